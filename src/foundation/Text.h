@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace zelko::text {
+
+// Canonical (NFC) form; canonically equivalent texts have the same form.
+QString canonical(const QString& text);
+bool canonicallyEqual(const QString& a, const QString& b);
+
+// A key for hashing and ordering by canonical equivalence.
+struct CanonicalKey {
+    QString value; // NFC form
+    CanonicalKey() = default;
+    explicit CanonicalKey(const QString& text) : value(canonical(text)) {}
+    bool operator==(const CanonicalKey&) const = default;
+    auto operator<=>(const CanonicalKey& other) const { return value.compare(other.value) <=> 0; }
+};
+inline size_t qHash(const CanonicalKey& key, size_t seed = 0) {
+    return ::qHash(key.value, seed);
+}
+
+// User-perceived characters (extended grapheme clusters); CR+LF counts as one.
+qsizetype graphemeCount(const QString& text);
+// The first `count` user-perceived characters.
+QString graphemePrefix(const QString& text, qsizetype count);
+// The user-perceived characters in order.
+QStringList graphemes(const QString& text);
+
+// Unicode white space and newlines (CR, LF, U+0085, U+2028, U+2029 and the other line breaks).
+bool isWhitespaceOrNewline(QChar c);
+// White space that is not a line break.
+bool isWhitespaceNotNewline(QChar c);
+bool isNewline(QChar c);
+QString trimmedWhitespaceAndNewlines(const QString& text);
+QString trimmedWhitespace(const QString& text);
+
+// Path helpers with the usual desktop rules: "/a/b.txt" -> "b.txt", "txt", "/a/b".
+// Hidden files have no extension (".bashrc"), nor do names ending in a dot ("a.").
+QString lastPathComponent(const QString& path);
+QString pathExtension(const QString& path);
+QString deletingPathExtension(const QString& path);
+QString deletingLastPathComponent(const QString& path);
+QString appendingPathComponent(const QString& path, const QString& component);
+// Expands a leading "~", resolves "." and "..", removes repeated and trailing "/".
+QString standardizingPath(const QString& path);
+
+} // namespace zelko::text
+
+template <> struct std::hash<zelko::text::CanonicalKey> {
+    size_t operator()(const zelko::text::CanonicalKey& key) const noexcept { return qHash(key.value); }
+};
