@@ -1,0 +1,394 @@
+#include "history/ClipboardEntry.h"
+
+#include "foundation/Json.h"
+#include "foundation/Uuid.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <QVariant>
+#include <cmath>
+
+namespace zelko {
+
+namespace {
+
+// Readers with the record rules: a required key must be present and not null; an optional key
+// reads as absent when missing or null; a wrong type is an error naming the key. Kept local so
+// the entry format does not shift with the general JSON helpers.
+
+[[noreturn]] void throwMissing(const QString& key) {
+    throw JsonError(JsonError::Kind::Missing, key, QStringLiteral("Missing value for key \"%1\"").arg(key));
+}
+
+[[noreturn]] void throwWrongType(const QString& key, const char* expected) {
+    throw JsonError(JsonError::Kind::WrongType, key,
+                    QStringLiteral("Key \"%1\" does not hold %2").arg(key, QLatin1String(expected)));
+}
+
+// Nested records report their keys with the parent's key in front ("fileMetadata.isImage").
+template <typename Read> auto readNested(const QString& parentKey, Read read) {
+    try {
+        return read();
+    } catch (const JsonError& error) {
+        const QString key = parentKey + QLatin1Char('.') + error.key();
+        QString message = error.userMessage();
+        message.replace(QLatin1Char('"') + error.key() + QLatin1Char('"'),
+                        QLatin1Char('"') + key + QLatin1Char('"'));
+        throw JsonError(error.kind(), key, message);
+    }
+}
+
+std::optional<QJsonValue> present(const QJsonObject& object, const QString& key) {
+    const auto it = object.constFind(key);
+    if (it == object.constEnd() || it->isNull() || it->isUndefined())
+        return std::nullopt;
+    return *it;
+}
+
+QJsonValue required(const QJsonObject& object, const QString& key) {
+    auto value = present(object, key);
+    if (!value)
+        throwMissing(key);
+    return *value;
+}
+
+QString stringFrom(const QJsonValue& value, const QString& key) {
+    if (!value.isString())
+        throwWrongType(key, "a string");
+    return value.toString();
+}
+
+bool boolFrom(const QJsonValue& value, const QString& key) {
+    if (!value.isBool())
+        throwWrongType(key, "a Boolean");
+    return value.toBool();
+}
+
+Date dateFrom(const QJsonValue& value, const QString& key) {
+    const auto date = Date::fromJson(value);
+    if (!date)
+        throwWrongType(key, "a date number");
+    return *date;
+}
+
+qint64 int64From(const QJsonValue& value, const QString& key) {
+    if (!value.isDouble())
+        throwWrongType(key, "an integer");
+    // Whole numbers only; large integers keep their exact value.
+    const QVariant variant = value.toVariant();
+    if (variant.typeId() == QMetaType::LongLong)
+        return variant.toLongLong();
+    const double number = value.toDouble();
+    // 2^63 is the first double beyond the qint64 range.
+    if (number != std::floor(number) || number < -9223372036854775808.0 || number >= 9223372036854775808.0)
+        throwWrongType(key, "an integer");
+    return static_cast<qint64>(number);
+}
+
+QByteArray bytesFrom(const QJsonValue& value, const QString& key) {
+    if (!value.isString())
+        throwWrongType(key, "base64 data");
+    auto decoded = QByteArray::fromBase64Encoding(
+        value.toString().toLatin1(), QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || value.toString().size() % 4 != 0)
+        throwWrongType(key, "base64 data");
+    return *decoded;
+}
+
+QJsonObject objectFrom(const QJsonValue& value, const QString& key) {
+    if (!value.isObject())
+        throwWrongType(key, "an object");
+    return value.toObject();
+}
+
+QString requiredString(const QJsonObject& o, const QString& key) {
+    return stringFrom(required(o, key), key);
+}
+bool requiredBool(const QJsonObject& o, const QString& key) {
+    return boolFrom(required(o, key), key);
+}
+Date requiredDate(const QJsonObject& o, const QString& key) {
+    return dateFrom(required(o, key), key);
+}
+std::optional<QString> optionalString(const QJsonObject& o, const QString& key) {
+    if (auto v = present(o, key))
+        return stringFrom(*v, key);
+    return std::nullopt;
+}
+std::optional<Date> optionalDate(const QJsonObject& o, const QString& key) {
+    if (auto v = present(o, key))
+        return dateFrom(*v, key);
+    return std::nullopt;
+}
+std::optional<qint64> optionalInt64(const QJsonObject& o, const QString& key) {
+    if (auto v = present(o, key))
+        return int64From(*v, key);
+    return std::nullopt;
+}
+std::optional<QByteArray> optionalBytes(const QJsonObject& o, const QString& key) {
+    if (auto v = present(o, key))
+        return bytesFrom(*v, key);
+    return std::nullopt;
+}
+template <typename Record> std::optional<Record> optionalRecord(const QJsonObject& o, const QString& key) {
+    if (auto v = present(o, key)) {
+        const QJsonObject nested = objectFrom(*v, key);
+        return readNested(key, [&] { return Record::fromJson(nested); });
+    }
+    return std::nullopt;
+}
+
+void put(QJsonObject& o, const QString& key, const std::optional<QString>& value) {
+    if (value)
+        o.insert(key, *value);
+}
+void put(QJsonObject& o, const QString& key, const std::optional<Date>& value) {
+    if (value)
+        o.insert(key, value->toJson());
+}
+void put(QJsonObject& o, const QString& key, const std::optional<qint64>& value) {
+    if (value)
+        o.insert(key, QJsonValue(*value));
+}
+void put(QJsonObject& o, const QString& key, const std::optional<QByteArray>& value) {
+    if (value)
+        o.insert(key, QString::fromLatin1(value->toBase64()));
+}
+template <typename Record>
+void putRecord(QJsonObject& o, const QString& key, const std::optional<Record>& value) {
+    if (value)
+        o.insert(key, value->toJson());
+}
+
+bool sameText(const QString& a, const QString& b) {
+    // Canonically equivalent texts are equal; the common case needs no normalisation.
+    return a == b || a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
+}
+
+bool sameText(const std::optional<QString>& a, const std::optional<QString>& b) {
+    if (a.has_value() != b.has_value())
+        return false;
+    return !a || sameText(*a, *b);
+}
+
+QString keyOf(const char* key) {
+    return QString::fromLatin1(key);
+}
+
+} // namespace
+
+// MARK: ClipboardRemoteOrigin
+
+ClipboardRemoteOrigin ClipboardRemoteOrigin::fromJson(const QJsonObject& o) {
+    ClipboardRemoteOrigin origin;
+    origin.appName = optionalString(o, keyOf("appName"));
+    origin.deviceName = requiredString(o, keyOf("deviceName"));
+    origin.platform = optionalString(o, keyOf("platform"));
+    return origin;
+}
+
+QJsonObject ClipboardRemoteOrigin::toJson() const {
+    QJsonObject o;
+    put(o, keyOf("appName"), appName);
+    o.insert(keyOf("deviceName"), deviceName);
+    put(o, keyOf("platform"), platform);
+    return o;
+}
+
+bool operator==(const ClipboardRemoteOrigin& a, const ClipboardRemoteOrigin& b) {
+    return sameText(a.appName, b.appName) && sameText(a.deviceName, b.deviceName) &&
+           sameText(a.platform, b.platform);
+}
+
+// MARK: ClipboardSourceApp
+
+ClipboardSourceApp ClipboardSourceApp::fromJson(const QJsonObject& o) {
+    ClipboardSourceApp app;
+    app.name = requiredString(o, keyOf("name"));
+    app.bundleIdentifier = optionalString(o, keyOf("bundleIdentifier"));
+    app.remoteOrigin = optionalRecord<ClipboardRemoteOrigin>(o, keyOf("remoteOrigin"));
+    return app;
+}
+
+QJsonObject ClipboardSourceApp::toJson() const {
+    QJsonObject o;
+    o.insert(keyOf("name"), name);
+    put(o, keyOf("bundleIdentifier"), bundleIdentifier);
+    putRecord(o, keyOf("remoteOrigin"), remoteOrigin);
+    return o;
+}
+
+bool operator==(const ClipboardSourceApp& a, const ClipboardSourceApp& b) {
+    return sameText(a.name, b.name) && sameText(a.bundleIdentifier, b.bundleIdentifier) &&
+           a.remoteOrigin == b.remoteOrigin;
+}
+
+// MARK: ClipboardRichTextMetadata
+
+ClipboardRichTextMetadata ClipboardRichTextMetadata::fromJson(const QJsonObject& o) {
+    ClipboardRichTextMetadata rich;
+    rich.rtfData = optionalBytes(o, keyOf("rtfData"));
+    rich.rtfdData = optionalBytes(o, keyOf("rtfdData"));
+    rich.htmlData = optionalBytes(o, keyOf("htmlData"));
+    return rich;
+}
+
+QJsonObject ClipboardRichTextMetadata::toJson() const {
+    QJsonObject o;
+    put(o, keyOf("rtfData"), rtfData);
+    put(o, keyOf("rtfdData"), rtfdData);
+    put(o, keyOf("htmlData"), htmlData);
+    return o;
+}
+
+bool operator==(const ClipboardRichTextMetadata& a, const ClipboardRichTextMetadata& b) {
+    return a.rtfData == b.rtfData && a.rtfdData == b.rtfdData && a.htmlData == b.htmlData;
+}
+
+// MARK: ClipboardFileMetadata
+
+ClipboardFileMetadata ClipboardFileMetadata::fromJson(const QJsonObject& o) {
+    ClipboardFileMetadata file;
+    file.displayName = requiredString(o, keyOf("displayName"));
+    file.fileExtension = optionalString(o, keyOf("fileExtension"));
+    file.contentTypeIdentifier = optionalString(o, keyOf("contentTypeIdentifier"));
+    file.fileSizeBytes = optionalInt64(o, keyOf("fileSizeBytes"));
+    file.originalPath = requiredString(o, keyOf("originalPath"));
+    file.mirroredFileName = optionalString(o, keyOf("mirroredFileName"));
+    file.contentFingerprint = optionalString(o, keyOf("contentFingerprint"));
+    file.isReferenceOnly = requiredBool(o, keyOf("isReferenceOnly"));
+    file.isImage = requiredBool(o, keyOf("isImage"));
+    file.isVideo = requiredBool(o, keyOf("isVideo"));
+    return file;
+}
+
+QJsonObject ClipboardFileMetadata::toJson() const {
+    QJsonObject o;
+    o.insert(keyOf("displayName"), displayName);
+    put(o, keyOf("fileExtension"), fileExtension);
+    put(o, keyOf("contentTypeIdentifier"), contentTypeIdentifier);
+    put(o, keyOf("fileSizeBytes"), fileSizeBytes);
+    o.insert(keyOf("originalPath"), originalPath);
+    put(o, keyOf("mirroredFileName"), mirroredFileName);
+    put(o, keyOf("contentFingerprint"), contentFingerprint);
+    o.insert(keyOf("isReferenceOnly"), isReferenceOnly);
+    o.insert(keyOf("isImage"), isImage);
+    o.insert(keyOf("isVideo"), isVideo);
+    return o;
+}
+
+bool operator==(const ClipboardFileMetadata& a, const ClipboardFileMetadata& b) {
+    return sameText(a.displayName, b.displayName) && sameText(a.fileExtension, b.fileExtension) &&
+           sameText(a.contentTypeIdentifier, b.contentTypeIdentifier) && a.fileSizeBytes == b.fileSizeBytes &&
+           sameText(a.originalPath, b.originalPath) && sameText(a.mirroredFileName, b.mirroredFileName) &&
+           sameText(a.contentFingerprint, b.contentFingerprint) && a.isReferenceOnly == b.isReferenceOnly &&
+           a.isImage == b.isImage && a.isVideo == b.isVideo;
+}
+
+// MARK: ClipboardEntry
+
+ClipboardEntry::ClipboardEntry(Fields f)
+    : m_id(f.id), m_content(std::move(f.content)), m_date(f.date), m_createdAt(f.createdAt.value_or(f.date)),
+      m_updatedAt(f.updatedAt.value_or(f.date)), m_deletedAt(f.deletedAt), m_isPinned(f.isPinned),
+      m_declaredContentKind(std::move(f.declaredContentKind)), m_fileMetadata(std::move(f.fileMetadata)),
+      m_richTextMetadata(std::move(f.richTextMetadata)), m_sourceApp(std::move(f.sourceApp)),
+      m_expiresAt(f.expiresAt) {}
+
+ClipboardEntry::ClipboardEntry(QUuid id, QString content, Date date, std::optional<Date> createdAt,
+                               std::optional<Date> updatedAt, std::optional<Date> deletedAt, bool isPinned,
+                               std::optional<QString> declaredContentKind,
+                               std::optional<ClipboardFileMetadata> fileMetadata,
+                               std::optional<ClipboardRichTextMetadata> richTextMetadata,
+                               std::optional<ClipboardSourceApp> sourceApp, std::optional<Date> expiresAt)
+    : ClipboardEntry(Fields{id, std::move(content), date, createdAt, updatedAt, deletedAt, isPinned,
+                            std::move(declaredContentKind), std::move(fileMetadata),
+                            std::move(richTextMetadata), std::move(sourceApp), expiresAt}) {}
+
+ClipboardEntry::Fields ClipboardEntry::fields() const {
+    return Fields{m_id,           m_content,          m_date,      m_createdAt,
+                  m_updatedAt,    m_deletedAt,        m_isPinned,  m_declaredContentKind,
+                  m_fileMetadata, m_richTextMetadata, m_sourceApp, m_expiresAt};
+}
+
+ClipboardEntry ClipboardEntry::fromJson(const QJsonObject& o) {
+    Fields f;
+    const QString idKey = keyOf("id");
+    const QString idText = requiredString(o, idKey);
+    const auto id = parseUuid(idText);
+    if (!id)
+        throw JsonError(JsonError::Kind::WrongType, idKey, QStringLiteral("Key \"id\" does not hold a UUID"));
+    f.id = *id;
+    f.content = requiredString(o, keyOf("content"));
+    f.date = requiredDate(o, keyOf("date"));
+    f.createdAt = optionalDate(o, keyOf("createdAt"));
+    f.updatedAt = optionalDate(o, keyOf("updatedAt"));
+    f.deletedAt = optionalDate(o, keyOf("deletedAt"));
+    f.isPinned = requiredBool(o, keyOf("isPinned"));
+    f.declaredContentKind = optionalString(o, keyOf("declaredContentKind"));
+    f.fileMetadata = optionalRecord<ClipboardFileMetadata>(o, keyOf("fileMetadata"));
+    f.richTextMetadata = optionalRecord<ClipboardRichTextMetadata>(o, keyOf("richTextMetadata"));
+    f.sourceApp = optionalRecord<ClipboardSourceApp>(o, keyOf("sourceApp"));
+    f.expiresAt = optionalDate(o, keyOf("expiresAt"));
+    return ClipboardEntry(std::move(f));
+}
+
+QJsonObject ClipboardEntry::toJson() const {
+    QJsonObject o;
+    o.insert(keyOf("id"), uuidUpperString(m_id));
+    o.insert(keyOf("content"), m_content);
+    o.insert(keyOf("date"), m_date.toJson());
+    o.insert(keyOf("createdAt"), m_createdAt.toJson());
+    o.insert(keyOf("updatedAt"), m_updatedAt.toJson());
+    put(o, keyOf("deletedAt"), m_deletedAt);
+    o.insert(keyOf("isPinned"), m_isPinned);
+    put(o, keyOf("declaredContentKind"), m_declaredContentKind);
+    putRecord(o, keyOf("fileMetadata"), m_fileMetadata);
+    putRecord(o, keyOf("richTextMetadata"), m_richTextMetadata);
+    putRecord(o, keyOf("sourceApp"), m_sourceApp);
+    put(o, keyOf("expiresAt"), m_expiresAt);
+    return o;
+}
+
+QList<ClipboardEntry> ClipboardEntry::listFromJson(const QByteArray& json) {
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        throw JsonError(JsonError::Kind::Malformed, QString(),
+                        QStringLiteral("The history is not valid JSON (%1 at offset %2)")
+                            .arg(parseError.errorString())
+                            .arg(parseError.offset));
+    if (!document.isArray())
+        throw JsonError(JsonError::Kind::WrongType, QString(),
+                        QStringLiteral("The history is not a JSON array"));
+    const QJsonArray array = document.array();
+    QList<ClipboardEntry> entries;
+    entries.reserve(array.size());
+    for (qsizetype index = 0; index < array.size(); ++index) {
+        const QString position = QStringLiteral("[%1]").arg(index);
+        const QJsonValue value = array.at(index);
+        if (!value.isObject())
+            throwWrongType(position, "an entry object");
+        entries.append(readNested(position, [&] { return fromJson(value.toObject()); }));
+    }
+    return entries;
+}
+
+QByteArray ClipboardEntry::listToJson(const QList<ClipboardEntry>& entries) {
+    QJsonArray array;
+    for (const auto& entry : entries)
+        array.append(entry.toJson());
+    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+}
+
+bool operator==(const ClipboardEntry& a, const ClipboardEntry& b) {
+    return a.m_id == b.m_id && sameText(a.m_content, b.m_content) && a.m_date == b.m_date &&
+           a.m_createdAt == b.m_createdAt && a.m_updatedAt == b.m_updatedAt &&
+           a.m_deletedAt == b.m_deletedAt && a.m_isPinned == b.m_isPinned &&
+           sameText(a.m_declaredContentKind, b.m_declaredContentKind) &&
+           a.m_fileMetadata == b.m_fileMetadata && a.m_richTextMetadata == b.m_richTextMetadata &&
+           a.m_sourceApp == b.m_sourceApp && a.m_expiresAt == b.m_expiresAt;
+}
+
+} // namespace zelko
