@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <optional>
+#include <variant>
+
+namespace zelko {
+
+// Type names the program reads and writes. On Linux these are MIME types; the reader
+// normalises the variants a clipboard owner may offer ("application/rtf", charsets).
+namespace PasteboardType {
+inline const QString string = QStringLiteral("text/plain");
+inline const QString html = QStringLiteral("text/html");
+inline const QString rtf = QStringLiteral("text/rtf");
+// Never offered on Linux; kept so that the readers' rules stay whole.
+inline const QString rtfd = QStringLiteral("com.apple.flat-rtfd");
+inline const QString fileURL = QStringLiteral("text/uri-list");
+inline const QString gnomeCopiedFiles = QStringLiteral("x-special/gnome-copied-files");
+inline const QString png = QStringLiteral("image/png");
+// KDE's password-manager hint: "secret" marks a copy that must not be kept.
+inline const QString passwordManagerHint = QStringLiteral("x-kde-passwordManagerHint");
+} // namespace PasteboardType
+
+// One item of a multi-object write: a text or a file URL.
+using PasteboardObject = std::variant<QString, QUrl>;
+
+// The general clipboard. Reads reflect the current owner's offer; writes replace it.
+// Write results are real: false means the clipboard did not take what was written.
+class Pasteboard : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~Pasteboard() override = default;
+
+    // Moves on every change of the clipboard, by anyone (the program's own writes included).
+    virtual qint64 changeCount() const = 0;
+    virtual QStringList types() const = 0;
+    virtual std::optional<QString> string() const = 0;
+    virtual std::optional<QByteArray> data(const QString& type) const = 0;
+    // The file URLs on the clipboard, in order; nullopt when there are none.
+    virtual std::optional<QList<QUrl>> fileURLs() const = 0;
+    virtual std::optional<QImage> image() const = 0;
+
+    // Starts a new, empty content. Following set* calls add types to it.
+    virtual void clearContents() = 0;
+    virtual bool setString(const QString& text) = 0;
+    virtual bool setData(const QString& type, const QByteArray& bytes) = 0;
+    // Writes texts and file URLs as the clipboard's content, in order.
+    virtual bool writeObjects(const QList<PasteboardObject>& objects) = 0;
+};
+
+} // namespace zelko

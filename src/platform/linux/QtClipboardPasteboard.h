@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/Pasteboard.h"
+#include "platform/PasteboardContent.h"
+
+class QClipboard;
+class QMimeData;
+
+namespace zelko {
+
+// The desktop clipboard (CLIPBOARD selection) through QClipboard.
+class QtClipboardPasteboard final : public Pasteboard {
+    Q_OBJECT
+public:
+    explicit QtClipboardPasteboard(QObject* parent = nullptr);
+
+    qint64 changeCount() const override { return m_changeCount; }
+    QStringList types() const override;
+    std::optional<QString> string() const override;
+    std::optional<QByteArray> data(const QString& type) const override;
+    std::optional<QList<QUrl>> fileURLs() const override;
+    std::optional<QImage> image() const override;
+
+    void clearContents() override;
+    bool setString(const QString& text) override;
+    bool setData(const QString& type, const QByteArray& bytes) override;
+    bool writeObjects(const QList<PasteboardObject>& objects) override;
+
+private:
+    const QMimeData* currentMimeData() const;
+    bool publish(const PasteboardContent& added);
+
+    QClipboard* m_clipboard;
+    PasteboardContent m_pending;
+    qint64 m_changeCount = 0;
+};
+
+} // namespace zelko
