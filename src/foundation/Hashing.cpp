@@ -18,7 +18,8 @@ QString fnv1a64HexString(const QString& text) {
         hash ^= static_cast<quint8>(byte);
         hash *= 0x100000001b3ULL;
     }
-    return QString::number(hash, 16).rightJustified(16, QLatin1Char('0'));
+    // Written like any unsigned number: no leading zeros.
+    return QString::number(hash, 16);
 }
 
 } // namespace zelko

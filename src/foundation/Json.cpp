@@ -1,0 +1,230 @@
+#include "foundation/Json.h"
+
+#include "foundation/Uuid.h"
+
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <cmath>
+
+namespace zelko::json {
+
+namespace {
+
+// Integers beyond this lose precision as JSON numbers.
+constexpr double maxExactInteger = 9007199254740992.0; // 2^53
+
+QString quoted(const QString& key) {
+    return QLatin1Char('"') + key + QLatin1Char('"');
+}
+
+[[noreturn]] void missing(const QString& key) {
+    throw JsonError(JsonError::Kind::Missing, key,
+                    QStringLiteral("The value for %1 is missing.").arg(quoted(key)));
+}
+
+[[noreturn]] void wrongType(const QString& key, const char* expected) {
+    throw JsonError(JsonError::Kind::WrongType, key,
+                    QStringLiteral("The value for %1 is not %2.").arg(quoted(key), QLatin1String(expected)));
+}
+
+[[noreturn]] void malformed(const QString& key, const char* problem) {
+    throw JsonError(JsonError::Kind::Malformed, key,
+                    QStringLiteral("The value for %1 %2.").arg(quoted(key), QLatin1String(problem)));
+}
+
+QJsonValue required(const QJsonObject& object, const QString& key) {
+    const auto it = object.constFind(key);
+    if (it == object.constEnd() || it->isUndefined() || it->isNull())
+        missing(key);
+    return *it;
+}
+
+// Absent both when missing and when null.
+std::optional<QJsonValue> present(const QJsonObject& object, const QString& key) {
+    const auto it = object.constFind(key);
+    if (it == object.constEnd() || it->isUndefined() || it->isNull())
+        return std::nullopt;
+    return *it;
+}
+
+QString asString(const QJsonValue& value, const QString& key) {
+    if (!value.isString())
+        wrongType(key, "a text");
+    return value.toString();
+}
+
+bool asBool(const QJsonValue& value, const QString& key) {
+    if (!value.isBool())
+        wrongType(key, "a boolean");
+    return value.toBool();
+}
+
+double asDouble(const QJsonValue& value, const QString& key) {
+    if (!value.isDouble())
+        wrongType(key, "a number");
+    const double number = value.toDouble();
+    if (!std::isfinite(number))
+        malformed(key, "is not a finite number");
+    return number;
+}
+
+qint64 asInt64(const QJsonValue& value, const QString& key) {
+    const double number = asDouble(value, key);
+    if (std::trunc(number) != number)
+        malformed(key, "is not a whole number");
+    if (std::fabs(number) > maxExactInteger)
+        malformed(key, "is out of range");
+    // Qt keeps integers it parsed exactly; 2^53 + 1 rounds to a double in range but is not.
+    const qint64 integer = value.toInteger();
+    if (integer > static_cast<qint64>(maxExactInteger) || integer < -static_cast<qint64>(maxExactInteger))
+        malformed(key, "is out of range");
+    return integer;
+}
+
+Date asDate(const QJsonValue& value, const QString& key) {
+    return Date(asDouble(value, key));
+}
+
+QUuid asUuid(const QJsonValue& value, const QString& key) {
+    const auto uuid = parseUuid(asString(value, key));
+    if (!uuid)
+        malformed(key, "is not a valid identifier");
+    return *uuid;
+}
+
+QJsonObject asObject(const QJsonValue& value, const QString& key) {
+    if (!value.isObject())
+        wrongType(key, "an object");
+    return value.toObject();
+}
+
+QJsonArray asArray(const QJsonValue& value, const QString& key) {
+    if (!value.isArray())
+        wrongType(key, "a list");
+    return value.toArray();
+}
+
+QByteArray asBase64(const QJsonValue& value, const QString& key) {
+    const QString text = asString(value, key);
+    // Padded standard base64 only, as JSON coders write it.
+    if (text.size() % 4 != 0)
+        malformed(key, "is not valid base64 data");
+    auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || QString::fromLatin1(decoded.decoded.toBase64()) != text)
+        malformed(key, "is not valid base64 data");
+    return std::move(decoded.decoded);
+}
+
+template <typename T, typename Read>
+std::optional<T> readOptional(const QJsonObject& object, const QString& key, Read read) {
+    const auto value = present(object, key);
+    if (!value)
+        return std::nullopt;
+    return read(*value, key);
+}
+
+QJsonDocument parseDocument(const QByteArray& bytes) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        throw JsonError(JsonError::Kind::Malformed, QString(),
+                        QStringLiteral("The data is not valid JSON (at offset %1).").arg(error.offset));
+    return document;
+}
+
+} // namespace
+
+QJsonObject parseObject(const QByteArray& bytes) {
+    const QJsonDocument document = parseDocument(bytes);
+    if (!document.isObject())
+        throw JsonError(JsonError::Kind::Malformed, QString(),
+                        QStringLiteral("The data is not a JSON object."));
+    return document.object();
+}
+
+QJsonArray parseArray(const QByteArray& bytes) {
+    const QJsonDocument document = parseDocument(bytes);
+    if (!document.isArray())
+        throw JsonError(JsonError::Kind::Malformed, QString(),
+                        QStringLiteral("The data is not a JSON list."));
+    return document.array();
+}
+
+QString requireString(const QJsonObject& object, const QString& key) {
+    return asString(required(object, key), key);
+}
+bool requireBool(const QJsonObject& object, const QString& key) {
+    return asBool(required(object, key), key);
+}
+qint64 requireInt64(const QJsonObject& object, const QString& key) {
+    return asInt64(required(object, key), key);
+}
+double requireDouble(const QJsonObject& object, const QString& key) {
+    return asDouble(required(object, key), key);
+}
+Date requireDate(const QJsonObject& object, const QString& key) {
+    return asDate(required(object, key), key);
+}
+QUuid requireUuid(const QJsonObject& object, const QString& key) {
+    return asUuid(required(object, key), key);
+}
+QJsonObject requireObject(const QJsonObject& object, const QString& key) {
+    return asObject(required(object, key), key);
+}
+QJsonArray requireArray(const QJsonObject& object, const QString& key) {
+    return asArray(required(object, key), key);
+}
+QByteArray requireBase64(const QJsonObject& object, const QString& key) {
+    return asBase64(required(object, key), key);
+}
+
+std::optional<QString> optionalString(const QJsonObject& object, const QString& key) {
+    return readOptional<QString>(object, key, asString);
+}
+std::optional<bool> optionalBool(const QJsonObject& object, const QString& key) {
+    return readOptional<bool>(object, key, asBool);
+}
+std::optional<qint64> optionalInt64(const QJsonObject& object, const QString& key) {
+    return readOptional<qint64>(object, key, asInt64);
+}
+std::optional<double> optionalDouble(const QJsonObject& object, const QString& key) {
+    return readOptional<double>(object, key, asDouble);
+}
+std::optional<Date> optionalDate(const QJsonObject& object, const QString& key) {
+    return readOptional<Date>(object, key, asDate);
+}
+std::optional<QUuid> optionalUuid(const QJsonObject& object, const QString& key) {
+    return readOptional<QUuid>(object, key, asUuid);
+}
+std::optional<QJsonObject> optionalObject(const QJsonObject& object, const QString& key) {
+    return readOptional<QJsonObject>(object, key, asObject);
+}
+std::optional<QJsonArray> optionalArray(const QJsonObject& object, const QString& key) {
+    return readOptional<QJsonArray>(object, key, asArray);
+}
+std::optional<QByteArray> optionalBase64(const QJsonObject& object, const QString& key) {
+    return readOptional<QByteArray>(object, key, asBase64);
+}
+
+void insertOptional(QJsonObject& object, const QString& key, const std::optional<QString>& value) {
+    if (value)
+        object.insert(key, *value);
+}
+void insertOptional(QJsonObject& object, const QString& key, const std::optional<bool>& value) {
+    if (value)
+        object.insert(key, *value);
+}
+void insertOptional(QJsonObject& object, const QString& key, const std::optional<qint64>& value) {
+    if (value)
+        object.insert(key, *value);
+}
+void insertOptional(QJsonObject& object, const QString& key, const std::optional<double>& value) {
+    if (value)
+        object.insert(key, *value);
+}
+void insertOptional(QJsonObject& object, const QString& key, const std::optional<Date>& value) {
+    if (value)
+        object.insert(key, value->toJson());
+}
+
+} // namespace zelko::json

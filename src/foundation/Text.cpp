@@ -1,0 +1,221 @@
+#include "foundation/Text.h"
+
+#include <QDir>
+#include <QTextBoundaryFinder>
+#include <pwd.h>
+#include <unistd.h>
+#include <vector>
+
+namespace zelko::text {
+
+QString canonical(const QString& text) {
+    return text.normalized(QString::NormalizationForm_C);
+}
+
+bool canonicallyEqual(const QString& a, const QString& b) {
+    if (a == b)
+        return true;
+    return canonical(a) == canonical(b);
+}
+
+namespace {
+
+// Calls `visit(start, length)` for every grapheme cluster; stops when it returns false.
+template <typename Visit> void forEachGrapheme(const QString& text, Visit visit) {
+    if (text.isEmpty())
+        return;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    while (true) {
+        const qsizetype next = finder.toNextBoundary();
+        if (next < 0 || next <= start)
+            break;
+        if (!visit(start, next - start))
+            return;
+        start = next;
+        if (start >= text.size())
+            break;
+    }
+}
+
+} // namespace
+
+qsizetype graphemeCount(const QString& text) {
+    qsizetype count = 0;
+    forEachGrapheme(text, [&](qsizetype, qsizetype) {
+        ++count;
+        return true;
+    });
+    return count;
+}
+
+QString graphemePrefix(const QString& text, qsizetype count) {
+    if (count <= 0)
+        return {};
+    qsizetype end = 0;
+    qsizetype taken = 0;
+    forEachGrapheme(text, [&](qsizetype start, qsizetype length) {
+        end = start + length;
+        return ++taken < count;
+    });
+    return text.left(end);
+}
+
+QStringList graphemes(const QString& text) {
+    QStringList result;
+    forEachGrapheme(text, [&](qsizetype start, qsizetype length) {
+        result.append(text.mid(start, length));
+        return true;
+    });
+    return result;
+}
+
+bool isNewline(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 0x000A && u <= 0x000D) || u == 0x0085 || u == 0x2028 || u == 0x2029;
+}
+
+bool isWhitespaceNotNewline(QChar c) {
+    return c.unicode() == 0x0009 || c.category() == QChar::Separator_Space;
+}
+
+bool isWhitespaceOrNewline(QChar c) {
+    return isNewline(c) || isWhitespaceNotNewline(c);
+}
+
+namespace {
+
+QString trimmedBy(const QString& text, bool (*isTrimmed)(QChar)) {
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && isTrimmed(text.at(start)))
+        ++start;
+    while (end > start && isTrimmed(text.at(end - 1)))
+        --end;
+    if (start == 0 && end == text.size())
+        return text;
+    return text.mid(start, end - start);
+}
+
+// Collapses repeated "/" and drops a trailing one (a lone "/" stays).
+QString fixingSlashes(const QString& path) {
+    QString result;
+    result.reserve(path.size());
+    for (const QChar c : path) {
+        if (c == QLatin1Char('/') && result.endsWith(QLatin1Char('/')))
+            continue;
+        result.append(c);
+    }
+    if (result.size() > 1 && result.endsWith(QLatin1Char('/')))
+        result.chop(1);
+    return result;
+}
+
+// Index of the "." that starts the extension of an already fixed path, or -1. The dot that
+// starts a hidden file's name and a dot at the very end begin no extension.
+qsizetype extensionDot(const QString& fixed) {
+    const qsizetype componentStart = fixed.lastIndexOf(QLatin1Char('/')) + 1;
+    const qsizetype dot = fixed.lastIndexOf(QLatin1Char('.'));
+    if (dot <= componentStart || dot == fixed.size() - 1)
+        return -1;
+    return dot;
+}
+
+QString homeOf(const QString& user) {
+    if (user.isEmpty())
+        return QDir::homePath();
+    const QByteArray name = user.toLocal8Bit();
+    long bufferSize = sysconf(_SC_GETPW_R_SIZE_MAX);
+    if (bufferSize <= 0)
+        bufferSize = 16384;
+    std::vector<char> buffer(static_cast<size_t>(bufferSize));
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwnam_r(name.constData(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found ||
+        !found->pw_dir)
+        return {};
+    return QString::fromLocal8Bit(found->pw_dir);
+}
+
+QString expandingTilde(const QString& path) {
+    if (!path.startsWith(QLatin1Char('~')))
+        return path;
+    const qsizetype slash = path.indexOf(QLatin1Char('/'));
+    const QString user = path.mid(1, slash < 0 ? -1 : slash - 1);
+    const QString home = homeOf(user);
+    if (home.isEmpty())
+        return path; // an unknown user stays as written
+    return slash < 0 ? home : home + path.mid(slash);
+}
+
+} // namespace
+
+QString trimmedWhitespaceAndNewlines(const QString& text) {
+    return trimmedBy(text, isWhitespaceOrNewline);
+}
+
+QString trimmedWhitespace(const QString& text) {
+    return trimmedBy(text, isWhitespaceNotNewline);
+}
+
+QString lastPathComponent(const QString& path) {
+    const QString fixed = fixingSlashes(path);
+    if (fixed == QLatin1String("/"))
+        return fixed;
+    return fixed.mid(fixed.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString pathExtension(const QString& path) {
+    const QString fixed = fixingSlashes(path);
+    const qsizetype dot = extensionDot(fixed);
+    return dot < 0 ? QString() : fixed.mid(dot + 1);
+}
+
+QString deletingPathExtension(const QString& path) {
+    const QString fixed = fixingSlashes(path);
+    const qsizetype dot = extensionDot(fixed);
+    return dot < 0 ? fixed : fixed.left(dot);
+}
+
+QString deletingLastPathComponent(const QString& path) {
+    const QString fixed = fixingSlashes(path);
+    const qsizetype slash = fixed.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return {};
+    if (slash == 0)
+        return QStringLiteral("/");
+    return fixed.left(slash);
+}
+
+QString appendingPathComponent(const QString& path, const QString& component) {
+    if (path.isEmpty())
+        return fixingSlashes(component);
+    if (component.isEmpty())
+        return fixingSlashes(path);
+    return fixingSlashes(path + QLatin1Char('/') + component);
+}
+
+QString standardizingPath(const QString& path) {
+    const QString expanded = expandingTilde(path);
+    if (expanded.isEmpty())
+        return expanded;
+    const bool absolute = expanded.startsWith(QLatin1Char('/'));
+    QStringList parts;
+    for (const QString& part : expanded.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (part == QLatin1String("."))
+            continue;
+        // ".." only resolves in absolute paths; a relative path has no known parent.
+        if (part == QLatin1String("..") && absolute) {
+            if (!parts.isEmpty())
+                parts.removeLast();
+            continue;
+        }
+        parts.append(part);
+    }
+    const QString joined = parts.join(QLatin1Char('/'));
+    if (absolute)
+        return QLatin1Char('/') + joined;
+    return joined.isEmpty() && !expanded.isEmpty() ? QStringLiteral(".") : joined;
+}
+
+} // namespace zelko::text

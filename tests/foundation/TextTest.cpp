@@ -1,0 +1,244 @@
+#include "foundation/Text.h"
+
+#include <QDir>
+#include <QSet>
+#include <gtest/gtest.h>
+#include <unordered_set>
+
+namespace zelko::text {
+namespace {
+
+QString u(const char16_t* text) {
+    return QString::fromUtf16(text);
+}
+
+const QString precomposedE = u(u"caf\u00E9"); // é as one code point
+const QString decomposedE = u(u"cafe\u0301"); // e + combining acute
+
+TEST(TextCanonical, EqualityFollowsCanonicalEquivalence) {
+    struct Case {
+        QString a;
+        QString b;
+        bool equal;
+    };
+    const Case cases[] = {
+        {precomposedE, decomposedE, true},
+        {QStringLiteral("abc"), QStringLiteral("abc"), true},
+        {QString(), QString(), true},
+        {QString(), QStringLiteral(""), true},
+        // Hangul syllable and its jamo.
+        {u(u"\uD55C"), u(u"\u1112\u1161\u11AB"), true},
+        // Order of combining marks of different classes does not matter.
+        {u(u"a\u0323\u0301"), u(u"a\u0301\u0323"), true},
+        // Case, compatibility forms and trimming are not canonical equivalence.
+        {QStringLiteral("abc"), QStringLiteral("ABC"), false},
+        {u(u"\uFB01"), QStringLiteral("fi"), false},
+        {QStringLiteral("abc "), QStringLiteral("abc"), false},
+        {precomposedE, QStringLiteral("cafe"), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(canonicallyEqual(c.a, c.b), c.equal) << c.a.toStdString() << " / " << c.b.toStdString();
+        EXPECT_EQ(canonicallyEqual(c.b, c.a), c.equal);
+        EXPECT_EQ(CanonicalKey(c.a) == CanonicalKey(c.b), c.equal);
+    }
+}
+
+TEST(TextCanonical, CanonicalFormIsPrecomposed) {
+    EXPECT_EQ(canonical(decomposedE), precomposedE);
+    EXPECT_EQ(canonical(precomposedE), precomposedE);
+    EXPECT_EQ(canonical(decomposedE).size(), 4);
+}
+
+TEST(TextCanonical, KeysHashAndOrderByCanonicalForm) {
+    QSet<CanonicalKey> qtSet{CanonicalKey(precomposedE), CanonicalKey(decomposedE)};
+    EXPECT_EQ(qtSet.size(), 1);
+    std::unordered_set<CanonicalKey> stdSet{CanonicalKey(precomposedE), CanonicalKey(decomposedE)};
+    EXPECT_EQ(stdSet.size(), 1u);
+    EXPECT_EQ(qHash(CanonicalKey(precomposedE)), qHash(CanonicalKey(decomposedE)));
+    EXPECT_TRUE(CanonicalKey(QStringLiteral("a")) < CanonicalKey(QStringLiteral("b")));
+    EXPECT_FALSE(CanonicalKey(precomposedE) < CanonicalKey(decomposedE));
+    EXPECT_FALSE(CanonicalKey(decomposedE) < CanonicalKey(precomposedE));
+}
+
+struct GraphemeCase {
+    const char* name;
+    QString text;
+    QStringList clusters;
+};
+
+std::vector<GraphemeCase> graphemeCases() {
+    return {
+        {"empty", QString(), {}},
+        {"ascii", QStringLiteral("abc"), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}},
+        {"CR LF is one",
+         QStringLiteral("a\r\nb"),
+         {QStringLiteral("a"), QStringLiteral("\r\n"), QStringLiteral("b")}},
+        {"LF CR is two", QStringLiteral("\n\r"), {QStringLiteral("\n"), QStringLiteral("\r")}},
+        {"combining mark",
+         decomposedE,
+         {QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("f"), u(u"e\u0301")}},
+        {"surrogate pair", u(u"x\U0001F600"), {QStringLiteral("x"), u(u"\U0001F600")}},
+        {"flag",
+         u(u"\U0001F1E7\U0001F1F7\U0001F1EB\U0001F1F7"),
+         {u(u"\U0001F1E7\U0001F1F7"), u(u"\U0001F1EB\U0001F1F7")}},
+        {"skin tone", u(u"\U0001F44D\U0001F3FD!"), {u(u"\U0001F44D\U0001F3FD"), QStringLiteral("!")}},
+        {"zwj family",
+         u(u"\U0001F468\u200D\U0001F469\u200D\U0001F467"),
+         {u(u"\U0001F468\u200D\U0001F469\u200D\U0001F467")}},
+        {"hangul jamo", u(u"\u1112\u1161\u11AB"), {u(u"\u1112\u1161\u11AB")}},
+    };
+}
+
+TEST(TextGraphemes, CountsListsAndPrefixesUserPerceivedCharacters) {
+    for (const auto& c : graphemeCases()) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(graphemes(c.text), c.clusters);
+        EXPECT_EQ(graphemeCount(c.text), c.clusters.size());
+        for (qsizetype n = 0; n <= c.clusters.size() + 1; ++n)
+            EXPECT_EQ(graphemePrefix(c.text, n), c.clusters.mid(0, n).join(QString())) << n;
+    }
+}
+
+TEST(TextGraphemes, NegativePrefixIsEmpty) {
+    EXPECT_EQ(graphemePrefix(QStringLiteral("abc"), -1), QString());
+}
+
+TEST(TextCharacters, ClassifiesWhiteSpaceAndNewlines) {
+    struct Case {
+        char16_t c;
+        bool newline;
+        bool whitespace; // not a newline
+    };
+    const Case cases[] = {
+        {u'\n', true, false},   {u'\r', true, false},   {u'\v', true, false},  {u'\f', true, false},
+        {0x0085, true, false},  {0x2028, true, false},  {0x2029, true, false}, {u' ', false, true},
+        {u'\t', false, true},   {0x00A0, false, true},  {0x3000, false, true}, {0x2003, false, true},
+        {0x202F, false, true},  {0x1680, false, true},  {u'a', false, false},  {0x200B, false, false},
+        {0xFEFF, false, false}, {0x0000, false, false}, {u'.', false, false},
+    };
+    for (const auto& c : cases) {
+        const QChar ch(c.c);
+        EXPECT_EQ(isNewline(ch), c.newline) << std::hex << int(c.c);
+        EXPECT_EQ(isWhitespaceNotNewline(ch), c.whitespace) << std::hex << int(c.c);
+        EXPECT_EQ(isWhitespaceOrNewline(ch), c.newline || c.whitespace) << std::hex << int(c.c);
+    }
+}
+
+TEST(TextTrimming, TrimsBothEndsOnly) {
+    struct Case {
+        QString text;
+        QString withNewlines;
+        QString withoutNewlines;
+    };
+    const Case cases[] = {
+        {QString(), QString(), QString()},
+        {QStringLiteral("  \t "), QString(), QString()},
+        {QStringLiteral(" a b "), QStringLiteral("a b"), QStringLiteral("a b")},
+        {QStringLiteral("\r\n a \n"), QStringLiteral("a"), QStringLiteral("\r\n a \n")},
+        {QStringLiteral("\n a\t"), QStringLiteral("a"), QStringLiteral("\n a")},
+        {u(u"\u3000\u00A0x\u2029"), QStringLiteral("x"), u(u"x\u2029")},
+        {u(u"\u200Bx\u200B"), u(u"\u200Bx\u200B"), u(u"\u200Bx\u200B")},
+        {QStringLiteral("a\n\nb"), QStringLiteral("a\n\nb"), QStringLiteral("a\n\nb")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(trimmedWhitespaceAndNewlines(c.text), c.withNewlines) << c.text.toStdString();
+        EXPECT_EQ(trimmedWhitespace(c.text), c.withoutNewlines) << c.text.toStdString();
+    }
+}
+
+TEST(TextPaths, ComponentsAndExtensions) {
+    struct Case {
+        const char* path;
+        const char* last;
+        const char* extension;
+        const char* withoutExtension;
+        const char* parent;
+    };
+    const Case cases[] = {
+        {"/tmp/scratch.tiff", "scratch.tiff", "tiff", "/tmp/scratch", "/tmp"},
+        {"/tmp/scratch", "scratch", "", "/tmp/scratch", "/tmp"},
+        {"/tmp/", "tmp", "", "/tmp", "/"},
+        {"/tmp", "tmp", "", "/tmp", "/"},
+        {"/", "/", "", "/", "/"},
+        {"", "", "", "", ""},
+        {"scratch.tiff", "scratch.tiff", "tiff", "scratch", ""},
+        {"scratch///", "scratch", "", "scratch", ""},
+        {"//tmp//lock//", "lock", "", "/tmp/lock", "/tmp"},
+        {"/a/b.tar.gz", "b.tar.gz", "gz", "/a/b.tar", "/a"},
+        {"/a.d/b", "b", "", "/a.d/b", "/a.d"},
+        // Hidden files: the leading dot starts no extension.
+        {".bashrc", ".bashrc", "", ".bashrc", ""},
+        {"/home/me/.bashrc", ".bashrc", "", "/home/me/.bashrc", "/home/me"},
+        {".bashrc.txt", ".bashrc.txt", "txt", ".bashrc", ""},
+        // A trailing dot starts no extension either, so nothing is deleted.
+        {"a.", "a.", "", "a.", ""},
+        {"/x/a..", "a..", "", "/x/a..", "/x"},
+        {"..", "..", "", "..", ""},
+        {"scratch..tiff", "scratch..tiff", "tiff", "scratch.", ""},
+        {"/x/a b.PDF", "a b.PDF", "PDF", "/x/a b", "/x"},
+    };
+    for (const auto& c : cases) {
+        const QString path = QString::fromUtf8(c.path);
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(lastPathComponent(path), QString::fromUtf8(c.last));
+        EXPECT_EQ(pathExtension(path), QString::fromUtf8(c.extension));
+        EXPECT_EQ(deletingPathExtension(path), QString::fromUtf8(c.withoutExtension));
+        EXPECT_EQ(deletingLastPathComponent(path), QString::fromUtf8(c.parent));
+    }
+}
+
+TEST(TextPaths, AppendingComponents) {
+    struct Case {
+        const char* path;
+        const char* component;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"/tmp", "scratch.tiff", "/tmp/scratch.tiff"},
+        {"/tmp/", "scratch.tiff", "/tmp/scratch.tiff"},
+        {"/", "scratch.tiff", "/scratch.tiff"},
+        {"", "scratch.tiff", "scratch.tiff"},
+        {"/tmp", "", "/tmp"},
+        {"/tmp", "/a//b/", "/tmp/a/b"},
+        {"a", "b", "a/b"},
+        {"", "", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(appendingPathComponent(QString::fromUtf8(c.path), QString::fromUtf8(c.component)),
+                  QString::fromUtf8(c.result))
+            << c.path << " + " << c.component;
+}
+
+TEST(TextPaths, Standardizing) {
+    const QString home = QDir::homePath();
+    struct Case {
+        QString path;
+        QString result;
+    };
+    const Case cases[] = {
+        {QStringLiteral("/a/b/../c"), QStringLiteral("/a/c")},
+        {QStringLiteral("/a/./b/"), QStringLiteral("/a/b")},
+        {QStringLiteral("//a///b//"), QStringLiteral("/a/b")},
+        {QStringLiteral("/.."), QStringLiteral("/")},
+        {QStringLiteral("/a/../../b"), QStringLiteral("/b")},
+        {QStringLiteral("/"), QStringLiteral("/")},
+        {QString(), QString()},
+        {QStringLiteral("~"), home},
+        {QStringLiteral("~/"), home},
+        {QStringLiteral("~/notes/./a.txt"), home + QStringLiteral("/notes/a.txt")},
+        {QStringLiteral("~root/x"), QStringLiteral("/root/x")},
+        {QStringLiteral("~no-such-user-zelko/x"), QStringLiteral("~no-such-user-zelko/x")},
+        {QStringLiteral("/a/~/b"), QStringLiteral("/a/~/b")},
+        // Relative paths keep ".." (their parent is unknown) but lose "." and extra slashes.
+        {QStringLiteral("a/./b//"), QStringLiteral("a/b")},
+        {QStringLiteral("a/../b"), QStringLiteral("a/../b")},
+        {QStringLiteral("./"), QStringLiteral(".")},
+        {QStringLiteral("/a/.bashrc/"), QStringLiteral("/a/.bashrc")},
+        {QStringLiteral("/a/...b/..."), QStringLiteral("/a/...b/...")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(standardizingPath(c.path), c.result) << c.path.toStdString();
+}
+
+} // namespace
+} // namespace zelko::text
