@@ -18,7 +18,11 @@ std::optional<Date> Date::fromJson(const QJsonValue& value) {
 }
 
 QDateTime Date::toQDateTime() const {
-    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::llround(unixTime() * 1000.0)), Qt::UTC);
+    const double milliseconds = std::round(unixTime() * 1000.0);
+    // Beyond what milliseconds in 64 bits can hold there is no date to give.
+    if (!std::isfinite(milliseconds) || std::fabs(milliseconds) >= 9.2e18)
+        return {};
+    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(milliseconds), Qt::UTC);
 }
 
 } // namespace zelko

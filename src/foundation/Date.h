@@ -23,6 +23,7 @@ public:
 
     constexpr double secondsSinceReferenceDate() const { return m_seconds; }
     constexpr double unixTime() const { return m_seconds + unixEpochOffset; }
+    // UTC, to the nearest millisecond; invalid for values no QDateTime can hold.
     QDateTime toQDateTime() const;
     QJsonValue toJson() const { return QJsonValue(m_seconds); }
 

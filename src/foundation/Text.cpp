@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QTextBoundaryFinder>
+#include <algorithm>
 #include <pwd.h>
 #include <unistd.h>
 #include <vector>
@@ -20,27 +21,38 @@ bool canonicallyEqual(const QString& a, const QString& b) {
 
 namespace {
 
+// Below U+0300 there are no combining marks, joiners or other extenders: every code unit is
+// its own character except CR followed by LF.
+bool isSimpleText(QStringView text) {
+    for (const QChar c : text)
+        if (c.unicode() >= 0x0300)
+            return false;
+    return true;
+}
+
 // Calls `visit(start, length)` for every grapheme cluster; stops when it returns false.
-template <typename Visit> void forEachGrapheme(const QString& text, Visit visit) {
+// Returns false when stopped.
+template <typename Visit> bool forEachGrapheme(QStringView text, Visit visit) {
     if (text.isEmpty())
-        return;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+        return true;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
     qsizetype start = 0;
-    while (true) {
+    while (start < text.size()) {
         const qsizetype next = finder.toNextBoundary();
-        if (next < 0 || next <= start)
+        if (next <= start)
             break;
         if (!visit(start, next - start))
-            return;
+            return false;
         start = next;
-        if (start >= text.size())
-            break;
     }
+    return true;
 }
 
 } // namespace
 
 qsizetype graphemeCount(const QString& text) {
+    if (isSimpleText(text))
+        return text.size() - text.count(QLatin1String("\r\n"));
     qsizetype count = 0;
     forEachGrapheme(text, [&](qsizetype, qsizetype) {
         ++count;
@@ -52,13 +64,28 @@ qsizetype graphemeCount(const QString& text) {
 QString graphemePrefix(const QString& text, qsizetype count) {
     if (count <= 0)
         return {};
-    qsizetype end = 0;
-    qsizetype taken = 0;
-    forEachGrapheme(text, [&](qsizetype start, qsizetype length) {
-        end = start + length;
-        return ++taken < count;
-    });
-    return text.left(end);
+    // Whether a boundary lies before position p depends only on the text up to and including
+    // the character at p, so a boundary found before the end of a leading window is also one
+    // of the whole text. This keeps short prefixes of long texts cheap.
+    qsizetype window = std::max<qsizetype>(64, count * 4);
+    while (true) {
+        if (window >= text.size() - 1)
+            window = text.size();
+        else if (text.at(window - 1).isHighSurrogate())
+            ++window; // never split the character that decides the last boundary
+        const QStringView view = QStringView(text).left(window);
+        qsizetype end = 0;
+        qsizetype taken = 0;
+        const bool complete = !forEachGrapheme(view, [&](qsizetype start, qsizetype length) {
+            if (start + length == view.size() && view.size() < text.size())
+                return true; // the window's own end is no boundary of the text
+            end = start + length;
+            return ++taken < count;
+        });
+        if (complete || view.size() == text.size())
+            return text.left(end);
+        window *= 2;
+    }
 }
 
 QStringList graphemes(const QString& text) {
@@ -68,6 +95,14 @@ QStringList graphemes(const QString& text) {
         return true;
     });
     return result;
+}
+
+bool isNewlineCharacter(QStringView character) {
+    return character == QLatin1String("\r\n") || (character.size() == 1 && isNewline(character.front()));
+}
+
+bool isWhitespaceCharacter(QStringView character) {
+    return !character.isEmpty() && isWhitespaceOrNewline(character.front());
 }
 
 bool isNewline(QChar c) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <functional>
 
 namespace zelko::text {
@@ -34,6 +35,10 @@ bool isWhitespaceOrNewline(QChar c);
 // White space that is not a line break.
 bool isWhitespaceNotNewline(QChar c);
 bool isNewline(QChar c);
+// Tests of one user-perceived character (as `graphemes` gives them). CR+LF is a newline
+// character but not a line feed; a character is white space when its first code point is.
+bool isNewlineCharacter(QStringView character);
+bool isWhitespaceCharacter(QStringView character);
 QString trimmedWhitespaceAndNewlines(const QString& text);
 QString trimmedWhitespace(const QString& text);
 

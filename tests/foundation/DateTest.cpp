@@ -38,6 +38,13 @@ TEST(Date, ConvertsToAndFromQDateTime) {
     }
 }
 
+TEST(Date, UnrepresentableDatesGiveAnInvalidQDateTime) {
+    for (const double seconds :
+         {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(), 1e300, -1e300})
+        EXPECT_FALSE(Date(seconds).toQDateTime().isValid()) << seconds;
+    EXPECT_EQ(Date(0.0004).toQDateTime(), Date(0).toQDateTime());
+}
+
 TEST(Date, ComparesExactly) {
     const Date a(100.0);
     const Date b(std::nextafter(100.0, 200.0));

@@ -99,6 +99,46 @@ TEST(TextGraphemes, CountsListsAndPrefixesUserPerceivedCharacters) {
     }
 }
 
+// Prefixes of long texts are found in a leading window; clusters that cross its end, long
+// runs of marks and surrogate pairs at its edge must still come out whole.
+TEST(TextGraphemes, PrefixesOfLongTextsMatchTheFullAnalysis) {
+    std::vector<QString> texts;
+    for (int lead = 56; lead <= 72; ++lead)
+        texts.push_back(QString(lead, QLatin1Char('a')) + u(u"\U0001F44D\U0001F3FD").repeated(40));
+    texts.push_back(QStringLiteral("x") + QStringLiteral("e") + u(u"\u0301").repeated(500) +
+                    QStringLiteral("y"));
+    texts.push_back(u(u"\U0001F1E7\U0001F1F7").repeated(100) + u(u"\U0001F1E7"));
+    texts.push_back(QStringLiteral("ab\r\n").repeated(100));
+    texts.push_back(u(u"\U0001F468\u200D\U0001F469\u200D\U0001F467").repeated(30));
+    for (const auto& text : texts) {
+        const QStringList clusters = graphemes(text);
+        ASSERT_EQ(clusters.join(QString()), text);
+        EXPECT_EQ(graphemeCount(text), clusters.size());
+        for (qsizetype n = 0; n <= clusters.size() + 1; ++n)
+            ASSERT_EQ(graphemePrefix(text, n), clusters.mid(0, n).join(QString())) << text.size() << " " << n;
+    }
+}
+
+TEST(TextGraphemes, CharacterTests) {
+    struct Case {
+        QString character;
+        bool newline;
+        bool whitespace;
+    };
+    const Case cases[] = {
+        {QStringLiteral("\r\n"), true, true}, {QStringLiteral("\n"), true, true},
+        {QStringLiteral("\r"), true, true},   {u(u"\u2029"), true, true},
+        {QStringLiteral(" "), false, true},   {u(u" \u0301"), false, true},
+        {QStringLiteral("a"), false, false},  {QString(), false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(isNewlineCharacter(c.character), c.newline) << c.character.toStdString();
+        EXPECT_EQ(isWhitespaceCharacter(c.character), c.whitespace) << c.character.toStdString();
+    }
+    // CR+LF is one character, and it is not a line feed.
+    EXPECT_NE(graphemes(QStringLiteral("\r\n")).first(), QStringLiteral("\n"));
+}
+
 TEST(TextGraphemes, NegativePrefixIsEmpty) {
     EXPECT_EQ(graphemePrefix(QStringLiteral("abc"), -1), QString());
 }
