@@ -174,6 +174,9 @@ TEST(CryptoHkdf, MatchesPublishedVectors) {
          "3cb25f25faacd57a90434f64d0362f2a2d2d0a90cf1a5a4c5db02d56ecc4c5bf34007208d5b887185865"},
         {"no salt, no info", QByteArray(22, 0x0b), QByteArray(), QByteArray(), 42,
          "8da4e775a563c18f715f802a063c5a31b8a11f5c5ee1879ec3454e5f3c738d2d9d201395faa4b61a96c8"},
+        // Empty input key: HMAC(HMAC("salt", ""), "info" 01).
+        {"empty input key", QByteArray(), QByteArray("salt"), QByteArray("info"), 32,
+         "7aac7b8120501c2c8e1ee50e6cde135361e99ceb9d8d406ac528b9e9175614c0"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(hkdfSha256(c.inputKey, c.salt, c.info, c.length).toHex(), QByteArray(c.output)) << c.name;
