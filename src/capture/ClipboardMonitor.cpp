@@ -1,0 +1,165 @@
+#include "capture/ClipboardMonitor.h"
+
+#include "app/AppLanguageController.h"
+#include "foundation/Hashing.h"
+#include "foundation/Text.h"
+#include "platform/Pasteboard.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+
+namespace zelko {
+
+ClipboardMonitor::ClipboardMonitor(Pasteboard& pasteboard, Scheduler& scheduler, QString temporaryDirectory,
+                                   ConcealedTest dropsConcealed)
+    : m_pasteboard(pasteboard), m_scheduler(scheduler), m_temporaryDirectory(std::move(temporaryDirectory)),
+      m_dropsConcealed(std::move(dropsConcealed)), m_changeCount(pasteboard.changeCount()) {}
+
+ClipboardMonitor::~ClipboardMonitor() {
+    *m_alive = false;
+    stop();
+}
+
+void ClipboardMonitor::start(Handler handler, double interval) {
+    stop();
+    m_handler = std::move(handler);
+    m_interval = interval;
+    arm();
+}
+
+void ClipboardMonitor::stop() {
+    if (m_timer)
+        m_scheduler.cancel(*m_timer);
+    m_timer.reset();
+}
+
+void ClipboardMonitor::arm() {
+    std::weak_ptr<bool> alive = m_alive;
+    m_timer = m_scheduler.schedule(m_interval, [this, alive] {
+        if (alive.expired())
+            return;
+        m_timer.reset();
+        // Re-arm first, so a handler that restarts the watcher replaces this timer cleanly.
+        arm();
+        poll();
+    });
+}
+
+void ClipboardMonitor::poll() {
+    const qint64 count = m_pasteboard.changeCount();
+    if (count == m_changeCount)
+        return;
+    // Remembered before any test, so a dropped content is never looked at again.
+    m_changeCount = count;
+    if (m_dropsConcealed && m_dropsConcealed(m_pasteboard))
+        return;
+    const Handler handler = m_handler;
+    if (!handler)
+        return;
+    const auto source = sourceApp();
+    if (auto urls = readFileURLs()) {
+        handler(ClipboardFilesChange{*urls, source});
+        return;
+    }
+    if (auto text = readText()) {
+        handler(ClipboardTextChange{text->first, text->second, source});
+        return;
+    }
+    if (auto image = readImage()) {
+        handler(ClipboardImageFileChange{image->first, image->second, source});
+        return;
+    }
+    const auto plain = m_pasteboard.string();
+    if (plain && !plain->isEmpty())
+        handler(ClipboardTextChange{*plain, readRichText(), source});
+}
+
+std::optional<ClipboardSourceApp> ClipboardMonitor::sourceApp() const {
+    if (!m_pasteboard.types().contains(continuityMarkerType))
+        return std::nullopt;
+    return ClipboardSourceApp{appLocalizedString(QStringLiteral("Apple Continuity")), std::nullopt, std::nullopt};
+}
+
+std::optional<QList<QUrl>> ClipboardMonitor::readFileURLs() const {
+    const auto urls = m_pasteboard.fileURLs();
+    if (!urls)
+        return std::nullopt;
+    QList<QUrl> standardized;
+    for (const QUrl& url : *urls) {
+        if (url.isLocalFile())
+            standardized.append(QUrl::fromLocalFile(text::standardizingPath(url.toLocalFile())));
+    }
+    if (standardized.isEmpty())
+        return std::nullopt;
+    return standardized;
+}
+
+std::optional<std::pair<QString, std::optional<ClipboardRichTextMetadata>>> ClipboardMonitor::readText() const {
+    const auto string = m_pasteboard.string();
+    if (!string || text::trimmedWhitespaceAndNewlines(*string).isEmpty())
+        return std::nullopt;
+    if (hasRichTextType() ||
+        (m_pasteboard.types().contains(PasteboardType::html) && !looksLikeSingleURL(*string)))
+        return std::make_pair(*string, readRichText());
+    return std::nullopt;
+}
+
+std::optional<ClipboardRichTextMetadata> ClipboardMonitor::readRichText() const {
+    ClipboardRichTextMetadata metadata{m_pasteboard.data(PasteboardType::rtf), m_pasteboard.data(PasteboardType::rtfd),
+                                       m_pasteboard.data(PasteboardType::html)};
+    if (metadata.isEmpty())
+        return std::nullopt;
+    return metadata;
+}
+
+bool ClipboardMonitor::hasRichTextType() const {
+    const QStringList types = m_pasteboard.types();
+    return types.contains(PasteboardType::rtf) || types.contains(PasteboardType::rtfd);
+}
+
+bool ClipboardMonitor::looksLikeSingleURL(const QString& candidate) {
+    const QString trimmed = text::trimmedWhitespaceAndNewlines(candidate);
+    for (const QChar c : trimmed) {
+        if (text::isWhitespaceOrNewline(c))
+            return false;
+    }
+    const QUrl url(trimmed, QUrl::StrictMode);
+    return url.isValid() && !url.scheme().isEmpty();
+}
+
+QString ClipboardMonitor::uniqueImageFileName(const QString& folder, const QString& base) {
+    const QDir dir(folder);
+    for (int n = 1;; ++n) {
+        const QString name = n >= 2 ? QStringLiteral("%1-%2.png").arg(base).arg(n) : base + QStringLiteral(".png");
+        if (!QFileInfo::exists(dir.filePath(name)))
+            return name;
+    }
+}
+
+std::optional<std::pair<QUrl, QString>> ClipboardMonitor::readImage() const {
+    const auto image = m_pasteboard.image();
+    if (!image || image->isNull())
+        return std::nullopt;
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image->save(&buffer, "PNG") || png.isEmpty())
+        return std::nullopt;
+    const QString fingerprint = sha256HexString(png);
+    const QString folder = QDir(m_temporaryDirectory).filePath(imageFolderName);
+    if (!QDir().mkpath(folder))
+        return std::nullopt;
+    const QString date = QLocale(QStringLiteral("en_US_POSIX"))
+                             .toString(m_scheduler.now().toQDateTime().toLocalTime(),
+                                       QStringLiteral("yyyy-MM-dd 'at' HH.mm.ss"));
+    const QString base = appLocalizedString(QStringLiteral("Screenshot ")) + date;
+    const QString path = QDir(folder).filePath(uniqueImageFileName(folder, base));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit())
+        return std::nullopt;
+    return std::make_pair(QUrl::fromLocalFile(text::standardizingPath(path)), fingerprint);
+}
+
+} // namespace zelko
