@@ -1,18 +1,19 @@
 #include "foundation/Scheduler.h"
 
+#include "foundation/Log.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QObject>
 #include <QThread>
 #include <QTimerEvent>
-#include <QtDebug>
+#include <algorithm>
 #include <cmath>
 #include <coroutine>
 #include <ctime>
 #include <exception>
-#include <limits>
-#include <map>
 #include <set>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 
@@ -138,9 +139,10 @@ QCoro::Task<> runToCompletion(std::function<QCoro::Task<>()> makeTask) {
     try {
         co_await makeTask();
     } catch (const std::exception& error) {
-        qWarning("A task started later failed: %s", error.what());
+        // The type only: a message may quote what the user copied.
+        qCWarning(lcFoundation) << "A task started later failed with" << typeid(error).name();
     } catch (...) {
-        qWarning("A task started later failed with an unknown error");
+        qCWarning(lcFoundation) << "A task started later failed with an unknown error";
     }
 }
 
