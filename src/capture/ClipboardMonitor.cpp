@@ -80,7 +80,8 @@ void ClipboardMonitor::poll() {
 std::optional<ClipboardSourceApp> ClipboardMonitor::sourceApp() const {
     if (!m_pasteboard.types().contains(continuityMarkerType))
         return std::nullopt;
-    return ClipboardSourceApp{appLocalizedString(QStringLiteral("Apple Continuity")), std::nullopt, std::nullopt};
+    return ClipboardSourceApp{appLocalizedString(QStringLiteral("Apple Continuity")), std::nullopt,
+                              std::nullopt};
 }
 
 std::optional<QList<QUrl>> ClipboardMonitor::readFileURLs() const {
@@ -97,7 +98,8 @@ std::optional<QList<QUrl>> ClipboardMonitor::readFileURLs() const {
     return standardized;
 }
 
-std::optional<std::pair<QString, std::optional<ClipboardRichTextMetadata>>> ClipboardMonitor::readText() const {
+std::optional<std::pair<QString, std::optional<ClipboardRichTextMetadata>>>
+ClipboardMonitor::readText() const {
     const auto string = m_pasteboard.string();
     if (!string || text::trimmedWhitespaceAndNewlines(*string).isEmpty())
         return std::nullopt;
@@ -108,7 +110,8 @@ std::optional<std::pair<QString, std::optional<ClipboardRichTextMetadata>>> Clip
 }
 
 std::optional<ClipboardRichTextMetadata> ClipboardMonitor::readRichText() const {
-    ClipboardRichTextMetadata metadata{m_pasteboard.data(PasteboardType::rtf), m_pasteboard.data(PasteboardType::rtfd),
+    ClipboardRichTextMetadata metadata{m_pasteboard.data(PasteboardType::rtf),
+                                       m_pasteboard.data(PasteboardType::rtfd),
                                        m_pasteboard.data(PasteboardType::html)};
     if (metadata.isEmpty())
         return std::nullopt;
@@ -133,7 +136,8 @@ bool ClipboardMonitor::looksLikeSingleURL(const QString& candidate) {
 QString ClipboardMonitor::uniqueImageFileName(const QString& folder, const QString& base) {
     const QDir dir(folder);
     for (int n = 1;; ++n) {
-        const QString name = n >= 2 ? QStringLiteral("%1-%2.png").arg(base).arg(n) : base + QStringLiteral(".png");
+        const QString name =
+            n >= 2 ? QStringLiteral("%1-%2.png").arg(base).arg(n) : base + QStringLiteral(".png");
         if (!QFileInfo::exists(dir.filePath(name)))
             return name;
     }

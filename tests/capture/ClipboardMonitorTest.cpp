@@ -11,12 +11,10 @@ namespace {
 class ClipboardMonitorTest : public ::testing::Test {
 protected:
     ClipboardMonitor& makeMonitor() {
-        monitor = std::make_unique<ClipboardMonitor>(pasteboard, scheduler, temp.path(),
-                                                     [this](const Pasteboard& pb) {
-                                                         return dropsConcealed &&
-                                                                pb.data(PasteboardType::passwordManagerHint) ==
-                                                                    QByteArray("secret");
-                                                     });
+        monitor = std::make_unique<ClipboardMonitor>(
+            pasteboard, scheduler, temp.path(), [this](const Pasteboard& pb) {
+                return dropsConcealed && pb.data(PasteboardType::passwordManagerHint) == QByteArray("secret");
+            });
         monitor->start([this](const ClipboardChange& change) { reports.append(change); },
                        ClipboardMonitor::pollInterval);
         return *monitor;
@@ -83,8 +81,8 @@ TEST_F(ClipboardMonitorTest, AChangeMadeWhileStoppedIsSeenAfterTheRestart) {
 
 TEST_F(ClipboardMonitorTest, AConcealedCopyIsNeverReportedEvenAfterTheSettingIsSwitchedOff) {
     makeMonitor();
-    pasteboard.simulateCopy(contentWith(
-        {{PasteboardType::string, "hunter2"}, {PasteboardType::passwordManagerHint, "secret"}}));
+    pasteboard.simulateCopy(
+        contentWith({{PasteboardType::string, "hunter2"}, {PasteboardType::passwordManagerHint, "secret"}}));
     scheduler.advance(0.25);
     dropsConcealed = false;
     scheduler.advance(1);
@@ -101,9 +99,12 @@ TEST_F(ClipboardMonitorTest, ReadsInTheOrderOfPreference) {
     };
     const Case cases[] = {
         {"files beat text",
-         contentWith({{PasteboardType::fileURL, "file:///etc/hosts\r\n"}, {PasteboardType::string, "x"}}), 1, false},
+         contentWith({{PasteboardType::fileURL, "file:///etc/hosts\r\n"}, {PasteboardType::string, "x"}}), 1,
+         false},
         {"text with RTF beats an image",
-         contentWith({{PasteboardType::string, "styled"}, {PasteboardType::rtf, "{\\rtf1}"}, {PasteboardType::png, png}}),
+         contentWith({{PasteboardType::string, "styled"},
+                      {PasteboardType::rtf, "{\\rtf1}"},
+                      {PasteboardType::png, png}}),
          0, true},
         {"text with HTML that is a single link loses to an image",
          contentWith({{PasteboardType::string, "https://example.com"},
@@ -111,10 +112,12 @@ TEST_F(ClipboardMonitorTest, ReadsInTheOrderOfPreference) {
                       {PasteboardType::png, png}}),
          2, false},
         {"a single link with HTML and no image is plain text keeping the HTML",
-         contentWith({{PasteboardType::string, "https://example.com"}, {PasteboardType::html, "<a>x</a>"}}), 0, true},
+         contentWith({{PasteboardType::string, "https://example.com"}, {PasteboardType::html, "<a>x</a>"}}),
+         0, true},
         {"a plain string beside an image gives the image",
          contentWith({{PasteboardType::string, "caption"}, {PasteboardType::png, png}}), 2, false},
-        {"white space only is plain text as read", contentWith({{PasteboardType::string, "  \n "}}), 0, false},
+        {"white space only is plain text as read", contentWith({{PasteboardType::string, "  \n "}}), 0,
+         false},
         {"an empty string is nothing", contentWith({{PasteboardType::string, ""}}), -1, false},
     };
     makeMonitor();
