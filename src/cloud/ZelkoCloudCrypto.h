@@ -3,6 +3,7 @@
 #include "cloud/ZelkoCloudCryptoError.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QUuid>
 #include <optional>
