@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace zelko;
 using Op = MemoryKeychain::Operation;
@@ -21,6 +22,13 @@ namespace {
 // Independent of the program's own hashing helper.
 QString hex(const QString& text) {
     return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+unsigned modeOf(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return 0;
+    return info.st_mode & 0777;
 }
 
 bool isLowerHex(const QString& text) {
@@ -337,8 +345,8 @@ TEST_F(SecureItemStoreTest, MirrorFilesArePrivateCompactJson) {
     const QByteArray bytes = file.readAll();
     EXPECT_EQ(bytes, QByteArray(R"({"dataBase64":")") + QByteArray("\x00\xff value", 8).toBase64() + "\"}");
     EXPECT_EQ(m.read(itemName), QByteArray("\x00\xff value", 8));
-    EXPECT_EQ(QFileInfo(mirrorPath()).permissions().toInt() & 0077, 0);
-    EXPECT_EQ(QFile::permissions(root()).toInt() & 0077, 0);
+    EXPECT_EQ(modeOf(mirrorPath()), 0600u);
+    EXPECT_EQ(modeOf(root()), 0700u);
     m.remove(itemName);
     EXPECT_FALSE(m.read(itemName).has_value());
     m.remove(itemName);

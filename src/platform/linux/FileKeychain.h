@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/Keychain.h"
+
+#include <QString>
+#include <mutex>
+
+namespace zelko {
+
+// Generic-password items as private files, for sessions without any Secret Service: one 0600
+// file per item in a 0700 folder of the private data folder. A file that cannot be read answers
+// `notAvailable`, never `itemNotFound`. There are no access groups.
+class FileKeychain final : public Keychain {
+public:
+    explicit FileKeychain(QString folder);
+
+    const QString& folder() const { return m_folder; }
+
+    KeychainCopyResult copyMatching(const KeychainQuery& query) override;
+    KeychainStatus update(const KeychainQuery& query, const QByteArray& data) override;
+    KeychainStatus add(const KeychainQuery& query, const QByteArray& data,
+                       KeychainAccessibility accessibility) override;
+    KeychainStatus remove(const KeychainQuery& query) override;
+
+private:
+    QString itemPath(const KeychainQuery& query) const;
+    KeychainStatus store(const KeychainQuery& query, const QByteArray& data);
+
+    QString m_folder;
+    std::mutex m_mutex;
+};
+
+} // namespace zelko

@@ -1,0 +1,294 @@
+#include "platform/linux/SecretServiceKeychain.h"
+
+// glib names a struct member `signals`, which Qt defines as a keyword.
+#pragma push_macro("signals")
+#undef signals
+#include <libsecret/secret.h>
+#pragma pop_macro("signals")
+
+#include "foundation/Log.h"
+#include "platform/AppIdentity.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <string>
+
+// A Secret Service proxy that refuses every prompt: libsecret would otherwise ask the user to
+// unlock or confirm, and the program must never block on a dialog.
+extern "C" {
+typedef SecretService ZelkoQuietService;
+typedef SecretServiceClass ZelkoQuietServiceClass;
+}
+
+G_DEFINE_TYPE(ZelkoQuietService, zelko_quiet_service, SECRET_TYPE_SERVICE)
+
+namespace {
+
+constexpr const char* promptRefused = "The keychain wanted to ask the user; prompts are not allowed";
+
+GVariant* refusePromptSync(SecretService*, SecretPrompt*, GCancellable*, const GVariantType*,
+                           GError** error) {
+    g_set_error_literal(error, G_IO_ERROR, G_IO_ERROR_PERMISSION_DENIED, promptRefused);
+    return nullptr;
+}
+
+void refusePromptAsync(SecretService* self, SecretPrompt*, const GVariantType*, GCancellable*,
+                       GAsyncReadyCallback callback, gpointer userData) {
+    g_task_report_new_error(self, callback, userData, nullptr, G_IO_ERROR, G_IO_ERROR_PERMISSION_DENIED, "%s",
+                            promptRefused);
+}
+
+GVariant* refusePromptFinish(SecretService*, GAsyncResult* result, GError** error) {
+    return static_cast<GVariant*>(g_task_propagate_pointer(G_TASK(result), error));
+}
+
+} // namespace
+
+static void zelko_quiet_service_init(ZelkoQuietService*) {}
+
+static void zelko_quiet_service_class_init(ZelkoQuietServiceClass* klass) {
+    klass->prompt_sync = refusePromptSync;
+    klass->prompt_async = refusePromptAsync;
+    klass->prompt_finish = refusePromptFinish;
+}
+
+namespace zelko {
+
+namespace {
+
+struct ErrorHolder {
+    GError* error = nullptr;
+    ~ErrorHolder() { g_clear_error(&error); }
+    GError** out() {
+        g_clear_error(&error);
+        return &error;
+    }
+};
+
+struct ItemList {
+    GList* items = nullptr;
+    ~ItemList() { g_list_free_full(items, g_object_unref); }
+};
+
+// Keeps the attribute texts alive for as long as the table is used.
+struct Attributes {
+    explicit Attributes(const KeychainQuery& query)
+        : service(query.service.toStdString()), account(query.account.toStdString()),
+          table(g_hash_table_new(g_str_hash, g_str_equal)) {
+        g_hash_table_insert(table, const_cast<char*>("service"), service.data());
+        g_hash_table_insert(table, const_cast<char*>("account"), account.data());
+    }
+    ~Attributes() { g_hash_table_unref(table); }
+    Attributes(const Attributes&) = delete;
+    Attributes& operator=(const Attributes&) = delete;
+
+    std::string service;
+    std::string account;
+    GHashTable* table;
+};
+
+} // namespace
+
+struct SecretServiceKeychain::Impl {
+    int timeoutMilliseconds;
+    SecretSchema* schema = nullptr;
+    SecretService* service = nullptr;
+
+    explicit Impl(int timeout) : timeoutMilliseconds(timeout) {
+        const std::string name =
+            (AppIdentity::current().identifier + QStringLiteral(".SecureItem")).toStdString();
+        schema =
+            secret_schema_new(name.c_str(), SECRET_SCHEMA_NONE, "service", SECRET_SCHEMA_ATTRIBUTE_STRING,
+                              "account", SECRET_SCHEMA_ATTRIBUTE_STRING, nullptr);
+    }
+
+    ~Impl() {
+        if (service)
+            g_object_unref(service);
+        secret_schema_unref(schema);
+    }
+
+    // Opens the connection on first use and again after it was lost.
+    SecretService* connection() {
+        if (service && g_dbus_proxy_get_name_owner(G_DBUS_PROXY(service)) == nullptr) {
+            g_object_unref(service);
+            service = nullptr;
+        }
+        if (service)
+            return service;
+        ErrorHolder error;
+        service = secret_service_open_sync(zelko_quiet_service_get_type(), nullptr,
+                                           SECRET_SERVICE_OPEN_SESSION, nullptr, error.out());
+        if (!service) {
+            qCWarning(lcPlatform, "The Secret Service cannot be reached: %s",
+                      error.error ? error.error->message : "unknown error");
+            return nullptr;
+        }
+        g_dbus_proxy_set_default_timeout(G_DBUS_PROXY(service), timeoutMilliseconds);
+        return service;
+    }
+
+    void logFailure(const char* what, const GError* error) {
+        qCWarning(lcPlatform, "A Secret Service %s failed: %s", what,
+                  error ? error->message : "unknown error");
+    }
+
+    // Matching items, locked ones included; never unlocks. False on a bus failure.
+    bool search(SecretService* connection, const KeychainQuery& query, bool loadSecrets, ItemList& result) {
+        Attributes attributes(query);
+        ErrorHolder error;
+        const auto flags =
+            SecretSearchFlags(SECRET_SEARCH_ALL | (loadSecrets ? SECRET_SEARCH_LOAD_SECRETS : 0));
+        result.items =
+            secret_service_search_sync(connection, schema, attributes.table, flags, nullptr, error.out());
+        if (error.error) {
+            logFailure("search", error.error);
+            return false;
+        }
+        return true;
+    }
+};
+
+SecretServiceKeychain::SecretServiceKeychain(int timeoutMilliseconds)
+    : m_impl(std::make_unique<Impl>(timeoutMilliseconds)) {}
+
+SecretServiceKeychain::~SecretServiceKeychain() = default;
+
+bool SecretServiceKeychain::isAvailableOnSessionBus() {
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface())
+        return false;
+    const QString name = QStringLiteral("org.freedesktop.secrets");
+    if (bus.interface()->isServiceRegistered(name).value())
+        return true;
+    return bus.interface()->activatableServiceNames().value().contains(name);
+}
+
+KeychainCopyResult SecretServiceKeychain::copyMatching(const KeychainQuery& query) {
+    std::lock_guard lock(m_mutex);
+    SecretService* connection = m_impl->connection();
+    if (!connection)
+        return {keychain_status::notAvailable, std::nullopt};
+    ItemList found;
+    if (!m_impl->search(connection, query, true, found))
+        return {keychain_status::notAvailable, std::nullopt};
+    if (!found.items)
+        return {keychain_status::itemNotFound, std::nullopt};
+    for (GList* node = found.items; node; node = node->next) {
+        auto* item = static_cast<SecretItem*>(node->data);
+        if (secret_item_get_locked(item))
+            continue;
+        SecretValue* value = secret_item_get_secret(item);
+        if (!value)
+            return {keychain_status::notAvailable, std::nullopt};
+        gsize length = 0;
+        const gchar* bytes = secret_value_get(value, &length);
+        QByteArray data(bytes, qsizetype(length));
+        secret_value_unref(value);
+        return {keychain_status::success, data};
+    }
+    // Every match sits in a locked collection; unlocking would need the user.
+    return {keychain_status::interactionNotAllowed, std::nullopt};
+}
+
+KeychainStatus SecretServiceKeychain::update(const KeychainQuery& query, const QByteArray& data) {
+    std::lock_guard lock(m_mutex);
+    SecretService* connection = m_impl->connection();
+    if (!connection)
+        return keychain_status::notAvailable;
+    ItemList found;
+    if (!m_impl->search(connection, query, false, found))
+        return keychain_status::notAvailable;
+    if (!found.items)
+        return keychain_status::itemNotFound;
+    KeychainStatus status = keychain_status::interactionNotAllowed;
+    for (GList* node = found.items; node; node = node->next) {
+        auto* item = static_cast<SecretItem*>(node->data);
+        if (secret_item_get_locked(item))
+            continue;
+        SecretValue* value = secret_value_new(data.constData(), data.size(), "application/octet-stream");
+        ErrorHolder error;
+        const bool stored = secret_item_set_secret_sync(item, value, nullptr, error.out());
+        secret_value_unref(value);
+        if (!stored) {
+            m_impl->logFailure("update", error.error);
+            return keychain_status::notAvailable;
+        }
+        status = keychain_status::success;
+    }
+    return status;
+}
+
+KeychainStatus SecretServiceKeychain::add(const KeychainQuery& query, const QByteArray& data,
+                                          KeychainAccessibility) {
+    std::lock_guard lock(m_mutex);
+    SecretService* connection = m_impl->connection();
+    if (!connection)
+        return keychain_status::notAvailable;
+    // Creating an item never replaces one: the service would happily keep two.
+    ItemList found;
+    if (!m_impl->search(connection, query, false, found))
+        return keychain_status::notAvailable;
+    if (found.items)
+        return keychain_status::duplicateItem;
+
+    ErrorHolder error;
+    // The default collection; a session that never set one still has the login keyring.
+    SecretCollection* collection = nullptr;
+    for (const char* alias : {SECRET_COLLECTION_DEFAULT, "login"}) {
+        collection =
+            secret_collection_for_alias_sync(connection, alias, SECRET_COLLECTION_NONE, nullptr, error.out());
+        if (collection || error.error)
+            break;
+    }
+    if (!collection) {
+        m_impl->logFailure("lookup of the default collection", error.error);
+        return keychain_status::notAvailable;
+    }
+    if (secret_collection_get_locked(collection)) {
+        g_object_unref(collection);
+        return keychain_status::interactionNotAllowed;
+    }
+    Attributes attributes(query);
+    SecretValue* value = secret_value_new(data.constData(), data.size(), "application/octet-stream");
+    const std::string label =
+        (AppIdentity::current().identifier + QStringLiteral(" secure item")).toStdString();
+    SecretItem* item = secret_item_create_sync(collection, m_impl->schema, attributes.table, label.c_str(),
+                                               value, SECRET_ITEM_CREATE_NONE, nullptr, error.out());
+    secret_value_unref(value);
+    g_object_unref(collection);
+    if (!item) {
+        m_impl->logFailure("add", error.error);
+        return keychain_status::notAvailable;
+    }
+    g_object_unref(item);
+    return keychain_status::success;
+}
+
+KeychainStatus SecretServiceKeychain::remove(const KeychainQuery& query) {
+    std::lock_guard lock(m_mutex);
+    SecretService* connection = m_impl->connection();
+    if (!connection)
+        return keychain_status::notAvailable;
+    ItemList found;
+    if (!m_impl->search(connection, query, false, found))
+        return keychain_status::notAvailable;
+    if (!found.items)
+        return keychain_status::itemNotFound;
+    KeychainStatus status = keychain_status::success;
+    for (GList* node = found.items; node; node = node->next) {
+        auto* item = static_cast<SecretItem*>(node->data);
+        if (secret_item_get_locked(item)) {
+            status = keychain_status::interactionNotAllowed;
+            continue;
+        }
+        ErrorHolder error;
+        if (!secret_item_delete_sync(item, nullptr, error.out())) {
+            m_impl->logFailure("delete", error.error);
+            status = keychain_status::notAvailable;
+        }
+    }
+    return status;
+}
+
+} // namespace zelko

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/Keychain.h"
+
+#include <memory>
+#include <mutex>
+
+namespace zelko {
+
+// Generic-password items in the Secret Service (GNOME Keyring, KWallet), through libsecret. Calls
+// are synchronous with a bounded wait, never unlock a collection and never let the service show
+// a prompt: a locked item or collection answers `interactionNotAllowed`, a bus error or a time-out
+// `notAvailable`. Items carry the attributes "service" and "account"; there are no access groups.
+class SecretServiceKeychain final : public Keychain {
+public:
+    explicit SecretServiceKeychain(int timeoutMilliseconds = 5000);
+    ~SecretServiceKeychain() override;
+
+    KeychainCopyResult copyMatching(const KeychainQuery& query) override;
+    KeychainStatus update(const KeychainQuery& query, const QByteArray& data) override;
+    KeychainStatus add(const KeychainQuery& query, const QByteArray& data,
+                       KeychainAccessibility accessibility) override;
+    KeychainStatus remove(const KeychainQuery& query) override;
+
+    // Whether a Secret Service runs on the session bus, or can be started there.
+    static bool isAvailableOnSessionBus();
+
+private:
+    struct Impl;
+    std::mutex m_mutex;
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace zelko
