@@ -13,9 +13,9 @@ namespace zelko {
 
 // The device and app an entry came from when it arrived from another device.
 struct ClipboardRemoteOrigin {
-    std::optional<QString> appName;
-    QString deviceName;
-    std::optional<QString> platform;
+    std::optional<QString> appName{};
+    QString deviceName{};
+    std::optional<QString> platform{};
 
     // Throws JsonError naming the key on a missing required key or a wrong type.
     static ClipboardRemoteOrigin fromJson(const QJsonObject& object);
@@ -26,9 +26,9 @@ struct ClipboardRemoteOrigin {
 
 // The application a copy came from.
 struct ClipboardSourceApp {
-    QString name;
-    std::optional<QString> bundleIdentifier;
-    std::optional<ClipboardRemoteOrigin> remoteOrigin;
+    QString name{};
+    std::optional<QString> bundleIdentifier{};
+    std::optional<ClipboardRemoteOrigin> remoteOrigin{};
 
     static ClipboardSourceApp fromJson(const QJsonObject& object);
     QJsonObject toJson() const;
@@ -38,9 +38,9 @@ struct ClipboardSourceApp {
 
 // The rich forms offered beside a copied text.
 struct ClipboardRichTextMetadata {
-    std::optional<QByteArray> rtfData;
-    std::optional<QByteArray> rtfdData;
-    std::optional<QByteArray> htmlData;
+    std::optional<QByteArray> rtfData{};
+    std::optional<QByteArray> rtfdData{};
+    std::optional<QByteArray> htmlData{};
 
     // Absent forms only; a present form of zero bytes still counts.
     bool isEmpty() const { return !rtfData && !rtfdData && !htmlData; }
@@ -53,13 +53,13 @@ struct ClipboardRichTextMetadata {
 
 // What a file entry knows about its file.
 struct ClipboardFileMetadata {
-    QString displayName;
-    std::optional<QString> fileExtension; // lower case, absent when the name has none
-    std::optional<QString> contentTypeIdentifier;
-    std::optional<qint64> fileSizeBytes;
-    QString originalPath;
-    std::optional<QString> mirroredFileName;
-    std::optional<QString> contentFingerprint; // lower-case SHA-256 hex
+    QString displayName{};
+    std::optional<QString> fileExtension{}; // lower case, absent when the name has none
+    std::optional<QString> contentTypeIdentifier{};
+    std::optional<qint64> fileSizeBytes{};
+    QString originalPath{};
+    std::optional<QString> mirroredFileName{};
+    std::optional<QString> contentFingerprint{}; // lower-case SHA-256 hex
     bool isReferenceOnly = false;
     bool isImage = false;
     bool isVideo = false;
@@ -77,18 +77,18 @@ class ClipboardEntry {
 public:
     // Named fields for building an entry; absent `createdAt`/`updatedAt` become `date`.
     struct Fields {
-        QUuid id;
-        QString content;
-        Date date;
-        std::optional<Date> createdAt;
-        std::optional<Date> updatedAt;
-        std::optional<Date> deletedAt;
+        QUuid id{};
+        QString content{};
+        Date date{};
+        std::optional<Date> createdAt{};
+        std::optional<Date> updatedAt{};
+        std::optional<Date> deletedAt{};
         bool isPinned = false;
-        std::optional<QString> declaredContentKind;
-        std::optional<ClipboardFileMetadata> fileMetadata;
-        std::optional<ClipboardRichTextMetadata> richTextMetadata;
-        std::optional<ClipboardSourceApp> sourceApp;
-        std::optional<Date> expiresAt;
+        std::optional<QString> declaredContentKind{};
+        std::optional<ClipboardFileMetadata> fileMetadata{};
+        std::optional<ClipboardRichTextMetadata> richTextMetadata{};
+        std::optional<ClipboardSourceApp> sourceApp{};
+        std::optional<Date> expiresAt{};
     };
 
     ClipboardEntry() = default;

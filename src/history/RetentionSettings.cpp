@@ -1,0 +1,119 @@
+#include "history/RetentionSettings.h"
+
+#include "platform/UserDefaults.h"
+
+#include <cmath>
+
+namespace zelko {
+
+namespace {
+
+bool storedBool(const UserDefaults& defaults, const char* key) {
+    const auto value = defaults.value(QString::fromLatin1(key));
+    if (!value)
+        return false;
+    if (const auto* flag = std::get_if<bool>(&*value))
+        return *flag;
+    return false;
+}
+
+// A stored whole number: an integer, or a floating-point value without a fraction.
+std::optional<qint64> storedWholeNumber(const UserDefaults& defaults, const char* key) {
+    const auto value = defaults.value(QString::fromLatin1(key));
+    if (!value)
+        return std::nullopt;
+    if (const auto* integer = std::get_if<qint64>(&*value))
+        return *integer;
+    if (const auto* number = std::get_if<double>(&*value)) {
+        if (std::isfinite(*number) && std::trunc(*number) == *number && std::fabs(*number) < 9.0e18)
+            return static_cast<qint64>(*number);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+namespace retention {
+
+const QList<FlushAgeUnit>& allUnits() {
+    static const QList<FlushAgeUnit> units{FlushAgeUnit::minutes, FlushAgeUnit::hours, FlushAgeUnit::days};
+    return units;
+}
+
+QString rawValue(FlushAgeUnit unit) {
+    switch (unit) {
+    case FlushAgeUnit::minutes:
+        return QStringLiteral("minutes");
+    case FlushAgeUnit::hours:
+        return QStringLiteral("hours");
+    case FlushAgeUnit::days:
+        return QStringLiteral("days");
+    }
+    return QString();
+}
+
+std::optional<FlushAgeUnit> unitFromRawValue(const QString& value) {
+    for (const auto unit : allUnits())
+        if (rawValue(unit) == value)
+            return unit;
+    return std::nullopt;
+}
+
+double secondsPerUnit(FlushAgeUnit unit) {
+    switch (unit) {
+    case FlushAgeUnit::minutes:
+        return 60;
+    case FlushAgeUnit::hours:
+        return 3600;
+    case FlushAgeUnit::days:
+        return 86400;
+    }
+    return 86400;
+}
+
+qint64 largestCount(FlushAgeUnit unit) {
+    switch (unit) {
+    case FlushAgeUnit::minutes:
+        return 21600;
+    case FlushAgeUnit::hours:
+        return 360;
+    case FlushAgeUnit::days:
+        return 15;
+    }
+    return 15;
+}
+
+} // namespace retention
+
+std::optional<qint64> flushDataMaxItemsLimit(const UserDefaults& defaults) {
+    if (storedBool(defaults, retention::unlimitedItemsKey))
+        return std::nullopt;
+    const qint64 count =
+        storedWholeNumber(defaults, retention::maxItemsKey).value_or(retention::defaultMaxItems);
+    return std::clamp<qint64>(count, 1, retention::defaultMaxItems);
+}
+
+std::optional<double> flushDataMaxAgeLimit(const UserDefaults& defaults) {
+    if (storedBool(defaults, retention::keepForeverKey))
+        return std::nullopt;
+    const auto unitText = defaults.value(QString::fromLatin1(retention::maxAgeUnitKey));
+    std::optional<FlushAgeUnit> unit;
+    if (unitText)
+        if (const auto* text = std::get_if<QString>(&*unitText))
+            unit = retention::unitFromRawValue(*text);
+    const FlushAgeUnit chosen = unit.value_or(retention::defaultMaxAgeUnit);
+
+    qint64 count = retention::defaultMaxAgeValue;
+    if (defaults.contains(QString::fromLatin1(retention::maxAgeValueKey))) {
+        const qint64 stored =
+            storedWholeNumber(defaults, retention::maxAgeValueKey).value_or(retention::defaultMaxAgeValue);
+        count = stored < 2 ? 1 : std::min(stored, retention::largestCount(chosen));
+    }
+    return static_cast<double>(count) * retention::secondsPerUnit(chosen);
+}
+
+bool flushDataDeletesFromCloud(const UserDefaults& defaults) {
+    return storedBool(defaults, retention::deletesFromCloudKey);
+}
+
+} // namespace zelko
