@@ -1,0 +1,91 @@
+#include "app/AppLanguage.h"
+
+#include "app/AppLocale.h"
+
+namespace zelko {
+
+namespace {
+
+struct LanguageInfo {
+    AppLanguage language;
+    const char* rawValue;
+};
+
+constexpr LanguageInfo languageTable[] = {
+    {AppLanguage::System, "system"}, {AppLanguage::English, "en"}, {AppLanguage::PortugueseBrazil, "pt-BR"},
+    {AppLanguage::Spanish, "es"},    {AppLanguage::French, "fr"},  {AppLanguage::Russian, "ru"},
+};
+
+} // namespace
+
+const QList<AppLanguage>& allAppLanguages() {
+    static const QList<AppLanguage> all = [] {
+        QList<AppLanguage> list;
+        for (const auto& info : languageTable)
+            list.append(info.language);
+        return list;
+    }();
+    return all;
+}
+
+QString appLanguageRawValue(AppLanguage language) {
+    for (const auto& info : languageTable)
+        if (info.language == language)
+            return QLatin1String(info.rawValue);
+    return {};
+}
+
+std::optional<AppLanguage> appLanguageFromRawValue(const QString& rawValue) {
+    for (const auto& info : languageTable)
+        if (rawValue == QLatin1String(info.rawValue))
+            return info.language;
+    return std::nullopt;
+}
+
+std::optional<QString> appLanguageLocaleIdentifier(AppLanguage language) {
+    if (language == AppLanguage::System)
+        return std::nullopt;
+    return appLanguageRawValue(language);
+}
+
+AppLanguage appLanguageMatching(const std::optional<QString>& identifier) {
+    if (!identifier)
+        return AppLanguage::System;
+    const QStringList preferred = preferredLocalizations({*identifier});
+    if (preferred.isEmpty())
+        return AppLanguage::System;
+    return appLanguageFromRawValue(preferred.first()).value_or(AppLanguage::System);
+}
+
+const QStringList& supportedLocalizations() {
+    static const QStringList supported{QStringLiteral("en"), QStringLiteral("pt-BR"), QStringLiteral("es"),
+                                       QStringLiteral("fr"), QStringLiteral("ru")};
+    return supported;
+}
+
+QStringList preferredLocalizations(const QStringList& preferences, const QStringList& available) {
+    for (const QString& preference : preferences) {
+        const AppLocale wanted = AppLocale::fromIdentifier(preference);
+        if (wanted.languageCode.isEmpty())
+            continue;
+        QStringList exact, languageOnly, sameLanguage;
+        for (const QString& candidate : available) {
+            const AppLocale offered = AppLocale::fromIdentifier(candidate);
+            if (offered.languageCode != wanted.languageCode)
+                continue;
+            if (offered == wanted)
+                exact.append(candidate);
+            else if (offered.regionCode.isEmpty() &&
+                     (offered.scriptCode.isEmpty() || offered.scriptCode == wanted.scriptCode))
+                languageOnly.append(candidate);
+            else
+                sameLanguage.append(candidate);
+        }
+        const QStringList served = exact + languageOnly + sameLanguage;
+        if (!served.isEmpty())
+            return served;
+    }
+    return {};
+}
+
+} // namespace zelko
