@@ -1,6 +1,7 @@
 #include "app/AppLanguageController.h"
 
 #include "foundation/Log.h"
+#include "foundation/Scheduler.h"
 #include "platform/UserDefaults.h"
 
 #include <QDir>
@@ -12,15 +13,12 @@
 #include <memory>
 #include <vector>
 
-#include <QtGlobal> // before Scheduler.h, which uses quint64
-
-#include "foundation/Scheduler.h"
-
 namespace zelko {
 
 namespace {
 
-const QString translationContext = QStringLiteral("Zelko");
+// Every text of the program lives in this one translation context.
+constexpr const char* translationContext = "Zelko";
 const QString englishLocalization = QStringLiteral("en");
 
 // Compiled translations, one set of QTranslators per localisation, loaded on first use. Every
@@ -31,7 +29,7 @@ public:
         const auto translators = translatorsFor(localization);
         const QByteArray key = englishKey.toUtf8();
         for (const auto& translator : *translators) {
-            const QString text = translator->translate("Zelko", key.constData());
+            const QString text = translator->translate(translationContext, key.constData());
             if (!text.isEmpty())
                 return text;
         }

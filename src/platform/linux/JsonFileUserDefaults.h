@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QtGlobal> // before Scheduler.h, which uses quint64
-
 #include "foundation/Scheduler.h"
 #include "platform/UserDefaults.h"
 
