@@ -1,0 +1,325 @@
+#pragma once
+
+#include "capture/ClipboardChange.h"
+#include "capture/ClipboardEntryGroup.h"
+#include "capture/ClipboardHistoryClearEvent.h"
+#include "capture/ClipboardMonitor.h"
+#include "capture/ClipboardToastMessage.h"
+#include "capture/HistoryLimits.h"
+#include "foundation/Scheduler.h"
+#include "foundation/Text.h"
+#include "history/ClipboardEntry.h"
+#include "platform/Workspace.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QUuid>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace zelko {
+
+class BackgroundRunner;
+class FloatingPastePresenter;
+class HistoryStoring;
+class Pasteboard;
+class StoragePaths;
+class UserDefaults;
+
+// Where an entry stood among the unpinned entries when it was pinned.
+struct ClipboardPinRestorePosition {
+    std::optional<QUuid> previousID{};
+    std::optional<QUuid> nextID{};
+};
+
+// What the background step of a file capture hands back to the main thread.
+struct CapturedFilesResult {
+    QStringList paths{};
+    QStringList fingerprints{};
+    QList<QUuid> entryIDs{};
+    QStringList obsoleteMirroredFileNames{};
+    QList<ClipboardEntry> entries{};
+    // The ids of `entryIDs` that refreshed an entry already in the history.
+    QSet<QUuid> refreshedEntryIDs{};
+};
+
+// The single owner of the live clipboard history: the entry list with its tombstones, what the
+// popup derives from it, the selection, the suppression sets that keep the program's own
+// clipboard writes out of the history, and the per-entry caches. Main thread only.
+//
+// Every published field announces each assignment through its signal, also when the value did
+// not change, followed by `objectWillChange`-style `changed()`.
+class ClipboardViewModel : public QObject {
+    Q_OBJECT
+public:
+    using LimitsProvider = std::function<HistoryLimits()>;
+
+    struct Dependencies {
+        HistoryStoring& store;
+        LimitsProvider limitsProvider;
+        Pasteboard& pasteboard;
+        Scheduler& scheduler;
+        UserDefaults& defaults;
+        Workspace& workspace;
+        const StoragePaths& storagePaths;
+        // The "files" folder of the storage root, where stored file copies live; absent when
+        // there is no storage root (then nothing is copied or deleted).
+        std::optional<QString> filesDirectory;
+        BackgroundRunner& backgroundRunner;
+        FloatingPastePresenter* floatingPaste = nullptr;
+    };
+
+    // Timing and size constants.
+    static constexpr double saveDelay = 1.0;
+    static constexpr double tombstoneRetention = 604800;
+    static constexpr double prunePeriod = 900;
+    static constexpr double expirySlack = 0.5;
+    // Longest single expiry wait; longer waits are re-armed step by step.
+    static constexpr double expiryWaitStep = 86400;
+    static constexpr double toastDuration = 2.8;
+    static constexpr double floatingPasteSuppression = 1.0;
+    static constexpr qint64 imageCopyLimitBytes = 5LL * 1048576;
+    static constexpr qint64 videoCopyLimitBytes = 15LL * 1048576;
+    static constexpr qint64 fileCopyLimitBytes = 10LL * 1048576;
+    static inline const QString stagingFolderName = QStringLiteral("zelko-pasteboard-staging");
+
+    explicit ClipboardViewModel(Dependencies dependencies, QObject* parent = nullptr);
+    ~ClipboardViewModel() override;
+    ClipboardViewModel(const ClipboardViewModel&) = delete;
+    ClipboardViewModel& operator=(const ClipboardViewModel&) = delete;
+
+    // MARK: Published state
+
+    const QList<ClipboardEntry>& entries() const { return m_entries; }
+    // Rebuilds the filtered list when the new list differs; never re-syncs the selection.
+    void setEntries(QList<ClipboardEntry> entries);
+    const QString& query() const { return m_query; }
+    void setQuery(const QString& query);
+    const QList<ClipboardEntry>& filteredEntries() const { return m_filteredEntries; }
+    const QList<ClipboardEntryGroup>& pinnedGroups() const { return m_pinnedGroups; }
+    const QList<ClipboardEntryGroup>& regularGroups() const { return m_regularGroups; }
+    const QHash<QUuid, int>& numberShortcutPositions() const { return m_numberShortcutPositions; }
+    const QSet<QUuid>& selectedEntryIDs() const { return m_selectedEntryIDs; }
+    int interactionResetCount() const { return m_interactionResetCount; }
+    const std::optional<ClipboardToastMessage>& toastMessage() const { return m_toastMessage; }
+    const std::optional<ClipboardHistoryClearEvent>& historyClearEvent() const { return m_historyClearEvent; }
+    bool isRestoringStoredHistory() const { return m_isRestoringStoredHistory; }
+    const QList<QUuid>& selectedEntryOrder() const { return m_selectedEntryOrder; }
+
+    // MARK: Suppression of the program's own clipboard writes
+
+    // Texts exactly as they will be read back; consumed by the capture of an equal text.
+    QSet<text::CanonicalKey>& suppressedTextCaptures() { return m_suppressedTextCaptures; }
+    // Standardized paths of the latest file write.
+    QSet<QString>& suppressedFileCapturePaths() { return m_suppressedFileCapturePaths; }
+    // Fingerprints of the latest file write.
+    QSet<QString>& suppressedFileCaptureFingerprints() { return m_suppressedFileCaptureFingerprints; }
+    const std::optional<Date>& suppressFloatingPastePresentationUntil() const {
+        return m_suppressFloatingPastePresentationUntil;
+    }
+    void setSuppressFloatingPastePresentationUntil(std::optional<Date> until) {
+        m_suppressFloatingPastePresentationUntil = until;
+    }
+
+    // MARK: Lifecycle and saving
+
+    ClipboardMonitor& monitor() { return *m_monitor; }
+    // (Re)starts the watcher with the standard interval and this model's change handler.
+    void startMonitor();
+    // Enforces the limits now and saves 1.0 s later, replacing a pending save.
+    void scheduleSave();
+    // Cancels a pending save (quitting saves directly).
+    void cancelPendingSave();
+    // Enforces the limits and saves at once (quitting).
+    void saveNow();
+    QList<ClipboardEntry> entriesToClear(bool includingPinned) const;
+    void clearHistory(bool includingPinned);
+    void markEntriesDeleted(const QSet<QUuid>& ids, Date date);
+    void deleteEntry(const ClipboardEntry& entry);
+    void adoptRestoredHistory(const QList<ClipboardEntry>& entries);
+    int activeEntryCount() const;
+
+    // MARK: Limits, pruning and expiry
+
+    QList<ClipboardEntry> prunedEntries(const QList<ClipboardEntry>& entries, Date now) const;
+    static QList<ClipboardEntry> limitPinnedEntries(const QList<ClipboardEntry>& entries,
+                                                    std::optional<qint64> maxPinned);
+    void enforceHistoryLimits();
+    void startPruneTask();
+    // `lifetimeSeconds` absent clears the expiry.
+    void setExpiration(const QUuid& id, std::optional<double> lifetimeSeconds);
+    void scheduleExpirationTask();
+    void removeExpiredEntries(Date now);
+    bool hasPendingExpirationTask() const { return m_expirationTask.has_value(); }
+
+    // MARK: Capture intake
+
+    void handleClipboardChange(const ClipboardChange& change);
+    void insertCapturedText(const QString& text, const std::optional<ClipboardRichTextMetadata>& richText,
+                            const std::optional<ClipboardSourceApp>& source);
+    bool isCaptureAllowedForApp(const std::optional<RunningApplication>& app) const;
+    bool ignoresPasswordManagerApps() const;
+    bool ignoresConcealedCopies() const;
+    // Whether the clipboard's current content carries a concealed or transient marker.
+    static bool pasteboardHasConcealedType(const Pasteboard& pasteboard);
+    static std::optional<ClipboardSourceApp> captureSourceApp(const std::optional<RunningApplication>& app);
+
+    // MARK: Files and images
+
+    void processCapturedFiles(const QList<QUrl>& urls, const std::optional<ClipboardSourceApp>& source,
+                              const QHash<QString, QString>& fingerprints);
+    // Runs in the background: merges the files into `snapshot`. May create stored copies.
+    static CapturedFilesResult addCapturedFiles(const QList<QUrl>& urls,
+                                                const QList<ClipboardEntry>& snapshot,
+                                                const std::optional<ClipboardSourceApp>& source,
+                                                const QHash<QString, QString>& fingerprints,
+                                                const std::optional<QString>& filesDirectory, Date now);
+    void applyCapturedFiles(const CapturedFilesResult& result);
+    static std::optional<ClipboardEntry> makeFileEntry(const QUrl& url,
+                                                       const std::optional<ClipboardSourceApp>& source,
+                                                       const std::optional<QString>& fingerprint,
+                                                       const std::optional<QString>& filesDirectory,
+                                                       Date now);
+    static bool fileEntryMatches(const ClipboardEntry& entry, const QUrl& url,
+                                 const std::optional<QString>& fingerprint);
+    // The file the entry can be served from now: its stored copy, else the file at originalPath.
+    std::optional<QUrl> fileURL(const ClipboardEntry& entry) const;
+    static bool isExistingRegularFile(const QUrl& url);
+    // Stages a stored copy for pasting (or gives the referenced file) and registers its path.
+    std::optional<QUrl> pasteboardFileURL(const ClipboardEntry& entry, QSet<QString>& usedNames);
+    static QUrl uniqueStagingFileURL(const QString& folder, const QString& displayName,
+                                     QSet<QString>& usedNames);
+    static QString missingFileMessage(const ClipboardEntry& entry);
+    void deleteStoredFileCopies(const QList<ClipboardEntry>& entries);
+    static QList<ClipboardEntry> removedEntries(const QList<ClipboardEntry>& oldEntries,
+                                                const QList<ClipboardEntry>& newEntries);
+    static int insertionIndex(const ClipboardEntry& entry, const QList<ClipboardEntry>& list);
+    int insertionIndex(const ClipboardEntry& entry) const { return insertionIndex(entry, m_entries); }
+    // The location of a stored copy in the files folder; absent for a name that is not one plain
+    // file name (a stored name never leads outside the folder).
+    std::optional<QString> mirroredFilePath(const QString& name) const;
+    static std::optional<QString> mirroredFilePath(const std::optional<QString>& filesDirectory,
+                                                   const QString& name);
+    // Copies the file into the files folder; the name of the copy, or absent.
+    static std::optional<QString> copyFileIntoMirror(const QString& sourcePath,
+                                                     const std::optional<QString>& filesDirectory);
+    // A single file name that cannot leave its folder: not empty, ".", "..", no "/", no NUL or
+    // control characters, at most 255 UTF-8 bytes.
+    static bool isSafeFileName(const QString& name);
+    quint64 latestFileProcessingToken() const { return m_latestFileProcessingToken; }
+
+    // MARK: Pins and edits
+
+    void togglePin(const QUuid& id);
+    void togglePinForSelection();
+    int pinnedEntryCount() const;
+    void showPinLimitToast(qint64 cap);
+    void setPinned(const QList<QUuid>& ids, bool pinned);
+    void finishPinChange();
+    void moveEntryToTop(int index, const ClipboardEntry& entry);
+    void moveEntriesToTop(const QList<QUuid>& ids, bool save);
+    static bool canEditText(const ClipboardEntry& entry);
+    void updateEntryText(const QUuid& id, const QString& newText);
+    void invalidateEntryCaches(const QUuid& id);
+
+    // MARK: Toasts
+
+    void showToast(const ClipboardToastMessage& message);
+    void dismissToast();
+
+    // MARK: Floating Paste
+
+    void presentFloatingPasteIfNeeded(const QList<ClipboardEntry>& entries);
+    int floatingPasteVisibleSeconds() const;
+
+    // MARK: Filtering and selection (the least the history needs; the full behaviour comes with
+    // the filtering and selection components)
+
+    void refreshFilteredEntries();
+    void pruneEntryCaches();
+    void clearSelection();
+    void syncSelectionWithVisibleEntries();
+    QList<ClipboardEntry> orderedSelectedEntries() const;
+    void selectEntry(const QUuid& id);
+
+Q_SIGNALS:
+    void entriesChanged();
+    void queryChanged();
+    void filteredEntriesChanged();
+    void pinnedGroupsChanged();
+    void regularGroupsChanged();
+    void selectedEntryIDsChanged();
+    void interactionResetCountChanged();
+    void toastMessageChanged();
+    void historyClearEventChanged();
+    // Live entries that the limits removed; never empty.
+    void retentionRemovals(const QList<ClipboardEntry>& removed);
+    // Any published field was assigned.
+    void changed();
+
+private:
+    void publishEntries(QList<ClipboardEntry> entries);
+    void publishRetentionRemovals(const QList<ClipboardEntry>& removed);
+    void runPrunePass();
+    void armPruneTimer();
+    void armExpirationTimer(Date target);
+    void removeStoredFiles(const QStringList& names) const;
+    void recordPinRestorePositions(const QSet<QUuid>& ids);
+    void restoreUnpinnedPositions(const ClipboardEntry& entry, QList<ClipboardEntry>& list);
+    void observeHistoryRecovery();
+    HistoryLimits currentLimits() const;
+    void setSelection(QSet<QUuid> ids, QList<QUuid> order);
+    void setToast(std::optional<ClipboardToastMessage> message);
+    std::optional<QString> stagingDirectory() const;
+
+    // Published
+    QList<ClipboardEntry> m_entries;
+    QString m_query;
+    QList<ClipboardEntry> m_filteredEntries;
+    QList<ClipboardEntryGroup> m_pinnedGroups;
+    QList<ClipboardEntryGroup> m_regularGroups;
+    QHash<QUuid, int> m_numberShortcutPositions;
+    QSet<QUuid> m_selectedEntryIDs;
+    int m_interactionResetCount = 0;
+    std::optional<ClipboardToastMessage> m_toastMessage;
+    std::optional<ClipboardHistoryClearEvent> m_historyClearEvent;
+
+    // Plain state
+    std::optional<TimerId> m_saveWorkItem;
+    std::optional<TimerId> m_toastDismissWorkItem;
+    std::optional<TimerId> m_pruneTask;
+    std::optional<TimerId> m_expirationTask;
+    Date m_expirationTarget;
+    bool m_isRestoringStoredHistory = false;
+    std::unique_ptr<ClipboardMonitor> m_monitor;
+    HistoryStoring& m_store;
+    LimitsProvider m_limitsProvider;
+    QList<QUuid> m_selectedEntryOrder;
+    QHash<QUuid, ClipboardPinRestorePosition> m_pinRestorePositions;
+    std::optional<QUuid> m_selectionAnchorID;
+    std::optional<QUuid> m_selectionFocusID;
+    QSet<QString> m_suppressedFileCapturePaths;
+    QSet<QString> m_suppressedFileCaptureFingerprints;
+    QSet<text::CanonicalKey> m_suppressedTextCaptures;
+    std::optional<Date> m_suppressFloatingPastePresentationUntil;
+    quint64 m_latestFileProcessingToken = 0;
+    QHash<QUuid, QUrl> m_linkURLCache;
+
+    Pasteboard& m_pasteboard;
+    Scheduler& m_scheduler;
+    UserDefaults& m_defaults;
+    Workspace& m_workspace;
+    const StoragePaths& m_storagePaths;
+    std::optional<QString> m_filesDirectory;
+    BackgroundRunner& m_backgroundRunner;
+    FloatingPastePresenter* m_floatingPaste;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+} // namespace zelko

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <optional>
+
+namespace zelko {
+
+// A running application as the desktop reports it. `bundleIdentifier` is the application's
+// desktop-file id (the counterpart of a bundle identifier); every field may be unknown.
+struct RunningApplication {
+    qint64 processIdentifier = 0;
+    std::optional<QString> bundleIdentifier{};
+    std::optional<QString> localizedName{};
+    std::optional<QString> bundlePath{};
+    std::optional<QString> executablePath{};
+
+    friend bool operator==(const RunningApplication&, const RunningApplication&) = default;
+};
+
+// The desktop's applications and its open/reveal services. Main thread only.
+class Workspace {
+public:
+    virtual ~Workspace() = default;
+
+    // The application that owns the active window; absent when none can be told.
+    virtual std::optional<RunningApplication> frontmostApplication() const = 0;
+    // Whether one of Zelko's own windows is active.
+    virtual bool isZelkoActive() const = 0;
+    // Opens an http, https or mailto link with the user's default handler; false for any other
+    // scheme or when the desktop refused.
+    virtual bool openLink(const QUrl& url) = 0;
+    // Opens a file with its default handler. Executables, scripts and .desktop files are never
+    // run: they are revealed instead. False when nothing could be done.
+    virtual bool openFile(const QString& path) = 0;
+    // Shows the file selected in the file manager; false when the file manager did not take it.
+    virtual bool revealInFileManager(const QString& path) = 0;
+};
+
+} // namespace zelko

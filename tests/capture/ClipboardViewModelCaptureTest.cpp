@@ -1,0 +1,398 @@
+#include "ClipboardViewModelTestSupport.h"
+
+namespace zelko::testing {
+namespace {
+
+class CaptureTest : public ClipboardViewModelFixture {
+protected:
+    ClipboardViewModel& modelWith(QList<ClipboardEntry> stored) {
+        store.stored = std::move(stored);
+        return makeModel();
+    }
+    void copyText(const QString& text) {
+        pasteboard.simulateTextCopy(text);
+        scheduler.advance(ClipboardMonitor::pollInterval);
+    }
+    static RunningApplication app(const QString& id, const QString& name) {
+        return RunningApplication{42, id, name, std::nullopt, std::nullopt};
+    }
+};
+
+TEST_F(CaptureTest, ANewCopyGoesRightAfterThePinnedEntries) {
+    auto& vm = modelWith(
+        {textEntry(QStringLiteral("pinned"), now() - 5, true), textEntry(QStringLiteral("old"), now() - 5)});
+    workspace.frontmost = app(QStringLiteral("org.gnome.TextEditor"), QStringLiteral("  Text Editor "));
+    copyText(QStringLiteral("fresh"));
+    EXPECT_EQ(contents(vm.entries()),
+              (QStringList{QStringLiteral("pinned"), QStringLiteral("fresh"), QStringLiteral("old")}));
+    const ClipboardEntry& fresh = vm.entries()[1];
+    EXPECT_EQ(fresh.date(), now());
+    EXPECT_EQ(fresh.createdAt(), now());
+    ASSERT_TRUE(fresh.sourceApp());
+    EXPECT_EQ(fresh.sourceApp()->name, QStringLiteral("Text Editor"));
+    EXPECT_EQ(fresh.sourceApp()->bundleIdentifier, QStringLiteral("org.gnome.TextEditor"));
+    scheduler.advance(1.0);
+    EXPECT_EQ(store.saves.size(), 1);
+}
+
+TEST_F(CaptureTest, ADuplicateTextIsRefreshedInPlaceBehindThePinnedRun) {
+    ClipboardEntry dup = textEntry(QStringLiteral("dup"), now() - 100);
+    dup.setExpiresAt(now() + 1000);
+    const Date created = dup.createdAt();
+    auto& vm = modelWith({textEntry(QStringLiteral("pin"), now() - 5, true),
+                          textEntry(QStringLiteral("other"), now() - 5), dup});
+    copyText(QStringLiteral("dup"));
+    ASSERT_EQ(contents(vm.entries()),
+              (QStringList{QStringLiteral("pin"), QStringLiteral("dup"), QStringLiteral("other")}));
+    const ClipboardEntry& refreshed = vm.entries()[1];
+    EXPECT_EQ(refreshed.id(), dup.id());
+    EXPECT_EQ(refreshed.createdAt(), created);
+    EXPECT_EQ(refreshed.date(), now());
+    EXPECT_EQ(refreshed.updatedAt(), now());
+    EXPECT_FALSE(refreshed.expiresAt());
+    vm.monitor().stop();
+    scheduler.advance(1001);
+    EXPECT_FALSE(entryNamed(vm, QStringLiteral("dup")).isDeleted());
+}
+
+TEST_F(CaptureTest, APinnedDuplicateStaysWhereItIs) {
+    auto& vm = modelWith({textEntry(QStringLiteral("first pin"), now() - 5, true),
+                          textEntry(QStringLiteral("second pin"), now() - 5, true)});
+    const QUuid id = vm.entries()[1].id();
+    copyText(QStringLiteral("second pin"));
+    EXPECT_EQ(vm.entries()[1].id(), id);
+    EXPECT_TRUE(vm.entries()[1].isPinned());
+    EXPECT_EQ(vm.entries()[1].date(), now());
+}
+
+TEST_F(CaptureTest, TheTextOfATombstoneComesBackAsANewEntry) {
+    ClipboardEntry gone = textEntry(QStringLiteral("again"), now() - 50, false, now() - 40);
+    gone = ClipboardEntry([&] {
+        auto fields = gone.fields();
+        fields.richTextMetadata =
+            ClipboardRichTextMetadata{std::nullopt, std::nullopt, QByteArray("<b>again</b>")};
+        return fields;
+    }());
+    auto& vm = modelWith({gone});
+    copyText(QStringLiteral("again"));
+    ASSERT_EQ(vm.entries().size(), 1);
+    EXPECT_NE(vm.entries()[0].id(), gone.id());
+    EXPECT_FALSE(vm.entries()[0].isDeleted());
+    EXPECT_EQ(vm.entries()[0].richTextMetadata(), gone.richTextMetadata());
+}
+
+TEST_F(CaptureTest, EqualityIsCanonicalAndExact) {
+    auto& vm = modelWith({textEntry(QString::fromUtf8("caf\u00e9"), now() - 5)});
+    copyText(QString::fromUtf8("cafe\u0301"));
+    EXPECT_EQ(vm.entries().size(), 1);
+    copyText(QStringLiteral("Caf\u00e9"));
+    copyText(QString::fromUtf8("caf\u00e9\n"));
+    EXPECT_EQ(vm.entries().size(), 3);
+}
+
+TEST_F(CaptureTest, RichTextOfTheCopyReplacesThatOfTheEntry) {
+    auto& vm = modelWith({});
+    const ClipboardRichTextMetadata html{std::nullopt, std::nullopt, QByteArray("<i>x</i>")};
+    vm.insertCapturedText(QStringLiteral("x"), html, std::nullopt);
+    vm.insertCapturedText(QStringLiteral("x"), std::nullopt, std::nullopt);
+    EXPECT_EQ(vm.entries()[0].richTextMetadata(), html);
+    const ClipboardRichTextMetadata rtf{QByteArray("{\\rtf1 x}"), std::nullopt, std::nullopt};
+    vm.insertCapturedText(QStringLiteral("x"), rtf, std::nullopt);
+    EXPECT_EQ(vm.entries()[0].richTextMetadata(), rtf);
+}
+
+TEST_F(CaptureTest, TheProgramsOwnTextIsDroppedOnce) {
+    auto& vm = modelWith({});
+    vm.suppressedTextCaptures().insert(text::CanonicalKey(QStringLiteral("own write")));
+    copyText(QStringLiteral("own write"));
+    EXPECT_TRUE(vm.entries().isEmpty());
+    copyText(QStringLiteral("own write"));
+    EXPECT_EQ(vm.entries().size(), 1);
+}
+
+TEST_F(CaptureTest, ASuppressionSurvivesACopyDroppedForItsSource) {
+    auto& vm = modelWith({});
+    vm.suppressedTextCaptures().insert(text::CanonicalKey(QStringLiteral("secret")));
+    workspace.frontmost = app(QStringLiteral("org.keepassxc.keepassxc"), QStringLiteral("KeePassXC"));
+    copyText(QStringLiteral("secret"));
+    EXPECT_TRUE(vm.entries().isEmpty());
+    workspace.frontmost = app(QStringLiteral("org.gnome.TextEditor"), QStringLiteral("Text Editor"));
+    copyText(QStringLiteral("secret"));
+    EXPECT_TRUE(vm.entries().isEmpty());
+    copyText(QStringLiteral("secret"));
+    EXPECT_EQ(vm.entries().size(), 1);
+}
+
+TEST_F(CaptureTest, PasswordManagersAreMatchedExactlyAndCanBeAllowed) {
+    auto& vm = modelWith({});
+    workspace.frontmost = app(QStringLiteral("Org.KeepassXC.KeepassXC"), QStringLiteral("Other"));
+    copyText(QStringLiteral("one"));
+    EXPECT_EQ(vm.entries().size(), 1);
+    workspace.frontmost = app(QStringLiteral("org.keepassxc.keepassxc"), QStringLiteral("KeePassXC"));
+    copyText(QStringLiteral("two"));
+    EXPECT_EQ(vm.entries().size(), 1);
+    defaults.setBool(QStringLiteral("ignoresPasswordManagerApps"), false);
+    copyText(QStringLiteral("three"));
+    EXPECT_EQ(vm.entries().size(), 2);
+    defaults.setString(QStringLiteral("ignoresPasswordManagerApps"), QStringLiteral("no"));
+    copyText(QStringLiteral("four"));
+    EXPECT_EQ(vm.entries().size(), 2);
+}
+
+TEST_F(CaptureTest, ConcealedCopiesAreNotSeenUnlessAllowed) {
+    auto& vm = modelWith({});
+    PasteboardContent concealed;
+    concealed.set(PasteboardType::string, QByteArray("hunter2"));
+    concealed.set(PasteboardType::passwordManagerHint, QByteArray("secret"));
+    pasteboard.simulateCopy(concealed);
+    scheduler.advance(0.25);
+    PasteboardContent transient;
+    transient.set(PasteboardType::string, QByteArray("tmp"));
+    transient.set(QStringLiteral("org.nspasteboard.TransientType"), QByteArray());
+    pasteboard.simulateCopy(transient);
+    scheduler.advance(0.25);
+    EXPECT_TRUE(vm.entries().isEmpty());
+    defaults.setBool(QStringLiteral("ignoresConcealedCopies"), false);
+    pasteboard.simulateCopy(concealed);
+    scheduler.advance(0.25);
+    EXPECT_EQ(vm.entries().size(), 1);
+}
+
+TEST_F(CaptureTest, WhitelistWithoutRulesKeepsNothingAndBlacklistEverything) {
+    auto& vm = modelWith({});
+    defaults.setString(QStringLiteral("clipboardCaptureAppFilterMode"), QStringLiteral("whitelist"));
+    copyText(QStringLiteral("a"));
+    EXPECT_TRUE(vm.entries().isEmpty());
+    defaults.setString(QStringLiteral("clipboardCaptureAppFilterMode"), QStringLiteral("blacklist"));
+    copyText(QStringLiteral("b"));
+    EXPECT_EQ(vm.entries().size(), 1);
+}
+
+TEST_F(CaptureTest, AContinuityCopyKeepsItsOwnSource) {
+    auto& vm = modelWith({});
+    workspace.frontmost = app(QStringLiteral("org.gnome.TextEditor"), QStringLiteral("Text Editor"));
+    const ClipboardSourceApp remote{QStringLiteral("Apple Continuity"), std::nullopt, std::nullopt};
+    vm.handleClipboardChange(ClipboardTextChange{QStringLiteral("from phone"), std::nullopt, remote});
+    ASSERT_TRUE(vm.entries()[0].sourceApp());
+    EXPECT_EQ(*vm.entries()[0].sourceApp(), remote);
+}
+
+TEST_F(CaptureTest, LimitsApplyAtOnceAndTheNewestStays) {
+    limits.maxItems = 2;
+    auto& vm = modelWith({});
+    QList<QList<ClipboardEntry>> removals;
+    QObject::connect(&vm, &ClipboardViewModel::retentionRemovals,
+                     [&](const QList<ClipboardEntry>& removed) { removals.append(removed); });
+    for (const char* t : {"1", "2", "3"})
+        vm.insertCapturedText(QString::fromUtf8(t), std::nullopt, std::nullopt);
+    EXPECT_EQ(contents(vm.entries()), (QStringList{QStringLiteral("3"), QStringLiteral("2")}));
+    ASSERT_EQ(removals.size(), 1);
+    EXPECT_EQ(contents(removals[0]), QStringList{QStringLiteral("1")});
+}
+
+// MARK: Pins
+
+class PinTest : public CaptureTest {
+protected:
+    ClipboardViewModel& abcd() {
+        return modelWith(
+            {textEntry(QStringLiteral("A"), now() - 1), textEntry(QStringLiteral("B"), now() - 2),
+             textEntry(QStringLiteral("C"), now() - 3), textEntry(QStringLiteral("D"), now() - 4)});
+    }
+    QUuid idOf(const ClipboardViewModel& vm, const QString& content) { return entryNamed(vm, content).id(); }
+};
+
+TEST_F(PinTest, NewPinsGoAboveOlderOnes) {
+    auto& vm = abcd();
+    vm.togglePin(idOf(vm, QStringLiteral("C")));
+    vm.togglePin(idOf(vm, QStringLiteral("A")));
+    EXPECT_EQ(contents(vm.entries()), (QStringList{QStringLiteral("A"), QStringLiteral("C"),
+                                                   QStringLiteral("B"), QStringLiteral("D")}));
+    EXPECT_EQ(vm.pinnedEntryCount(), 2);
+}
+
+TEST_F(PinTest, UnpinningRestoresThePlace) {
+    auto& vm = abcd();
+    vm.togglePin(idOf(vm, QStringLiteral("B")));
+    vm.togglePin(idOf(vm, QStringLiteral("B")));
+    EXPECT_EQ(contents(vm.entries()), (QStringList{QStringLiteral("A"), QStringLiteral("B"),
+                                                   QStringLiteral("C"), QStringLiteral("D")}));
+
+    vm.setPinned({idOf(vm, QStringLiteral("B")), idOf(vm, QStringLiteral("C"))}, true);
+    vm.setPinned({idOf(vm, QStringLiteral("B")), idOf(vm, QStringLiteral("C"))}, false);
+    EXPECT_EQ(contents(vm.entries()), (QStringList{QStringLiteral("A"), QStringLiteral("B"),
+                                                   QStringLiteral("C"), QStringLiteral("D")}));
+}
+
+TEST_F(PinTest, AMissingNeighbourFallsBackToThePreviousOneThenToTheDate) {
+    auto& vm = abcd();
+    vm.togglePin(idOf(vm, QStringLiteral("B")));
+    vm.deleteEntry(entryNamed(vm, QStringLiteral("C")));
+    vm.togglePin(idOf(vm, QStringLiteral("B")));
+    EXPECT_EQ(contents(vm.entries()).mid(0, 3),
+              (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("D")}));
+
+    // After a restart no position is known: the date decides.
+    vm.togglePin(idOf(vm, QStringLiteral("D")));
+    vm.saveNow();
+    model.reset();
+    auto& again = makeModel();
+    again.togglePin(idOf(again, QStringLiteral("D")));
+    EXPECT_EQ(contents(again.entries()).mid(0, 3),
+              (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("D")}));
+}
+
+TEST_F(PinTest, ThePinCapRefusesWithAToast) {
+    limits.maxPinned = 1;
+    auto& vm = abcd();
+    vm.togglePin(idOf(vm, QStringLiteral("A")));
+    const int resets = vm.interactionResetCount();
+    vm.togglePin(idOf(vm, QStringLiteral("B")));
+    EXPECT_FALSE(entryNamed(vm, QStringLiteral("B")).isPinned());
+    ASSERT_TRUE(vm.toastMessage());
+    EXPECT_EQ(vm.toastMessage()->style, ClipboardToastMessage::Style::warning);
+    EXPECT_EQ(vm.toastMessage()->text,
+              QStringLiteral("You already reached the limit of 1 pinned items. Remove one to pin another."));
+    EXPECT_EQ(vm.interactionResetCount(), resets);
+}
+
+TEST_F(PinTest, ACappedSelectionPinsWhatFits) {
+    limits.maxPinned = 2;
+    auto& vm = abcd();
+    vm.togglePin(idOf(vm, QStringLiteral("D")));
+    vm.setPinned({idOf(vm, QStringLiteral("B")), idOf(vm, QStringLiteral("C"))}, true);
+    EXPECT_EQ(contents(vm.entries()), (QStringList{QStringLiteral("B"), QStringLiteral("D"),
+                                                   QStringLiteral("C"), QStringLiteral("A")}));
+    EXPECT_TRUE(entryNamed(vm, QStringLiteral("B")).isPinned());
+    EXPECT_FALSE(entryNamed(vm, QStringLiteral("C")).isPinned());
+}
+
+TEST_F(PinTest, APinChangeResetsTheSelectionAndSaves) {
+    auto& vm = abcd();
+    vm.selectEntry(idOf(vm, QStringLiteral("C")));
+    const int resets = vm.interactionResetCount();
+    vm.togglePinForSelection();
+    EXPECT_TRUE(entryNamed(vm, QStringLiteral("C")).isPinned());
+    EXPECT_TRUE(vm.selectedEntryIDs().isEmpty());
+    EXPECT_EQ(vm.interactionResetCount(), resets + 1);
+    // With nothing selected the first visible entry is the one.
+    vm.togglePinForSelection();
+    EXPECT_FALSE(entryNamed(vm, QStringLiteral("C")).isPinned());
+    scheduler.advance(1);
+    EXPECT_EQ(store.saves.size(), 1);
+}
+
+TEST_F(PinTest, MovingToTheTopKeepsListOrderAndSkipsPinsAndTombstones) {
+    auto& vm = abcd();
+    vm.togglePin(idOf(vm, QStringLiteral("A")));
+    vm.deleteEntry(entryNamed(vm, QStringLiteral("B")));
+    scheduler.advance(1);
+    const auto saves = store.saves.size();
+    int published = 0;
+    QObject::connect(&vm, &ClipboardViewModel::entriesChanged, [&] { ++published; });
+    vm.moveEntriesToTop({idOf(vm, QStringLiteral("A")), idOf(vm, QStringLiteral("B"))}, true);
+    EXPECT_EQ(published, 0);
+    vm.moveEntriesToTop({idOf(vm, QStringLiteral("D")), idOf(vm, QStringLiteral("C"))}, false);
+    EXPECT_EQ(contents(vm.entries()), (QStringList{QStringLiteral("A"), QStringLiteral("C"),
+                                                   QStringLiteral("D"), QStringLiteral("B")}));
+    scheduler.advance(2);
+    EXPECT_EQ(store.saves.size(), saves);
+}
+
+// MARK: Edits
+
+TEST_F(CaptureTest, EditingTextKeepsIdentityAndDropsRichText) {
+    auto& vm = modelWith({});
+    vm.insertCapturedText(QStringLiteral("draft"),
+                          ClipboardRichTextMetadata{QByteArray("{}"), std::nullopt, std::nullopt},
+                          std::nullopt);
+    const ClipboardEntry before = vm.entries()[0];
+    scheduler.advance(3);
+    vm.updateEntryText(before.id(), QStringLiteral("   "));
+    EXPECT_EQ(vm.entries()[0].content(), QStringLiteral("draft"));
+    vm.updateEntryText(before.id(), QStringLiteral(" final "));
+    const ClipboardEntry& after = vm.entries()[0];
+    EXPECT_EQ(after.id(), before.id());
+    EXPECT_EQ(after.content(), QStringLiteral(" final "));
+    EXPECT_FALSE(after.richTextMetadata());
+    EXPECT_EQ(after.updatedAt(), now());
+    EXPECT_EQ(after.date(), before.date());
+    EXPECT_FALSE(ClipboardViewModel::canEditText(fileEntry(QStringLiteral("f"), now())));
+}
+
+// MARK: Toasts
+
+TEST_F(CaptureTest, AToastLastsTwoPointEightSecondsFromItsOwnShowing) {
+    auto& vm = modelWith({});
+    vm.monitor().stop();
+    vm.showToast({QUuid::createUuid(), QStringLiteral("first"), ClipboardToastMessage::Style::warning});
+    scheduler.advance(2);
+    const ClipboardToastMessage second{QUuid::createUuid(), QStringLiteral("first"),
+                                       ClipboardToastMessage::Style::warning};
+    vm.showToast(second);
+    scheduler.advance(2.7);
+    EXPECT_EQ(vm.toastMessage(), second);
+    scheduler.advance(0.1);
+    EXPECT_FALSE(vm.toastMessage());
+    vm.dismissToast();
+    vm.showToast(second);
+    vm.dismissToast();
+    EXPECT_FALSE(vm.toastMessage());
+    EXPECT_EQ(scheduler.pendingCount(), 1u); // the prune wait and nothing of the toast
+}
+
+// MARK: Floating Paste
+
+TEST_F(CaptureTest, FloatingPasteOpensForNewCopiesOutsideTheProgram) {
+    auto& vm = modelWith({});
+    copyText(QStringLiteral("shown"));
+    ASSERT_EQ(floatingPaste.showings.size(), 1);
+    EXPECT_EQ(floatingPaste.showings[0].newest, vm.entries()[0].id());
+    EXPECT_EQ(floatingPaste.showings[0].seconds, 5);
+
+    workspace.zelkoActive = true;
+    copyText(QStringLiteral("inside"));
+    workspace.zelkoActive = false;
+    floatingPaste.otherModeVisible = true;
+    copyText(QStringLiteral("while the popup is open"));
+    floatingPaste.otherModeVisible = false;
+    defaults.setBool(QStringLiteral("floatingPasteEnabled"), false);
+    copyText(QStringLiteral("disabled"));
+    EXPECT_EQ(floatingPaste.showings.size(), 1);
+    defaults.setString(QStringLiteral("floatingPasteEnabled"), QStringLiteral("false"));
+    copyText(QStringLiteral("text value counts as on"));
+    EXPECT_EQ(floatingPaste.showings.size(), 2);
+}
+
+TEST_F(CaptureTest, FloatingPasteWaitsOutTheProgramsOwnPaste) {
+    auto& vm = modelWith({});
+    vm.setSuppressFloatingPastePresentationUntil(now() + ClipboardViewModel::floatingPasteSuppression);
+    copyText(QStringLiteral("pasted by us"));
+    EXPECT_TRUE(floatingPaste.showings.isEmpty());
+    EXPECT_EQ(vm.entries().size(), 1);
+    scheduler.advance(1);
+    copyText(QStringLiteral("next"));
+    EXPECT_EQ(floatingPaste.showings.size(), 1);
+    EXPECT_FALSE(vm.suppressFloatingPastePresentationUntil());
+    // An empty list leaves even an expired suppression alone.
+    vm.setSuppressFloatingPastePresentationUntil(now() - 1);
+    vm.presentFloatingPasteIfNeeded({});
+    EXPECT_TRUE(vm.suppressFloatingPastePresentationUntil());
+}
+
+TEST_F(CaptureTest, FloatingPasteVisibleTimeIsClamped) {
+    auto& vm = modelWith({});
+    const std::vector<std::pair<DefaultsValue, int>> cases{
+        {qint64(0), 1},    {qint64(-3), 1},    {qint64(1), 1}, {qint64(45), 45},
+        {qint64(600), 60}, {QString("10"), 5}, {2.5, 5},       {30.0, 30},
+    };
+    for (const auto& [stored, expected] : cases) {
+        defaults.setValue(QStringLiteral("floatingPasteVisibleSeconds"), stored);
+        EXPECT_EQ(vm.floatingPasteVisibleSeconds(), expected);
+    }
+    defaults.remove(QStringLiteral("floatingPasteVisibleSeconds"));
+    EXPECT_EQ(vm.floatingPasteVisibleSeconds(), 5);
+}
+
+} // namespace
+} // namespace zelko::testing
