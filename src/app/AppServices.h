@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+namespace zelko {
+
+class AppLanguageController;
+class Scheduler;
+class StoragePaths;
+class UserDefaults;
+
+// The composition root: makes the long-lived services once, with the Linux implementations for
+// the running program or the memory ones for tests, and hands them out. One instance per
+// process, reachable through `shared()` while it lives. Main thread only.
+class AppServices {
+public:
+    enum class Platform {
+        Linux,  // XDG folders, the settings file, Qt timers
+        Memory, // a temporary folder, settings in memory, a manual scheduler
+    };
+
+    explicit AppServices(Platform platform);
+    ~AppServices();
+    AppServices(const AppServices&) = delete;
+    AppServices& operator=(const AppServices&) = delete;
+
+    static AppServices& shared();
+    static bool hasShared();
+
+    Platform platform() const { return m_platform; }
+    Scheduler& scheduler() const;
+    StoragePaths& storagePaths() const;
+    UserDefaults& userDefaults() const;
+    AppLanguageController& languageController() const;
+
+    // Starts what runs for the whole process (once).
+    void startServices();
+    // Orderly end: writes pending settings.
+    void shutdown();
+
+private:
+    struct Members;
+    const Platform m_platform;
+    std::unique_ptr<Members> m_members;
+    bool m_started = false;
+};
+
+} // namespace zelko
