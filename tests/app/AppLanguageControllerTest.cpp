@@ -2,7 +2,9 @@
 #include "platform/memory/MemoryUserDefaults.h"
 
 #include <QFile>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace zelko {
 namespace {
@@ -244,6 +246,24 @@ TEST(AppLocaleState, LanguageCodeIsEnglishWithoutALanguage) {
     state.setLocaleOverride(AppLocale{"ru", "", "BR"});
     EXPECT_EQ(state.languageCode(), QStringLiteral("ru"));
     EXPECT_EQ(state.effectiveLocale().identifier(), QStringLiteral("ru_BR"));
+}
+
+TEST(AppLocaleState, LookupsFromOtherThreadsSeeOneLanguageOrTheOther) {
+    AppLocaleState state(AppLocale{"en", "", "US"});
+    std::atomic<bool> done{false};
+    std::atomic<int> unexpected{0};
+    std::thread reader([&] {
+        while (!done.load()) {
+            const QString text = state.localizedString(preferences);
+            if (text != preferences && text != QStringLiteral("Préférences"))
+                ++unexpected;
+        }
+    });
+    for (int i = 0; i < 2000; ++i)
+        state.setLocaleOverride(i % 2 ? std::optional<AppLocale>() : AppLocale{"fr", "", "US"});
+    done = true;
+    reader.join();
+    EXPECT_EQ(unexpected.load(), 0);
 }
 
 // The process-wide lookup, as the rest of the program uses it.

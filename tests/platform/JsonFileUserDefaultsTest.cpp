@@ -184,6 +184,17 @@ TEST_F(JsonFileUserDefaultsTest, UnreadableEntriesAreKeptOnSave) {
     EXPECT_TRUE(values.contains(QStringLiteral("other")));
 }
 
+TEST_F(JsonFileUserDefaultsTest, AFileThatCannotBeReadIsNeverReplaced) {
+    // Something that exists but cannot be read as a file: the store runs in memory only.
+    ASSERT_TRUE(QDir().mkpath(settingsPath() + QStringLiteral("/inside")));
+    auto defaults = open();
+    defaults->setBool(QStringLiteral("k"), true);
+    EXPECT_EQ(defaults->boolValue(QStringLiteral("k")), true);
+    defaults->synchronize();
+    EXPECT_TRUE(QFileInfo(settingsPath() + QStringLiteral("/inside")).isDir());
+    EXPECT_TRUE(defaults->movedAsidePath().isEmpty());
+}
+
 TEST_F(JsonFileUserDefaultsTest, PendingChangesAreSavedWhenTheStoreCloses) {
     open()->setString(QStringLiteral("k"), QStringLiteral("v"));
     EXPECT_EQ(scheduler.pendingCount(), 0u);
