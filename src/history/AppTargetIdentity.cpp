@@ -69,13 +69,13 @@ std::optional<QString> normalizedBundleIdentifier(const std::optional<QString>& 
     return trimmed.toLower();
 }
 
-AppTargetIdentity AppTargetIdentity::fromApplication(const RunningApplicationInfo& application) {
+AppTargetIdentity AppTargetIdentity::fromApplication(const RunningApplication& application) {
     return AppTargetIdentity{normalizedBundleIdentifier(application.bundleIdentifier),
                              application.localizedName, application.bundlePath, application.executablePath};
 }
 
 QList<AppTargetIdentity> AppTargetIdentity::targets(std::optional<qint64> eventTargetProcessId,
-                                                    const std::optional<RunningApplicationInfo>& application,
+                                                    const std::optional<RunningApplication>& application,
                                                     bool includeWindowOwners, const WindowList& windows,
                                                     qint64 ownProcessId) {
     QList<AppTargetIdentity> result;

@@ -20,13 +20,13 @@ struct AppTargetIdentity {
     std::optional<QString> bundlePath{};
     std::optional<QString> executablePath{};
 
-    static AppTargetIdentity fromApplication(const RunningApplicationInfo& application);
+    static AppTargetIdentity fromApplication(const RunningApplication& application);
 
     // The applications a decision is about, without repeats, in the order met: the key event's
     // target process, the given application, then (with includeWindowOwners) the owners of the
     // frontmost visible windows.
     static QList<AppTargetIdentity> targets(std::optional<qint64> eventTargetProcessId,
-                                            const std::optional<RunningApplicationInfo>& application,
+                                            const std::optional<RunningApplication>& application,
                                             bool includeWindowOwners, const WindowList& windows,
                                             qint64 ownProcessId);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Workspace.h"
+
 #include <QList>
 #include <QRectF>
 #include <QString>
@@ -19,18 +21,6 @@ struct WindowDescription {
     QRectF bounds{}; // in device-independent pixels; meaningful when boundsState is rect
 };
 
-// A running application as the system identifies it. `bundleIdentifier` is the desktop-file id
-// on Linux ("org.keepassxc.KeePassXC"), exactly as reported, not normalised.
-struct RunningApplicationInfo {
-    qint64 processId = 0;
-    std::optional<QString> bundleIdentifier{};
-    std::optional<QString> localizedName{};
-    std::optional<QString> bundlePath{};     // the desktop file on Linux
-    std::optional<QString> executablePath{}; // /proc/<pid>/exe
-
-    bool operator==(const RunningApplicationInfo&) const = default;
-};
-
 // The windows on screen and the applications that own them.
 class WindowList {
 public:
@@ -39,8 +29,9 @@ public:
     // On-screen windows only, front to back; desktops and docks left out. Empty when the window
     // system cannot be asked (no display, a Wayland session).
     virtual QList<WindowDescription> onScreenWindows() const = 0;
-    // The running application with this process id, when there is one.
-    virtual std::optional<RunningApplicationInfo> applicationForProcess(qint64 processId) const = 0;
+    // The running application with this process id, when there is one (`bundleIdentifier` is
+    // its desktop-file id exactly as reported, not normalised).
+    virtual std::optional<RunningApplication> applicationForProcess(qint64 processId) const = 0;
 };
 
 } // namespace zelko

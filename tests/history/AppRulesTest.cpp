@@ -40,9 +40,9 @@ WindowDescription window(qint64 pid, QRectF bounds = QRectF(0, 0, 400, 300),
     return w;
 }
 
-RunningApplicationInfo app(qint64 pid, QString identifier, QString name = {}) {
-    RunningApplicationInfo info;
-    info.processId = pid;
+RunningApplication app(qint64 pid, QString identifier, QString name = {}) {
+    RunningApplication info;
+    info.processIdentifier = pid;
     info.bundleIdentifier = std::move(identifier);
     if (!name.isEmpty())
         info.localizedName = std::move(name);

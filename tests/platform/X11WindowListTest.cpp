@@ -21,6 +21,23 @@ protected:
             GTEST_SKIP() << "needs an X11 display";
         display = XOpenDisplay(nullptr);
         ASSERT_NE(display, nullptr);
+        // The client list comes from the window manager, which may still be starting.
+        if (!waitFor([&] { return hasWindowManager(); }))
+            GTEST_SKIP() << "needs an EWMH window manager";
+    }
+
+    bool hasWindowManager() const {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long remaining = 0;
+        unsigned char* data = nullptr;
+        const int status = XGetWindowProperty(display, DefaultRootWindow(display),
+                                              XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False), 0, 1,
+                                              False, XA_WINDOW, &type, &format, &count, &remaining, &data);
+        if (data)
+            XFree(data);
+        return status == Success && count == 1;
     }
     void TearDown() override {
         if (display)
@@ -36,8 +53,8 @@ protected:
     }
 
     // Lets the window manager catch up with the window's state.
-    template <typename Condition> static bool waitFor(Condition condition) {
-        for (int i = 0; i < 250; ++i) {
+    template <typename Condition> static bool waitFor(Condition condition, int steps = 250) {
+        for (int i = 0; i < steps; ++i) {
             if (condition())
                 return true;
             QEventLoop loop;
@@ -65,8 +82,14 @@ TEST_F(X11Windows, ListsVisibleWindowsWithTheirProcess) {
     window.resize(220, 160);
     window.create();
     setText(window, "_GTK_APPLICATION_ID", "org.example.ZelkoWindowTest");
-    window.show();
-    ASSERT_TRUE(waitFor([&] { return listsOwnWindow(list); }));
+    // A window mapped while the window manager is still starting can be missed: map it again.
+    bool listed = false;
+    for (int attempt = 0; attempt < 5 && !listed; ++attempt) {
+        window.hide();
+        window.show();
+        listed = waitFor([&] { return listsOwnWindow(list); }, 50);
+    }
+    ASSERT_TRUE(listed);
 
     const auto windows = list.onScreenWindows();
     const auto own = std::find_if(windows.begin(), windows.end(), [](const WindowDescription& w) {

@@ -245,11 +245,11 @@ QList<WindowDescription> X11WindowList::onScreenWindows() const {
     return result;
 }
 
-std::optional<RunningApplicationInfo> X11WindowList::applicationForProcess(qint64 processId) const {
+std::optional<RunningApplication> X11WindowList::applicationForProcess(qint64 processId) const {
     if (processId < 1 || !processExists(processId))
         return std::nullopt;
-    RunningApplicationInfo info;
-    info.processId = processId;
+    RunningApplication info;
+    info.processIdentifier = processId;
     info.executablePath = executablePath(processId);
 
     std::optional<WindowApplicationHints> hints;

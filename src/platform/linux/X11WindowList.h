@@ -21,7 +21,7 @@ public:
     X11WindowList& operator=(const X11WindowList&) = delete;
 
     QList<WindowDescription> onScreenWindows() const override;
-    std::optional<RunningApplicationInfo> applicationForProcess(qint64 processId) const override;
+    std::optional<RunningApplication> applicationForProcess(qint64 processId) const override;
 
     // Whether an X display could be opened.
     bool hasDisplay() const;

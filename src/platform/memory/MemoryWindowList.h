@@ -13,7 +13,7 @@ public:
         ++m_windowQueries;
         return m_windows;
     }
-    std::optional<RunningApplicationInfo> applicationForProcess(qint64 processId) const override {
+    std::optional<RunningApplication> applicationForProcess(qint64 processId) const override {
         const auto it = m_applications.constFind(processId);
         if (it == m_applications.constEnd())
             return std::nullopt;
@@ -21,15 +21,15 @@ public:
     }
 
     void setWindows(QList<WindowDescription> windows) { m_windows = std::move(windows); }
-    void addApplication(const RunningApplicationInfo& application) {
-        m_applications.insert(application.processId, application);
+    void addApplication(const RunningApplication& application) {
+        m_applications.insert(application.processIdentifier, application);
     }
     void removeApplication(qint64 processId) { m_applications.remove(processId); }
     int windowQueries() const { return m_windowQueries; }
 
 private:
     QList<WindowDescription> m_windows;
-    QHash<qint64, RunningApplicationInfo> m_applications;
+    QHash<qint64, RunningApplication> m_applications;
     mutable int m_windowQueries = 0;
 };
 
