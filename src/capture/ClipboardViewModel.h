@@ -8,6 +8,7 @@
 #include "capture/HistoryLimits.h"
 #include "foundation/Scheduler.h"
 #include "foundation/Text.h"
+#include "history/ClipboardContentKind.h"
 #include "history/ClipboardEntry.h"
 #include "platform/Workspace.h"
 
@@ -73,6 +74,8 @@ public:
         std::optional<QString> filesDirectory;
         BackgroundRunner& backgroundRunner;
         FloatingPastePresenter* floatingPaste = nullptr;
+        // The windows on screen, for the capture app filter; none counts as no windows.
+        const WindowList* windowList = nullptr;
     };
 
     // Timing and size constants.
@@ -101,6 +104,8 @@ public:
     void setEntries(QList<ClipboardEntry> entries);
     const QString& query() const { return m_query; }
     void setQuery(const QString& query);
+    const QSet<ClipboardContentKind>& selectedContentKinds() const { return m_selectedContentKinds; }
+    void setSelectedContentKinds(const QSet<ClipboardContentKind>& kinds);
     const QList<ClipboardEntry>& filteredEntries() const { return m_filteredEntries; }
     const QList<ClipboardEntryGroup>& pinnedGroups() const { return m_pinnedGroups; }
     const QList<ClipboardEntryGroup>& regularGroups() const { return m_regularGroups; }
@@ -163,12 +168,11 @@ public:
     void handleClipboardChange(const ClipboardChange& change);
     void insertCapturedText(const QString& text, const std::optional<ClipboardRichTextMetadata>& richText,
                             const std::optional<ClipboardSourceApp>& source);
-    bool isCaptureAllowedForApp(const std::optional<RunningApplication>& app) const;
+    bool isCaptureAllowedForApp(const std::optional<RunningApplicationInfo>& app) const;
     bool ignoresPasswordManagerApps() const;
     bool ignoresConcealedCopies() const;
-    // Whether the clipboard's current content carries a concealed or transient marker.
-    static bool pasteboardHasConcealedType(const Pasteboard& pasteboard);
-    static std::optional<ClipboardSourceApp> captureSourceApp(const std::optional<RunningApplication>& app);
+    static std::optional<ClipboardSourceApp>
+    captureSourceApp(const std::optional<RunningApplicationInfo>& app);
 
     // MARK: Files and images
 
@@ -225,6 +229,12 @@ public:
     void moveEntryToTop(int index, const ClipboardEntry& entry);
     void moveEntriesToTop(const QList<QUuid>& ids, bool save);
     static bool canEditText(const ClipboardEntry& entry);
+    static bool canChangeContentKind(const ClipboardEntry& entry) { return canEditText(entry); }
+    // The four kinds the category menu offers, in its order.
+    static const QList<ClipboardContentKind>& categoryChoices();
+    void setContentKind(ClipboardContentKind kind, const QUuid& id);
+    // Declared, else cached, else classified (and cached).
+    ClipboardContentKind contentKind(const ClipboardEntry& entry);
     void updateEntryText(const QUuid& id, const QString& newText);
     void invalidateEntryCaches(const QUuid& id);
 
@@ -251,6 +261,7 @@ public:
 Q_SIGNALS:
     void entriesChanged();
     void queryChanged();
+    void selectedContentKindsChanged();
     void filteredEntriesChanged();
     void pinnedGroupsChanged();
     void regularGroupsChanged();
@@ -281,6 +292,7 @@ private:
     // Published
     QList<ClipboardEntry> m_entries;
     QString m_query;
+    QSet<ClipboardContentKind> m_selectedContentKinds;
     QList<ClipboardEntry> m_filteredEntries;
     QList<ClipboardEntryGroup> m_pinnedGroups;
     QList<ClipboardEntryGroup> m_regularGroups;
@@ -310,6 +322,7 @@ private:
     std::optional<Date> m_suppressFloatingPastePresentationUntil;
     quint64 m_latestFileProcessingToken = 0;
     QHash<QUuid, QUrl> m_linkURLCache;
+    QHash<QUuid, ClipboardContentKind> m_contentKindCache;
 
     Pasteboard& m_pasteboard;
     Scheduler& m_scheduler;
@@ -319,6 +332,7 @@ private:
     std::optional<QString> m_filesDirectory;
     BackgroundRunner& m_backgroundRunner;
     FloatingPastePresenter* m_floatingPaste;
+    const WindowList* m_windowList;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

@@ -1,4 +1,6 @@
 #include "ClipboardViewModelTestSupport.h"
+#include "history/ClipboardExclusionRules.h"
+#include "history/FieldSenseAppRule.h"
 
 namespace zelko::testing {
 namespace {
@@ -13,8 +15,8 @@ protected:
         pasteboard.simulateTextCopy(text);
         scheduler.advance(ClipboardMonitor::pollInterval);
     }
-    static RunningApplication app(const QString& id, const QString& name) {
-        return RunningApplication{42, id, name, std::nullopt, std::nullopt};
+    static RunningApplicationInfo app(const QString& id, const QString& name) {
+        return RunningApplicationInfo{42, id, name, std::nullopt, std::nullopt};
     }
 };
 
@@ -166,6 +168,63 @@ TEST_F(CaptureTest, WhitelistWithoutRulesKeepsNothingAndBlacklistEverything) {
     defaults.setString(QStringLiteral("clipboardCaptureAppFilterMode"), QStringLiteral("blacklist"));
     copyText(QStringLiteral("b"));
     EXPECT_EQ(vm.entries().size(), 1);
+}
+
+TEST_F(CaptureTest, TheCaptureFilterMatchesTheFrontmostApplication) {
+    auto& vm = modelWith({});
+    const FieldSenseAppRule editor{QStringLiteral("org.gnome.TextEditor"), QStringLiteral("Text Editor"),
+                                   QString(), true};
+    defaults.setString(QStringLiteral("clipboardCaptureAppRules"), FieldSenseAppRule::encodeList({editor}));
+    defaults.setString(QStringLiteral("clipboardCaptureAppFilterMode"), QStringLiteral("whitelist"));
+    workspace.frontmost = app(QStringLiteral("org.gnome.TextEditor"), QStringLiteral("Text Editor"));
+    copyText(QStringLiteral("from the editor"));
+    workspace.frontmost = app(QStringLiteral("org.gnome.Terminal"), QStringLiteral("Terminal"));
+    copyText(QStringLiteral("from the terminal"));
+    EXPECT_EQ(contents(vm.entries()), QStringList{QStringLiteral("from the editor")});
+    defaults.setString(QStringLiteral("clipboardCaptureAppFilterMode"), QStringLiteral("blacklist"));
+    copyText(QStringLiteral("terminal again"));
+    workspace.frontmost = app(QStringLiteral("org.gnome.TextEditor"), QStringLiteral("Text Editor"));
+    copyText(QStringLiteral("editor again"));
+    EXPECT_EQ(contents(vm.entries()),
+              (QStringList{QStringLiteral("terminal again"), QStringLiteral("from the editor")}));
+}
+
+TEST_F(CaptureTest, TextsOverTheSizeLimitAreDroppedUnlessSuppressedFirst) {
+    auto& vm = modelWith({});
+    ClipboardExclusionRules rules;
+    rules.maxItemSizeMegabytes = 1;
+    saveExclusionRules(defaults, rules);
+    const QString fits(1048576, QLatin1Char('a'));
+    const QString tooLarge(1048577, QLatin1Char('b'));
+    vm.handleClipboardChange(ClipboardTextChange{fits, std::nullopt, std::nullopt});
+    vm.handleClipboardChange(ClipboardTextChange{tooLarge, std::nullopt, std::nullopt});
+    EXPECT_EQ(vm.entries().size(), 1);
+    vm.suppressedTextCaptures().insert(text::CanonicalKey(tooLarge));
+    vm.handleClipboardChange(ClipboardTextChange{tooLarge, std::nullopt, std::nullopt});
+    EXPECT_TRUE(vm.suppressedTextCaptures().isEmpty());
+}
+
+TEST_F(CaptureTest, TheCategoryOfAnEntryCanBeChosen) {
+    auto& vm = modelWith(
+        {textEntry(QStringLiteral("plain words"), now() - 10), fileEntry(QStringLiteral("f.txt"), now())});
+    const QUuid id = entryNamed(vm, QStringLiteral("plain words")).id();
+    scheduler.advance(5);
+    vm.setContentKind(ClipboardContentKind::text, id);
+    EXPECT_FALSE(entryNamed(vm, QStringLiteral("plain words")).declaredContentKind());
+    vm.setContentKind(ClipboardContentKind::files, id);
+    EXPECT_FALSE(entryNamed(vm, QStringLiteral("plain words")).declaredContentKind());
+    vm.setContentKind(ClipboardContentKind::url, id);
+    const ClipboardEntry& changed = entryNamed(vm, QStringLiteral("plain words"));
+    EXPECT_EQ(changed.declaredContentKind(), QStringLiteral("link"));
+    EXPECT_EQ(changed.updatedAt(), now());
+    EXPECT_EQ(vm.contentKind(changed), ClipboardContentKind::url);
+    vm.setSelectedContentKinds({ClipboardContentKind::url});
+    EXPECT_EQ(contents(vm.filteredEntries()), QStringList{QStringLiteral("plain words")});
+    vm.setSelectedContentKinds({ClipboardContentKind::files});
+    EXPECT_EQ(contents(vm.filteredEntries()), QStringList{QStringLiteral("f.txt")});
+    const QUuid fileID = entryNamed(vm, QStringLiteral("f.txt")).id();
+    vm.setContentKind(ClipboardContentKind::code, fileID);
+    EXPECT_FALSE(entryNamed(vm, QStringLiteral("f.txt")).declaredContentKind());
 }
 
 TEST_F(CaptureTest, AContinuityCopyKeepsItsOwnSource) {

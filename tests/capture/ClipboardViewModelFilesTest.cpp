@@ -1,6 +1,7 @@
 #include "ClipboardViewModelTestSupport.h"
 
 #include "foundation/Uuid.h"
+#include "history/ClipboardExclusionRules.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
@@ -224,6 +225,21 @@ TEST_F(FilesTest, ChangesMadeWhileAFileIsPreparedAreKept) {
     runner.runAll();
     EXPECT_EQ(contents(vm().entries()), (QStringList{QStringLiteral("before"), QStringLiteral("slow.txt"),
                                                      QStringLiteral("meanwhile")}));
+}
+
+TEST_F(FilesTest, ExcludedFilesAreLeftOutAndAnExcludedCaptureStillMakesOlderOnesStale) {
+    ClipboardExclusionRules rules;
+    rules.excludedFileExtensions = {QStringLiteral(".PDF.")};
+    saveExclusionRules(defaults, rules);
+    capture({makeFile(QStringLiteral("report.pdf"), 3), makeFile(QStringLiteral("notes.txt"), 3)});
+    runner.runAll();
+    EXPECT_EQ(contents(vm().entries()), QStringList{QStringLiteral("notes.txt")});
+    EXPECT_EQ(vm().suppressedFileCapturePaths().size(), 1);
+
+    capture({makeFile(QStringLiteral("kept.txt"), 3)});
+    capture({makeFile(QStringLiteral("only.pdf"), 3)});
+    runner.runAll();
+    EXPECT_EQ(contents(vm().entries()), QStringList{QStringLiteral("notes.txt")});
 }
 
 TEST_F(FilesTest, StagedNamesAreUniqueIgnoringCase) {
