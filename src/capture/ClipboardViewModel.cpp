@@ -158,7 +158,8 @@ ClipboardViewModel::ClipboardViewModel(Dependencies dependencies, QObject* paren
       m_pasteboard(dependencies.pasteboard), m_scheduler(dependencies.scheduler),
       m_defaults(dependencies.defaults), m_workspace(dependencies.workspace),
       m_storagePaths(dependencies.storagePaths), m_filesDirectory(std::move(dependencies.filesDirectory)),
-      m_backgroundRunner(dependencies.backgroundRunner), m_floatingPaste(dependencies.floatingPaste) {
+      m_backgroundRunner(dependencies.backgroundRunner), m_floatingPaste(dependencies.floatingPaste),
+      m_windowList(dependencies.windowList) {
     assertMainThread();
     // The watcher remembers the current change count, so what the clipboard holds now is not
     // captured.

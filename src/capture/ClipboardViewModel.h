@@ -332,7 +332,7 @@ private:
     std::optional<QString> m_filesDirectory;
     BackgroundRunner& m_backgroundRunner;
     FloatingPastePresenter* m_floatingPaste;
-    const WindowList* m_windowList;
+    const WindowList* m_windowList = nullptr;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
