@@ -8,6 +8,7 @@
 #include "history/AppTargetIdentity.h"
 #include "history/ClipboardExclusionRules.h"
 #include "history/FieldSenseAppRule.h"
+#include "history/FileContentType.h"
 #include "history/HistoryStoring.h"
 #include "history/SensitiveSources.h"
 #include "platform/Pasteboard.h"
@@ -20,7 +21,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QMimeDatabase>
 #include <algorithm>
 #include <cmath>
 
@@ -114,20 +114,12 @@ std::optional<FileFacts> readFileFacts(const QString& path) {
     facts.knownNotRegular = !info.isFile();
     if (info.isFile())
         facts.size = info.size();
-    static const QMimeDatabase database;
-    const QMimeType type = database.mimeTypeForFile(info);
-    if (type.isValid() && !info.isDir()) {
-        facts.contentType = type.name();
-        const auto conforms = [&type](const QString& prefix) {
-            if (type.name().startsWith(prefix))
-                return true;
-            const QStringList ancestors = type.allAncestors();
-            return std::any_of(ancestors.begin(), ancestors.end(),
-                               [&prefix](const QString& name) { return name.startsWith(prefix); });
-        };
-        facts.isImage = conforms(QStringLiteral("image/"));
-        facts.isVideo =
-            !facts.isImage && (conforms(QStringLiteral("video/")) || conforms(QStringLiteral("audio/")));
+    if (!info.isDir()) {
+        if (const auto type = FileContentType::forFile(path)) {
+            facts.contentType = type->identifier;
+            facts.isImage = type->isImage;
+            facts.isVideo = !type->isImage && type->isVideo;
+        }
     }
     return facts;
 }

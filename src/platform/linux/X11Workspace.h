@@ -11,7 +11,8 @@ namespace zelko {
 // manager is asked over D-Bus to show a file.
 class X11Workspace final : public Workspace {
 public:
-    X11Workspace();
+    // `windows` identifies the application of a process (desktop-file id, name, paths).
+    explicit X11Workspace(const WindowList& windows);
     ~X11Workspace() override;
     X11Workspace(const X11Workspace&) = delete;
     X11Workspace& operator=(const X11Workspace&) = delete;
@@ -22,16 +23,9 @@ public:
     bool openFile(const QString& path) override;
     bool revealInFileManager(const QString& path) override;
 
-    // The application of a process, as far as /proc and the desktop files tell.
-    static RunningApplicationInfo applicationForProcess(qint64 processId,
-                                                        const std::optional<QString>& desktopId,
-                                                        const std::optional<QString>& windowClass);
-    // Files that are run rather than opened: executables, scripts and desktop entries.
-    static bool isRunnableFile(const QString& path);
-    static bool isOpenableLinkScheme(const QUrl& url);
-
 private:
     struct Impl;
+    const WindowList& m_windows;
     std::unique_ptr<Impl> m_impl;
 };
 
