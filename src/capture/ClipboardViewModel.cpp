@@ -57,9 +57,7 @@ std::optional<qint64> storedWholeNumber(const UserDefaults& defaults, const QStr
 class NoWindows final : public WindowList {
 public:
     QList<WindowDescription> onScreenWindows() const override { return {}; }
-    std::optional<RunningApplicationInfo> applicationForProcess(qint64) const override {
-        return std::nullopt;
-    }
+    std::optional<RunningApplication> applicationForProcess(qint64) const override { return std::nullopt; }
 };
 
 // MARK: Text helpers
@@ -532,7 +530,7 @@ bool ClipboardViewModel::ignoresConcealedCopies() const {
     return storedBool(m_defaults, QStringLiteral("ignoresConcealedCopies")).value_or(true);
 }
 
-bool ClipboardViewModel::isCaptureAllowedForApp(const std::optional<RunningApplicationInfo>& app) const {
+bool ClipboardViewModel::isCaptureAllowedForApp(const std::optional<RunningApplication>& app) const {
     const FieldSenseAppFilterMode mode =
         app_filter::storedMode(m_defaults, QString::fromLatin1(app_filter::captureModeKey));
     if (mode == FieldSenseAppFilterMode::off)
@@ -547,7 +545,7 @@ bool ClipboardViewModel::isCaptureAllowedForApp(const std::optional<RunningAppli
 }
 
 std::optional<ClipboardSourceApp>
-ClipboardViewModel::captureSourceApp(const std::optional<RunningApplicationInfo>& app) {
+ClipboardViewModel::captureSourceApp(const std::optional<RunningApplication>& app) {
     if (!app)
         return std::nullopt;
     const auto name = trimmedNonEmpty(app->localizedName);
@@ -557,7 +555,7 @@ ClipboardViewModel::captureSourceApp(const std::optional<RunningApplicationInfo>
 }
 
 void ClipboardViewModel::handleClipboardChange(const ClipboardChange& change) {
-    const std::optional<RunningApplicationInfo> app = m_workspace.frontmostApplication();
+    const std::optional<RunningApplication> app = m_workspace.frontmostApplication();
     if (!isCaptureAllowedForApp(app))
         return;
     if (ignoresPasswordManagerApps() && app && isPasswordManagerIdentifier(app->bundleIdentifier))

@@ -10,6 +10,7 @@
 #include "foundation/Text.h"
 #include "history/ClipboardContentKind.h"
 #include "history/ClipboardEntry.h"
+#include "platform/WindowList.h"
 #include "platform/Workspace.h"
 
 #include <QHash>
@@ -168,11 +169,10 @@ public:
     void handleClipboardChange(const ClipboardChange& change);
     void insertCapturedText(const QString& text, const std::optional<ClipboardRichTextMetadata>& richText,
                             const std::optional<ClipboardSourceApp>& source);
-    bool isCaptureAllowedForApp(const std::optional<RunningApplicationInfo>& app) const;
+    bool isCaptureAllowedForApp(const std::optional<RunningApplication>& app) const;
     bool ignoresPasswordManagerApps() const;
     bool ignoresConcealedCopies() const;
-    static std::optional<ClipboardSourceApp>
-    captureSourceApp(const std::optional<RunningApplicationInfo>& app);
+    static std::optional<ClipboardSourceApp> captureSourceApp(const std::optional<RunningApplication>& app);
 
     // MARK: Files and images
 

@@ -1,12 +1,22 @@
 #pragma once
 
-#include "platform/WindowList.h"
-
 #include <QString>
 #include <QUrl>
 #include <optional>
 
 namespace zelko {
+
+// A running application as the desktop reports it. `bundleIdentifier` is the application's
+// desktop-file id (the counterpart of a bundle identifier); every field may be unknown.
+struct RunningApplication {
+    qint64 processIdentifier = 0;
+    std::optional<QString> bundleIdentifier{};
+    std::optional<QString> localizedName{};
+    std::optional<QString> bundlePath{};
+    std::optional<QString> executablePath{};
+
+    friend bool operator==(const RunningApplication&, const RunningApplication&) = default;
+};
 
 // The desktop's applications and its open/reveal services. Main thread only.
 class Workspace {
@@ -14,7 +24,7 @@ public:
     virtual ~Workspace() = default;
 
     // The application that owns the active window; absent when none can be told.
-    virtual std::optional<RunningApplicationInfo> frontmostApplication() const = 0;
+    virtual std::optional<RunningApplication> frontmostApplication() const = 0;
     // Whether one of Zelko's own windows is active.
     virtual bool isZelkoActive() const = 0;
     // Opens an http, https or mailto link with the user's default handler; false for any other

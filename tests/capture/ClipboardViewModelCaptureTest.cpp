@@ -15,8 +15,8 @@ protected:
         pasteboard.simulateTextCopy(text);
         scheduler.advance(ClipboardMonitor::pollInterval);
     }
-    static RunningApplicationInfo app(const QString& id, const QString& name) {
-        return RunningApplicationInfo{42, id, name, std::nullopt, std::nullopt};
+    static RunningApplication app(const QString& id, const QString& name) {
+        return RunningApplication{42, id, name, std::nullopt, std::nullopt};
     }
 };
 

@@ -25,7 +25,7 @@ TEST(X11WorkspaceTest, TheFrontmostApplicationIsThatOfTheActiveWindowsProcess) {
     // Under the test display there may or may not be an active window; when there is, its
     // process decides, and asking never fails.
     if (const auto app = workspace.frontmostApplication()) {
-        EXPECT_GT(app->processId, 0);
+        EXPECT_GT(app->processIdentifier, 0);
     }
     (void)workspace.isZelkoActive();
 }

@@ -73,7 +73,7 @@ X11Workspace::X11Workspace(const WindowList& windows)
 
 X11Workspace::~X11Workspace() = default;
 
-std::optional<RunningApplicationInfo> X11Workspace::frontmostApplication() const {
+std::optional<RunningApplication> X11Workspace::frontmostApplication() const {
     const auto window = m_impl->activeWindow();
     if (!window)
         return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/WindowList.h"
 #include "platform/Workspace.h"
 
 #include <memory>
@@ -17,7 +18,7 @@ public:
     X11Workspace(const X11Workspace&) = delete;
     X11Workspace& operator=(const X11Workspace&) = delete;
 
-    std::optional<RunningApplicationInfo> frontmostApplication() const override;
+    std::optional<RunningApplication> frontmostApplication() const override;
     bool isZelkoActive() const override;
     bool openLink(const QUrl& url) override;
     bool openFile(const QString& path) override;

@@ -10,7 +10,7 @@ namespace zelko {
 // reveal services; every request is logged.
 class MemoryWorkspace final : public Workspace {
 public:
-    std::optional<RunningApplicationInfo> frontmostApplication() const override { return frontmost; }
+    std::optional<RunningApplication> frontmostApplication() const override { return frontmost; }
     bool isZelkoActive() const override { return zelkoActive; }
     bool openLink(const QUrl& url) override {
         openedLinks.append(url);
@@ -25,7 +25,7 @@ public:
         return reveals;
     }
 
-    std::optional<RunningApplicationInfo> frontmost{};
+    std::optional<RunningApplication> frontmost{};
     bool zelkoActive = false;
     bool opensLinks = true;
     bool opensFiles = true;
