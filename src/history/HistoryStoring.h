@@ -18,6 +18,8 @@ public:
     virtual QList<ClipboardEntry> loadEntries() const = 0;
     // Stores the full list, tombstones included.
     virtual void save(const QList<ClipboardEntry>& entries) = 0;
+    // Returns once every save made so far is on disk; quitting calls it after the last save.
+    virtual void waitForPendingWrites() {}
 
 Q_SIGNALS:
     // A history that could not be opened at start-up was opened during a save and merged with

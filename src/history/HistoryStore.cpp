@@ -1,0 +1,287 @@
+#include "history/HistoryStore.h"
+
+#include "foundation/Hashing.h"
+#include "foundation/Json.h"
+#include "foundation/Log.h"
+#include "history/PrivateFiles.h"
+#include "platform/UserDefaults.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+namespace zelko {
+
+namespace {
+
+const QString historyFileSalt = QStringLiteral("gnomon|gnomon-bramble-knol-r4");
+
+std::optional<QByteArray> readFile(const QString& path) {
+    QFile file(path);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
+crypto::SealedBox makeSealedBox(const QByteArray& bytes) {
+    return crypto::SealedBox::fromCombined(bytes);
+}
+
+QString HistoryStore::historyFileName() {
+    return sha256HexOfText(historyFileSalt) + QStringLiteral(".bin");
+}
+
+HistoryStore::HistoryStore(UserDefaults& defaults, const SecureItemStore& secureItems, const Clock& clock,
+                           QObject* parent)
+    : HistoryStoring(parent), m_defaults(defaults), m_secureItems(secureItems), m_clock(clock),
+      m_storageRoot(secureItems.mirror().storageRoot()),
+      m_ioQueue(std::make_unique<SerialWorkQueue>(ioQueueLabel)) {
+    if (m_storageRoot)
+        m_fileUrl = QDir(*m_storageRoot).filePath(historyFileName());
+    m_cache = load();
+    // Make sure a key exists, unless the file waits for the one that could not be read.
+    if (!m_deferredDiskData)
+        encryptionKey();
+}
+
+HistoryStore::~HistoryStore() {
+    // The queue drains before it stops: the last save reaches the disk.
+    m_ioQueue.reset();
+}
+
+std::optional<QByteArray> HistoryStore::encryptionKey() const {
+    const SecureItemReadResult stored = m_secureItems.read(keychainKey);
+    if (stored.isFound())
+        return stored.data;
+    if (stored.isUnavailable())
+        return std::nullopt;
+
+    QByteArray fresh;
+    try {
+        fresh = crypto::randomBytes(crypto::aesKeySize);
+    } catch (const crypto::CryptoError& error) {
+        qCWarning(lcHistory, "No history key could be made: %s", error.what());
+        return std::nullopt;
+    }
+    // Adding never replaces: if an item turned up since the read, that one is the key.
+    switch (m_secureItems.addIfAbsent(fresh, keychainKey)) {
+    case SecureItemStore::AddOutcome::Added:
+        qCInfo(lcHistory, "Made a new history key");
+        return fresh;
+    case SecureItemStore::AddOutcome::AlreadyExists: {
+        const SecureItemReadResult again = m_secureItems.read(keychainKey);
+        return again.isFound() ? std::optional<QByteArray>(again.data) : std::nullopt;
+    }
+    case SecureItemStore::AddOutcome::Failed:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<QByteArray> HistoryStore::seal(const QList<ClipboardEntry>& entries) const {
+    const std::optional<QByteArray> key = encryptionKey();
+    if (!key)
+        return std::nullopt;
+    try {
+        return crypto::aesGcmSeal(*key, ClipboardEntry::listToJson(entries)).combined();
+    } catch (const crypto::CryptoError& error) {
+        qCWarning(lcHistory, "The history could not be sealed: %s", error.what());
+        return std::nullopt;
+    }
+}
+
+HistoryStore::OpenResult HistoryStore::openWithKey(const QByteArray& key, const QByteArray& bytes) {
+    OpenResult result;
+    try {
+        const QByteArray plaintext = crypto::aesGcmOpen(key, makeSealedBox(bytes));
+        result.entries = ClipboardEntry::listFromJson(plaintext);
+    } catch (const crypto::CryptoError& error) {
+        result.failure = OpenFailure::Unreadable;
+        result.reason = QString::fromUtf8(error.what());
+    } catch (const JsonError& error) {
+        result.failure = OpenFailure::Unreadable;
+        result.reason = QStringLiteral("an entry cannot be decoded: ") + QString::fromUtf8(error.what());
+    }
+    return result;
+}
+
+HistoryStore::OpenResult HistoryStore::open(const QByteArray& bytes) const {
+    const SecureItemReadResult key = m_secureItems.read(keychainKey);
+    if (key.isUnavailable())
+        return {OpenFailure::KeyUnavailable, {}, QStringLiteral("the history key cannot be read now")};
+    if (key.isMissing())
+        return {OpenFailure::KeyMissing, {}, QStringLiteral("there is no history key")};
+    return openWithKey(key.data, bytes);
+}
+
+QList<ClipboardEntry> HistoryStore::load() {
+    if (m_fileUrl) {
+        if (const std::optional<QByteArray> bytes = readFile(*m_fileUrl)) {
+            OpenResult opened = open(*bytes);
+            switch (opened.failure) {
+            case OpenFailure::None:
+                return opened.entries;
+            case OpenFailure::KeyUnavailable:
+                // Held back, never overwritten: the key may be readable later.
+                qCWarning(lcHistory,
+                          "The history key cannot be read now; holding the history file (%lld bytes) back",
+                          static_cast<long long>(bytes->size()));
+                m_deferredDiskData = *bytes;
+                break;
+            case OpenFailure::KeyMissing:
+            case OpenFailure::Unreadable:
+                setAside(*bytes, opened.reason);
+                break;
+            }
+        } else if (QFile::exists(*m_fileUrl)) {
+            setAside({}, QStringLiteral("the file cannot be read"));
+        }
+    }
+    return loadLegacy();
+}
+
+QList<ClipboardEntry> HistoryStore::loadLegacy() {
+    const std::optional<QByteArray> legacy = m_defaults.dataValue(key);
+    if (!legacy)
+        return {};
+    QList<ClipboardEntry> entries;
+    try {
+        entries = ClipboardEntry::listFromJson(*legacy);
+    } catch (const JsonError& error) {
+        qCWarning(lcHistory, "The older history in the user defaults cannot be decoded (%s); left in place",
+                  error.what());
+        return {};
+    }
+    // The plain copy goes only once the entries are in the file.
+    m_legacyAwaitingFile = true;
+    if (m_fileUrl && !m_deferredDiskData && !m_writesBlocked) {
+        if (const std::optional<QByteArray> sealed = seal(entries); sealed && writeNow(*sealed)) {
+            m_defaults.remove(key);
+            m_legacyAwaitingFile = false;
+            qCInfo(lcHistory, "Moved %lld entries of the older history into the history file",
+                   static_cast<long long>(entries.size()));
+        }
+    }
+    return entries;
+}
+
+bool HistoryStore::setAside(const QByteArray& bytes, const QString& reason) {
+    const QString stamp = m_clock.now().toQDateTime().toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString base = *m_fileUrl + QStringLiteral(".unreadable-") + stamp;
+    QString target = base;
+    for (int attempt = 2; QFile::exists(target); ++attempt)
+        target = base + QLatin1Char('-') + QString::number(attempt);
+
+    bool moved = QFile::rename(*m_fileUrl, target);
+    // The file is gone already: keep the bytes that were read from it.
+    if (!moved && !QFile::exists(*m_fileUrl) && !bytes.isEmpty())
+        moved = writePrivateFileAtomically(target, bytes);
+    if (!moved) {
+        m_writesBlocked = true;
+        qCCritical(lcHistory,
+                   "The history file cannot be opened (%s) and cannot be moved aside; it will not be "
+                   "overwritten, and this session's history is not saved",
+                   qUtf8Printable(reason));
+        return false;
+    }
+    qCWarning(lcHistory, "The history file cannot be opened (%s); moved it aside as %s",
+              qUtf8Printable(reason), qUtf8Printable(QFileInfo(target).fileName()));
+    return true;
+}
+
+QList<ClipboardEntry> HistoryStore::merge(const QList<ClipboardEntry>& current,
+                                          const QList<ClipboardEntry>& heldBack) {
+    QHash<QUuid, Date> updatedById;
+    for (const ClipboardEntry& entry : current)
+        updatedById.insert(entry.id(), entry.updatedAt());
+    QList<ClipboardEntry> result = current;
+    for (const ClipboardEntry& entry : heldBack) {
+        const auto known = updatedById.constFind(entry.id());
+        if (known == updatedById.constEnd()) {
+            result.append(entry);
+            updatedById.insert(entry.id(), entry.updatedAt());
+            continue;
+        }
+        if (entry.updatedAt() > *known) {
+            // The index follows the replacement, so a repeated id never goes back in time.
+            updatedById.insert(entry.id(), entry.updatedAt());
+            for (ClipboardEntry& candidate : result) {
+                if (candidate.id() == entry.id()) {
+                    candidate = entry;
+                    break;
+                }
+            }
+        }
+    }
+    return result;
+}
+
+bool HistoryStore::recoverDeferredEntries() {
+    if (!m_deferredDiskData)
+        return true;
+    OpenResult opened = open(*m_deferredDiskData);
+    switch (opened.failure) {
+    case OpenFailure::KeyUnavailable:
+        return false;
+    case OpenFailure::KeyMissing:
+    case OpenFailure::Unreadable:
+        // Readable now, or certainly gone: keep the bytes aside and go on with what we have.
+        if (!setAside(*m_deferredDiskData, opened.reason))
+            return false;
+        m_deferredDiskData.reset();
+        return true;
+    case OpenFailure::None:
+        break;
+    }
+    m_deferredDiskData.reset();
+    m_cache = merge(m_cache, opened.entries);
+    qCInfo(lcHistory, "Recovered %lld held-back entries", static_cast<long long>(opened.entries.size()));
+    Q_EMIT didRecoverEntries(m_cache);
+    return true;
+}
+
+void HistoryStore::save(const QList<ClipboardEntry>& entries) {
+    m_cache = entries;
+    if (!m_fileUrl || m_writesBlocked)
+        return;
+    if (!recoverDeferredEntries())
+        return;
+    const std::optional<QByteArray> sealed = seal(m_cache);
+    if (!sealed)
+        return;
+    enqueueWrite(*sealed);
+    if (m_legacyAwaitingFile) {
+        waitForPendingWrites();
+        if (m_lastWriteSucceeded->load()) {
+            m_defaults.remove(key);
+            m_legacyAwaitingFile = false;
+        }
+    }
+}
+
+bool HistoryStore::writeNow(const QByteArray& sealed) {
+    enqueueWrite(sealed);
+    waitForPendingWrites();
+    return m_lastWriteSucceeded->load();
+}
+
+void HistoryStore::enqueueWrite(const QByteArray& sealed) {
+    m_ioQueue->enqueue([root = *m_storageRoot, path = *m_fileUrl, sealed, succeeded = m_lastWriteSucceeded] {
+        const bool written = createPrivateFolder(root) && writePrivateFileAtomically(path, sealed);
+        if (!written)
+            qCWarning(lcHistory, "The history file could not be written; the next save tries again");
+        succeeded->store(written);
+    });
+}
+
+void HistoryStore::waitForPendingWrites() {
+    m_ioQueue->drain();
+}
+
+} // namespace zelko

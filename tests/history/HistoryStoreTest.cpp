@@ -1,0 +1,370 @@
+#include "HistoryStoreFixture.h"
+
+#include "foundation/Crypto.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <sys/stat.h>
+
+using namespace zelko;
+using namespace zelko::testing;
+using Op = MemoryKeychain::Operation;
+
+namespace {
+
+unsigned modeOf(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return 0;
+    return info.st_mode & 0777;
+}
+
+ClipboardEntry textEntry(const char* id, const QString& text, double updatedAt) {
+    return ClipboardEntry(QUuid::fromString(QLatin1String(id)), text, Date(100.0), Date(100.0),
+                          Date(updatedAt));
+}
+
+using HistoryStoreTest = HistoryStoreFixture;
+
+} // namespace
+
+TEST_F(HistoryStoreTest, HistoryOfEveryKindSurvivesARestart) {
+    const QList<ClipboardEntry> entries = entriesOfEveryKind();
+    {
+        auto store = makeStore();
+        EXPECT_TRUE(store->loadEntries().isEmpty());
+        store->save(entries);
+        EXPECT_EQ(store->loadEntries(), entries);
+    }
+    auto reopened = makeStore();
+    EXPECT_EQ(reopened->loadEntries(), entries);
+    EXPECT_FALSE(reopened->isHoldingBack());
+}
+
+TEST_F(HistoryStoreTest, FileNameFolderAndModes) {
+    const QString expectedName = QString::fromLatin1(
+        QCryptographicHash::hash("gnomon|gnomon-bramble-knol-r4", QCryptographicHash::Sha256).toHex());
+    EXPECT_EQ(HistoryStore::historyFileName(), expectedName + QStringLiteral(".bin"));
+    auto store = makeStore();
+    ASSERT_TRUE(store->fileUrl().has_value());
+    EXPECT_EQ(*store->fileUrl(), historyPath());
+    store->save(entriesOfEveryKind());
+    store->waitForPendingWrites();
+    EXPECT_EQ(modeOf(historyPath()), 0600u);
+    EXPECT_EQ(modeOf(root()), 0700u);
+    // Nonce, ciphertext as long as the JSON, tag.
+    EXPECT_EQ(fileBytes().size(), 12 + ClipboardEntry::listToJson(entriesOfEveryKind()).size() + 16);
+}
+
+TEST_F(HistoryStoreTest, TwoSavesOfOneListDifferButOpenTheSame) {
+    const QList<ClipboardEntry> entries = entriesOfEveryKind();
+    auto store = makeStore();
+    store->save(entries);
+    store->waitForPendingWrites();
+    const QByteArray first = fileBytes();
+    store->save(entries);
+    store->waitForPendingWrites();
+    const QByteArray second = fileBytes();
+    EXPECT_NE(first, second);
+    EXPECT_NE(first.left(12), second.left(12));
+
+    for (const QByteArray& bytes : {first, second}) {
+        writeFile(bytes);
+        EXPECT_EQ(makeStore()->loadEntries(), entries);
+    }
+}
+
+TEST_F(HistoryStoreTest, KeyIsMadeOnceAndKept) {
+    EXPECT_FALSE(storedKey().has_value());
+    makeStore();
+    const auto key = storedKey();
+    ASSERT_TRUE(key.has_value());
+    EXPECT_EQ(key->size(), 32);
+    makeStore()->save(entriesOfEveryKind());
+    EXPECT_EQ(storedKey(), key);
+}
+
+TEST_F(HistoryStoreTest, UnreadableFilesAreMovedAsideBeforeAnyWrite) {
+    struct Case {
+        const char* label;
+        std::function<QByteArray(HistoryStoreTest&)> fileBytes;
+    };
+    const auto sealWithStoredKey = [](HistoryStoreTest& test, const QByteArray& plaintext) {
+        test.makeStore();
+        return crypto::aesGcmSeal(*test.storedKey(), plaintext).combined();
+    };
+    const Case cases[] = {
+        {"fewer than 28 bytes", [](HistoryStoreTest&) { return QByteArray(27, 'x'); }},
+        {"empty file", [](HistoryStoreTest&) { return QByteArray(); }},
+        {"tampered box",
+         [](HistoryStoreTest& test) {
+             auto store = test.makeStore();
+             store->save(entriesOfEveryKind());
+             store.reset();
+             QByteArray bytes = test.fileBytes();
+             bytes[20] = char(bytes[20] ^ 1);
+             return bytes;
+         }},
+        {"sealed under another key",
+         [](HistoryStoreTest&) { return crypto::aesGcmSeal(QByteArray(32, '\x07'), "[]").combined(); }},
+        {"an undecodable entry",
+         [sealWithStoredKey](HistoryStoreTest& test) {
+             return sealWithStoredKey(test,
+                                      R"([{"id":"not a uuid","content":"x","date":1,"isPinned":false}])");
+         }},
+        {"not an array",
+         [sealWithStoredKey](HistoryStoreTest& test) { return sealWithStoredKey(test, "{}"); }},
+    };
+    makeStore(); // a readable key exists throughout
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        HistoryStoreTest& test = *this;
+        QDir(root()).removeRecursively();
+        const QByteArray bad = c.fileBytes(test);
+        writeFile(bad);
+
+        auto store = makeStore();
+        EXPECT_TRUE(store->loadEntries().isEmpty());
+        EXPECT_FALSE(store->isHoldingBack());
+        const QStringList files = historyFiles();
+        ASSERT_EQ(files.size(), 1);
+        EXPECT_EQ(files.front(),
+                  HistoryStore::historyFileName() + QStringLiteral(".unreadable-20270115-080000"));
+        QFile aside(QDir(root()).filePath(files.front()));
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+        EXPECT_EQ(aside.readAll(), bad);
+
+        store->save(entriesOfEveryKind());
+        store.reset();
+        EXPECT_EQ(historyFiles().size(), 2);
+        EXPECT_EQ(makeStore()->loadEntries(), entriesOfEveryKind());
+    }
+}
+
+TEST_F(HistoryStoreTest, SecondUnreadableFileOnTheSameSecondGetsItsOwnName) {
+    writeFile("short");
+    makeStore();
+    writeFile("short again");
+    makeStore();
+    EXPECT_EQ(
+        historyFiles(),
+        QStringList({HistoryStore::historyFileName() + QStringLiteral(".unreadable-20270115-080000"),
+                     HistoryStore::historyFileName() + QStringLiteral(".unreadable-20270115-080000-2")}));
+}
+
+TEST_F(HistoryStoreTest, MissingKeyWithAFileKeepsTheFileAndMakesANewKey) {
+    {
+        auto store = makeStore();
+        store->save(entriesOfEveryKind());
+    }
+    const QByteArray sealed = fileBytes();
+    keychain.remove(SecureItemStore::nonInteractiveQuery(secureItems.itemQuery(HistoryStore::keychainKey)));
+
+    auto store = makeStore();
+    EXPECT_TRUE(store->loadEntries().isEmpty());
+    ASSERT_TRUE(storedKey().has_value());
+    ASSERT_EQ(historyFiles().size(), 1);
+    QFile aside(QDir(root()).filePath(historyFiles().front()));
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), sealed);
+}
+
+TEST_F(HistoryStoreTest, UnavailableKeyHoldsTheFileBackAndMergesItLater) {
+    const ClipboardEntry a = textEntry("00000000-0000-4000-8000-00000000000a", QStringLiteral("a"), 10);
+    const ClipboardEntry b = textEntry("00000000-0000-4000-8000-00000000000b", QStringLiteral("b"), 10);
+    const ClipboardEntry newerA = textEntry("00000000-0000-4000-8000-00000000000a", QStringLiteral("a2"), 20);
+    const ClipboardEntry c = textEntry("00000000-0000-4000-8000-00000000000c", QStringLiteral("c"), 30);
+    makeStore()->save({a, b});
+    const QByteArray onDisk = fileBytes();
+    const QByteArray key = *storedKey();
+
+    keychain.scriptAll(Op::Copy, keychain_status::interactionNotAllowed);
+    auto store = makeStore();
+    QList<QList<ClipboardEntry>> recovered;
+    QObject::connect(store.get(), &HistoryStore::didRecoverEntries,
+                     [&](const QList<ClipboardEntry>& merged) { recovered.append(merged); });
+    EXPECT_TRUE(store->loadEntries().isEmpty());
+    EXPECT_TRUE(store->isHoldingBack());
+
+    store->save({c, newerA});
+    store->waitForPendingWrites();
+    EXPECT_EQ(fileBytes(), onDisk);
+    EXPECT_EQ(recovered.count(), 0);
+    EXPECT_EQ(storedKey(), key);
+    EXPECT_TRUE(historyFiles().size() == 1);
+
+    keychain.clearScripts();
+    store->save({c, newerA});
+    ASSERT_EQ(recovered.count(), 1);
+    const QList<ClipboardEntry> merged{c, newerA, b};
+    EXPECT_EQ(recovered.front(), merged);
+    EXPECT_EQ(store->loadEntries(), merged);
+    EXPECT_FALSE(store->isHoldingBack());
+    store.reset();
+    EXPECT_EQ(makeStore()->loadEntries(), merged);
+}
+
+TEST_F(HistoryStoreTest, HeldBackFileThatTurnsOutUnreadableIsMovedAside) {
+    writeFile(crypto::aesGcmSeal(QByteArray(32, '\x01'), "[]").combined());
+    keychain.setItem(secureItems.serviceName(), secureItems.accountName(HistoryStore::keychainKey),
+                     QByteArray(32, '\x02'));
+    keychain.scriptAll(Op::Copy, keychain_status::notAvailable);
+    auto store = makeStore();
+    EXPECT_TRUE(store->isHoldingBack());
+
+    keychain.clearScripts();
+    const QList<ClipboardEntry> entries = entriesOfEveryKind();
+    store->save(entries);
+    store.reset();
+    EXPECT_EQ(historyFiles().size(), 2);
+    EXPECT_EQ(makeStore()->loadEntries(), entries);
+}
+
+TEST_F(HistoryStoreTest, KeyThatIsMisreadAsMissingIsNeverReplaced) {
+    const QList<ClipboardEntry> entries = entriesOfEveryKind();
+    auto store = makeStore();
+    const QByteArray key = *storedKey();
+    // The next two lookups (primary and plain) wrongly answer "not found".
+    keychain.script(Op::Copy, secureItems.serviceName(), secureItems.accountName(HistoryStore::keychainKey),
+                    keychain_status::itemNotFound, 2);
+    store->save(entries);
+    store.reset();
+    EXPECT_EQ(storedKey(), key);
+    EXPECT_EQ(makeStore()->loadEntries(), entries);
+}
+
+TEST_F(HistoryStoreTest, NoKeyMeansNoWrite) {
+    auto store = makeStore();
+    store->save(entriesOfEveryKind());
+    store->waitForPendingWrites();
+    const QByteArray before = fileBytes();
+    keychain.scriptAll(Op::Copy, keychain_status::authFailed);
+    store->save({});
+    store->waitForPendingWrites();
+    EXPECT_EQ(fileBytes(), before);
+    EXPECT_TRUE(store->loadEntries().isEmpty());
+
+    // Missing and cannot be added either.
+    keychain.clearScripts();
+    QDir(root()).removeRecursively();
+    keychain.remove(SecureItemStore::nonInteractiveQuery(secureItems.itemQuery(HistoryStore::keychainKey)));
+    keychain.scriptAll(Op::Add, keychain_status::notAvailable);
+    store->save(entriesOfEveryKind());
+    store->waitForPendingWrites();
+    EXPECT_FALSE(QFile::exists(historyPath()));
+}
+
+TEST_F(HistoryStoreTest, LegacyDefaultsMoveIntoTheFile) {
+    const QList<ClipboardEntry> entries = entriesOfEveryKind();
+    defaults.plant(HistoryStore::key, ClipboardEntry::listToJson(entries));
+    EXPECT_EQ(makeStore()->loadEntries(), entries);
+    EXPECT_FALSE(defaults.contains(HistoryStore::key));
+    EXPECT_TRUE(QFile::exists(historyPath()));
+    EXPECT_EQ(makeStore()->loadEntries(), entries);
+}
+
+TEST_F(HistoryStoreTest, UndecodableLegacyDefaultsStayInPlace) {
+    defaults.plant(HistoryStore::key, QByteArray(R"([{"id":"x"}])"));
+    EXPECT_TRUE(makeStore()->loadEntries().isEmpty());
+    EXPECT_TRUE(defaults.contains(HistoryStore::key));
+}
+
+TEST_F(HistoryStoreTest, LegacyDefaultsStayUntilTheyReachTheFile) {
+    const QList<ClipboardEntry> entries = entriesOfEveryKind();
+    defaults.plant(HistoryStore::key, ClipboardEntry::listToJson(entries));
+    keychain.scriptAll(Op::Copy, keychain_status::interactionNotAllowed);
+    auto store = makeStore();
+    EXPECT_EQ(store->loadEntries(), entries);
+    EXPECT_TRUE(defaults.contains(HistoryStore::key));
+    store->save(entries);
+    EXPECT_TRUE(defaults.contains(HistoryStore::key));
+
+    keychain.clearScripts();
+    store->save(entries);
+    EXPECT_FALSE(defaults.contains(HistoryStore::key));
+    store.reset();
+    EXPECT_EQ(makeStore()->loadEntries(), entries);
+}
+
+TEST_F(HistoryStoreTest, WritesAreDrainedInOrder) {
+    QList<ClipboardEntry> entries = entriesOfEveryKind();
+    {
+        auto store = makeStore();
+        const QList<ClipboardEntry> base = entries;
+        for (int i = 0; i < 20; ++i) {
+            entries = base;
+            entries.append(textEntry("00000000-0000-4000-8000-0000000000ff", QString::number(i), i));
+            store->save(entries);
+        }
+        // Destroying the store waits for the last write.
+    }
+    EXPECT_EQ(makeStore()->loadEntries(), entries);
+}
+
+TEST_F(HistoryStoreTest, FailedWriteIsSilentAndTheNextSaveTriesAgain) {
+    auto store = makeStore();
+    // A plain file where the storage folder should be.
+    QDir().mkpath(QFileInfo(root()).path());
+    {
+        QFile blocker(root());
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    store->save(entriesOfEveryKind());
+    store->waitForPendingWrites();
+    QFile::remove(root());
+    store->save(entriesOfEveryKind());
+    store.reset();
+    EXPECT_EQ(makeStore()->loadEntries(), entriesOfEveryKind());
+}
+
+TEST_F(HistoryStoreTest, WithoutStorageRootTheHistoryLivesInMemory) {
+    const SecureItemStore rootless(keychain, LocalMirrorStore(std::nullopt, scope), std::nullopt, scope);
+    HistoryStore store(defaults, rootless, clock);
+    EXPECT_FALSE(store.fileUrl().has_value());
+    store.save(entriesOfEveryKind());
+    store.waitForPendingWrites();
+    EXPECT_EQ(store.loadEntries(), entriesOfEveryKind());
+}
+
+TEST(HistoryStoreMergeTest, LaterUpdateWinsInPlaceAndNewIdsAreAppended) {
+    const auto entry = [](char id, double updatedAt) {
+        return textEntry(QByteArray("00000000-0000-4000-8000-00000000000").append(id).constData(),
+                         QString(QLatin1Char(id)) + QString::number(updatedAt), updatedAt);
+    };
+    struct Case {
+        const char* label;
+        QList<ClipboardEntry> current;
+        QList<ClipboardEntry> heldBack;
+        QList<ClipboardEntry> expected;
+    };
+    const Case cases[] = {
+        {"later replaces in place",
+         {entry('a', 1), entry('b', 1)},
+         {entry('a', 2)},
+         {entry('a', 2), entry('b', 1)}},
+        {"equal keeps current", {entry('a', 1)}, {entry('a', 1.0)}, {entry('a', 1)}},
+        {"earlier keeps current", {entry('a', 5)}, {entry('a', 2)}, {entry('a', 5)}},
+        {"new ids appended in order",
+         {entry('a', 1)},
+         {entry('c', 1), entry('b', 1)},
+         {entry('a', 1), entry('c', 1), entry('b', 1)}},
+        {"both empty", {}, {}, {}},
+        {"repeated held-back id", {}, {entry('a', 1), entry('a', 3), entry('a', 2)}, {entry('a', 3)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(HistoryStore::merge(c.current, c.heldBack), c.expected);
+    }
+}
+
+TEST(MakeSealedBoxTest, SplitsTheCombinedForm) {
+    EXPECT_THROW(makeSealedBox(QByteArray(27, 'x')), crypto::CryptoError);
+    EXPECT_THROW(makeSealedBox(QByteArray()), crypto::CryptoError);
+    const QByteArray bytes = QByteArray(12, 'n') + QByteArray("body") + QByteArray(16, 't');
+    const crypto::SealedBox box = makeSealedBox(bytes);
+    EXPECT_EQ(box.nonce, QByteArray(12, 'n'));
+    EXPECT_EQ(box.ciphertext, QByteArray("body"));
+    EXPECT_EQ(box.tag, QByteArray(16, 't'));
+    EXPECT_TRUE(makeSealedBox(QByteArray(28, 'x')).ciphertext.isEmpty());
+}
