@@ -1,0 +1,128 @@
+#include "history/MirroredFiles.h"
+
+#include "foundation/Uuid.h"
+#include "history/PrivateFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace zelko {
+
+namespace {
+
+const QString filesFolderName = QStringLiteral("files");
+constexpr int maximumNameAttempts = 16;
+
+QString filesFolder(const QString& storageRoot) {
+    return QDir(storageRoot).filePath(filesFolderName);
+}
+
+bool isPlainFileName(const QString& name) {
+    return !name.isEmpty() && name != QStringLiteral(".") && name != QStringLiteral("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QChar(u'\0'));
+}
+
+QString randomLowerHex(int length) {
+    return uuidLowerString(QUuid::createUuid()).left(length);
+}
+
+QString suffixedName(const QString& name) {
+    // A leading dot starts a hidden name, not an extension.
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString suffix = QLatin1Char('-') + randomLowerHex(6);
+    if (dot <= 0 || dot == name.size() - 1)
+        return name + suffix;
+    return name.left(dot) + suffix + name.mid(dot);
+}
+
+QString sourceName(const QString& source) {
+    const QString name = QFileInfo(source).fileName();
+    return isPlainFileName(name) ? name : uuidLowerString(QUuid::createUuid());
+}
+
+// Copies into a file that this call creates; false when `destination` already exists.
+enum class CopyOutcome { Copied, Exists, Failed };
+
+CopyOutcome copyExclusively(const QString& source, const QString& destination) {
+    QFile input(source);
+    if (!input.open(QIODevice::ReadOnly))
+        return CopyOutcome::Failed;
+    QFile output(destination);
+    if (!output.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return QFile::exists(destination) ? CopyOutcome::Exists : CopyOutcome::Failed;
+    output.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QByteArray buffer;
+    while (!input.atEnd()) {
+        buffer = input.read(1 << 20);
+        if (buffer.isEmpty() && input.error() != QFileDevice::NoError)
+            break;
+        if (output.write(buffer) != buffer.size())
+            break;
+    }
+    const bool complete = input.atEnd() && input.error() == QFileDevice::NoError && output.flush();
+    output.close();
+    if (!complete || output.error() != QFileDevice::NoError) {
+        // Only the file this call created is removed.
+        QFile::remove(destination);
+        return CopyOutcome::Failed;
+    }
+    return CopyOutcome::Copied;
+}
+
+} // namespace
+
+std::optional<QString> mirroredFileURL(const std::optional<QString>& storageRoot, const QString& name) {
+    if (!storageRoot || !isPlainFileName(name))
+        return std::nullopt;
+    return QDir(filesFolder(*storageRoot)).filePath(name);
+}
+
+QString uniqueDestinationURL(const QString& folder, const QString& source) {
+    const QString name = sourceName(source);
+    const QDir directory(folder);
+    if (!QFile::exists(directory.filePath(name)))
+        return directory.filePath(name);
+    QString candidate;
+    for (int attempt = 0; attempt < maximumNameAttempts; ++attempt) {
+        candidate = directory.filePath(suffixedName(name));
+        if (!QFile::exists(candidate))
+            break;
+    }
+    return candidate;
+}
+
+std::optional<QString> copyFileIntoMirror(const std::optional<QString>& storageRoot, const QString& source) {
+    if (!storageRoot)
+        return std::nullopt;
+    const QString folder = filesFolder(*storageRoot);
+    if (!createPrivateFolder(*storageRoot) || !createPrivateFolder(folder))
+        return std::nullopt;
+    for (int attempt = 0; attempt < maximumNameAttempts; ++attempt) {
+        const QString destination = uniqueDestinationURL(folder, source);
+        switch (copyExclusively(source, destination)) {
+        case CopyOutcome::Copied:
+            return QFileInfo(destination).fileName();
+        case CopyOutcome::Exists:
+            continue; // another copy took the name meanwhile
+        case CopyOutcome::Failed:
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> cloudMirroredFileURL(const std::optional<QString>& storageRoot, const QUuid& id,
+                                            const QString& fileName) {
+    if (!storageRoot)
+        return std::nullopt;
+    QString part = fileName;
+    part.replace(QLatin1Char('/'), QLatin1Char('-'));
+    part.remove(QChar(u'\0'));
+    if (part.isEmpty())
+        part = QStringLiteral("file");
+    return QDir(filesFolder(*storageRoot))
+        .filePath(QStringLiteral("cloud-") + uuidLowerString(id) + QLatin1Char('-') + part);
+}
+
+} // namespace zelko
