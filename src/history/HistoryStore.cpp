@@ -180,8 +180,8 @@ bool HistoryStore::setAside(const QByteArray& bytes, const QString& reason) {
 
     bool moved = QFile::rename(*m_fileUrl, target);
     // The file is gone already: keep the bytes that were read from it.
-    if (!moved && !QFile::exists(*m_fileUrl) && !bytes.isEmpty())
-        moved = writePrivateFileAtomically(target, bytes);
+    if (!moved && !QFile::exists(*m_fileUrl))
+        moved = bytes.isEmpty() || writePrivateFileAtomically(target, bytes);
     if (!moved) {
         m_writesBlocked = true;
         qCCritical(lcHistory,

@@ -110,9 +110,13 @@ struct SecretServiceKeychain::Impl {
 
     // Opens the connection on first use and again after it was lost.
     SecretService* connection() {
-        if (service && g_dbus_proxy_get_name_owner(G_DBUS_PROXY(service)) == nullptr) {
-            g_object_unref(service);
-            service = nullptr;
+        if (service) {
+            gchar* owner = g_dbus_proxy_get_name_owner(G_DBUS_PROXY(service));
+            if (!owner) {
+                g_object_unref(service);
+                service = nullptr;
+            }
+            g_free(owner);
         }
         if (service)
             return service;
