@@ -46,16 +46,16 @@ void DeviceIdStore::write(const QString& identifier, const QString& name) const 
 DeviceIdProvider::DeviceIdProvider(const SecureItemStore& store, const MachineIdentity& machine)
     : m_store(store), m_machine(machine) {}
 
-QString DeviceIdProvider::derivedId(const QString& nameSpace, const QString& platformUuid) {
+QString DeviceIdProvider::derivedId(const QString& nameSpace, const QString& platformUUID) {
     QByteArray digest =
-        crypto::sha256((nameSpace + QLatin1Char('|') + platformUuid.toLower()).toUtf8()).left(16);
+        crypto::sha256((nameSpace + QLatin1Char('|') + platformUUID.toLower()).toUtf8()).left(16);
     digest[6] = char((quint8(digest[6]) & 0x0f) | 0x50);
     digest[8] = char((quint8(digest[8]) & 0x3f) | 0x80);
     return uuidLowerString(QUuid::fromRfc4122(digest));
 }
 
 std::optional<QString> DeviceIdProvider::hardwareDerivedId() const {
-    const std::optional<QString> platform = m_machine.platformUuid();
+    const std::optional<QString> platform = m_machine.platformUUID();
     if (!platform)
         return std::nullopt;
     const QString lower = platform->trimmed().toLower();

@@ -35,7 +35,7 @@ public:
     std::optional<QString> hardwareDerivedId() const;
 
     // The version 5 layout over SHA-256 of "<nameSpace>|<lower-case machine id>".
-    static QString derivedId(const QString& nameSpace, const QString& platformUuid);
+    static QString derivedId(const QString& nameSpace, const QString& platformUUID);
 
 private:
     const SecureItemStore& m_store;

@@ -43,7 +43,7 @@ HistoryStore::HistoryStore(UserDefaults& defaults, const SecureItemStore& secure
       m_storageRoot(secureItems.mirror().storageRoot()),
       m_ioQueue(std::make_unique<SerialWorkQueue>(ioQueueLabel)) {
     if (m_storageRoot)
-        m_fileUrl = QDir(*m_storageRoot).filePath(historyFileName());
+        m_fileURL = QDir(*m_storageRoot).filePath(historyFileName());
     m_cache = load();
     // Make sure a key exists, unless the file waits for the one that could not be read.
     if (!m_deferredDiskData)
@@ -121,8 +121,8 @@ HistoryStore::OpenResult HistoryStore::open(const QByteArray& bytes) const {
 }
 
 QList<ClipboardEntry> HistoryStore::load() {
-    if (m_fileUrl) {
-        if (const std::optional<QByteArray> bytes = readFile(*m_fileUrl)) {
+    if (m_fileURL) {
+        if (const std::optional<QByteArray> bytes = readFile(*m_fileURL)) {
             OpenResult opened = open(*bytes);
             switch (opened.failure) {
             case OpenFailure::None:
@@ -139,7 +139,7 @@ QList<ClipboardEntry> HistoryStore::load() {
                 setAside(*bytes, opened.reason);
                 break;
             }
-        } else if (QFile::exists(*m_fileUrl)) {
+        } else if (QFile::exists(*m_fileURL)) {
             setAside({}, QStringLiteral("the file cannot be read"));
         }
     }
@@ -160,7 +160,7 @@ QList<ClipboardEntry> HistoryStore::loadLegacy() {
     }
     // The plain copy goes only once the entries are in the file.
     m_legacyAwaitingFile = true;
-    if (m_fileUrl && !m_deferredDiskData && !m_writesBlocked) {
+    if (m_fileURL && !m_deferredDiskData && !m_writesBlocked) {
         if (const std::optional<QByteArray> sealed = seal(entries); sealed && writeNow(*sealed)) {
             m_defaults.remove(key);
             m_legacyAwaitingFile = false;
@@ -173,14 +173,14 @@ QList<ClipboardEntry> HistoryStore::loadLegacy() {
 
 bool HistoryStore::setAside(const QByteArray& bytes, const QString& reason) {
     const QString stamp = m_clock.now().toQDateTime().toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    const QString base = *m_fileUrl + QStringLiteral(".unreadable-") + stamp;
+    const QString base = *m_fileURL + QStringLiteral(".unreadable-") + stamp;
     QString target = base;
     for (int attempt = 2; QFile::exists(target); ++attempt)
         target = base + QLatin1Char('-') + QString::number(attempt);
 
-    bool moved = QFile::rename(*m_fileUrl, target);
+    bool moved = QFile::rename(*m_fileURL, target);
     // The file is gone already: keep the bytes that were read from it.
-    if (!moved && !QFile::exists(*m_fileUrl))
+    if (!moved && !QFile::exists(*m_fileURL))
         moved = bytes.isEmpty() || writePrivateFileAtomically(target, bytes);
     if (!moved) {
         m_writesBlocked = true;
@@ -248,7 +248,7 @@ bool HistoryStore::recoverDeferredEntries() {
 
 void HistoryStore::save(const QList<ClipboardEntry>& entries) {
     m_cache = entries;
-    if (!m_fileUrl || m_writesBlocked)
+    if (!m_fileURL || m_writesBlocked)
         return;
     if (!recoverDeferredEntries())
         return;
@@ -272,7 +272,7 @@ bool HistoryStore::writeNow(const QByteArray& sealed) {
 }
 
 void HistoryStore::enqueueWrite(const QByteArray& sealed) {
-    m_ioQueue->enqueue([root = *m_storageRoot, path = *m_fileUrl, sealed, succeeded = m_lastWriteSucceeded] {
+    m_ioQueue->enqueue([root = *m_storageRoot, path = *m_fileURL, sealed, succeeded = m_lastWriteSucceeded] {
         const bool written = createPrivateFolder(root) && writePrivateFileAtomically(path, sealed);
         if (!written)
             qCWarning(lcHistory, "The history file could not be written; the next save tries again");

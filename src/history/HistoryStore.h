@@ -42,7 +42,7 @@ public:
                  QObject* parent = nullptr);
     ~HistoryStore() override;
 
-    const std::optional<QString>& fileUrl() const { return m_fileUrl; }
+    const std::optional<QString>& fileURL() const { return m_fileURL; }
     // The file's bytes are held back because the key could not be read at start-up.
     bool isHoldingBack() const { return m_deferredDiskData.has_value(); }
 
@@ -80,7 +80,7 @@ private:
     const SecureItemStore& m_secureItems;
     const Clock& m_clock;
     std::optional<QString> m_storageRoot;
-    std::optional<QString> m_fileUrl;
+    std::optional<QString> m_fileURL;
     QList<ClipboardEntry> m_cache;
     std::optional<QByteArray> m_deferredDiskData;
     // An unreadable file could not be moved aside: writes stay off for this run.

@@ -31,7 +31,7 @@ std::optional<QByteArray> decodeBase64(const QJsonValue& value) {
 LocalMirrorStore::LocalMirrorStore(std::optional<QString> storageRoot, QString scope)
     : m_storageRoot(std::move(storageRoot)), m_scope(scope.isEmpty() ? storageScopeIdentifier() : scope) {}
 
-std::optional<QString> LocalMirrorStore::fileUrl(const QString& name) const {
+std::optional<QString> LocalMirrorStore::fileURL(const QString& name) const {
     if (!m_storageRoot)
         return std::nullopt;
     const QString fileName =
@@ -40,7 +40,7 @@ std::optional<QString> LocalMirrorStore::fileUrl(const QString& name) const {
 }
 
 void LocalMirrorStore::write(const QByteArray& value, const QString& name) const {
-    const auto path = fileUrl(name);
+    const auto path = fileURL(name);
     if (!path)
         return;
     QJsonObject payload;
@@ -51,12 +51,12 @@ void LocalMirrorStore::write(const QByteArray& value, const QString& name) const
 }
 
 void LocalMirrorStore::remove(const QString& name) const {
-    if (const auto path = fileUrl(name))
+    if (const auto path = fileURL(name))
         QFile::remove(*path);
 }
 
 std::optional<QByteArray> LocalMirrorStore::read(const QString& name) const {
-    const auto path = fileUrl(name);
+    const auto path = fileURL(name);
     if (!path)
         return std::nullopt;
     QFile file(*path);

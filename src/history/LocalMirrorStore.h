@@ -16,7 +16,7 @@ public:
 
     const std::optional<QString>& storageRoot() const { return m_storageRoot; }
 
-    std::optional<QString> fileUrl(const QString& name) const;
+    std::optional<QString> fileURL(const QString& name) const;
     // Writes {"dataBase64": ...} atomically, creating the storage root first.
     void write(const QByteArray& value, const QString& name) const;
     void remove(const QString& name) const;

@@ -11,7 +11,7 @@ class MachineIdentity {
 public:
     virtual ~MachineIdentity() = default;
     // Trimmed; absent when the system reports none or only white space.
-    virtual std::optional<QString> platformUuid() const = 0;
+    virtual std::optional<QString> platformUUID() const = 0;
 };
 
 } // namespace zelko

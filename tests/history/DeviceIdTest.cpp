@@ -28,7 +28,7 @@ protected:
         return keychain.item(store.serviceName(), store.accountName(QStringLiteral("deviceId")));
     }
     std::optional<QByteArray> mirrorValue() { return store.mirror().read(QStringLiteral("deviceId")); }
-    bool mirrorExists() { return QFile::exists(*store.mirror().fileUrl(QStringLiteral("deviceId"))); }
+    bool mirrorExists() { return QFile::exists(*store.mirror().fileURL(QStringLiteral("deviceId"))); }
     QString deviceId() { return DeviceIdProvider(store, machine).deviceId(); }
 
     QTemporaryDir dir;
@@ -139,6 +139,6 @@ TEST(MachineIdFileTest, ReadsTheFirstFileWithAnIdentifier) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
-    EXPECT_EQ(MachineIdFile({dir.filePath(QStringLiteral("absent")), blank, real}).platformUuid(), machineId);
-    EXPECT_FALSE(MachineIdFile({blank}).platformUuid().has_value());
+    EXPECT_EQ(MachineIdFile({dir.filePath(QStringLiteral("absent")), blank, real}).platformUUID(), machineId);
+    EXPECT_FALSE(MachineIdFile({blank}).platformUUID().has_value());
 }

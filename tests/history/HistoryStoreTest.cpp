@@ -47,8 +47,8 @@ TEST_F(HistoryStoreTest, FileNameFolderAndModes) {
         QCryptographicHash::hash("gnomon|gnomon-bramble-knol-r4", QCryptographicHash::Sha256).toHex());
     EXPECT_EQ(HistoryStore::historyFileName(), expectedName + QStringLiteral(".bin"));
     auto store = makeStore();
-    ASSERT_TRUE(store->fileUrl().has_value());
-    EXPECT_EQ(*store->fileUrl(), historyPath());
+    ASSERT_TRUE(store->fileURL().has_value());
+    EXPECT_EQ(*store->fileURL(), historyPath());
     store->save(entriesOfEveryKind());
     store->waitForPendingWrites();
     EXPECT_EQ(modeOf(historyPath()), 0600u);
@@ -321,7 +321,7 @@ TEST_F(HistoryStoreTest, FailedWriteIsSilentAndTheNextSaveTriesAgain) {
 TEST_F(HistoryStoreTest, WithoutStorageRootTheHistoryLivesInMemory) {
     const SecureItemStore rootless(keychain, LocalMirrorStore(std::nullopt, scope), std::nullopt, scope);
     HistoryStore store(defaults, rootless, clock);
-    EXPECT_FALSE(store.fileUrl().has_value());
+    EXPECT_FALSE(store.fileURL().has_value());
     store.save(entriesOfEveryKind());
     store.waitForPendingWrites();
     EXPECT_EQ(store.loadEntries(), entriesOfEveryKind());

@@ -48,7 +48,7 @@ protected:
     SecureItemStore store(std::optional<QString> group = std::nullopt) {
         return SecureItemStore(keychain, mirror(), std::move(group), scope);
     }
-    QString mirrorPath() const { return *mirror().fileUrl(itemName); }
+    QString mirrorPath() const { return *mirror().fileURL(itemName); }
     void writeMirrorFile(const QByteArray& bytes) {
         QDir().mkpath(root());
         QFile file(mirrorPath());
@@ -354,7 +354,7 @@ TEST_F(SecureItemStoreTest, MirrorFilesArePrivateCompactJson) {
 
 TEST_F(SecureItemStoreTest, MirrorWithoutStorageRootDoesNothing) {
     const LocalMirrorStore m(std::nullopt, scope);
-    EXPECT_FALSE(m.fileUrl(itemName).has_value());
+    EXPECT_FALSE(m.fileURL(itemName).has_value());
     m.write("value", itemName);
     EXPECT_FALSE(m.read(itemName).has_value());
     const SecureItemStore s(keychain, m, std::nullopt, scope);

@@ -6,7 +6,7 @@ namespace zelko {
 
 MachineIdFile::MachineIdFile(QStringList candidates) : m_candidates(std::move(candidates)) {}
 
-std::optional<QString> MachineIdFile::platformUuid() const {
+std::optional<QString> MachineIdFile::platformUUID() const {
     for (const QString& path : m_candidates) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))

@@ -11,7 +11,7 @@ class MachineIdFile final : public MachineIdentity {
 public:
     explicit MachineIdFile(QStringList candidates = {QStringLiteral("/etc/machine-id"),
                                                      QStringLiteral("/var/lib/dbus/machine-id")});
-    std::optional<QString> platformUuid() const override;
+    std::optional<QString> platformUUID() const override;
 
 private:
     QStringList m_candidates;

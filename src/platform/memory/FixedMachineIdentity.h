@@ -9,7 +9,7 @@ class FixedMachineIdentity final : public MachineIdentity {
 public:
     explicit FixedMachineIdentity(std::optional<QString> value = std::nullopt) : m_value(std::move(value)) {}
     void setValue(std::optional<QString> value) { m_value = std::move(value); }
-    std::optional<QString> platformUuid() const override {
+    std::optional<QString> platformUUID() const override {
         if (!m_value)
             return std::nullopt;
         const QString trimmed = m_value->trimmed();
