@@ -1,6 +1,7 @@
 #include "history/ClipboardEntry.h"
 
 #include "foundation/Json.h"
+#include "foundation/Text.h"
 #include "foundation/Uuid.h"
 
 #include <QJsonArray>
@@ -163,8 +164,7 @@ void putRecord(QJsonObject& o, const QString& key, const std::optional<Record>& 
 }
 
 bool sameText(const QString& a, const QString& b) {
-    // Canonically equivalent texts are equal; the common case needs no normalisation.
-    return a == b || a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
+    return text::canonicallyEqual(a, b);
 }
 
 bool sameText(const std::optional<QString>& a, const std::optional<QString>& b) {
