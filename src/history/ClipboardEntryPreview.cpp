@@ -62,12 +62,14 @@ ClipboardEntryPreview makeEntryPreview(const ClipboardEntry& entry) {
 }
 
 QString formattedFileSize(qint64 bytes) {
+    // Digits follow the interface language, like the unit names.
+    const QLocale locale = currentAppLocale().toQLocale();
     if (bytes == 0)
         return appLocalizedString(QStringLiteral("Zero KB"));
     if (bytes == 1 || bytes == -1)
-        return appLocalizedString(QStringLiteral("%1 byte")).arg(QLocale().toString(bytes));
+        return appLocalizedString(QStringLiteral("%1 byte")).arg(locale.toString(bytes));
     if (std::llabs(bytes) < 1000)
-        return appLocalizedString(QStringLiteral("%1 bytes")).arg(QLocale().toString(bytes));
+        return appLocalizedString(QStringLiteral("%1 bytes")).arg(locale.toString(bytes));
 
     // Kilobytes without decimals, megabytes with one, larger units with two.
     static const char* const units[] = {"%1 KB", "%1 MB", "%1 GB", "%1 TB", "%1 PB", "%1 EB"};
@@ -81,10 +83,10 @@ QString formattedFileSize(qint64 bytes) {
         value /= 1000.0;
         ++unit;
     }
-    QString number = QLocale().toString(value, 'f', decimals[unit]);
+    QString number = locale.toString(value, 'f', decimals[unit]);
     if (decimals[unit] > 0) {
         // "1.0 MB" reads as "1 MB".
-        const QString point = QLocale().decimalPoint();
+        const QString point = locale.decimalPoint();
         while (number.endsWith(QLatin1Char('0')) && number.contains(point))
             number.chop(1);
         if (number.endsWith(point))

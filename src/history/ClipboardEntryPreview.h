@@ -20,7 +20,7 @@ struct ClipboardEntryPreview {
 ClipboardEntryPreview makeEntryPreview(const ClipboardEntry& entry);
 
 // A file size in decimal units as file managers write it ("Zero KB", "1 byte", "1.2 MB"),
-// with the default locale's digits and the interface language's unit names.
+// in the interface language.
 QString formattedFileSize(qint64 bytes);
 
 } // namespace zelko

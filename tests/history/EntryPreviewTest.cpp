@@ -1,3 +1,4 @@
+#include "app/AppLanguageController.h"
 #include "history/ClipboardEntry.h"
 #include "history/ClipboardEntryPreview.h"
 #include "history/FileContentType.h"
@@ -39,16 +40,14 @@ ClipboardEntry fileEntry(const QString& name, std::optional<QString> extension, 
     return ClipboardEntry(fields);
 }
 
+// The interface language is process-wide: each test sets it and puts it back.
 class EnglishLocale : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_saved = QLocale();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    void SetUp() override { useLocale(QStringLiteral("en_US")); }
+    void TearDown() override { AppLocaleState::shared().setLocaleOverride(std::nullopt); }
+    static void useLocale(const QString& identifier) {
+        AppLocaleState::shared().setLocaleOverride(AppLocale::fromIdentifier(identifier));
     }
-    void TearDown() override { QLocale::setDefault(m_saved); }
-
-private:
-    QLocale m_saved;
 };
 
 using EntryPreviewFile = EnglishLocale;
@@ -110,6 +109,11 @@ TEST_F(EntryPreviewFile, TitlesAndBodies) {
     preview = makeEntryPreview(fileEntry(QStringLiteral(".bashrc"), std::nullopt, 1, false));
     EXPECT_EQ(preview.title, QStringLiteral(".bashrc"));
     EXPECT_EQ(preview.body, QStringLiteral("FILE") + bullet + QStringLiteral("1 byte"));
+
+    // Rebuilt in another language, the words change with it.
+    useLocale(QStringLiteral("pt_BR"));
+    preview = makeEntryPreview(fileEntry(QStringLiteral("a"), std::nullopt, std::nullopt, true));
+    EXPECT_EQ(preview.body, QStringLiteral("ARQUIVO") + bullet + QStringLiteral("Somente refer\u00eancia"));
 }
 
 TEST_F(EntryPreviewSize, DecimalUnits) {
@@ -135,8 +139,11 @@ TEST_F(EntryPreviewSize, DecimalUnits) {
     for (const auto& c : cases)
         EXPECT_EQ(formattedFileSize(c.bytes), QString::fromLatin1(c.text)) << c.bytes;
 
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    EXPECT_EQ(formattedFileSize(1234567), QStringLiteral("1,2 MB")); // digits follow the locale
+    useLocale(QStringLiteral("fr_FR"));
+    EXPECT_EQ(formattedFileSize(1234567), QStringLiteral("1,2 Mo"));
+    EXPECT_EQ(formattedFileSize(0), QStringLiteral("Z\u00e9ro Ko"));
+    useLocale(QStringLiteral("ru_RU"));
+    EXPECT_EQ(formattedFileSize(1234567890), QStringLiteral("1,23 \u0413\u0411"));
 }
 
 TEST(EntryPreviewLinks, TargetsAndOpenableSchemes) {
