@@ -8,6 +8,7 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusVirtualObject>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QStandardPaths>
@@ -66,7 +67,9 @@ public:
         return {};
     }
 
-    ~KeyringDaemon() {
+    ~KeyringDaemon() { stop(); }
+
+    void stop() {
         if (m_process.state() != QProcess::NotRunning) {
             m_process.terminate();
             if (!m_process.waitForFinished(5000))
@@ -78,6 +81,13 @@ public:
 private:
     QTemporaryDir m_home;
     QProcess m_process;
+};
+
+// Owns the Secret Service name and takes every call without ever answering.
+class SilentSecretService final : public QDBusVirtualObject {
+public:
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage&, const QDBusConnection&) override { return true; }
 };
 
 KeychainQuery query(const QString& account) {
@@ -160,4 +170,33 @@ TEST(SecretServiceKeychainTest, RoundTripAgainstARealSecretService) {
         keychain.add(query(QStringLiteral("c")), "v", KeychainAccessibility::AfterFirstUnlockThisDeviceOnly),
         keychain_status::interactionNotAllowed);
     EXPECT_EQ(keychain.update(query(QStringLiteral("c")), "v"), keychain_status::itemNotFound);
+
+    // A service that never answers: each call gives up after the bounded wait and reads as
+    // unavailable. The silent stand-in queues for the name first, so that the bus never starts
+    // another keyring in its place.
+    SilentSecretService silent;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    ASSERT_TRUE(bus.registerVirtualObject(QStringLiteral("/org/freedesktop/secrets"), &silent,
+                                          QDBusConnection::SubPath));
+    bus.interface()->registerService(secretsName, QDBusConnectionInterface::QueueService,
+                                     QDBusConnectionInterface::DontAllowReplacement);
+    daemon.stop();
+    const QDeadlineTimer deadline(10000);
+    while (bus.interface()->serviceOwner(secretsName).value() != bus.baseService() && !deadline.hasExpired())
+        QThread::msleep(20);
+    ASSERT_EQ(bus.interface()->serviceOwner(secretsName).value(), bus.baseService());
+
+    SecretServiceKeychain hung(200);
+    EXPECT_EQ(hung.copyMatching(query(QStringLiteral("a"))).status, keychain_status::notAvailable);
+    EXPECT_EQ(
+        hung.add(query(QStringLiteral("a")), "v", KeychainAccessibility::AfterFirstUnlockThisDeviceOnly),
+        keychain_status::notAvailable);
+    EXPECT_EQ(hung.update(query(QStringLiteral("a")), "v"), keychain_status::notAvailable);
+    EXPECT_EQ(hung.remove(query(QStringLiteral("a"))), keychain_status::notAvailable);
+    const SecureItemStore hungStore(hung, LocalMirrorStore(root.path()));
+    EXPECT_EQ(hungStore.read(QStringLiteral("deviceId")),
+              SecureItemReadResult::unavailable(keychain_status::notAvailable));
+
+    bus.interface()->unregisterService(secretsName);
+    bus.unregisterObject(QStringLiteral("/org/freedesktop/secrets"), QDBusConnection::UnregisterTree);
 }

@@ -11,7 +11,11 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <chrono>
+#include <condition_variable>
+#include <optional>
 #include <string>
+#include <thread>
 
 // A Secret Service proxy that refuses every prompt: libsecret would otherwise ask the user to
 // unlock or confirm, and the program must never block on a dialog.
@@ -65,6 +69,41 @@ struct ErrorHolder {
     }
 };
 
+// Cancels every call of one keychain operation once its time is up. libsecret waits up to the
+// bus default (25 s) in places no proxy timeout reaches; a hung service must not hold the
+// program that long.
+class OperationDeadline {
+public:
+    explicit OperationDeadline(int milliseconds) : m_cancellable(g_cancellable_new()) {
+        m_watchdog = std::thread([this, milliseconds] {
+            std::unique_lock lock(m_mutex);
+            if (!m_finished.wait_for(lock, std::chrono::milliseconds(milliseconds),
+                                     [this] { return m_done; }))
+                g_cancellable_cancel(m_cancellable);
+        });
+    }
+    ~OperationDeadline() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_finished.notify_all();
+        m_watchdog.join();
+        g_object_unref(m_cancellable);
+    }
+    OperationDeadline(const OperationDeadline&) = delete;
+    OperationDeadline& operator=(const OperationDeadline&) = delete;
+
+    GCancellable* cancellable() const { return m_cancellable; }
+
+private:
+    GCancellable* m_cancellable;
+    std::mutex m_mutex;
+    std::condition_variable m_finished;
+    bool m_done = false;
+    std::thread m_watchdog;
+};
+
 struct ItemList {
     GList* items = nullptr;
     ~ItemList() { g_list_free_full(items, g_object_unref); }
@@ -93,6 +132,9 @@ struct SecretServiceKeychain::Impl {
     int timeoutMilliseconds;
     SecretSchema* schema = nullptr;
     SecretService* service = nullptr;
+    // After a service that did not answer in time, calls fail at once for a while instead of
+    // each waiting again.
+    std::optional<std::chrono::steady_clock::time_point> quietUntil;
 
     explicit Impl(int timeout) : timeoutMilliseconds(timeout) {
         const std::string name =
@@ -109,7 +151,7 @@ struct SecretServiceKeychain::Impl {
     }
 
     // Opens the connection on first use and again after it was lost.
-    SecretService* connection() {
+    SecretService* connection(GCancellable* cancellable) {
         if (service) {
             gchar* owner = g_dbus_proxy_get_name_owner(G_DBUS_PROXY(service));
             if (!owner) {
@@ -120,15 +162,25 @@ struct SecretServiceKeychain::Impl {
         }
         if (service)
             return service;
+        if (quietUntil && std::chrono::steady_clock::now() < *quietUntil)
+            return nullptr;
+        quietUntil.reset();
         ErrorHolder error;
-        service = secret_service_open_sync(zelko_quiet_service_get_type(), nullptr,
-                                           SECRET_SERVICE_OPEN_SESSION, nullptr, error.out());
+        // Built by hand rather than through secret_service_open_sync so that opening the session
+        // already has the bounded wait; properties are not needed and not loaded.
+        service = static_cast<SecretService*>(
+            g_initable_new(zelko_quiet_service_get_type(), cancellable, error.out(), "g-flags",
+                           G_DBUS_PROXY_FLAGS_DO_NOT_LOAD_PROPERTIES, "g-name", "org.freedesktop.secrets",
+                           "g-bus-type", G_BUS_TYPE_SESSION, "g-object-path", "/org/freedesktop/secrets",
+                           "g-interface-name", "org.freedesktop.Secret.Service", "g-default-timeout",
+                           timeoutMilliseconds, "flags", SECRET_SERVICE_OPEN_SESSION, nullptr));
         if (!service) {
             qCWarning(lcPlatform, "The Secret Service cannot be reached: %s",
                       error.error ? error.error->message : "unknown error");
+            if (g_cancellable_is_cancelled(cancellable))
+                quietUntil = std::chrono::steady_clock::now() + std::chrono::seconds(30);
             return nullptr;
         }
-        g_dbus_proxy_set_default_timeout(G_DBUS_PROXY(service), timeoutMilliseconds);
         return service;
     }
 
@@ -138,17 +190,20 @@ struct SecretServiceKeychain::Impl {
     }
 
     // Matching items, locked ones included; never unlocks. False on a bus failure.
-    bool search(SecretService* connection, const KeychainQuery& query, bool loadSecrets, ItemList& result) {
+    bool search(SecretService* connection, const KeychainQuery& query, bool loadSecrets, ItemList& result,
+                GCancellable* cancellable) {
         Attributes attributes(query);
         ErrorHolder error;
         const auto flags =
             SecretSearchFlags(SECRET_SEARCH_ALL | (loadSecrets ? SECRET_SEARCH_LOAD_SECRETS : 0));
         result.items =
-            secret_service_search_sync(connection, schema, attributes.table, flags, nullptr, error.out());
+            secret_service_search_sync(connection, schema, attributes.table, flags, cancellable, error.out());
         if (error.error) {
             logFailure("search", error.error);
             return false;
         }
+        for (GList* node = result.items; node; node = node->next)
+            g_dbus_proxy_set_default_timeout(G_DBUS_PROXY(node->data), timeoutMilliseconds);
         return true;
     }
 };
@@ -170,11 +225,12 @@ bool SecretServiceKeychain::isAvailableOnSessionBus() {
 
 KeychainCopyResult SecretServiceKeychain::copyMatching(const KeychainQuery& query) {
     std::lock_guard lock(m_mutex);
-    SecretService* connection = m_impl->connection();
+    const OperationDeadline deadline(m_impl->timeoutMilliseconds);
+    SecretService* connection = m_impl->connection(deadline.cancellable());
     if (!connection)
         return {keychain_status::notAvailable, std::nullopt};
     ItemList found;
-    if (!m_impl->search(connection, query, true, found))
+    if (!m_impl->search(connection, query, true, found, deadline.cancellable()))
         return {keychain_status::notAvailable, std::nullopt};
     if (!found.items)
         return {keychain_status::itemNotFound, std::nullopt};
@@ -197,11 +253,12 @@ KeychainCopyResult SecretServiceKeychain::copyMatching(const KeychainQuery& quer
 
 KeychainStatus SecretServiceKeychain::update(const KeychainQuery& query, const QByteArray& data) {
     std::lock_guard lock(m_mutex);
-    SecretService* connection = m_impl->connection();
+    const OperationDeadline deadline(m_impl->timeoutMilliseconds);
+    SecretService* connection = m_impl->connection(deadline.cancellable());
     if (!connection)
         return keychain_status::notAvailable;
     ItemList found;
-    if (!m_impl->search(connection, query, false, found))
+    if (!m_impl->search(connection, query, false, found, deadline.cancellable()))
         return keychain_status::notAvailable;
     if (!found.items)
         return keychain_status::itemNotFound;
@@ -212,7 +269,7 @@ KeychainStatus SecretServiceKeychain::update(const KeychainQuery& query, const Q
             continue;
         SecretValue* value = secret_value_new(data.constData(), data.size(), "application/octet-stream");
         ErrorHolder error;
-        const bool stored = secret_item_set_secret_sync(item, value, nullptr, error.out());
+        const bool stored = secret_item_set_secret_sync(item, value, deadline.cancellable(), error.out());
         secret_value_unref(value);
         if (!stored) {
             m_impl->logFailure("update", error.error);
@@ -226,12 +283,13 @@ KeychainStatus SecretServiceKeychain::update(const KeychainQuery& query, const Q
 KeychainStatus SecretServiceKeychain::add(const KeychainQuery& query, const QByteArray& data,
                                           KeychainAccessibility) {
     std::lock_guard lock(m_mutex);
-    SecretService* connection = m_impl->connection();
+    const OperationDeadline deadline(m_impl->timeoutMilliseconds);
+    SecretService* connection = m_impl->connection(deadline.cancellable());
     if (!connection)
         return keychain_status::notAvailable;
     // Creating an item never replaces one: the service would happily keep two.
     ItemList found;
-    if (!m_impl->search(connection, query, false, found))
+    if (!m_impl->search(connection, query, false, found, deadline.cancellable()))
         return keychain_status::notAvailable;
     if (found.items)
         return keychain_status::duplicateItem;
@@ -240,8 +298,8 @@ KeychainStatus SecretServiceKeychain::add(const KeychainQuery& query, const QByt
     // The default collection; a session that never set one still has the login keyring.
     SecretCollection* collection = nullptr;
     for (const char* alias : {SECRET_COLLECTION_DEFAULT, "login"}) {
-        collection =
-            secret_collection_for_alias_sync(connection, alias, SECRET_COLLECTION_NONE, nullptr, error.out());
+        collection = secret_collection_for_alias_sync(connection, alias, SECRET_COLLECTION_NONE,
+                                                      deadline.cancellable(), error.out());
         if (collection || error.error)
             break;
     }
@@ -257,8 +315,9 @@ KeychainStatus SecretServiceKeychain::add(const KeychainQuery& query, const QByt
     SecretValue* value = secret_value_new(data.constData(), data.size(), "application/octet-stream");
     const std::string label =
         (AppIdentity::current().identifier + QStringLiteral(" secure item")).toStdString();
-    SecretItem* item = secret_item_create_sync(collection, m_impl->schema, attributes.table, label.c_str(),
-                                               value, SECRET_ITEM_CREATE_NONE, nullptr, error.out());
+    SecretItem* item =
+        secret_item_create_sync(collection, m_impl->schema, attributes.table, label.c_str(), value,
+                                SECRET_ITEM_CREATE_NONE, deadline.cancellable(), error.out());
     secret_value_unref(value);
     g_object_unref(collection);
     if (!item) {
@@ -271,11 +330,12 @@ KeychainStatus SecretServiceKeychain::add(const KeychainQuery& query, const QByt
 
 KeychainStatus SecretServiceKeychain::remove(const KeychainQuery& query) {
     std::lock_guard lock(m_mutex);
-    SecretService* connection = m_impl->connection();
+    const OperationDeadline deadline(m_impl->timeoutMilliseconds);
+    SecretService* connection = m_impl->connection(deadline.cancellable());
     if (!connection)
         return keychain_status::notAvailable;
     ItemList found;
-    if (!m_impl->search(connection, query, false, found))
+    if (!m_impl->search(connection, query, false, found, deadline.cancellable()))
         return keychain_status::notAvailable;
     if (!found.items)
         return keychain_status::itemNotFound;
@@ -287,7 +347,7 @@ KeychainStatus SecretServiceKeychain::remove(const KeychainQuery& query) {
             continue;
         }
         ErrorHolder error;
-        if (!secret_item_delete_sync(item, nullptr, error.out())) {
+        if (!secret_item_delete_sync(item, deadline.cancellable(), error.out())) {
             m_impl->logFailure("delete", error.error);
             status = keychain_status::notAvailable;
         }

@@ -10,9 +10,11 @@ namespace zelko {
 // Generic-password items in the Secret Service (GNOME Keyring, KWallet), through libsecret. Calls
 // are synchronous with a bounded wait, never unlock a collection and never let the service show
 // a prompt: a locked item or collection answers `interactionNotAllowed`, a bus error or a time-out
-// `notAvailable`. Items carry the attributes "service" and "account"; there are no access groups.
+// `notAvailable`; after a time-out, calls answer `notAvailable` at once for 30 s. Items carry the
+// attributes "service" and "account"; there are no access groups.
 class SecretServiceKeychain final : public Keychain {
 public:
+    // The most one operation may wait for the service.
     explicit SecretServiceKeychain(int timeoutMilliseconds = 5000);
     ~SecretServiceKeychain() override;
 
