@@ -9,6 +9,7 @@
 #include "history/ClipboardExclusionRules.h"
 #include "history/FieldSenseAppRule.h"
 #include "history/FileContentType.h"
+#include "history/FileOpenAction.h"
 #include "history/HistoryStoring.h"
 #include "history/SensitiveSources.h"
 #include "platform/Pasteboard.h"
@@ -1347,7 +1348,68 @@ void ClipboardViewModel::updateEntryText(const QUuid& id, const QString& newText
 
 void ClipboardViewModel::invalidateEntryCaches(const QUuid& id) {
     m_contentKindCache.remove(id);
+    m_entryPreviewCache.remove(id);
     m_linkURLCache.remove(id);
+}
+
+// MARK: Previews and link targets
+
+ClipboardEntryPreview ClipboardViewModel::entryPreview(const ClipboardEntry& entry) {
+    const auto cached = m_entryPreviewCache.constFind(entry.id());
+    if (cached != m_entryPreviewCache.constEnd())
+        return *cached;
+    ClipboardEntryPreview preview = makeEntryPreview(entry);
+    m_entryPreviewCache.insert(entry.id(), preview);
+    return preview;
+}
+
+std::optional<QImage> ClipboardViewModel::imagePreview(const ClipboardEntry& entry, int maxPixelSize) {
+    if (!entry.fileMetadata() || !entry.fileMetadata()->isImage)
+        return std::nullopt;
+    // A file that is gone has no thumbnail, even a cached one.
+    const auto location = fileURL(entry);
+    if (!location)
+        return std::nullopt;
+    QHash<QUuid, QImage>& cache =
+        maxPixelSize > cardThumbnailPixelSize ? m_imagePopoverPreviewCache : m_imagePreviewCache;
+    const auto cached = cache.constFind(entry.id());
+    if (cached != cache.constEnd())
+        return *cached;
+    const auto thumbnail = makeImageThumbnail(location->toLocalFile(), maxPixelSize);
+    if (thumbnail)
+        cache.insert(entry.id(), *thumbnail);
+    return thumbnail;
+}
+
+std::optional<QUrl> ClipboardViewModel::linkURL(const ClipboardEntry& entry) {
+    const auto cached = m_linkURLCache.constFind(entry.id());
+    if (cached != m_linkURLCache.constEnd())
+        return *cached;
+    const auto target = linkTarget(entry.content());
+    if (target)
+        m_linkURLCache.insert(entry.id(), *target);
+    return target;
+}
+
+bool ClipboardViewModel::openLink(const ClipboardEntry& entry) {
+    const auto target = linkURL(entry);
+    return target && m_workspace.openLink(*target);
+}
+
+bool ClipboardViewModel::openFile(const ClipboardEntry& entry) {
+    const auto location = fileURL(entry);
+    return location && m_workspace.openFile(location->toLocalFile());
+}
+
+bool ClipboardViewModel::revealInFinder(const ClipboardEntry& entry) {
+    const auto location = fileURL(entry);
+    // The file manager's real answer, not a blanket yes.
+    return location && m_workspace.revealInFileManager(location->toLocalFile());
+}
+
+void ClipboardViewModel::applyLanguageChange() {
+    m_entryPreviewCache.clear();
+    refreshFilteredEntries();
 }
 
 const QList<ClipboardContentKind>& ClipboardViewModel::categoryChoices() {
@@ -1468,6 +1530,9 @@ void ClipboardViewModel::pruneEntryCaches() {
         ids.insert(entry.id());
     m_linkURLCache.removeIf([&ids](const auto& item) { return !ids.contains(item.key()); });
     m_contentKindCache.removeIf([&ids](const auto& item) { return !ids.contains(item.key()); });
+    m_entryPreviewCache.removeIf([&ids](const auto& item) { return !ids.contains(item.key()); });
+    m_imagePreviewCache.removeIf([&ids](const auto& item) { return !ids.contains(item.key()); });
+    m_imagePopoverPreviewCache.removeIf([&ids](const auto& item) { return !ids.contains(item.key()); });
 }
 
 void ClipboardViewModel::refreshFilteredEntries() {

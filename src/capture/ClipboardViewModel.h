@@ -10,10 +10,12 @@
 #include "foundation/Text.h"
 #include "history/ClipboardContentKind.h"
 #include "history/ClipboardEntry.h"
+#include "history/ClipboardEntryPreview.h"
 #include "platform/WindowList.h"
 #include "platform/Workspace.h"
 
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -238,6 +240,19 @@ public:
     void updateEntryText(const QUuid& id, const QString& newText);
     void invalidateEntryCaches(const QUuid& id);
 
+    // MARK: Previews and link targets
+
+    ClipboardEntryPreview entryPreview(const ClipboardEntry& entry);
+    // The thumbnail of an image entry, at most `maxPixelSize` on its longer side; cached per
+    // size (the card and popover sizes have caches of their own).
+    std::optional<QImage> imagePreview(const ClipboardEntry& entry, int maxPixelSize);
+    std::optional<QUrl> linkURL(const ClipboardEntry& entry);
+    bool openLink(const ClipboardEntry& entry);
+    bool openFile(const ClipboardEntry& entry);
+    bool revealInFinder(const ClipboardEntry& entry);
+    // After the interface language changed: previews hold localized words.
+    void applyLanguageChange();
+
     // MARK: Toasts
 
     void showToast(const ClipboardToastMessage& message);
@@ -323,6 +338,9 @@ private:
     quint64 m_latestFileProcessingToken = 0;
     QHash<QUuid, QUrl> m_linkURLCache;
     QHash<QUuid, ClipboardContentKind> m_contentKindCache;
+    QHash<QUuid, ClipboardEntryPreview> m_entryPreviewCache;
+    QHash<QUuid, QImage> m_imagePreviewCache;
+    QHash<QUuid, QImage> m_imagePopoverPreviewCache;
 
     Pasteboard& m_pasteboard;
     Scheduler& m_scheduler;
