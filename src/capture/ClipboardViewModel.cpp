@@ -215,7 +215,11 @@ void ClipboardViewModel::setEntries(QList<ClipboardEntry> entries) {
 }
 
 void ClipboardViewModel::publishEntries(QList<ClipboardEntry> entries) {
-    setEntries(std::move(entries));
+    // For callers that know the list changed: no comparison with the old one.
+    m_entries = std::move(entries);
+    Q_EMIT entriesChanged();
+    Q_EMIT changed();
+    refreshFilteredEntries();
 }
 
 void ClipboardViewModel::setQuery(const QString& query) {
@@ -398,7 +402,44 @@ QList<ClipboardEntry> ClipboardViewModel::limitPinnedEntries(const QList<Clipboa
     return pinned + unpinned + tombstones;
 }
 
+// Whether pruning would change the list at all: one read-only pass instead of a full copy.
+bool ClipboardViewModel::pruningChanges(const QList<ClipboardEntry>& entries, Date now) const {
+    const HistoryLimits limits = currentLimits();
+    qint64 live = 0;
+    qint64 files = 0;
+    qint64 pinned = 0;
+    bool seenTombstone = false;
+    bool seenUnpinnedLive = false;
+    for (const ClipboardEntry& entry : entries) {
+        if (entry.isDeleted()) {
+            if (!(now - *entry.deletedAt() <= tombstoneRetention))
+                return true;
+            seenTombstone = true;
+            continue;
+        }
+        // A live entry after a tombstone: pruning regroups.
+        if (seenTombstone)
+            return true;
+        if (limits.maxAge && !(std::abs(now - entry.date()) <= *limits.maxAge))
+            return true;
+        ++live;
+        if (entry.isFileEntry() && limits.maxFiles && *limits.maxFiles >= 0 && ++files > *limits.maxFiles)
+            return true;
+        if (limits.maxPinned) {
+            if (entry.isPinned()) {
+                if (seenUnpinnedLive || ++pinned > std::max<qint64>(0, *limits.maxPinned))
+                    return true;
+            } else {
+                seenUnpinnedLive = true;
+            }
+        }
+    }
+    return limits.maxItems && *limits.maxItems >= 0 && *limits.maxItems < live;
+}
+
 void ClipboardViewModel::enforceHistoryLimits() {
+    if (!pruningChanges(m_entries, m_scheduler.now()))
+        return;
     QList<ClipboardEntry> pruned = prunedEntries(m_entries, m_scheduler.now());
     if (entryListsEqual(pruned, m_entries))
         return;
@@ -623,9 +664,12 @@ void ClipboardViewModel::insertCapturedText(const QString& text,
         fields.richTextMetadata = richText;
         fields.sourceApp = source;
         captured = ClipboardEntry(std::move(fields));
-        QList<ClipboardEntry> updated = m_entries;
+        // The history can be large: the list is moved, not copied, and a new entry always
+        // changes it.
+        QList<ClipboardEntry> updated = std::move(m_entries);
+        m_entries = {};
         updated.insert(insertionIndex(captured, updated), captured);
-        setEntries(std::move(updated));
+        publishEntries(std::move(updated));
     } else {
         const ClipboardEntry& match = m_entries[matchIndex];
         if (match.isDeleted()) {
@@ -1286,11 +1330,12 @@ void ClipboardViewModel::finishPinChange() {
 }
 
 void ClipboardViewModel::moveEntryToTop(int index, const ClipboardEntry& entry) {
-    QList<ClipboardEntry> updated = m_entries;
+    QList<ClipboardEntry> updated = std::move(m_entries);
+    m_entries = {};
     if (index >= 0 && index < updated.size())
         updated.removeAt(index);
     updated.insert(insertionIndex(entry, updated), entry);
-    setEntries(std::move(updated));
+    publishEntries(std::move(updated));
 }
 
 void ClipboardViewModel::moveEntriesToTop(const QList<QUuid>& ids, bool save) {
@@ -1524,6 +1569,9 @@ void ClipboardViewModel::presentFloatingPasteIfNeeded(const QList<ClipboardEntry
 // MARK: Filtering and selection (minimal; replaced by the filtering and selection components)
 
 void ClipboardViewModel::pruneEntryCaches() {
+    if (m_linkURLCache.isEmpty() && m_contentKindCache.isEmpty() && m_entryPreviewCache.isEmpty() &&
+        m_imagePreviewCache.isEmpty() && m_imagePopoverPreviewCache.isEmpty())
+        return;
     QSet<QUuid> ids;
     ids.reserve(m_entries.size());
     for (const ClipboardEntry& entry : m_entries)
@@ -1589,6 +1637,11 @@ void ClipboardViewModel::clearSelection() {
 }
 
 void ClipboardViewModel::syncSelectionWithVisibleEntries() {
+    if (m_selectedEntryOrder.isEmpty() && m_selectedEntryIDs.isEmpty() && !m_selectionAnchorID &&
+        !m_selectionFocusID) {
+        setSelection({}, {});
+        return;
+    }
     QSet<QUuid> visible;
     for (const ClipboardEntry& entry : m_filteredEntries)
         visible.insert(entry.id());

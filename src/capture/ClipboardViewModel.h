@@ -291,6 +291,7 @@ Q_SIGNALS:
 
 private:
     void publishEntries(QList<ClipboardEntry> entries);
+    bool pruningChanges(const QList<ClipboardEntry>& entries, Date now) const;
     void publishRetentionRemovals(const QList<ClipboardEntry>& removed);
     void runPrunePass();
     void armPruneTimer();

@@ -27,7 +27,8 @@ TEST_F(PreviewTest, PreviewsAndLinkTargetsAreCachedUntilTheTextChanges) {
 
 TEST_F(PreviewTest, FilesAreOpenedAndRevealedThroughTheWorkspaceWithItsRealAnswer) {
     const QString path = makeFile(QStringLiteral("doc.txt"), 4);
-    store.stored = {fileEntry(QStringLiteral("doc.txt"), now(), std::nullopt, path), textEntry(QStringLiteral("t"), now())};
+    store.stored = {fileEntry(QStringLiteral("doc.txt"), now(), std::nullopt, path),
+                    textEntry(QStringLiteral("t"), now())};
     auto& vm = makeModel();
     EXPECT_TRUE(vm.openFile(vm.entries()[0]));
     EXPECT_EQ(workspace.openedFiles, QStringList{path});
