@@ -1,0 +1,326 @@
+#include "cloud/ZelkoCloudPendingQueue.h"
+
+#include "cloud/ZelkoCloudCryptoError.h"
+#include "foundation/Clock.h"
+#include "foundation/Crypto.h"
+#include "foundation/Json.h"
+#include "foundation/Log.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace zelko {
+
+const QString ZelkoCloudPendingQueue::defaultStoreKey = QStringLiteral("zelko.cloud.pendingUploads");
+const QString ZelkoCloudPendingQueue::defaultLegacyStoreKey = QStringLiteral("zelkoCloudPendingEntries");
+const QString ZelkoCloudPendingQueue::queueKeyItemName = QStringLiteral("zelko.cloud.pendingQueueKey");
+// 22 ASCII characters; changing it makes every stored queue unreadable.
+const QByteArray ZelkoCloudPendingQueue::queueLabel = QByteArrayLiteral("zelko.cloud.pending.v1");
+
+namespace {
+
+const QString kEncryptedPayload = QStringLiteral("encryptedPayload");
+const QString kEnqueuedAt = QStringLiteral("enqueuedAt");
+const QString kLastAttemptAt = QStringLiteral("lastAttemptAt");
+const QString kAttemptCount = QStringLiteral("attemptCount");
+const QString kNotify = QStringLiteral("shouldNotifyLiveActivity");
+
+// The queue bytes inside a mirror record, an older mirror record, or the bare content.
+QByteArray unwrapMirror(const QByteArray& content) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(content, &error);
+    if (error.error == QJsonParseError::NoError && document.isObject()) {
+        const QJsonValue value = document.object().value(QStringLiteral("dataBase64"));
+        if (value.isString()) {
+            const auto decoded = QByteArray::fromBase64Encoding(value.toString().toLatin1(),
+                                                                QByteArray::AbortOnBase64DecodingErrors);
+            if (decoded)
+                return *decoded;
+        }
+    }
+    return content;
+}
+
+QList<PendingZelkoCloudEntry> withoutIDs(const QList<PendingZelkoCloudEntry>& entries,
+                                         const QSet<QUuid>& ids) {
+    QList<PendingZelkoCloudEntry> kept;
+    kept.reserve(entries.size());
+    for (const auto& entry : entries) {
+        if (!ids.contains(entry.payload.id))
+            kept.append(entry);
+    }
+    return kept;
+}
+
+} // namespace
+
+ZelkoCloudPendingQueue::ZelkoCloudPendingQueue(ZelkoCloudPendingQueueStorage& storage, const Clock& clock,
+                                               LegacyOpener legacyOpener, QString storeKey,
+                                               QString legacyStoreKey)
+    : m_storage(storage), m_clock(clock), m_legacyOpener(std::move(legacyOpener)),
+      m_storeKey(std::move(storeKey)), m_legacyStoreKey(std::move(legacyStoreKey)) {}
+
+double ZelkoCloudPendingQueue::retryDelay(qint64 attemptCount) {
+    switch (attemptCount) {
+    case 0:
+        return 0;
+    case 1:
+        return 60;
+    case 2:
+        return 300;
+    case 3:
+        return 900;
+    default:
+        return 3600;
+    }
+}
+
+bool ZelkoCloudPendingQueue::isDue(const PendingZelkoCloudEntry& entry, Date now) {
+    if (!entry.lastAttemptAt)
+        return true;
+    const double elapsed = now - *entry.lastAttemptAt;
+    return elapsed >= 0 && elapsed >= retryDelay(entry.attemptCount);
+}
+
+void ZelkoCloudPendingQueue::enqueue(const ZelkoCloudPayload& payload, bool shouldNotifyLiveActivity) {
+    qsizetype existing = -1;
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        if (m_entries[i].payload.id == payload.id) {
+            existing = i;
+            break;
+        }
+    }
+    const bool keepsFlag = existing >= 0 && m_entries[existing].shouldNotifyLiveActivity.value_or(false);
+    PendingZelkoCloudEntry entry{payload, m_clock.now(), std::nullopt, 0,
+                                 keepsFlag || shouldNotifyLiveActivity};
+    if (existing >= 0) {
+        if (payload.updatedAt < m_entries[existing].payload.updatedAt)
+            return;
+        m_entries[existing] = std::move(entry);
+    } else {
+        m_entries.append(std::move(entry));
+    }
+    persist();
+}
+
+void ZelkoCloudPendingQueue::mergeStoredEntries() {
+    LoadResult loaded = loadEntries(m_storeKey);
+    m_heldStoredEntries = loaded.held;
+    if (loaded.entries.isEmpty())
+        return;
+    QList<PendingZelkoCloudEntry> merged = m_entries;
+    for (const auto& stored : loaded.entries) {
+        auto it = std::find_if(merged.begin(), merged.end(), [&](const PendingZelkoCloudEntry& e) {
+            return e.payload.id == stored.payload.id;
+        });
+        if (it == merged.end())
+            merged.append(stored);
+        else if (stored.payload.updatedAt > it->payload.updatedAt)
+            *it = stored;
+    }
+    if (merged == m_entries)
+        return;
+    m_entries = std::move(merged);
+    persist();
+}
+
+QList<PendingZelkoCloudEntry> ZelkoCloudPendingQueue::eligibleEntries(bool force) const {
+    if (force)
+        return m_entries;
+    QList<PendingZelkoCloudEntry> due;
+    for (const auto& entry : m_entries) {
+        if (isDue(entry, m_clock.now()))
+            due.append(entry);
+    }
+    return due;
+}
+
+void ZelkoCloudPendingQueue::markAttempted(const QSet<QUuid>& payloadIDs) {
+    const Date now = m_clock.now();
+    for (auto& entry : m_entries) {
+        if (payloadIDs.contains(entry.payload.id)) {
+            entry.lastAttemptAt = now;
+            entry.attemptCount += 1;
+        }
+    }
+    persist();
+}
+
+void ZelkoCloudPendingQueue::removeUploaded(const QSet<QUuid>& acknowledgedIDs,
+                                            const QList<PendingZelkoCloudEntry>& retainedEntries) {
+    QSet<QUuid> excluded = acknowledgedIDs;
+    for (const auto& retained : retainedEntries)
+        excluded.insert(retained.payload.id);
+    QList<PendingZelkoCloudEntry> next = retainedEntries;
+    next.append(withoutIDs(m_entries, excluded));
+    m_entries = std::move(next);
+    persist();
+}
+
+void ZelkoCloudPendingQueue::remove(const QSet<QUuid>& payloadIDs) {
+    if (payloadIDs.isEmpty())
+        return;
+    m_entries = withoutIDs(m_entries, payloadIDs);
+    persist();
+}
+
+void ZelkoCloudPendingQueue::removeDeletions() {
+    const auto before = m_entries.size();
+    m_entries.removeIf([](const PendingZelkoCloudEntry& entry) { return entry.payload.isTombstone(); });
+    if (m_entries.size() != before)
+        persist();
+}
+
+void ZelkoCloudPendingQueue::clear() {
+    m_entries.clear();
+    m_heldStoredEntries.clear();
+    m_storage.removeMirror(m_storeKey);
+    m_storage.removeMirror(m_legacyStoreKey);
+}
+
+void ZelkoCloudPendingQueue::persist() {
+    saveEntries(m_storeKey, m_entries);
+}
+
+ZelkoCloudPendingQueue::LoadResult ZelkoCloudPendingQueue::loadEntries(const QString& itemName) {
+    LoadResult result;
+    const auto content = m_storage.readMirrorFile(itemName);
+    if (!content)
+        return result;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(unwrapMirror(*content), &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray()) {
+        qCWarning(lcCloud, "Zelko Cloud could not read the pending upload queue");
+        return result;
+    }
+    // Each element on its own: a damaged one costs that element, not the queue.
+    std::optional<std::optional<QByteArray>> key; // looked up once, on the first sealed element
+    for (const QJsonValue& element : document.array()) {
+        if (!element.isObject()) {
+            ++result.dropped;
+            continue;
+        }
+        const QJsonObject object = element.toObject();
+        if (!object.contains(kEncryptedPayload)) {
+            try {
+                result.entries.append(PendingZelkoCloudEntry::fromJson(object));
+            } catch (const ZelkoError&) {
+                ++result.dropped;
+            }
+            continue;
+        }
+        if (!key) {
+            m_keyUnavailableDuringLoad = false;
+            key = queueKey(false);
+        }
+        if (auto entry = openStoredEntry(object, *key)) {
+            result.entries.append(std::move(*entry));
+        } else if (!*key && m_keyUnavailableDuringLoad) {
+            result.held.append(object);
+        } else {
+            ++result.dropped;
+        }
+    }
+    if (result.dropped > 0)
+        qCWarning(lcCloud, "Zelko Cloud skipped %lld unreadable pending uploads", qlonglong(result.dropped));
+    if (!result.held.isEmpty())
+        qCInfo(lcCloud, "Zelko Cloud keeps %lld pending uploads until the keychain is available",
+               qlonglong(result.held.size()));
+    return result;
+}
+
+std::optional<PendingZelkoCloudEntry>
+ZelkoCloudPendingQueue::openStoredEntry(const QJsonObject& stored, const std::optional<QByteArray>& key) {
+    try {
+        const QByteArray sealed = json::requireBase64(stored, kEncryptedPayload);
+        PendingZelkoCloudEntry entry;
+        entry.enqueuedAt = json::requireDate(stored, kEnqueuedAt);
+        entry.lastAttemptAt = json::optionalDate(stored, kLastAttemptAt);
+        entry.attemptCount = json::requireInt64(stored, kAttemptCount);
+        entry.shouldNotifyLiveActivity = json::optionalBool(stored, kNotify);
+
+        std::optional<QByteArray> plaintext;
+        if (key) {
+            try {
+                plaintext = crypto::aesGcmOpen(*key, crypto::SealedBox::fromCombined(sealed), queueLabel);
+            } catch (const crypto::CryptoError&) {
+            }
+        }
+        if (plaintext) {
+            // Opened but undecodable: no second attempt.
+            entry.payload = ZelkoCloudPayload::fromEncodedJson(*plaintext);
+            return entry;
+        }
+        if (!m_legacyOpener)
+            return std::nullopt;
+        entry.payload = ZelkoCloudPayload::fromEncodedJson(m_legacyOpener(sealed));
+        return entry;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+bool ZelkoCloudPendingQueue::saveEntries(const QString& itemName,
+                                         const QList<PendingZelkoCloudEntry>& entries) {
+    QJsonArray stored;
+    for (const auto& entry : entries) {
+        QByteArray sealed;
+        try {
+            sealed = sealStoredPayload(entry);
+        } catch (const std::exception&) {
+            // The previous file stays; the entries in memory are complete and the next save retries.
+            qCWarning(lcCloud,
+                      "Zelko Cloud could not seal the pending upload queue; keeping the stored copy");
+            return false;
+        }
+        QJsonObject object;
+        object.insert(kEncryptedPayload, QString::fromLatin1(sealed.toBase64()));
+        object.insert(kEnqueuedAt, entry.enqueuedAt.toJson());
+        json::insertOptional(object, kLastAttemptAt, entry.lastAttemptAt);
+        object.insert(kAttemptCount, entry.attemptCount);
+        json::insertOptional(object, kNotify, entry.shouldNotifyLiveActivity);
+        stored.append(object);
+    }
+    if (itemName == m_storeKey) {
+        for (const QJsonObject& held : m_heldStoredEntries)
+            stored.append(held);
+    }
+    m_storage.writeMirror(QJsonDocument(stored).toJson(QJsonDocument::Compact), itemName);
+    return true;
+}
+
+QByteArray ZelkoCloudPendingQueue::sealStoredPayload(const PendingZelkoCloudEntry& entry) {
+    const auto key = queueKey(true);
+    if (!key)
+        throw ZelkoCloudCryptoError(ZelkoCloudCryptoError::Kind::keyUnavailable);
+    const crypto::SealedBox box = crypto::aesGcmSeal(*key, entry.payload.encodedJson(), queueLabel);
+    if (box.nonce.size() != crypto::gcmNonceSize || box.tag.size() != crypto::gcmTagSize)
+        throw ZelkoCloudCryptoError(ZelkoCloudCryptoError::Kind::failedToSealPayload);
+    return box.combined();
+}
+
+std::optional<QByteArray> ZelkoCloudPendingQueue::queueKey(bool creationAllowed) {
+    if (m_cachedKey)
+        return m_cachedKey;
+    const auto read = m_storage.readSecureItem(queueKeyItemName);
+    switch (read.status) {
+    case ZelkoCloudPendingQueueStorage::SecureReadStatus::found:
+        m_cachedKey = read.bytes;
+        return m_cachedKey;
+    case ZelkoCloudPendingQueueStorage::SecureReadStatus::unavailable:
+        // Never replace a key that may well exist.
+        m_keyUnavailableDuringLoad = true;
+        return std::nullopt;
+    case ZelkoCloudPendingQueueStorage::SecureReadStatus::missing:
+        break;
+    }
+    if (!creationAllowed)
+        return std::nullopt;
+    const QByteArray key = crypto::randomBytes(crypto::aesKeySize);
+    if (!m_storage.writeSecureItem(key, queueKeyItemName))
+        return std::nullopt;
+    m_cachedKey = key;
+    return m_cachedKey;
+}
+
+} // namespace zelko
