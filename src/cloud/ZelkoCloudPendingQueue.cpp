@@ -104,10 +104,16 @@ void ZelkoCloudPendingQueue::enqueue(const ZelkoCloudPayload& payload, bool shou
 }
 
 void ZelkoCloudPendingQueue::mergeStoredEntries() {
+    if (mergeStoredIntoMemory())
+        persist();
+}
+
+bool ZelkoCloudPendingQueue::mergeStoredIntoMemory() {
+    m_storedEntriesMerged = true;
     LoadResult loaded = loadEntries(m_storeKey);
     m_heldStoredEntries = loaded.held;
     if (loaded.entries.isEmpty())
-        return;
+        return false;
     QList<PendingZelkoCloudEntry> merged = m_entries;
     for (const auto& stored : loaded.entries) {
         auto it = std::find_if(merged.begin(), merged.end(), [&](const PendingZelkoCloudEntry& e) {
@@ -119,9 +125,9 @@ void ZelkoCloudPendingQueue::mergeStoredEntries() {
             *it = stored;
     }
     if (merged == m_entries)
-        return;
+        return false;
     m_entries = std::move(merged);
-    persist();
+    return true;
 }
 
 QList<PendingZelkoCloudEntry> ZelkoCloudPendingQueue::eligibleEntries(bool force) const {
@@ -172,6 +178,7 @@ void ZelkoCloudPendingQueue::removeDeletions() {
 }
 
 void ZelkoCloudPendingQueue::clear() {
+    m_storedEntriesMerged = true;
     m_entries.clear();
     m_heldStoredEntries.clear();
     m_storage.removeMirror(m_storeKey);
@@ -179,6 +186,9 @@ void ZelkoCloudPendingQueue::clear() {
 }
 
 void ZelkoCloudPendingQueue::persist() {
+    // A change before the stored entries were merged would otherwise overwrite them.
+    if (!m_storedEntriesMerged)
+        mergeStoredIntoMemory();
     saveEntries(m_storeKey, m_entries);
 }
 

@@ -90,6 +90,8 @@ public:
 
 private:
     void persist();
+    // Merges the stored entries into memory; true when memory changed.
+    bool mergeStoredIntoMemory();
     std::optional<PendingZelkoCloudEntry> openStoredEntry(const QJsonObject& stored,
                                                           const std::optional<QByteArray>& key);
 
@@ -102,6 +104,7 @@ private:
     QList<QJsonObject> m_heldStoredEntries;
     std::optional<QByteArray> m_cachedKey;
     bool m_keyUnavailableDuringLoad = false;
+    bool m_storedEntriesMerged = false;
 };
 
 } // namespace zelko

@@ -316,3 +316,14 @@ TEST_F(PendingUploadQueueTest, AMissingKeyDropsSealedEntriesButKeepsNothingHeld)
     EXPECT_TRUE(loaded.held.isEmpty());
     EXPECT_EQ(loaded.dropped, 1);
 }
+
+TEST_F(PendingUploadQueueTest, AChangeBeforeTheMergeKeepsTheStoredEntries) {
+    {
+        auto writer = makeQueue();
+        writer.enqueue(samplePayload(1), false);
+    }
+    auto queue = makeQueue();
+    queue.enqueue(samplePayload(2), false);
+    EXPECT_EQ(ids(queue.entries()), (QList<QUuid>{uuid(2), uuid(1)}));
+    EXPECT_EQ(storedArray().size(), 2);
+}
