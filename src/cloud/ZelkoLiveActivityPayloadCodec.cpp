@@ -12,7 +12,8 @@
 namespace zelko {
 
 ZelkoLiveActivityPayloadError::ZelkoLiveActivityPayloadError(Kind kind)
-    : ZelkoError(appLocalizedString(QStringLiteral("The phone notification could not be prepared."))), m_kind(kind) {}
+    : ZelkoError(appLocalizedString(QStringLiteral("The phone notification could not be prepared."))),
+      m_kind(kind) {}
 
 namespace ZelkoLiveActivityPayloadCodec {
 
@@ -46,7 +47,8 @@ QByteArray associatedData(const QString& userID, qint64 epoch, const QUuid& item
 
 QString seal(const ZelkoCloudPayload& payload, const QString& userID, qint64 epoch, const QByteArray& syncKey,
              const std::optional<QByteArray>& nonce) {
-    const auto presentation = ZelkoLiveActivityPresentation::make(payload.id, payload.content, payload.contentKind);
+    const auto presentation =
+        ZelkoLiveActivityPresentation::make(payload.id, payload.content, payload.contentKind);
     const QByteArray plaintext = QJsonDocument(presentation.toJson()).toJson(QJsonDocument::Compact);
     const crypto::SealedBox box = crypto::aesGcmSeal(presentationKey(syncKey), plaintext,
                                                      associatedData(userID, epoch, payload.id), nonce);

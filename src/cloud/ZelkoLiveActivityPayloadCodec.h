@@ -26,15 +26,15 @@ private:
 // with the phone apps: changing any of them breaks every phone.
 namespace ZelkoLiveActivityPayloadCodec {
 
-inline constexpr char presentationSalt[] = "zelko.live-activity.presentation.salt.v1"; // 40 characters
+inline constexpr char presentationSalt[] = "zelko.live-activity.presentation.salt.v1";   // 40 characters
 inline constexpr char presentationKeyInfo[] = "zelko.live-activity.presentation.key.v1"; // 39 characters
-inline constexpr char presentationLabel[] = "zelko.live-activity.presentation";         // 32 characters
+inline constexpr char presentationLabel[] = "zelko.live-activity.presentation";          // 32 characters
 
 // What the server receives: the sealed presentation and what names it.
 struct Envelope {
     qint64 formatVersion = 1;
     qint64 encryptionEpoch = 0;
-    QString itemID; // lower-case UUID
+    QString itemID;             // lower-case UUID
     QString sealedPresentation; // Base64 of nonce, ciphertext and tag
 
     QJsonObject toJson() const;

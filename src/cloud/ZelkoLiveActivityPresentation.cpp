@@ -60,8 +60,9 @@ bool isWhitespaceCharacter(const QString& character) {
 
 } // namespace
 
-ZelkoLiveActivityPresentation ZelkoLiveActivityPresentation::make(const QUuid& itemID, const QString& content,
-                                                                  const std::optional<QString>& declaredContentKind) {
+ZelkoLiveActivityPresentation
+ZelkoLiveActivityPresentation::make(const QUuid& itemID, const QString& content,
+                                    const std::optional<QString>& declaredContentKind) {
     const auto [prefix, isLong] = prefixAndOverflow(content, longItemLimit);
     const QString body = text::trimmedWhitespaceAndNewlines(prefix);
     std::optional<QString> declared;
@@ -76,8 +77,8 @@ ZelkoLiveActivityPresentation ZelkoLiveActivityPresentation::make(const QUuid& i
     return presentation;
 }
 
-QString ZelkoLiveActivityPresentation::classifyKind(const QString& body, const std::optional<QString>& declaredKind,
-                                                    bool isLong) {
+QString ZelkoLiveActivityPresentation::classifyKind(const QString& body,
+                                                    const std::optional<QString>& declaredKind, bool isLong) {
     if (declaredKind) {
         const QString& kind = *declaredKind;
         if (kind == QLatin1String("image"))
@@ -117,22 +118,26 @@ QString ZelkoLiveActivityPresentation::classifyKind(const QString& body, const s
 std::optional<QUrl> ZelkoLiveActivityPresentation::linkURL(const QString& text) {
     if (const auto url = parsedURLWithScheme(text)) {
         const QString scheme = url->scheme().toLower();
-        if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("ftp"))
+        if (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+            scheme == QLatin1String("ftp"))
             return url;
     }
-    if (const auto url = parsedURL(QStringLiteral("https://") + text); url && url->host().contains(QLatin1Char('.')))
+    if (const auto url = parsedURL(QStringLiteral("https://") + text);
+        url && url->host().contains(QLatin1Char('.')))
         return url;
     return std::nullopt;
 }
 
-std::optional<QString> ZelkoLiveActivityPresentation::deriveActionValue(const QString& body, const QString& kind) {
+std::optional<QString> ZelkoLiveActivityPresentation::deriveActionValue(const QString& body,
+                                                                        const QString& kind) {
     if (kind == QLatin1String("link")) {
         if (!linkURL(body))
             return std::nullopt;
         // The text as written, as the phones expect it; a bare host gets the secure scheme.
         if (const auto url = parsedURLWithScheme(body)) {
             const QString scheme = url->scheme().toLower();
-            if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("ftp"))
+            if (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+                scheme == QLatin1String("ftp"))
                 return body;
         }
         return QStringLiteral("https://") + body;
@@ -154,7 +159,8 @@ std::optional<QString> ZelkoLiveActivityPresentation::deriveActionValue(const QS
         return parsedURL(candidate) ? std::optional<QString>(candidate) : std::nullopt;
     }
     if (kind == QLatin1String("email")) {
-        if (const auto url = parsedURLWithScheme(body); url && url->scheme().toLower() == QLatin1String("mailto"))
+        if (const auto url = parsedURLWithScheme(body);
+            url && url->scheme().toLower() == QLatin1String("mailto"))
             return body;
         if (emailPattern().match(body).hasMatch()) {
             const QString candidate = QStringLiteral("mailto:") + body;
@@ -247,7 +253,8 @@ bool ZelkoLiveActivityPresentation::looksLikePhoneNumber(const QString& text) {
     return phonePattern.match(text).hasMatch();
 }
 
-std::optional<std::pair<double, double>> ZelkoLiveActivityPresentation::parseCoordinates(const QString& text) {
+std::optional<std::pair<double, double>>
+ZelkoLiveActivityPresentation::parseCoordinates(const QString& text) {
     QString rest = text;
     if (text.toLower().startsWith(QLatin1String("geo:")))
         rest = text.mid(4);
@@ -282,7 +289,8 @@ bool ZelkoLiveActivityPresentation::isMapsURL(const QUrl& url) {
         return true;
     if (host == secondMapsHost)
         return true;
-    return host.endsWith(QLatin1Char('.') + secondMapsDomain) && url.path().toLower().contains(QLatin1String("/maps"));
+    return host.endsWith(QLatin1Char('.') + secondMapsDomain) &&
+           url.path().toLower().contains(QLatin1String("/maps"));
 }
 
 QJsonObject ZelkoLiveActivityPresentation::toJson() const {

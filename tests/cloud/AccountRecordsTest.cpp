@@ -68,12 +68,9 @@ TEST(AccountRecordsTest, EncryptionStateWithOnlyInitializedDecodes) {
 }
 
 TEST(AccountRecordsTest, EncryptionStateReadsOptionalsAndRejectsBadBodies) {
-    QJsonObject body{{"initialized", true},
-                     {"activeEpoch", QJsonValue::Null},
-                     {"envelope", sampleEnvelope().toJson()},
-                     {"proofReady", true},
-                     {"resetAt", "2024-05-01T12:30:00Z"},
-                     {"unknown", 1}};
+    QJsonObject body{
+        {"initialized", true}, {"activeEpoch", QJsonValue::Null},   {"envelope", sampleEnvelope().toJson()},
+        {"proofReady", true},  {"resetAt", "2024-05-01T12:30:00Z"}, {"unknown", 1}};
     auto state = ZelkoCloudEncryptionState::fromJson(body);
     EXPECT_FALSE(state.activeEpoch);
     EXPECT_EQ(state.envelope, sampleEnvelope());
@@ -82,9 +79,8 @@ TEST(AccountRecordsTest, EncryptionStateReadsOptionalsAndRejectsBadBodies) {
 
     body.insert("resetAt", "2024-05-01T12:30:00.250Z");
     state = ZelkoCloudEncryptionState::fromJson(body);
-    EXPECT_DOUBLE_EQ(state.resetAt->unixTime(), QDateTime::fromString("2024-05-01T12:30:00Z", Qt::ISODate)
-                                                        .toSecsSinceEpoch() +
-                                                    0.25);
+    EXPECT_DOUBLE_EQ(state.resetAt->unixTime(),
+                     QDateTime::fromString("2024-05-01T12:30:00Z", Qt::ISODate).toSecsSinceEpoch() + 0.25);
 
     const struct {
         const char* key;
@@ -109,15 +105,16 @@ TEST(AccountRecordsTest, EncryptionStateReadsOptionalsAndRejectsBadBodies) {
 }
 
 TEST(AccountRecordsTest, ServerDatesHonourTheirOffset) {
-    EXPECT_EQ(cloudServerDate::parse("2024-05-01T14:30:00+02:00"), cloudServerDate::parse("2024-05-01T12:30:00Z"));
+    EXPECT_EQ(cloudServerDate::parse("2024-05-01T14:30:00+02:00"),
+              cloudServerDate::parse("2024-05-01T12:30:00Z"));
     EXPECT_FALSE(cloudServerDate::parse("2024-02-30T12:00:00Z"));
     EXPECT_FALSE(cloudServerDate::parse("2024-05-01T12:30:00"));
     EXPECT_EQ(cloudServerDate::parse("2001-01-01T00:01:00Z"), Date(60));
 }
 
 TEST(AccountRecordsTest, CompatibilityNeedsEveryKey) {
-    const QJsonObject body{{"minimumCloudKitVersion", "2.1"}, {"legacyBridgeRequired", true},
-                           {"outdatedDeviceCount", 2}};
+    const QJsonObject body{
+        {"minimumCloudKitVersion", "2.1"}, {"legacyBridgeRequired", true}, {"outdatedDeviceCount", 2}};
     const auto compatibility = ZelkoCloudCompatibility::fromJson(body);
     EXPECT_EQ(compatibility, (ZelkoCloudCompatibility{"2.1", true, 2}));
     for (const QString& key : body.keys()) {

@@ -61,9 +61,14 @@ TEST(CloudPayloadTest, EveryRequiredKeyMissingNullOrMistypedFailsTheWholeRead) {
         const char* key;
         QJsonValue wrongValue;
     } cases[] = {
-        {"id", 12},           {"content", true},       {"date", QStringLiteral("2001-01-01T00:01:00Z")},
-        {"createdAt", false}, {"updatedAt", "60"},     {"isPinned", 1},
-        {"sourceDeviceID", 3}, {"sourceDeviceName", QJsonArray()},
+        {"id", 12},
+        {"content", true},
+        {"date", QStringLiteral("2001-01-01T00:01:00Z")},
+        {"createdAt", false},
+        {"updatedAt", "60"},
+        {"isPinned", 1},
+        {"sourceDeviceID", 3},
+        {"sourceDeviceName", QJsonArray()},
     };
     for (const auto& c : cases) {
         const QString key = QString::fromLatin1(c.key);
@@ -106,7 +111,8 @@ TEST(CloudPayloadTest, LowerCaseIdentifierReadsAndIsWrittenUpperCase) {
     object.insert("id", QStringLiteral("00000000-0000-4000-8000-00000000000a"));
     object.insert("someFutureKey", QStringLiteral("ignored"));
     const ZelkoCloudPayload decoded = ZelkoCloudPayload::fromJson(object);
-    EXPECT_EQ(decoded.toJson().value("id").toString(), QStringLiteral("00000000-0000-4000-8000-00000000000A"));
+    EXPECT_EQ(decoded.toJson().value("id").toString(),
+              QStringLiteral("00000000-0000-4000-8000-00000000000A"));
 }
 
 TEST(CloudPayloadTest, EqualityComparesEveryFieldAndTextsCanonically) {

@@ -61,7 +61,8 @@ TEST(FileSizeLimitsTest, SaveWritesOnlyPresentFieldsAsIntegers) {
     limits.uploadMaxMegabytes = 50;
     limits.autoDownloadMaxMegabytes = 10;
     limits.save(defaults);
-    EXPECT_EQ(storedObject(defaults), (QJsonObject{{"uploadMaxMegabytes", 50}, {"autoDownloadMaxMegabytes", 10}}));
+    EXPECT_EQ(storedObject(defaults),
+              (QJsonObject{{"uploadMaxMegabytes", 50}, {"autoDownloadMaxMegabytes", 10}}));
     EXPECT_EQ(ZelkoCloudFileSizeLimits::load(defaults), limits);
 }
 
@@ -71,16 +72,11 @@ TEST(FileSizeLimitsTest, BoundsAreInclusiveAndInvertedRangesMatchNothing) {
         qint64 size;
         bool matches;
     } cases[] = {
-        {std::nullopt, 10, 10 * MB, true},
-        {std::nullopt, 10, 10 * MB + 1, false},
-        {10, 10, 10 * MB, true},
-        {10, 10, 10 * MB - 1, false},
-        {20, 10, 15 * MB, false},
-        {0, std::nullopt, 0, true},
-        {1, std::nullopt, MB - 1, false},
-        {std::nullopt, std::nullopt, kMaxBytes, true},
-        {std::nullopt, 0, 0, true},
-        {std::nullopt, 0, 1, false},
+        {std::nullopt, 10, 10 * MB, true}, {std::nullopt, 10, 10 * MB + 1, false},
+        {10, 10, 10 * MB, true},           {10, 10, 10 * MB - 1, false},
+        {20, 10, 15 * MB, false},          {0, std::nullopt, 0, true},
+        {1, std::nullopt, MB - 1, false},  {std::nullopt, std::nullopt, kMaxBytes, true},
+        {std::nullopt, 0, 0, true},        {std::nullopt, 0, 1, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ZelkoCloudFileSizeLimits::matches(c.size, c.min, c.max), c.matches) << c.size;
@@ -95,8 +91,10 @@ TEST(FileSizeLimitsTest, HugeLimitsSaturateInsteadOfOverflowing) {
               std::numeric_limits<qint64>::min());
 
     // A maximum beyond the byte range allows every file; a minimum beyond it allows none in practice.
-    EXPECT_TRUE(ZelkoCloudFileSizeLimits::matches(kMaxBytes - 1, std::nullopt, std::numeric_limits<qint64>::max()));
-    EXPECT_FALSE(ZelkoCloudFileSizeLimits::matches(kMaxBytes - 1, std::numeric_limits<qint64>::max(), std::nullopt));
+    EXPECT_TRUE(
+        ZelkoCloudFileSizeLimits::matches(kMaxBytes - 1, std::nullopt, std::numeric_limits<qint64>::max()));
+    EXPECT_FALSE(
+        ZelkoCloudFileSizeLimits::matches(kMaxBytes - 1, std::numeric_limits<qint64>::max(), std::nullopt));
     EXPECT_TRUE(ZelkoCloudFileSizeLimits::matches(0, std::numeric_limits<qint64>::min(), std::nullopt));
 
     MemoryUserDefaults defaults;

@@ -28,8 +28,8 @@ public:
 
 public Q_SLOTS:
     QStringList GetCapabilities() { return capabilities; }
-    uint Notify(const QString& appName, uint replacesID, const QString&, const QString& summary, const QString& body,
-                const QStringList& actions, const QVariantMap& hints, int) {
+    uint Notify(const QString& appName, uint replacesID, const QString&, const QString& summary,
+                const QString& body, const QStringList& actions, const QVariantMap& hints, int) {
         const uint id = replacesID != 0 ? replacesID : m_nextID++;
         calls.append({appName, replacesID, summary, body, actions, hints, id});
         return id;

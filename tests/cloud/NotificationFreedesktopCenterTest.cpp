@@ -26,7 +26,8 @@ bool waitUntil(const std::function<bool()>& done, int milliseconds = 5000) {
 }
 
 struct RecordingDelegate final : NotificationCenterDelegate {
-    void willPresentNotification(const NotificationRequest&, std::function<void(NotificationPresentation)> c) override {
+    void willPresentNotification(const NotificationRequest&,
+                                 std::function<void(NotificationPresentation)> c) override {
         c(NotificationPresentation::bannerAndSound);
     }
     void didReceiveResponse(const NotificationResponse& response, std::function<void()> completion) override {
@@ -52,13 +53,16 @@ protected:
     void SetUp() override {
         if (!QDBusConnection::sessionBus().isConnected())
             GTEST_SKIP() << "no session bus";
-        if (QDBusConnection::sessionBus().interface()->isServiceRegistered(FreedesktopNotificationCenter::serviceName))
+        if (QDBusConnection::sessionBus().interface()->isServiceRegistered(
+                FreedesktopNotificationCenter::serviceName))
             GTEST_SKIP() << "a real notification service runs on this bus";
     }
     void startDaemon() {
-        daemonBus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("fake-notifications"));
-        ASSERT_TRUE(daemonBus->registerObject(FreedesktopNotificationCenter::objectPath, &daemon,
-                                              QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
+        daemonBus =
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("fake-notifications"));
+        ASSERT_TRUE(
+            daemonBus->registerObject(FreedesktopNotificationCenter::objectPath, &daemon,
+                                      QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
         ASSERT_TRUE(daemonBus->registerService(FreedesktopNotificationCenter::serviceName));
     }
     void TearDown() override {
@@ -99,7 +103,8 @@ TEST_F(NotificationFreedesktopCenterTest, PostsReplacesListsAndRemoves) {
     FreedesktopNotificationCenter center(scheduler);
     RecordingDelegate delegate;
     center.setDelegate(&delegate);
-    center.setCategories({{"CAT", {{"ZELKO_CLOUD_COPY", "Copy", false}, {"ZELKO_CLOUD_OPEN", "Open Zelko", true}}}});
+    center.setCategories(
+        {{"CAT", {{"ZELKO_CLOUD_COPY", "Copy", false}, {"ZELKO_CLOUD_OPEN", "Open Zelko", true}}}});
     EXPECT_TRUE(center.isServiceAvailable());
     std::optional<NotificationSettings> settings;
     center.getNotificationSettings([&](NotificationSettings s) { settings = s; });
@@ -113,12 +118,13 @@ TEST_F(NotificationFreedesktopCenterTest, PostsReplacesListsAndRemoves) {
     });
     ASSERT_TRUE(waitUntil([&] { return added == 1; }));
     ASSERT_EQ(daemon.calls.size(), 1);
-    const auto& first = daemon.calls[0];
+    const auto first = daemon.calls[0];
     EXPECT_EQ(first.appName, "Zelko");
     EXPECT_EQ(first.replacesID, 0u);
     EXPECT_EQ(first.summary, "Title");
     EXPECT_EQ(first.body, "a < b"); // the service reads no markup
-    EXPECT_EQ(first.actions, (QStringList{"default", "", "ZELKO_CLOUD_COPY", "Copy", "ZELKO_CLOUD_OPEN", "Open Zelko"}));
+    EXPECT_EQ(first.actions,
+              (QStringList{"default", "", "ZELKO_CLOUD_COPY", "Copy", "ZELKO_CLOUD_OPEN", "Open Zelko"}));
     EXPECT_EQ(first.hints.value("sound-name").toString(), "message-new-instant");
 
     // The same request identifier replaces the shown notification.

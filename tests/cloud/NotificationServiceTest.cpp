@@ -36,7 +36,8 @@ protected:
         return request;
     }
     void installPreviews() {
-        service.remoteItemPreviewProvider = [this](const QVariantMap& payload) -> std::optional<Service::RemoteItemPreview> {
+        service.remoteItemPreviewProvider =
+            [this](const QVariantMap& payload) -> std::optional<Service::RemoteItemPreview> {
             const auto id = Service::itemIdentifier(payload);
             if (!id || !knownItems.contains(*id))
                 return std::nullopt;
@@ -66,12 +67,13 @@ TEST_F(NotificationServiceTest, RegistersThreeCategoriesWithTheirButtons) {
     const auto& categories = center.categories();
     ASSERT_EQ(categories.size(), 3);
     EXPECT_EQ(categories[0].identifier, "ZELKO_CLOUD_IOS_ITEM");
-    EXPECT_EQ(categories[0].actions,
-              (QList<NotificationAction>{{"ZELKO_CLOUD_COPY", "Copy", false}, {"ZELKO_CLOUD_OPEN", "Open Zelko", true}}));
+    EXPECT_EQ(categories[0].actions, (QList<NotificationAction>{{"ZELKO_CLOUD_COPY", "Copy", false},
+                                                                {"ZELKO_CLOUD_OPEN", "Open Zelko", true}}));
     EXPECT_EQ(categories[1].identifier, "ZELKO_CLOUD_IOS_ITEMS");
     EXPECT_EQ(categories[1].actions, (QList<NotificationAction>{{"ZELKO_CLOUD_OPEN", "Open Zelko", true}}));
     EXPECT_EQ(categories[2].identifier, "ZELKO_CLOUD_FILE_READY");
-    EXPECT_EQ(categories[2].actions, (QList<NotificationAction>{{"ZELKO_CLOUD_OPEN_FILE", "Open File", true}}));
+    EXPECT_EQ(categories[2].actions,
+              (QList<NotificationAction>{{"ZELKO_CLOUD_OPEN_FILE", "Open File", true}}));
 }
 
 TEST_F(NotificationServiceTest, FileReadyNoticeIsPostedAndReplacedByItsIdentifier) {
@@ -193,7 +195,8 @@ TEST_F(NotificationServiceTest, PushBecomesALocalPreviewAndLateDuplicatesAreSwep
     const NotificationRequest notice = delivered("zelko.cloud.ios-items." + itemKey(3));
     EXPECT_EQ(notice.content.title, "  Lunch list");
     EXPECT_EQ(notice.content.body, "preview");
-    EXPECT_EQ(notice.content.userInfo, (QVariantMap{{"zelkoItemID", itemKey(3)}, {"zelkoLocalPreview", true}}));
+    EXPECT_EQ(notice.content.userInfo,
+              (QVariantMap{{"zelkoItemID", itemKey(3)}, {"zelkoLocalPreview", true}}));
 
     center.plantDelivered(incoming); // the desktop shows the push a moment later
     scheduler.advance(0.34);
@@ -240,7 +243,8 @@ TEST_F(NotificationServiceTest, AttentionNoticesAreThrottledAcrossRestarts) {
     EXPECT_EQ(notice.content.threadIdentifier, "zelko-account");
     EXPECT_TRUE(notice.content.categoryIdentifier.isEmpty());
     EXPECT_TRUE(notice.content.userInfo.isEmpty());
-    EXPECT_EQ(defaults.doubleValue("zelko.notification.last." + key), scheduler.now().secondsSinceReferenceDate());
+    EXPECT_EQ(defaults.doubleValue("zelko.notification.last." + key),
+              scheduler.now().secondsSinceReferenceDate());
 
     scheduler.advance(43199);
     Service restarted(center, scheduler, defaults);
@@ -257,7 +261,8 @@ TEST_F(NotificationServiceTest, AttentionNoticesAreThrottledAcrossRestarts) {
     center.settings = {NotificationAuthorizationStatus::denied, false};
     restarted.postAttentionNotification("other", "t", "b", 43200);
     scheduler.runPending();
-    EXPECT_EQ(defaults.doubleValue("zelko.notification.last.other"), scheduler.now().secondsSinceReferenceDate());
+    EXPECT_EQ(defaults.doubleValue("zelko.notification.last.other"),
+              scheduler.now().secondsSinceReferenceDate());
     EXPECT_EQ(center.addedRequests().size(), 2);
 }
 
@@ -274,7 +279,8 @@ TEST_F(NotificationServiceTest, ClearingRemovesOnlyPhoneItemNotices) {
 
     service.clearItemNotifications();
     EXPECT_EQ(center.removedPendingIdentifiers(), QStringList{"zelko.cloud.ios-items"});
-    EXPECT_EQ(center.deliveredIdentifiers(), (QStringList{"zelko.cloud.file.ready." + itemKey(1), "attention"}));
+    EXPECT_EQ(center.deliveredIdentifiers(),
+              (QStringList{"zelko.cloud.file.ready." + itemKey(1), "attention"}));
     EXPECT_TRUE(service.previewedItemIDs().contains(uuid(2)));
 }
 
@@ -312,7 +318,8 @@ TEST_F(NotificationServiceTest, ResponsesRouteByActionAndCategory) {
 TEST_F(NotificationServiceTest, ItemIdentifierFallsBackToTheClientKeyOnlyWhenNoText) {
     const QString copy = "ZELKO_CLOUD_COPY";
     EXPECT_EQ(Service::routeResponse({{"clientItemId", itemKey(2)}}, copy, "")->itemID, uuid(2));
-    EXPECT_EQ(Service::routeResponse({{"zelkoItemID", 12}, {"clientItemId", itemKey(2)}}, copy, "")->itemID, uuid(2));
+    EXPECT_EQ(Service::routeResponse({{"zelkoItemID", 12}, {"clientItemId", itemKey(2)}}, copy, "")->itemID,
+              uuid(2));
     EXPECT_FALSE(Service::routeResponse({{"zelkoItemID", "nope"}, {"clientItemId", itemKey(2)}}, copy, ""));
     EXPECT_FALSE(Service::routeResponse({{"zelkoItemID", itemKey(2).left(35)}}, copy, ""));
     EXPECT_FALSE(Service::routeResponse({}, copy, ""));
@@ -356,9 +363,11 @@ TEST_F(NotificationServiceTest, OpenResponsesAndOpenFileReachTheHandler) {
     };
     service.postFileReadyNotification(uuid(1), "a.txt");
     scheduler.runPending();
-    EXPECT_TRUE(respond(delivered("zelko.cloud.file.ready." + itemKey(1)), NotificationCenter::defaultActionIdentifier));
+    EXPECT_TRUE(respond(delivered("zelko.cloud.file.ready." + itemKey(1)),
+                        NotificationCenter::defaultActionIdentifier));
     service.postRemoteItemNotification(uuid(2), "Phone", "hello");
-    EXPECT_TRUE(respond(delivered("zelko.cloud.ios-items." + itemKey(2)), NotificationCenter::defaultActionIdentifier));
+    EXPECT_TRUE(respond(delivered("zelko.cloud.ios-items." + itemKey(2)),
+                        NotificationCenter::defaultActionIdentifier));
     EXPECT_EQ(calls, (QList<std::pair<Action, QUuid>>{{Action::openFile, uuid(1)}, {Action::open, uuid(2)}}));
     EXPECT_FALSE(center.deliveredNotification("zelko.cloud.ios-item-copied"));
     EXPECT_TRUE(center.deliveredNotification("zelko.cloud.file.ready." + itemKey(1))); // not a phone notice
@@ -408,9 +417,12 @@ TEST_F(NotificationServiceTest, RemoteTitleReadsTheAlertTitle) {
     EXPECT_EQ(Service::remoteNotificationTitle({}), fallback);
     EXPECT_EQ(Service::remoteNotificationTitle({{"aps", QVariantMap{{"alert", "plain text"}}}}), fallback);
     EXPECT_EQ(Service::remoteNotificationTitle({{"aps", "x"}}), fallback);
-    EXPECT_EQ(Service::remoteNotificationTitle({{"aps", QVariantMap{{"alert", QVariantMap{{"title", " \n\t "}}}}}}),
+    EXPECT_EQ(
+        Service::remoteNotificationTitle({{"aps", QVariantMap{{"alert", QVariantMap{{"title", " \n\t "}}}}}}),
+        fallback);
+    EXPECT_EQ(Service::remoteNotificationTitle({{"aps", QVariantMap{{"alert", QVariantMap{{"title", 5}}}}}}),
               fallback);
-    EXPECT_EQ(Service::remoteNotificationTitle({{"aps", QVariantMap{{"alert", QVariantMap{{"title", 5}}}}}}), fallback);
-    EXPECT_EQ(Service::remoteNotificationTitle({{"aps", QVariantMap{{"alert", QVariantMap{{"title", "  Hi "}}}}}}),
-              "  Hi ");
+    EXPECT_EQ(
+        Service::remoteNotificationTitle({{"aps", QVariantMap{{"alert", QVariantMap{{"title", "  Hi "}}}}}}),
+        "  Hi ");
 }

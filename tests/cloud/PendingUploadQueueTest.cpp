@@ -46,10 +46,9 @@ TEST_F(PendingUploadQueueTest, DueTestFollowsTheBackOffTable) {
         std::optional<double> secondsAgo;
         bool due;
     } cases[] = {
-        {0, std::nullopt, true}, {7, std::nullopt, true}, {1, 59.9, false}, {1, 60, true},
-        {2, 299, false},         {2, 300, true},          {3, 899, false},  {3, 900, true},
-        {4, 3599, false},        {4, 3600, true},         {10, 3600, true}, {-1, 3599, false},
-        {-1, 3600, true},        {0, -1, false},          {0, 0, true},
+        {0, std::nullopt, true}, {7, std::nullopt, true}, {1, 59.9, false}, {1, 60, true},    {2, 299, false},
+        {2, 300, true},          {3, 899, false},         {3, 900, true},   {4, 3599, false}, {4, 3600, true},
+        {10, 3600, true},        {-1, 3599, false},       {-1, 3600, true}, {0, -1, false},   {0, 0, true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ZelkoCloudPendingQueue::isDue(entryAttempted(c.count, c.secondsAgo, now), now), c.due)
@@ -138,8 +137,8 @@ TEST_F(PendingUploadQueueTest, MergeKeepsNewerInMemoryEntriesAndAppendsNewIds) {
     queue.enqueue(samplePayload(2, 150), false);
     queue.mergeStoredEntries();
     ASSERT_EQ(ids(queue.entries()), (QList<QUuid>{uuid(1), uuid(2), uuid(3)}));
-    EXPECT_EQ(queue.entries()[0].payload.content, "local one");           // equal date: memory wins
-    EXPECT_EQ(queue.entries()[1].payload.updatedAt, Date(200));           // stored one is later
+    EXPECT_EQ(queue.entries()[0].payload.content, "local one"); // equal date: memory wins
+    EXPECT_EQ(queue.entries()[1].payload.updatedAt, Date(200)); // stored one is later
     const int writes = storage.writes;
     queue.mergeStoredEntries(); // nothing changes now
     EXPECT_EQ(storage.writes, writes);
@@ -214,8 +213,8 @@ TEST_F(PendingUploadQueueTest, DamagedElementCostsOnlyThatElement) {
 
 TEST_F(PendingUploadQueueTest, OlderFormsLoad) {
     PendingZelkoCloudEntry plain{samplePayload(1), Date(3), Date(4), 2, std::nullopt};
-    QJsonObject plainObject{{"payload", plain.payload.toJson()}, {"enqueuedAt", 3}, {"lastAttemptAt", 4},
-                            {"attemptCount", 2}};
+    QJsonObject plainObject{
+        {"payload", plain.payload.toJson()}, {"enqueuedAt", 3}, {"lastAttemptAt", 4}, {"attemptCount", 2}};
     const QByteArray bare = QJsonDocument(QJsonArray{plainObject}).toJson();
 
     // The bare array, without a mirror record.
@@ -237,11 +236,12 @@ TEST_F(PendingUploadQueueTest, EntriesSealedWithTheSyncKeyOpenThroughTheLegacyOp
     const QByteArray syncKey(32, 'k');
     const QByteArray payloadJson = samplePayload(7).encodedJson();
     const QByteArray sealed = crypto::aesGcmSeal(syncKey, payloadJson, "legacy").combined();
-    storage.writeMirror(QJsonDocument(QJsonArray{QJsonObject{{"encryptedPayload", QString::fromLatin1(sealed.toBase64())},
-                                                             {"enqueuedAt", 1},
-                                                             {"attemptCount", 0}}})
-                            .toJson(),
-                        ZelkoCloudPendingQueue::defaultStoreKey);
+    storage.writeMirror(
+        QJsonDocument(QJsonArray{QJsonObject{{"encryptedPayload", QString::fromLatin1(sealed.toBase64())},
+                                             {"enqueuedAt", 1},
+                                             {"attemptCount", 0}}})
+            .toJson(),
+        ZelkoCloudPendingQueue::defaultStoreKey);
     auto queue = makeQueue([&](const QByteArray& bytes) {
         return crypto::aesGcmOpen(syncKey, crypto::SealedBox::fromCombined(bytes), "legacy");
     });

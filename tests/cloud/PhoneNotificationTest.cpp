@@ -44,9 +44,14 @@ TEST(PhoneNotificationTest, DeclaredKindsDecideFirst) {
         const char* content;
         const char* kind;
     } cases[] = {
-        {"files", "+1 (555) 123-4567", "file"}, {"file", "x", "file"},     {"url", "hello", "link"},
-        {"LINK", "hello", "link"},              {"image", "x", "image"},   {"Code", "mailto:a@b.co", "code"},
-        {"number", "+1 (555) 123-4567", "phone"}, {"text", "a@example.com", "email"},
+        {"files", "+1 (555) 123-4567", "file"},
+        {"file", "x", "file"},
+        {"url", "hello", "link"},
+        {"LINK", "hello", "link"},
+        {"image", "x", "image"},
+        {"Code", "mailto:a@b.co", "code"},
+        {"number", "+1 (555) 123-4567", "phone"},
+        {"text", "a@example.com", "email"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(make(c.content, QString::fromLatin1(c.declared)).itemKind, c.kind) << c.declared;
@@ -71,7 +76,8 @@ TEST(PhoneNotificationTest, DetectionAndActions) {
         {"37.7749, -122.4194", "location", std::nullopt},
         {"91.5;10", "text", std::nullopt},
         {"https://maps.apple.com/?ll=1,2", "location", QStringLiteral("https://maps.apple.com/?ll=1,2")},
-        {"https://www.google.com/maps/place/x", "location", QStringLiteral("https://www.google.com/maps/place/x")},
+        {"https://www.google.com/maps/place/x", "location",
+         QStringLiteral("https://www.google.com/maps/place/x")},
         {"https://www.google.com/search?q=x", "text", std::nullopt},
         {"data:image/png;base64,AAAA", "image", std::nullopt},
         {"file:///home/user/a.txt", "file", std::nullopt},
@@ -88,7 +94,7 @@ TEST(PhoneNotificationTest, DetectionAndActions) {
 
 TEST(PhoneNotificationTest, GeoTextGetsAMapsLinkWithTheWholeText) {
     for (const QString& text : {QStringLiteral("geo:37.78,-122.42"), QStringLiteral("37.7749, -122.4194"),
-                               QStringLiteral("geo:1,2;u=35")}) {
+                                QStringLiteral("geo:1,2;u=35")}) {
         const P presentation = make(text);
         EXPECT_EQ(presentation.itemKind, "location") << qPrintable(text);
         ASSERT_TRUE(presentation.actionValue) << qPrintable(text);
@@ -160,16 +166,17 @@ TEST(PhoneNotificationTest, SealingIsPinnedByATestVector) {
     payload.content = QStringLiteral("someone@example.com");
     const QString text =
         ZelkoLiveActivityPayloadCodec::seal(payload, "user-1", 4, syncKey, QByteArray(12, '\x22'));
-    const auto envelope = ZelkoLiveActivityPayloadCodec::Envelope::fromJson(QJsonDocument::fromJson(text.toUtf8()).object());
+    const auto envelope =
+        ZelkoLiveActivityPayloadCodec::Envelope::fromJson(QJsonDocument::fromJson(text.toUtf8()).object());
     EXPECT_EQ(envelope.formatVersion, 1);
     EXPECT_EQ(envelope.encryptionEpoch, 4);
     EXPECT_EQ(envelope.itemID, "00000000-0000-4000-8000-000000000001");
     const QByteArray combined = QByteArray::fromBase64(envelope.sealedPresentation.toLatin1());
     // A change of a label, the key derivation or the associated data changes these bytes.
     EXPECT_EQ(crypto::sha256(combined).toHex().left(16), QByteArray("4f960add65fe4970"));
-    const QByteArray opened = crypto::aesGcmOpen(ZelkoLiveActivityPayloadCodec::presentationKey(syncKey),
-                                                 crypto::SealedBox::fromCombined(combined),
-                                                 ZelkoLiveActivityPayloadCodec::associatedData("user-1", 4, payload.id));
+    const QByteArray opened = crypto::aesGcmOpen(
+        ZelkoLiveActivityPayloadCodec::presentationKey(syncKey), crypto::SealedBox::fromCombined(combined),
+        ZelkoLiveActivityPayloadCodec::associatedData("user-1", 4, payload.id));
     const P presentation = P::fromJson(QJsonDocument::fromJson(opened).object());
     EXPECT_EQ(presentation.itemKind, "email");
     EXPECT_EQ(presentation.actionValue, "mailto:someone@example.com");
@@ -180,7 +187,8 @@ TEST(PhoneNotificationTest, EverySealUsesAFreshNonce) {
     const ZelkoCloudPayload payload = samplePayload(2);
     const auto sealed = [&] {
         const QString text = ZelkoLiveActivityPayloadCodec::seal(payload, "u", 1, syncKey);
-        return ZelkoLiveActivityPayloadCodec::Envelope::fromJson(QJsonDocument::fromJson(text.toUtf8()).object());
+        return ZelkoLiveActivityPayloadCodec::Envelope::fromJson(
+            QJsonDocument::fromJson(text.toUtf8()).object());
     };
     const auto first = sealed();
     const auto second = sealed();
@@ -190,12 +198,13 @@ TEST(PhoneNotificationTest, EverySealUsesAFreshNonce) {
             ZelkoLiveActivityPayloadCodec::presentationKey(syncKey),
             crypto::SealedBox::fromCombined(QByteArray::fromBase64(envelope.sealedPresentation.toLatin1())),
             ZelkoLiveActivityPayloadCodec::associatedData("u", 1, payload.id));
-        EXPECT_EQ(P::fromJson(QJsonDocument::fromJson(opened).object()), P::make(payload.id, payload.content, std::nullopt));
+        EXPECT_EQ(P::fromJson(QJsonDocument::fromJson(opened).object()),
+                  P::make(payload.id, payload.content, std::nullopt));
     }
     // Another user or epoch does not open it.
-    EXPECT_THROW(crypto::aesGcmOpen(
-                     ZelkoLiveActivityPayloadCodec::presentationKey(syncKey),
-                     crypto::SealedBox::fromCombined(QByteArray::fromBase64(first.sealedPresentation.toLatin1())),
-                     ZelkoLiveActivityPayloadCodec::associatedData("u", 2, payload.id)),
+    EXPECT_THROW(crypto::aesGcmOpen(ZelkoLiveActivityPayloadCodec::presentationKey(syncKey),
+                                    crypto::SealedBox::fromCombined(
+                                        QByteArray::fromBase64(first.sealedPresentation.toLatin1())),
+                                    ZelkoLiveActivityPayloadCodec::associatedData("u", 2, payload.id)),
                  crypto::CryptoError);
 }

@@ -15,9 +15,9 @@ TEST(SyncStatusTest, SyncModeReadsOnlyTheThreeStoredTexts) {
         EXPECT_FALSE(cloudSyncMode::fromStoredText(QString::fromLatin1(text))) << text;
     for (ZelkoCloudSyncMode mode : cloudSyncMode::allModes())
         EXPECT_EQ(cloudSyncMode::fromStoredText(cloudSyncMode::storedText(mode)), mode);
-    EXPECT_EQ(cloudSyncMode::allModes(), (QList<ZelkoCloudSyncMode>{ZelkoCloudSyncMode::additionsOnly,
-                                                                    ZelkoCloudSyncMode::full,
-                                                                    ZelkoCloudSyncMode::receiveOnly}));
+    EXPECT_EQ(cloudSyncMode::allModes(),
+              (QList<ZelkoCloudSyncMode>{ZelkoCloudSyncMode::additionsOnly, ZelkoCloudSyncMode::full,
+                                         ZelkoCloudSyncMode::receiveOnly}));
 }
 
 TEST(SyncStatusTest, ModeInForceDefaultsToAdditionsOnly) {
@@ -47,15 +47,18 @@ TEST(SyncStatusTest, EveryCaseHasItsTitleAndDetail) {
         const char* title;
         const char* detail;
     } cases[] = {
-        {ZelkoCloudStatus::failed(""), "Sync issue", "Zelko Cloud couldn't finish syncing. Please try again."},
+        {ZelkoCloudStatus::failed(""), "Sync issue",
+         "Zelko Cloud couldn't finish syncing. Please try again."},
         {Case::disabled, "Off",
          "This Mac does not participate in Zelko Cloud. Local history continues to work normally."},
-        {Case::accountRequired, "Zelko Account required", "Sign in with Apple before enabling Mac-to-Mac sync."},
+        {Case::accountRequired, "Zelko Account required",
+         "Sign in with Apple before enabling Mac-to-Mac sync."},
         {Case::iCloudRequired, "iCloud required", "Sign in to iCloud in System Settings to use Zelko Cloud."},
         {Case::checking, "Checking Zelko Cloud", "Zelko is checking this Mac's Cloud membership."},
         {Case::ready, "Ready", "This Mac participates in Zelko Cloud."},
         {Case::syncing, "Syncing", "Zelko is sending and receiving clipboard updates."},
-        {Case::temporarilyUnavailable, "Zelko Cloud unavailable", "Zelko will retry when the connection is restored."},
+        {Case::temporarilyUnavailable, "Zelko Cloud unavailable",
+         "Zelko will retry when the connection is restored."},
         {Case::deviceInactive, "This Mac is not connected", "Enable Zelko Cloud on this Mac to join again."},
         {Case::rateLimited, "Zelko Cloud is slowing down",
          "Zelko Cloud will retry automatically after a short delay."},

@@ -57,8 +57,8 @@ TEST(UnsyncedChangeListTest, KeepsTheNewest2000) {
 
 TEST(UnsyncedChangeListTest, LoadSkipsBadTextsAndSaveWritesUpperCase) {
     MemoryUserDefaults defaults;
-    defaults.setStringArray(kKey, {"00000000-0000-4000-8000-00000000000a", "not-a-uuid",
-                                   "00000000-0000-4000-8000-00000000000a"});
+    defaults.setStringArray(
+        kKey, {"00000000-0000-4000-8000-00000000000a", "not-a-uuid", "00000000-0000-4000-8000-00000000000a"});
     ZelkoCloudUnsyncedChanges changes{ZelkoCloudUnsyncedChanges::load(defaults)};
     EXPECT_EQ(changes.ids.size(), 2); // duplicates in storage are kept
     changes.save(defaults);
