@@ -1,11 +1,16 @@
 #include "CloudTestSupport.h"
 
+#include "cloud/SecureItemPendingQueueStorage.h"
 #include "cloud/ZelkoCloudPendingQueue.h"
 #include "foundation/Crypto.h"
 #include "foundation/Scheduler.h"
+#include "history/SecureItemStore.h"
+#include "platform/memory/MemoryKeychain.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace zelko;
@@ -326,4 +331,45 @@ TEST_F(PendingUploadQueueTest, AChangeBeforeTheMergeKeepsTheStoredEntries) {
     queue.enqueue(samplePayload(2), false);
     EXPECT_EQ(ids(queue.entries()), (QList<QUuid>{uuid(2), uuid(1)}));
     EXPECT_EQ(storedArray().size(), 2);
+}
+
+TEST(PendingUploadQueueOnSecureItemsTest, SurvivesARestartOnDiskAndKeepsItsKeyInTheKeychain) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    MemoryKeychain keychain;
+    const SecureItemStore store(keychain, LocalMirrorStore(folder.path()));
+    SecureItemPendingQueueStorage storage(store);
+    ManualScheduler scheduler;
+    {
+        ZelkoCloudPendingQueue queue(storage, scheduler);
+        queue.enqueue(samplePayload(1), false);
+        queue.enqueue(samplePayload(2), true);
+    }
+    EXPECT_TRUE(store.read(ZelkoCloudPendingQueue::queueKeyItemName).isFound());
+    const auto file = store.mirror().fileUrl(ZelkoCloudPendingQueue::defaultStoreKey);
+    ASSERT_TRUE(file);
+    QFile stored(*file);
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    const QByteArray content = stored.readAll();
+    EXPECT_TRUE(content.startsWith("{\"dataBase64\""));
+    EXPECT_FALSE(QByteArray::fromBase64(
+                     QJsonDocument::fromJson(content).object().value("dataBase64").toString().toLatin1())
+                     .contains("entry 1"));
+
+    ZelkoCloudPendingQueue restarted(storage, scheduler);
+    restarted.mergeStoredEntries();
+    ASSERT_EQ(restarted.entries().size(), 2);
+    EXPECT_EQ(restarted.entries()[1].payload, samplePayload(2));
+
+    // A locked keychain: nothing is opened, nothing is lost, no new key is made.
+    keychain.scriptAll(MemoryKeychain::Operation::Copy, keychain_status::interactionNotAllowed);
+    ZelkoCloudPendingQueue locked(storage, scheduler);
+    locked.mergeStoredEntries();
+    EXPECT_TRUE(locked.entries().isEmpty());
+    EXPECT_EQ(locked.heldStoredEntryCount(), 2);
+    locked.enqueue(samplePayload(3), false);
+    keychain.clearScripts();
+    ZelkoCloudPendingQueue unlocked(storage, scheduler);
+    unlocked.mergeStoredEntries();
+    EXPECT_EQ(unlocked.entries().size(), 2);
 }
