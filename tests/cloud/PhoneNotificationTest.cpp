@@ -1,5 +1,7 @@
 #include "CloudTestSupport.h"
 
+#include "cloud/ZelkoCloudCrypto.h"
+#include "cloud/ZelkoCloudCryptoError.h"
 #include "cloud/ZelkoLiveActivityPayloadCodec.h"
 #include "cloud/ZelkoLiveActivityPresentation.h"
 #include "foundation/Crypto.h"
@@ -207,4 +209,26 @@ TEST(PhoneNotificationTest, EverySealUsesAFreshNonce) {
                                         QByteArray::fromBase64(first.sealedPresentation.toLatin1())),
                                     ZelkoLiveActivityPayloadCodec::associatedData("u", 2, payload.id)),
                  crypto::CryptoError);
+}
+
+TEST(PhoneNotificationTest, SealingNeedsTheActiveKeyOfTheUser) {
+    const ZelkoCloudPayload payload = samplePayload(3);
+    ZelkoCloudCrypto::clearActiveContext("phone-user");
+    try {
+        ZelkoCloudCrypto::sealLiveActivityPresentation(payload, "phone-user");
+        FAIL() << "sealed without a key";
+    } catch (const ZelkoCloudCryptoError& error) {
+        EXPECT_EQ(error.kind(), ZelkoCloudCryptoError::Kind::keyUnavailable);
+    }
+    const QByteArray syncKey(32, '\x44');
+    ZelkoCloudCrypto::setActiveContext("phone-user", 6, syncKey);
+    const QString text = ZelkoCloudCrypto::sealLiveActivityPresentation(payload, "phone-user");
+    ZelkoCloudCrypto::clearActiveContext("phone-user");
+    const auto envelope =
+        ZelkoLiveActivityPayloadCodec::Envelope::fromJson(QJsonDocument::fromJson(text.toUtf8()).object());
+    EXPECT_EQ(envelope.encryptionEpoch, 6);
+    EXPECT_NO_THROW(crypto::aesGcmOpen(
+        ZelkoLiveActivityPayloadCodec::presentationKey(syncKey),
+        crypto::SealedBox::fromCombined(QByteArray::fromBase64(envelope.sealedPresentation.toLatin1())),
+        ZelkoLiveActivityPayloadCodec::associatedData("phone-user", 6, payload.id)));
 }
