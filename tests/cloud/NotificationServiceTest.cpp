@@ -4,6 +4,7 @@
 #include "foundation/Scheduler.h"
 #include "platform/memory/MemoryNotificationCenter.h"
 #include "platform/memory/MemoryUserDefaults.h"
+#include "platform/memory/ScriptedRemotePushChannel.h"
 
 #include <gtest/gtest.h>
 
@@ -425,4 +426,20 @@ TEST_F(NotificationServiceTest, RemoteTitleReadsTheAlertTitle) {
     EXPECT_EQ(
         Service::remoteNotificationTitle({{"aps", QVariantMap{{"alert", QVariantMap{{"title", "  Hi "}}}}}}),
         "  Hi ");
+}
+
+TEST_F(NotificationServiceTest, PushesFromTheChannelReachTheService) {
+    NullRemotePushChannel none;
+    EXPECT_FALSE(none.isAvailable());
+    EXPECT_TRUE(none.deviceToken().isEmpty());
+
+    ScriptedRemotePushChannel channel;
+    QObject::connect(&channel, &RemotePushChannel::pushReceived, &service,
+                     &ZelkoCloudMacNotificationService::receiveRemoteNotification);
+    installPreviews();
+    knownItems.insert(uuid(8));
+    channel.deliver(push(8).content.userInfo);
+    EXPECT_TRUE(center.addedRequests().isEmpty()); // handled on a later turn
+    scheduler.runPending();
+    EXPECT_TRUE(center.deliveredNotification("zelko.cloud.ios-items." + itemKey(8)));
 }
