@@ -346,7 +346,7 @@ TEST(PendingUploadQueueOnSecureItemsTest, SurvivesARestartOnDiskAndKeepsItsKeyIn
         queue.enqueue(samplePayload(2), true);
     }
     EXPECT_TRUE(store.read(ZelkoCloudPendingQueue::queueKeyItemName).isFound());
-    const auto file = store.mirror().fileUrl(ZelkoCloudPendingQueue::defaultStoreKey);
+    const auto file = store.mirror().fileURL(ZelkoCloudPendingQueue::defaultStoreKey);
     ASSERT_TRUE(file);
     QFile stored(*file);
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
