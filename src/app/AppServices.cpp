@@ -1,11 +1,26 @@
 #include "app/AppServices.h"
 
 #include "app/AppLanguageController.h"
+#include "capture/BackgroundRunner.h"
+#include "capture/ClipboardViewModel.h"
 #include "foundation/Log.h"
 #include "foundation/Scheduler.h"
+#include "history/HistoryStore.h"
+#include "history/LocalMirrorStore.h"
+#include "history/RetentionSettings.h"
+#include "history/SecureItemStore.h"
+#include "history/StorageRoot.h"
 #include "platform/linux/JsonFileUserDefaults.h"
+#include "platform/linux/QtClipboardPasteboard.h"
+#include "platform/linux/SystemKeychain.h"
+#include "platform/linux/X11WindowList.h"
+#include "platform/linux/X11Workspace.h"
 #include "platform/linux/XdgStoragePaths.h"
+#include "platform/memory/MemoryKeychain.h"
+#include "platform/memory/MemoryPasteboard.h"
 #include "platform/memory/MemoryUserDefaults.h"
+#include "platform/memory/MemoryWindowList.h"
+#include "platform/memory/MemoryWorkspace.h"
 #include "platform/memory/TemporaryStoragePaths.h"
 
 namespace zelko {
@@ -32,6 +47,14 @@ struct AppServices::Members {
     std::unique_ptr<StoragePaths> storagePaths;
     std::unique_ptr<UserDefaults> userDefaults;
     std::unique_ptr<AppLanguageController> languageController;
+    std::unique_ptr<Keychain> keychain;
+    std::unique_ptr<SecureItemStore> secureItems;
+    std::unique_ptr<Pasteboard> pasteboard;
+    std::unique_ptr<WindowList> windowList;
+    std::unique_ptr<Workspace> workspace;
+    std::unique_ptr<BackgroundRunner> backgroundRunner;
+    std::unique_ptr<HistoryStore> historyStore;
+    std::unique_ptr<ClipboardViewModel> clipboardViewModel;
 };
 
 AppServices::AppServices(Platform platform) : m_platform(platform), m_members(std::make_unique<Members>()) {
@@ -45,12 +68,23 @@ AppServices::AppServices(Platform platform) : m_platform(platform), m_members(st
             m.storagePaths->configDirectory() + QLatin1Char('/') + JsonFileUserDefaults::fileName(),
             *m.scheduler);
         languageEnvironment = AppLanguageEnvironment::system(m.userDefaults.get());
+        m.keychain = makeSystemKeychain(m.storagePaths->applicationSupportDirectory());
+        m.pasteboard = std::make_unique<QtClipboardPasteboard>();
+        m.windowList = std::make_unique<X11WindowList>();
+        m.workspace = std::make_unique<X11Workspace>(*m.windowList);
     } else {
         m.scheduler = std::make_unique<ManualScheduler>();
         m.storagePaths = std::make_unique<TemporaryStoragePaths>();
         m.userDefaults = std::make_unique<MemoryUserDefaults>();
         languageEnvironment = memoryLanguageEnvironment();
+        m.keychain = std::make_unique<MemoryKeychain>();
+        m.pasteboard = std::make_unique<MemoryPasteboard>();
+        m.windowList = std::make_unique<MemoryWindowList>();
+        m.workspace = std::make_unique<MemoryWorkspace>();
     }
+    m.secureItems = std::make_unique<SecureItemStore>(
+        *m.keychain, LocalMirrorStore(storageRootDirectory(*m.storagePaths)));
+    m.backgroundRunner = std::make_unique<ThreadPoolBackgroundRunner>();
     // The launch language is fixed here, before anything looks up a text.
     AppLocaleState::setUpShared(resolveLaunchLocale(languageEnvironment));
     m.languageController = std::make_unique<AppLanguageController>(*m.userDefaults, languageEnvironment);
@@ -89,15 +123,70 @@ AppLanguageController& AppServices::languageController() const {
     return *m_members->languageController;
 }
 
+SecureItemStore& AppServices::secureItems() const {
+    return *m_members->secureItems;
+}
+
+Pasteboard& AppServices::pasteboard() const {
+    return *m_members->pasteboard;
+}
+
+Workspace& AppServices::workspace() const {
+    return *m_members->workspace;
+}
+
+HistoryStore& AppServices::historyStore() const {
+    auto& m = *m_members;
+    if (!m.historyStore)
+        m.historyStore =
+            std::make_unique<HistoryStore>(*m.userDefaults, *m.secureItems, m.scheduler->clock());
+    return *m.historyStore;
+}
+
+ClipboardViewModel& AppServices::clipboardViewModel() {
+    auto& m = *m_members;
+    if (!m.clipboardViewModel) {
+        UserDefaults& defaults = *m.userDefaults;
+        // Built anew on every use, so a changed retention setting applies at the next prune.
+        auto limits = [&defaults] {
+            HistoryLimits result;
+            result.maxItems = flushDataMaxItemsLimit(defaults);
+            result.maxAge = flushDataMaxAgeLimit(defaults);
+            result.maxFiles = 100;
+            return result;
+        };
+        const auto root = storageRootDirectory(*m.storagePaths);
+        std::optional<QString> filesDirectory;
+        if (root)
+            filesDirectory = *root + QStringLiteral("/files");
+        ClipboardViewModel::Dependencies dependencies{historyStore(),  limits,         *m.pasteboard,
+                                                      *m.scheduler,    defaults,       *m.workspace,
+                                                      *m.storagePaths, filesDirectory, *m.backgroundRunner};
+        dependencies.windowList = m.windowList.get();
+        m.clipboardViewModel = std::make_unique<ClipboardViewModel>(dependencies);
+    }
+    return *m.clipboardViewModel;
+}
+
 void AppServices::startServices() {
     if (m_started)
         return;
     m_started = true;
     installAppLanguageObserver();
+    clipboardViewModel();
 }
 
 void AppServices::shutdown() {
-    m_members->userDefaults->synchronize();
+    auto& m = *m_members;
+    if (m.clipboardViewModel) {
+        // As the menu's quit: no pending save, limits enforced, the history written at once.
+        m.clipboardViewModel->cancelPendingSave();
+        m.clipboardViewModel->enforceHistoryLimits();
+        m.historyStore->save(m.clipboardViewModel->entries());
+    }
+    if (m.historyStore)
+        m.historyStore->waitForPendingWrites();
+    m.userDefaults->synchronize();
 }
 
 } // namespace zelko

@@ -5,7 +5,12 @@
 namespace zelko {
 
 class AppLanguageController;
+class ClipboardViewModel;
+class HistoryStore;
+class Pasteboard;
 class Scheduler;
+class SecureItemStore;
+class Workspace;
 class StoragePaths;
 class UserDefaults;
 
@@ -32,10 +37,17 @@ public:
     StoragePaths& storagePaths() const;
     UserDefaults& userDefaults() const;
     AppLanguageController& languageController() const;
+    SecureItemStore& secureItems() const;
+    Pasteboard& pasteboard() const;
+    Workspace& workspace() const;
+    HistoryStore& historyStore() const;
+    // The shared history view model; created on first use (it starts watching the clipboard).
+    ClipboardViewModel& clipboardViewModel();
 
     // Starts what runs for the whole process (once).
     void startServices();
-    // Orderly end: writes pending settings.
+    // Orderly end: saves the history at once (the pending save is cancelled), waits until it is
+    // on disk, and writes pending settings.
     void shutdown();
 
 private:
