@@ -346,6 +346,8 @@ TEST(PendingUploadQueueOnSecureItemsTest, SurvivesARestartOnDiskAndKeepsItsKeyIn
         queue.enqueue(samplePayload(2), true);
     }
     EXPECT_TRUE(store.read(ZelkoCloudPendingQueue::queueKeyItemName).isFound());
+    EXPECT_FALSE(
+        store.mirror().read(ZelkoCloudPendingQueue::queueKeyItemName)); // the key stays in the keychain
     const auto file = store.mirror().fileURL(ZelkoCloudPendingQueue::defaultStoreKey);
     ASSERT_TRUE(file);
     QFile stored(*file);
