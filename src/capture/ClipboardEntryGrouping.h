@@ -1,0 +1,74 @@
+#pragma once
+
+#include "history/ClipboardContentKind.h"
+#include "history/ClipboardEntry.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QUuid>
+#include <functional>
+#include <optional>
+
+namespace zelko {
+
+// A block of consecutive similar copies, or a single entry, as the popup shows it.
+struct ClipboardEntryGroup {
+    // The entries' upper-case identifiers in group order, joined by "-".
+    QString id;
+    QString title;
+    // "3 consecutive copies"; absent for a single entry.
+    std::optional<QString> subtitle;
+    // In display order; never empty.
+    QList<ClipboardEntry> entries;
+
+    friend bool operator==(const ClipboardEntryGroup&, const ClipboardEntryGroup&) = default;
+};
+
+// What the grouping compares of an entry's text, computed once per entry. Texts are kept in
+// canonical form so that plain comparisons are canonical ones; lengths count user-perceived
+// characters.
+struct ClipboardEntryGroupingProfile {
+    QString content;
+    // Lower case, of the trimmed text read as a URL; absent without a host.
+    std::optional<QString> urlHost;
+    QString digits;
+    // Numeric characters as "#", white space as " ", the rest kept.
+    QString digitPattern;
+    // The code words found anywhere in the lower-cased text, joined by "|".
+    QString codeSignature;
+    // Lower-cased words of 3 or more characters, stop words left out.
+    QSet<QString> significantWords;
+    // The first 18 characters, lower-cased and trimmed.
+    QString normalizedPrefix;
+    qsizetype contentLength = 0;
+    qsizetype digitsLength = 0;
+
+    ClipboardEntryGroupingProfile() = default;
+    explicit ClipboardEntryGroupingProfile(const QString& content);
+
+    static bool isSimilar(const ClipboardEntryGroupingProfile& a, const ClipboardEntryGroupingProfile& b,
+                          ClipboardContentKind kind);
+    static bool isSimilarText(const ClipboardEntryGroupingProfile& a, const ClipboardEntryGroupingProfile& b);
+    // 0 to 1: shared words over all words (plus 0.25 for an equal prefix), else prefixRatio.
+    static double textScore(const ClipboardEntryGroupingProfile& a, const ClipboardEntryGroupingProfile& b);
+    // The longest common prefix of the trimmed texts over the longer one's length.
+    static double prefixRatio(const ClipboardEntryGroupingProfile& a, const ClipboardEntryGroupingProfile& b);
+};
+
+using ClipboardEntryGroupingProfileCache = QHash<QUuid, ClipboardEntryGroupingProfile>;
+using ContentKindOf = std::function<ClipboardContentKind(const ClipboardEntry&)>;
+
+// Neighbours further apart than this never share a block.
+inline constexpr double groupingTimeWindowSeconds = 75.0;
+
+// Runs of consecutive similar copies, in order. Profiles are built into `profileCache` when
+// first needed, and only for neighbours of one kind (not files) within the time window.
+QList<ClipboardEntryGroup> groupSimilarEntries(const QList<ClipboardEntry>& entries,
+                                               const ContentKindOf& kindOf,
+                                               ClipboardEntryGroupingProfileCache& profileCache);
+// `entries` must not be empty.
+ClipboardEntryGroup makeGroup(const QList<ClipboardEntry>& entries, const ContentKindOf& kindOf);
+
+} // namespace zelko

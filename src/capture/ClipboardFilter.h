@@ -1,0 +1,64 @@
+#pragma once
+
+#include "capture/ClipboardEntryGrouping.h"
+#include "history/ClipboardContentKind.h"
+#include "history/ClipboardEntry.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QUuid>
+
+namespace zelko {
+
+// What the popup shows of the history: the live entries that match the search text and the
+// category filter, split into pinned and recent groups, with number keys on the first nine.
+struct ClipboardFilterResult {
+    QList<ClipboardEntry> filteredEntries;
+    QList<ClipboardEntryGroup> pinnedGroups;
+    QList<ClipboardEntryGroup> regularGroups;
+    // Positions 0 to 8 in display order.
+    QHash<QUuid, int> numberShortcutPositions;
+};
+
+class ClipboardFilter {
+public:
+    static constexpr int numberShortcutCount = 9;
+
+    // Builds everything the popup shows from the whole history (tombstones included).
+    static ClipboardFilterResult
+    refreshFilteredEntries(const QList<ClipboardEntry>& entries, const QString& query,
+                           const QSet<ClipboardContentKind>& selectedContentKinds,
+                           const ContentKindOf& kindOf, ClipboardEntryGroupingProfileCache& profileCache);
+    // The live entries whose text contains the trimmed query (ignoring letter case, not
+    // accents; canonically equal texts match) and whose kind is selected (none selected: all).
+    static QList<ClipboardEntry> filteredEntries(const QList<ClipboardEntry>& entries, const QString& query,
+                                                 const QSet<ClipboardContentKind>& selectedContentKinds,
+                                                 const ContentKindOf& kindOf);
+    // `query` already trimmed; an empty one matches everything.
+    static bool matchesSearch(const QString& content, const QString& query);
+
+    // The popup's display order: the pinned groups' entries, then the regular groups'.
+    static QList<ClipboardEntry> displayedEntries(const QList<ClipboardEntryGroup>& pinnedGroups,
+                                                  const QList<ClipboardEntryGroup>& regularGroups);
+    static QHash<QUuid, int> numberShortcutPositions(const QList<ClipboardEntry>& displayedEntries);
+    static QList<ClipboardEntry> pinnedFilteredEntries(const QList<ClipboardEntry>& filteredEntries);
+    // The set with `kind` removed when present, added otherwise.
+    static QSet<ClipboardContentKind> toggledContentKinds(QSet<ClipboardContentKind> kinds,
+                                                          ClipboardContentKind kind);
+
+    // The identifiers of all entries, tombstones included: the keys the per-entry caches keep.
+    static QSet<QUuid> entryIDs(const QList<ClipboardEntry>& entries);
+    template <typename Value>
+    static void pruneEntryCache(QHash<QUuid, Value>& cache, const QSet<QUuid>& keep) {
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (keep.contains(it.key()))
+                ++it;
+            else
+                it = cache.erase(it);
+        }
+    }
+};
+
+} // namespace zelko

@@ -1,0 +1,168 @@
+#include "capture/ClipboardEntryGrouping.h"
+#include "foundation/Uuid.h"
+
+#include <gtest/gtest.h>
+
+namespace zelko {
+namespace {
+
+class ClipboardEntryGroupingTest : public ::testing::Test {
+protected:
+    ClipboardEntry entry(const QString& content, double date, std::optional<QString> kind = {}) {
+        ClipboardEntry::Fields fields;
+        fields.id = QUuid::createUuid();
+        fields.content = content;
+        fields.date = Date(date);
+        fields.declaredContentKind = kind;
+        return ClipboardEntry(fields);
+    }
+
+    QList<ClipboardEntryGroup> group(const QList<ClipboardEntry>& entries) {
+        return groupSimilarEntries(entries, content_kind::kindOf, cache);
+    }
+
+    QList<qsizetype> sizes(const QList<ClipboardEntryGroup>& groups) {
+        QList<qsizetype> result;
+        for (const auto& g : groups)
+            result.append(g.entries.size());
+        return result;
+    }
+
+    ClipboardEntryGroupingProfileCache cache;
+};
+
+TEST_F(ClipboardEntryGroupingTest, LinksToOneHostWithinTheWindowFormABlock) {
+    const auto a = entry(QStringLiteral("https://example.com/one"), 1000);
+    const auto b = entry(QStringLiteral("https://EXAMPLE.COM/two"), 1030);
+    const auto groups = group({a, b});
+    ASSERT_EQ(groups.size(), 1);
+    EXPECT_EQ(groups[0].title, QStringLiteral("Links Block"));
+    EXPECT_EQ(groups[0].subtitle, QStringLiteral("2 consecutive copies"));
+    EXPECT_EQ(groups[0].id, uuidUpperString(a.id()) + QLatin1Char('-') + uuidUpperString(b.id()));
+
+    const auto late = group({a, entry(QStringLiteral("https://example.com/two"), 1076)});
+    ASSERT_EQ(late.size(), 2);
+    EXPECT_EQ(late[0].title, QStringLiteral("Links"));
+    EXPECT_FALSE(late[0].subtitle);
+    // 75 s apart still groups, in either direction.
+    EXPECT_EQ(group({a, entry(QStringLiteral("https://example.com/x"), 925)}).size(), 1);
+    EXPECT_EQ(group({a, entry(QStringLiteral("https://example.com/x"), 1075.001)}).size(), 2);
+}
+
+TEST_F(ClipboardEntryGroupingTest, SimilarityRulesPerKind) {
+    struct Case {
+        const char* name;
+        QString first;
+        QString second;
+        std::optional<QString> kind;
+        bool groups;
+    };
+    const QList<Case> cases = {
+        {"links without a host", QStringLiteral("mailto:a@example.com"),
+         QStringLiteral("mailto:b@example.com"), QStringLiteral("url"), false},
+        {"numbers of equal length", QStringLiteral("1234"), QStringLiteral("1299"), {}, true},
+        {"numbers three digits apart", QStringLiteral("12"), QStringLiteral("12345"), {}, false},
+        {"numbers in groups", QStringLiteral("+1 555 0100"), QStringLiteral("+1 555 0199 00"),
+         QStringLiteral("number"), true},
+        {"numbers three digits longer", QStringLiteral("1 000"), QStringLiteral("1 000 000"), {}, false},
+        {"texts with one prefix",
+         QStringLiteral("Meeting notes for Monday"),
+         QStringLiteral("Meeting notes for Tuesday"),
+         {},
+         true},
+        {"texts sharing two words",
+         QStringLiteral("Call Maria about invoice"),
+         QStringLiteral("Maria sent the invoice"),
+         {},
+         true},
+        {"unrelated texts", QStringLiteral("Groceries"), QStringLiteral("Quarterly report"), {}, false},
+        {"code with one signature", QStringLiteral("let x = 1\nreturn x"),
+         QStringLiteral("let y = 2\nreturn y"), QStringLiteral("code"), true},
+        {"text then code", QStringLiteral("let it be"), QStringLiteral("let it be"), QStringLiteral("code"),
+         false},
+        {"two files", QStringLiteral("a.txt"), QStringLiteral("a.txt"), QStringLiteral("files"), false},
+    };
+    for (const auto& c : cases) {
+        auto first = entry(c.first, 1000, c.kind);
+        // The "text then code" case declares only the second entry.
+        if (QByteArray(c.name) == "text then code")
+            first = entry(c.first, 1000, QStringLiteral("text"));
+        const auto groups = group({first, entry(c.second, 1010, c.kind)});
+        EXPECT_EQ(groups.size() == 1, c.groups) << c.name;
+    }
+}
+
+TEST_F(ClipboardEntryGroupingTest, RunsDriftAndBreakOnAnotherKind) {
+    // B resembles A and C resembles B, but C does not resemble A.
+    const auto a = entry(QStringLiteral("alpha beta gamma"), 1000);
+    const auto b = entry(QStringLiteral("beta gamma delta"), 1050);
+    const auto c = entry(QStringLiteral("gamma delta epsilon"), 1100);
+    EXPECT_FALSE(ClipboardEntryGroupingProfile::isSimilar(ClipboardEntryGroupingProfile(a.content()),
+                                                          ClipboardEntryGroupingProfile(c.content()),
+                                                          ClipboardContentKind::text));
+    const auto groups = group({a, b, c});
+    ASSERT_EQ(sizes(groups), (QList<qsizetype>{3}));
+    EXPECT_EQ(groups[0].title, QStringLiteral("Text Block"));
+    EXPECT_EQ(groups[0].subtitle, QStringLiteral("3 consecutive copies"));
+
+    const auto link = entry(QStringLiteral("https://example.com"), 1060);
+    EXPECT_EQ(sizes(group({a, link, b})), (QList<qsizetype>{1, 1, 1}));
+    EXPECT_TRUE(group({}).isEmpty());
+}
+
+TEST_F(ClipboardEntryGroupingTest, ASingleEntryGroup) {
+    const auto only = entry(QStringLiteral("hello"), 1000);
+    const auto groups = group({only});
+    ASSERT_EQ(groups.size(), 1);
+    EXPECT_EQ(groups[0].id, uuidUpperString(only.id()));
+    EXPECT_EQ(groups[0].title, QStringLiteral("Text"));
+    EXPECT_FALSE(groups[0].subtitle);
+}
+
+TEST_F(ClipboardEntryGroupingTest, ProfileFields) {
+    const ClipboardEntryGroupingProfile profile(QStringLiteral("  The life of Func 42\t\u0663!"));
+    EXPECT_EQ(profile.digits, QStringLiteral("42\u0663"));
+    EXPECT_EQ(profile.digitPattern, QStringLiteral("  The life of Func ## #!"));
+    EXPECT_EQ(profile.codeSignature, QStringLiteral("func|if"));
+    EXPECT_EQ(profile.significantWords, (QSet<QString>{QStringLiteral("life"), QStringLiteral("func")}));
+    EXPECT_EQ(profile.normalizedPrefix, QStringLiteral("the life of func"));
+    EXPECT_FALSE(profile.urlHost);
+    EXPECT_EQ(ClipboardEntryGroupingProfile(QStringLiteral(" https://Sub.Example.org/a \n")).urlHost,
+              QStringLiteral("sub.example.org"));
+
+    // Canonically equal texts have equal profiles.
+    const ClipboardEntryGroupingProfile composed(QStringLiteral("caf\u00E9 cr\u00E8me"));
+    const ClipboardEntryGroupingProfile decomposed(QStringLiteral("cafe\u0301 cre\u0300me"));
+    EXPECT_EQ(composed.significantWords, decomposed.significantWords);
+    EXPECT_EQ(composed.normalizedPrefix, decomposed.normalizedPrefix);
+    EXPECT_EQ(composed.contentLength, 10);
+    EXPECT_DOUBLE_EQ(ClipboardEntryGroupingProfile::prefixRatio(composed, decomposed), 1.0);
+}
+
+TEST_F(ClipboardEntryGroupingTest, Scores) {
+    const ClipboardEntryGroupingProfile a(QStringLiteral("one two three"));
+    const ClipboardEntryGroupingProfile b(QStringLiteral("two three four"));
+    // {two, three} shared of {one, two, three, four}.
+    EXPECT_DOUBLE_EQ(ClipboardEntryGroupingProfile::textScore(a, b), 0.5);
+    EXPECT_DOUBLE_EQ(ClipboardEntryGroupingProfile::textScore(a, a), 1.0);
+    const ClipboardEntryGroupingProfile x(QStringLiteral(" ab!cd "));
+    const ClipboardEntryGroupingProfile y(QStringLiteral("ab!xy12"));
+    EXPECT_DOUBLE_EQ(ClipboardEntryGroupingProfile::prefixRatio(x, y), 3.0 / 7.0);
+    EXPECT_DOUBLE_EQ(
+        ClipboardEntryGroupingProfile::prefixRatio(x, ClipboardEntryGroupingProfile(QStringLiteral(" "))), 0);
+}
+
+TEST_F(ClipboardEntryGroupingTest, ProfilesAreBuiltOnlyForComparedNeighbours) {
+    const auto a = entry(QStringLiteral("first text"), 1000);
+    const auto far = entry(QStringLiteral("second text"), 2000);
+    const auto file = entry(QStringLiteral("f.txt"), 2001, QStringLiteral("files"));
+    group({a, far, file});
+    EXPECT_TRUE(cache.isEmpty());
+    const auto near = entry(QStringLiteral("first text again"), 1010);
+    group({a, near});
+    EXPECT_EQ(cache.size(), 2);
+    EXPECT_TRUE(cache.contains(a.id()) && cache.contains(near.id()));
+}
+
+} // namespace
+} // namespace zelko

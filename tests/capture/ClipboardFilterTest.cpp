@@ -1,0 +1,157 @@
+#include "capture/ClipboardFilter.h"
+
+#include <gtest/gtest.h>
+
+namespace zelko {
+namespace {
+
+class ClipboardFilterTest : public ::testing::Test {
+protected:
+    // Dates far apart, so that nothing groups unless a test wants it.
+    ClipboardEntry entry(const QString& content, bool pinned = false, std::optional<QString> kind = {}) {
+        ClipboardEntry::Fields fields;
+        fields.id = QUuid::createUuid();
+        fields.content = content;
+        fields.date = Date(100000.0 - 1000.0 * double(++count));
+        fields.isPinned = pinned;
+        fields.declaredContentKind = kind;
+        return ClipboardEntry(fields);
+    }
+
+    ClipboardFilterResult refresh(const QList<ClipboardEntry>& entries, const QString& query,
+                                  const QSet<ClipboardContentKind>& kinds = {}) {
+        return ClipboardFilter::refreshFilteredEntries(entries, query, kinds, content_kind::kindOf, cache);
+    }
+
+    QStringList contents(const QList<ClipboardEntry>& entries) {
+        QStringList result;
+        for (const auto& e : entries)
+            result.append(e.content());
+        return result;
+    }
+
+    int count = 0;
+    ClipboardEntryGroupingProfileCache cache;
+};
+
+TEST_F(ClipboardFilterTest, SearchIgnoresCaseAndSurroundingSpaceButNotAccents) {
+    const QList<ClipboardEntry> entries = {
+        entry(QStringLiteral("HELLO world")), entry(QStringLiteral("say hello")),
+        entry(QStringLiteral("h\u00E9llo")), entry(QStringLiteral("goodbye"))};
+    EXPECT_EQ(contents(refresh(entries, QStringLiteral("  hello\n")).filteredEntries),
+              (QStringList{QStringLiteral("HELLO world"), QStringLiteral("say hello")}));
+    EXPECT_EQ(refresh(entries, QStringLiteral(" \n\t ")).filteredEntries.size(), 4);
+    EXPECT_EQ(contents(refresh(entries, QStringLiteral("o w")).filteredEntries),
+              QStringList{QStringLiteral("HELLO world")});
+}
+
+TEST_F(ClipboardFilterTest, SearchUsesCanonicalEquality) {
+    struct Case {
+        QString content;
+        QString query;
+        bool matches;
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("caf\u00E9"), QStringLiteral("CAFE\u0301"), true},
+        {QStringLiteral("cafe\u0301 au lait"), QStringLiteral("caf\u00C9"), true},
+        {QStringLiteral("cafe\u0301"), QStringLiteral("cafe"), false},
+        // A letter with a mark that has no composed form is not found by the bare letter.
+        {QStringLiteral("q\u0301z"), QStringLiteral("q"), false},
+        {QStringLiteral("q\u0301z q"), QStringLiteral("q"), true},
+        {QStringLiteral("\u00C5ngstr\u00F6m"), QStringLiteral("a\u030Angstro\u0308m"), true},
+    };
+    for (const auto& c : cases) {
+        const QString query = c.query;
+        EXPECT_EQ(ClipboardFilter::matchesSearch(c.content, query.normalized(QString::NormalizationForm_C)),
+                  c.matches)
+            << c.content.toStdString() << " / " << c.query.toStdString();
+        EXPECT_EQ(
+            ClipboardFilter::filteredEntries({entry(c.content)}, c.query, {}, content_kind::kindOf).size() ==
+                1,
+            c.matches)
+            << c.content.toStdString();
+    }
+}
+
+TEST_F(ClipboardFilterTest, CategoriesAndTombstones) {
+    auto tomb = entry(QStringLiteral("https://gone.example.com"));
+    tomb.setDeletedAt(Date(5.0));
+    const QList<ClipboardEntry> entries = {
+        entry(QStringLiteral("https://example.com")),
+        entry(QStringLiteral("42")),
+        entry(QStringLiteral("plain words")),
+        entry(QStringLiteral("report.pdf"), false, QStringLiteral("files")),
+        entry(QStringLiteral("x"), false, QStringLiteral("code")),
+        tomb};
+    EXPECT_EQ(refresh(entries, QString()).filteredEntries.size(), 5);
+    EXPECT_EQ(contents(refresh(entries, QString(), {ClipboardContentKind::url, ClipboardContentKind::code})
+                           .filteredEntries),
+              (QStringList{QStringLiteral("https://example.com"), QStringLiteral("x")}));
+    EXPECT_EQ(contents(refresh(entries, QStringLiteral("port")).filteredEntries),
+              QStringList{QStringLiteral("report.pdf")});
+    EXPECT_TRUE(refresh(entries, QStringLiteral("gone")).filteredEntries.isEmpty());
+}
+
+TEST_F(ClipboardFilterTest, NumberShortcutsFollowTheDisplayOrder) {
+    QList<ClipboardEntry> entries;
+    for (int i = 0; i < 12; ++i)
+        entries.append(entry(QStringLiteral("recent %1").arg(i)));
+    // Pinned entries are shown first even when they come later in the history.
+    entries.insert(3, entry(QStringLiteral("pinned a"), true));
+    entries.append(entry(QStringLiteral("pinned b"), true));
+    const auto result = refresh(entries, QString());
+    EXPECT_EQ(result.pinnedGroups.size(), 2);
+    EXPECT_EQ(result.regularGroups.size(), 12);
+    const auto displayed = ClipboardFilter::displayedEntries(result.pinnedGroups, result.regularGroups);
+    ASSERT_EQ(result.numberShortcutPositions.size(), 9);
+    EXPECT_EQ(result.numberShortcutPositions.value(displayed[0].id()), 0);
+    EXPECT_EQ(displayed[0].content(), QStringLiteral("pinned a"));
+    EXPECT_EQ(result.numberShortcutPositions.value(displayed[1].id()), 1);
+    EXPECT_EQ(displayed[1].content(), QStringLiteral("pinned b"));
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(result.numberShortcutPositions.value(entries[i < 3 ? i : i + 1].id(), -1), i + 2) << i;
+    EXPECT_FALSE(result.numberShortcutPositions.contains(displayed[9].id()));
+    EXPECT_EQ(contents(ClipboardFilter::pinnedFilteredEntries(result.filteredEntries)),
+              (QStringList{QStringLiteral("pinned a"), QStringLiteral("pinned b")}));
+}
+
+TEST_F(ClipboardFilterTest, NoMatchGivesEmptyOutputs) {
+    const auto result =
+        refresh({entry(QStringLiteral("a")), entry(QStringLiteral("b"), true)}, QStringLiteral("zzz"));
+    EXPECT_TRUE(result.filteredEntries.isEmpty());
+    EXPECT_TRUE(result.pinnedGroups.isEmpty());
+    EXPECT_TRUE(result.regularGroups.isEmpty());
+    EXPECT_TRUE(result.numberShortcutPositions.isEmpty());
+}
+
+TEST_F(ClipboardFilterTest, SimilarRecentCopiesAreGroupedAndShareShortcutOrder) {
+    ClipboardEntry::Fields first{QUuid::createUuid(), QStringLiteral("https://example.com/a"), Date(1000.0)};
+    ClipboardEntry::Fields second{QUuid::createUuid(), QStringLiteral("https://example.com/b"), Date(990.0)};
+    const auto result = refresh({ClipboardEntry(first), ClipboardEntry(second)}, QString());
+    ASSERT_EQ(result.regularGroups.size(), 1);
+    EXPECT_EQ(result.regularGroups[0].entries.size(), 2);
+    EXPECT_EQ(result.numberShortcutPositions.value(second.id), 1);
+}
+
+TEST_F(ClipboardFilterTest, CachesKeepOnlyEntriesOfTheHistory) {
+    const auto kept = entry(QStringLiteral("kept"));
+    auto tomb = entry(QStringLiteral("tomb"));
+    tomb.setDeletedAt(Date(1.0));
+    const QUuid gone = QUuid::createUuid();
+    QHash<QUuid, ClipboardContentKind> kinds{{kept.id(), ClipboardContentKind::text},
+                                             {tomb.id(), ClipboardContentKind::text},
+                                             {gone, ClipboardContentKind::url}};
+    ClipboardFilter::pruneEntryCache(kinds, ClipboardFilter::entryIDs({kept, tomb}));
+    EXPECT_EQ(kinds.size(), 2);
+    EXPECT_FALSE(kinds.contains(gone));
+}
+
+TEST_F(ClipboardFilterTest, TogglingAKindTwiceRestoresTheSet) {
+    const QSet<ClipboardContentKind> start{ClipboardContentKind::url};
+    const auto once = ClipboardFilter::toggledContentKinds(start, ClipboardContentKind::code);
+    EXPECT_EQ(once, (QSet<ClipboardContentKind>{ClipboardContentKind::url, ClipboardContentKind::code}));
+    EXPECT_EQ(ClipboardFilter::toggledContentKinds(once, ClipboardContentKind::code), start);
+}
+
+} // namespace
+} // namespace zelko
