@@ -1,5 +1,6 @@
 #pragma once
 
+#include "capture/ClipboardEntryGroup.h"
 #include "history/ClipboardContentKind.h"
 #include "history/ClipboardEntry.h"
 
@@ -12,19 +13,6 @@
 #include <optional>
 
 namespace zelko {
-
-// A block of consecutive similar copies, or a single entry, as the popup shows it.
-struct ClipboardEntryGroup {
-    // The entries' upper-case identifiers in group order, joined by "-".
-    QString id;
-    QString title;
-    // "3 consecutive copies"; absent for a single entry.
-    std::optional<QString> subtitle;
-    // In display order; never empty.
-    QList<ClipboardEntry> entries;
-
-    friend bool operator==(const ClipboardEntryGroup&, const ClipboardEntryGroup&) = default;
-};
 
 // What the grouping compares of an entry's text, computed once per entry. Texts are kept in
 // canonical form so that plain comparisons are canonical ones; lengths count user-perceived

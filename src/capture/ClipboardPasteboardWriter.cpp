@@ -56,9 +56,9 @@ bool MixedPastePayload::Representation::writeToPasteboard(Pasteboard& pasteboard
 
 ClipboardPasteboardWriter::ClipboardPasteboardWriter(Pasteboard& pasteboard, SuppressionSets suppression,
                                                      PasteboardFileURL pasteboardFileURL,
-                                                     StorageRoot storageRoot)
+                                                     FilesDirectory filesDirectory)
     : m_pasteboard(pasteboard), m_suppression(suppression), m_pasteboardFileURL(std::move(pasteboardFileURL)),
-      m_storageRoot(std::move(storageRoot)) {}
+      m_filesDirectory(std::move(filesDirectory)) {}
 
 void ClipboardPasteboardWriter::withdraw(QSet<QString>& set, const QSet<QString>& added) {
     for (const QString& value : added)
@@ -107,13 +107,13 @@ bool ClipboardPasteboardWriter::copyEntriesToPasteboardSuppressingCapture(
     QStringList contents;
     for (const auto& entry : liveEntries(entries))
         contents.append(entry.content());
-    const QString text = contents.join(QLatin1Char('\n'));
-    const bool registered = !text.isEmpty() && !m_suppression.suppressedTextCaptures.contains(text);
+    const text::CanonicalKey key(contents.join(QLatin1Char('\n')));
+    const bool registered = !key.value.isEmpty() && !m_suppression.suppressedTextCaptures.contains(key);
     if (registered)
-        m_suppression.suppressedTextCaptures.insert(text);
+        m_suppression.suppressedTextCaptures.insert(key);
     const bool copied = copyEntriesToPasteboard(entries);
     if (!copied && registered)
-        m_suppression.suppressedTextCaptures.remove(text);
+        m_suppression.suppressedTextCaptures.remove(key);
     return copied;
 }
 
@@ -285,14 +285,14 @@ ClipboardPasteboardWriter::makeMixedPastePayload(const QList<ClipboardEntry>& en
 
 bool ClipboardPasteboardWriter::writeMixedPastePayload(const MixedPastePayload& payload,
                                                        bool registersSuppression) {
-    QSet<QString> addedTexts;
+    std::optional<text::CanonicalKey> addedText;
     QSet<QString> addedPaths;
     QSet<QString> addedFingerprints;
     if (registersSuppression) {
-        const QString& text = payload.textForCaptureSuppression;
-        if (!text.isEmpty() && !m_suppression.suppressedTextCaptures.contains(text)) {
-            m_suppression.suppressedTextCaptures.insert(text);
-            addedTexts.insert(text);
+        const text::CanonicalKey key(payload.textForCaptureSuppression);
+        if (!key.value.isEmpty() && !m_suppression.suppressedTextCaptures.contains(key)) {
+            m_suppression.suppressedTextCaptures.insert(key);
+            addedText = key;
         }
         addedPaths = payload.fileCapturePathsForSuppression - m_suppression.suppressedFileCapturePaths;
         addedFingerprints =
@@ -305,7 +305,8 @@ bool ClipboardPasteboardWriter::writeMixedPastePayload(const MixedPastePayload& 
     if (payload.representation.writeToPasteboard(m_pasteboard))
         return true;
     // The files were registered when the payload was made; none of it reached the clipboard.
-    withdraw(m_suppression.suppressedTextCaptures, addedTexts);
+    if (addedText)
+        m_suppression.suppressedTextCaptures.remove(*addedText);
     withdraw(m_suppression.suppressedFileCapturePaths, payload.fileCapturePathsForSuppression);
     withdraw(m_suppression.suppressedFileCaptureFingerprints, payload.fileCaptureFingerprintsForSuppression);
     return false;
@@ -314,9 +315,8 @@ bool ClipboardPasteboardWriter::writeMixedPastePayload(const MixedPastePayload& 
 bool ClipboardPasteboardWriter::isAvailableFile(const ClipboardEntry& entry) const {
     const auto& metadata = *entry.fileMetadata();
     if (metadata.mirroredFileName && isPlainFileName(*metadata.mirroredFileName)) {
-        if (const auto root = m_storageRoot ? m_storageRoot() : std::nullopt) {
-            const QString stored =
-                QDir(*root).filePath(QStringLiteral("files/") + *metadata.mirroredFileName);
+        if (const auto folder = m_filesDirectory ? m_filesDirectory() : std::nullopt) {
+            const QString stored = QDir(*folder).filePath(*metadata.mirroredFileName);
             if (isRegularFile(stored))
                 return true;
         }

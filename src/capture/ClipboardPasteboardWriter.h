@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/Text.h"
 #include "history/ClipboardEntry.h"
 #include "platform/Pasteboard.h"
 
@@ -66,20 +67,21 @@ public:
     // `usedNames` is shared by all entries of one write.
     using PasteboardFileURL =
         std::function<std::optional<QUrl>(const ClipboardEntry&, QSet<QString>& usedNames)>;
-    // The private storage folder that holds the "files" folder; nullopt when it cannot be found.
-    using StorageRoot = std::function<std::optional<QString>()>;
+    // The "files" folder of the private storage root, where stored copies live; nullopt when
+    // there is no storage root.
+    using FilesDirectory = std::function<std::optional<QString>()>;
 
     struct SuppressionSets {
         QSet<QString>& suppressedFileCapturePaths;
         QSet<QString>& suppressedFileCaptureFingerprints;
-        QSet<QString>& suppressedTextCaptures;
+        QSet<text::CanonicalKey>& suppressedTextCaptures;
     };
 
     // Images in a mixed paste are shown at most this wide.
     static constexpr int maximumAttachmentWidth = 420;
 
     ClipboardPasteboardWriter(Pasteboard& pasteboard, SuppressionSets suppression,
-                              PasteboardFileURL pasteboardFileURL, StorageRoot storageRoot);
+                              PasteboardFileURL pasteboardFileURL, FilesDirectory filesDirectory);
 
     // Texts as one string joined by line feeds, or only files as file URLs. False when nothing
     // was written; a write the clipboard refused also withdraws the file suppression it made.
@@ -117,7 +119,7 @@ private:
     Pasteboard& m_pasteboard;
     SuppressionSets m_suppression;
     PasteboardFileURL m_pasteboardFileURL;
-    StorageRoot m_storageRoot;
+    FilesDirectory m_filesDirectory;
 };
 
 } // namespace zelko

@@ -2,7 +2,9 @@
 
 #include "app/AppLanguageController.h"
 #include "capture/BackgroundRunner.h"
+#include "capture/ClipboardFilter.h"
 #include "capture/FloatingPastePresenter.h"
+#include "capture/SmartPasteCandidates.h"
 #include "foundation/Log.h"
 #include "foundation/Uuid.h"
 #include "history/AppTargetIdentity.h"
@@ -152,6 +154,21 @@ ClipboardViewModel::ClipboardViewModel(Dependencies dependencies, QObject* paren
       m_backgroundRunner(dependencies.backgroundRunner), m_floatingPaste(dependencies.floatingPaste),
       m_windowList(dependencies.windowList) {
     assertMainThread();
+    m_selection = new ClipboardSelectionModel(
+        [this]() -> const QList<ClipboardEntry>& { return m_filteredEntries; },
+        [this]() -> std::optional<qsizetype> { return currentLimits().maxMultiSelect; }, this);
+    connect(m_selection, &ClipboardSelectionModel::selectedEntryIDsAssigned, this, [this] {
+        Q_EMIT selectedEntryIDsChanged();
+        Q_EMIT changed();
+    });
+    m_writer = std::make_unique<ClipboardPasteboardWriter>(
+        m_pasteboard,
+        ClipboardPasteboardWriter::SuppressionSets{
+            m_suppressedFileCapturePaths, m_suppressedFileCaptureFingerprints, m_suppressedTextCaptures},
+        [this](const ClipboardEntry& entry, QSet<QString>& usedNames) {
+            return pasteboardFileURL(entry, usedNames);
+        },
+        [this] { return m_filesDirectory; });
     // The watcher remembers the current change count, so what the clipboard holds now is not
     // captured.
     m_monitor = std::make_unique<ClipboardMonitor>(
@@ -163,6 +180,7 @@ ClipboardViewModel::ClipboardViewModel(Dependencies dependencies, QObject* paren
     // Silent: nothing is reported and no stored copy is deleted.
     const QList<ClipboardEntry> pruned = prunedEntries(loaded, m_scheduler.now());
     setEntries(pruned);
+    m_smartPasteUsageStore = SmartPasteUsageStore::loadSmartPasteUsage(m_defaults);
     refreshFilteredEntries();
     if (!entryListsEqual(pruned, loaded))
         m_store.save(pruned);
@@ -1393,6 +1411,7 @@ void ClipboardViewModel::updateEntryText(const QUuid& id, const QString& newText
 
 void ClipboardViewModel::invalidateEntryCaches(const QUuid& id) {
     m_contentKindCache.remove(id);
+    m_groupingProfileCache.remove(id);
     m_entryPreviewCache.remove(id);
     m_linkURLCache.remove(id);
 }
@@ -1493,6 +1512,7 @@ void ClipboardViewModel::setContentKind(ClipboardContentKind kind, const QUuid& 
                                                                             : content_kind::rawValue(kind));
     updated[index].setUpdatedAt(m_scheduler.now());
     m_contentKindCache.remove(id);
+    m_groupingProfileCache.remove(id);
     setEntries(std::move(updated));
     scheduleSave();
 }
@@ -1566,122 +1586,130 @@ void ClipboardViewModel::presentFloatingPasteIfNeeded(const QList<ClipboardEntry
     m_floatingPaste->showFloatingPaste(newest->id(), ids, floatingPasteVisibleSeconds());
 }
 
-// MARK: Filtering and selection (minimal; replaced by the filtering and selection components)
+// MARK: Filtering and search
 
 void ClipboardViewModel::pruneEntryCaches() {
     if (m_linkURLCache.isEmpty() && m_contentKindCache.isEmpty() && m_entryPreviewCache.isEmpty() &&
-        m_imagePreviewCache.isEmpty() && m_imagePopoverPreviewCache.isEmpty())
+        m_imagePreviewCache.isEmpty() && m_imagePopoverPreviewCache.isEmpty() &&
+        m_groupingProfileCache.isEmpty())
         return;
-    QSet<QUuid> ids;
-    ids.reserve(m_entries.size());
-    for (const ClipboardEntry& entry : m_entries)
-        ids.insert(entry.id());
-    m_linkURLCache.removeIf([&ids](const auto& item) { return !ids.contains(item.key()); });
-    m_contentKindCache.removeIf([&ids](const auto& item) { return !ids.contains(item.key()); });
-    m_entryPreviewCache.removeIf([&ids](const auto& item) { return !ids.contains(item.key()); });
-    m_imagePreviewCache.removeIf([&ids](const auto& item) { return !ids.contains(item.key()); });
-    m_imagePopoverPreviewCache.removeIf([&ids](const auto& item) { return !ids.contains(item.key()); });
+    const QSet<QUuid> ids = ClipboardFilter::entryIDs(m_entries);
+    ClipboardFilter::pruneEntryCache(m_linkURLCache, ids);
+    ClipboardFilter::pruneEntryCache(m_contentKindCache, ids);
+    ClipboardFilter::pruneEntryCache(m_entryPreviewCache, ids);
+    ClipboardFilter::pruneEntryCache(m_imagePreviewCache, ids);
+    ClipboardFilter::pruneEntryCache(m_imagePopoverPreviewCache, ids);
+    ClipboardFilter::pruneEntryCache(m_groupingProfileCache, ids);
 }
 
 void ClipboardViewModel::refreshFilteredEntries() {
     pruneEntryCaches();
-    const QString needle = text::trimmedWhitespaceAndNewlines(m_query);
-    QList<ClipboardEntry> filtered;
-    for (const ClipboardEntry& entry : m_entries) {
-        if (entry.isDeleted())
-            continue;
-        if (!needle.isEmpty() && !entry.content().contains(needle, Qt::CaseInsensitive))
-            continue;
-        if (!m_selectedContentKinds.isEmpty() && !m_selectedContentKinds.contains(contentKind(entry)))
-            continue;
-        filtered.append(entry);
-    }
-    m_filteredEntries = std::move(filtered);
+    ClipboardFilterResult result = ClipboardFilter::refreshFilteredEntries(
+        m_entries, m_query, m_selectedContentKinds,
+        [this](const ClipboardEntry& entry) { return contentKind(entry); }, m_groupingProfileCache);
+    m_filteredEntries = std::move(result.filteredEntries);
     Q_EMIT filteredEntriesChanged();
-    QList<ClipboardEntryGroup> pinnedGroups;
-    QList<ClipboardEntryGroup> regularGroups;
-    for (const ClipboardEntry& entry : m_filteredEntries) {
-        ClipboardEntryGroup group{uuidUpperString(entry.id()), QString(), std::nullopt, {entry}};
-        (entry.isPinned() ? pinnedGroups : regularGroups).append(std::move(group));
-    }
-    m_pinnedGroups = std::move(pinnedGroups);
+    m_pinnedGroups = std::move(result.pinnedGroups);
     Q_EMIT pinnedGroupsChanged();
-    m_regularGroups = std::move(regularGroups);
+    m_regularGroups = std::move(result.regularGroups);
     Q_EMIT regularGroupsChanged();
-    m_numberShortcutPositions.clear();
-    int position = 0;
-    for (const auto* groups : {&m_pinnedGroups, &m_regularGroups}) {
-        for (const ClipboardEntryGroup& group : *groups) {
-            for (const ClipboardEntry& entry : group.entries) {
-                if (position >= 9)
-                    break;
-                if (!m_numberShortcutPositions.contains(entry.id()))
-                    m_numberShortcutPositions.insert(entry.id(), position++);
-            }
-        }
-    }
+    m_numberShortcutPositions = std::move(result.numberShortcutPositions);
     Q_EMIT changed();
 }
 
-void ClipboardViewModel::setSelection(QSet<QUuid> ids, QList<QUuid> order) {
-    m_selectedEntryIDs = std::move(ids);
-    m_selectedEntryOrder = std::move(order);
-    Q_EMIT selectedEntryIDsChanged();
-    Q_EMIT changed();
+QList<ClipboardEntry> ClipboardViewModel::displayedEntries() const {
+    return ClipboardFilter::displayedEntries(m_pinnedGroups, m_regularGroups);
 }
+
+QList<ClipboardEntry> ClipboardViewModel::pinnedFilteredEntries() const {
+    return ClipboardFilter::pinnedFilteredEntries(m_filteredEntries);
+}
+
+void ClipboardViewModel::toggleContentKindFilter(ClipboardContentKind kind) {
+    setSelectedContentKinds(ClipboardFilter::toggledContentKinds(m_selectedContentKinds, kind));
+}
+
+QList<ClipboardEntryGroup> ClipboardViewModel::groupSimilarEntries(const QList<ClipboardEntry>& entries) {
+    return zelko::groupSimilarEntries(
+        entries, [this](const ClipboardEntry& entry) { return contentKind(entry); }, m_groupingProfileCache);
+}
+
+// MARK: Selection
 
 void ClipboardViewModel::clearSelection() {
-    setSelection({}, {});
-    m_selectionAnchorID.reset();
-    m_selectionFocusID.reset();
+    m_selection->clearSelection();
 }
 
 void ClipboardViewModel::syncSelectionWithVisibleEntries() {
-    if (m_selectedEntryOrder.isEmpty() && m_selectedEntryIDs.isEmpty() && !m_selectionAnchorID &&
-        !m_selectionFocusID) {
-        setSelection({}, {});
-        return;
-    }
-    QSet<QUuid> visible;
-    for (const ClipboardEntry& entry : m_filteredEntries)
-        visible.insert(entry.id());
-    QList<QUuid> order;
-    for (const QUuid& id : m_selectedEntryOrder) {
-        if (visible.contains(id) && m_selectedEntryIDs.contains(id) && !order.contains(id))
-            order.append(id);
-    }
-    if (m_selectionAnchorID && !visible.contains(*m_selectionAnchorID))
-        m_selectionAnchorID.reset();
-    if (m_selectionFocusID && !visible.contains(*m_selectionFocusID))
-        m_selectionFocusID.reset();
-    if (order.isEmpty()) {
-        m_selectionAnchorID.reset();
-        m_selectionFocusID.reset();
-    }
-    setSelection(QSet<QUuid>(order.begin(), order.end()), order);
+    m_selection->syncSelectionWithVisibleEntries();
 }
 
 QList<ClipboardEntry> ClipboardViewModel::orderedSelectedEntries() const {
-    QList<ClipboardEntry> result;
-    for (const QUuid& id : m_selectedEntryOrder) {
-        const auto it = std::find_if(m_filteredEntries.begin(), m_filteredEntries.end(),
-                                     [&id](const ClipboardEntry& e) { return e.id() == id; });
-        if (it != m_filteredEntries.end())
-            result.append(*it);
-    }
-    if (result.isEmpty() && !m_filteredEntries.isEmpty())
-        result.append(m_filteredEntries.first());
-    return result;
+    return m_selection->orderedSelectedEntries();
 }
 
-void ClipboardViewModel::selectEntry(const QUuid& id) {
-    const bool visible = std::any_of(m_filteredEntries.begin(), m_filteredEntries.end(),
-                                     [&id](const ClipboardEntry& e) { return e.id() == id; });
-    if (!visible)
-        return;
-    setSelection({id}, {id});
-    m_selectionAnchorID = id;
-    m_selectionFocusID = id;
+void ClipboardViewModel::selectEntry(const QUuid& id, Qt::KeyboardModifiers modifiers) {
+    m_selection->selectEntry(id, modifiers);
+}
+
+void ClipboardViewModel::moveSelection(int offset, bool extending) {
+    m_selection->moveSelection(offset, extending);
+}
+
+bool ClipboardViewModel::selectRange(qsizetype anchorPosition, qsizetype targetPosition) {
+    return m_selection->selectRange(anchorPosition, targetPosition);
+}
+
+std::optional<QUuid> ClipboardViewModel::focusedEntryID() const {
+    return m_selection->focusedEntryID();
+}
+
+// MARK: Writing entries to the clipboard
+
+bool ClipboardViewModel::copyEntriesToPasteboard(const QList<ClipboardEntry>& entries) {
+    return m_writer->copyEntriesToPasteboard(entries);
+}
+
+bool ClipboardViewModel::copyEntriesToPasteboardSuppressingCapture(const QList<ClipboardEntry>& entries) {
+    return m_writer->copyEntriesToPasteboardSuppressingCapture(entries);
+}
+
+std::optional<QList<QUrl>> ClipboardViewModel::resolvedFileURLs(const QList<ClipboardEntry>& entries) {
+    return m_writer->resolvedFileURLs(entries);
+}
+
+std::optional<ClipboardViewModel::MixedPastePayload>
+ClipboardViewModel::makeMixedPastePayload(const QList<ClipboardEntry>& entries, PasteMode mode,
+                                          const QString& separator) {
+    return m_writer->makeMixedPastePayload(entries, mode, separator);
+}
+
+bool ClipboardViewModel::writeMixedPastePayload(const MixedPastePayload& payload, bool registersSuppression) {
+    return m_writer->writeMixedPastePayload(payload, registersSuppression);
+}
+
+QString ClipboardViewModel::copyFailureMessage(const QList<ClipboardEntry>& entries) const {
+    return m_writer->copyFailureMessage(entries);
+}
+
+// MARK: Smart Paste usage and candidates
+
+std::optional<ClipboardEntry> ClipboardViewModel::entryMatchingPasteboard() const {
+    return smart_paste::entryMatchingPasteboard(
+        m_pasteboard, m_entries, [this](const ClipboardEntry& entry) { return fileURL(entry); });
+}
+
+std::optional<ClipboardEntry> ClipboardViewModel::topFilteredEntry(bool preferUnpinned) const {
+    return smart_paste::topFilteredEntry(m_filteredEntries, preferUnpinned);
+}
+
+void ClipboardViewModel::recordSmartPasteUsage(const QList<ClipboardEntry>& entries,
+                                               const std::optional<QString>& bundleIdentifier) {
+    m_smartPasteUsageStore.recordSmartPasteUsage(entries, bundleIdentifier, m_defaults);
+}
+
+void ClipboardViewModel::saveSmartPasteUsage() {
+    m_smartPasteUsageStore.saveSmartPasteUsage(m_defaults);
 }
 
 } // namespace zelko

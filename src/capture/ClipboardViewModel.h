@@ -2,10 +2,14 @@
 
 #include "capture/ClipboardChange.h"
 #include "capture/ClipboardEntryGroup.h"
+#include "capture/ClipboardEntryGrouping.h"
 #include "capture/ClipboardHistoryClearEvent.h"
 #include "capture/ClipboardMonitor.h"
+#include "capture/ClipboardPasteboardWriter.h"
+#include "capture/ClipboardSelectionModel.h"
 #include "capture/ClipboardToastMessage.h"
 #include "capture/HistoryLimits.h"
+#include "capture/SmartPasteUsageStore.h"
 #include "foundation/Scheduler.h"
 #include "foundation/Text.h"
 #include "history/ClipboardContentKind.h"
@@ -63,6 +67,7 @@ class ClipboardViewModel : public QObject {
     Q_OBJECT
 public:
     using LimitsProvider = std::function<HistoryLimits()>;
+    using MixedPastePayload = zelko::MixedPastePayload;
 
     struct Dependencies {
         HistoryStoring& store;
@@ -113,12 +118,14 @@ public:
     const QList<ClipboardEntryGroup>& pinnedGroups() const { return m_pinnedGroups; }
     const QList<ClipboardEntryGroup>& regularGroups() const { return m_regularGroups; }
     const QHash<QUuid, int>& numberShortcutPositions() const { return m_numberShortcutPositions; }
-    const QSet<QUuid>& selectedEntryIDs() const { return m_selectedEntryIDs; }
+    const QSet<QUuid>& selectedEntryIDs() const { return m_selection->selectedEntryIDs(); }
     int interactionResetCount() const { return m_interactionResetCount; }
     const std::optional<ClipboardToastMessage>& toastMessage() const { return m_toastMessage; }
     const std::optional<ClipboardHistoryClearEvent>& historyClearEvent() const { return m_historyClearEvent; }
     bool isRestoringStoredHistory() const { return m_isRestoringStoredHistory; }
-    const QList<QUuid>& selectedEntryOrder() const { return m_selectedEntryOrder; }
+    const QList<QUuid>& selectedEntryOrder() const { return m_selection->selectedEntryOrder(); }
+    const std::optional<QUuid>& selectionAnchorID() const { return m_selection->selectionAnchorID(); }
+    const std::optional<QUuid>& selectionFocusID() const { return m_selection->selectionFocusID(); }
 
     // MARK: Suppression of the program's own clipboard writes
 
@@ -263,15 +270,53 @@ public:
     void presentFloatingPasteIfNeeded(const QList<ClipboardEntry>& entries);
     int floatingPasteVisibleSeconds() const;
 
-    // MARK: Filtering and selection (the least the history needs; the full behaviour comes with
-    // the filtering and selection components)
+    // MARK: Filtering and search
 
     void refreshFilteredEntries();
     void pruneEntryCaches();
+    QList<ClipboardEntry> displayedEntries() const;
+    QList<ClipboardEntry> pinnedFilteredEntries() const;
+    void toggleContentKindFilter(ClipboardContentKind kind);
+
+    // MARK: Selection
+
     void clearSelection();
     void syncSelectionWithVisibleEntries();
     QList<ClipboardEntry> orderedSelectedEntries() const;
-    void selectEntry(const QUuid& id);
+    // Only Shift and Control (the Command of other desktops) are read.
+    void selectEntry(const QUuid& id, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void moveSelection(int offset, bool extending);
+    bool selectRange(qsizetype anchorPosition, qsizetype targetPosition);
+    std::optional<QUuid> focusedEntryID() const;
+
+    // MARK: Writing entries to the clipboard
+
+    bool copyEntriesToPasteboard(const QList<ClipboardEntry>& entries);
+    // Registers the text it writes against re-capture first; a failed copy withdraws it.
+    bool copyEntriesToPasteboardSuppressingCapture(const QList<ClipboardEntry>& entries);
+    std::optional<QList<QUrl>> resolvedFileURLs(const QList<ClipboardEntry>& entries);
+    std::optional<MixedPastePayload> makeMixedPastePayload(const QList<ClipboardEntry>& entries,
+                                                           PasteMode mode, const QString& separator);
+    // Clears the clipboard and writes the payload, registering it when asked; a refused write
+    // withdraws the registration.
+    bool writeMixedPastePayload(const MixedPastePayload& payload, bool registersSuppression);
+    QString copyFailureMessage(const QList<ClipboardEntry>& entries) const;
+
+    // MARK: Smart Paste usage and candidates
+
+    std::optional<ClipboardEntry> entryMatchingPasteboard() const;
+    std::optional<ClipboardEntry> topFilteredEntry(bool preferUnpinned) const;
+    void recordSmartPasteUsage(const QList<ClipboardEntry>& entries,
+                               const std::optional<QString>& bundleIdentifier);
+    void saveSmartPasteUsage();
+    const SmartPasteUsageStore& smartPasteUsageStore() const { return m_smartPasteUsageStore; }
+    static QString smartPasteFingerprint(const ClipboardEntry& entry) {
+        return SmartPasteUsageStore::smartPasteFingerprint(entry);
+    }
+
+    // MARK: Grouping
+
+    QList<ClipboardEntryGroup> groupSimilarEntries(const QList<ClipboardEntry>& entries);
 
 Q_SIGNALS:
     void entriesChanged();
@@ -301,7 +346,6 @@ private:
     void restoreUnpinnedPositions(const ClipboardEntry& entry, QList<ClipboardEntry>& list);
     void observeHistoryRecovery();
     HistoryLimits currentLimits() const;
-    void setSelection(QSet<QUuid> ids, QList<QUuid> order);
     void setToast(std::optional<ClipboardToastMessage> message);
     std::optional<QString> stagingDirectory() const;
 
@@ -313,7 +357,6 @@ private:
     QList<ClipboardEntryGroup> m_pinnedGroups;
     QList<ClipboardEntryGroup> m_regularGroups;
     QHash<QUuid, int> m_numberShortcutPositions;
-    QSet<QUuid> m_selectedEntryIDs;
     int m_interactionResetCount = 0;
     std::optional<ClipboardToastMessage> m_toastMessage;
     std::optional<ClipboardHistoryClearEvent> m_historyClearEvent;
@@ -328,10 +371,8 @@ private:
     std::unique_ptr<ClipboardMonitor> m_monitor;
     HistoryStoring& m_store;
     LimitsProvider m_limitsProvider;
-    QList<QUuid> m_selectedEntryOrder;
     QHash<QUuid, ClipboardPinRestorePosition> m_pinRestorePositions;
-    std::optional<QUuid> m_selectionAnchorID;
-    std::optional<QUuid> m_selectionFocusID;
+    ClipboardSelectionModel* m_selection = nullptr;
     QSet<QString> m_suppressedFileCapturePaths;
     QSet<QString> m_suppressedFileCaptureFingerprints;
     QSet<text::CanonicalKey> m_suppressedTextCaptures;
@@ -339,6 +380,8 @@ private:
     quint64 m_latestFileProcessingToken = 0;
     QHash<QUuid, QUrl> m_linkURLCache;
     QHash<QUuid, ClipboardContentKind> m_contentKindCache;
+    ClipboardEntryGroupingProfileCache m_groupingProfileCache;
+    SmartPasteUsageStore m_smartPasteUsageStore;
     QHash<QUuid, ClipboardEntryPreview> m_entryPreviewCache;
     QHash<QUuid, QImage> m_imagePreviewCache;
     QHash<QUuid, QImage> m_imagePopoverPreviewCache;
@@ -352,6 +395,7 @@ private:
     BackgroundRunner& m_backgroundRunner;
     FloatingPastePresenter* m_floatingPaste;
     const WindowList* m_windowList = nullptr;
+    std::unique_ptr<ClipboardPasteboardWriter> m_writer;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

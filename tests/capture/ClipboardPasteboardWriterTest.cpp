@@ -60,7 +60,7 @@ protected:
     MemoryPasteboard pasteboard;
     QSet<QString> suppressedPaths{QStringLiteral("/older/write.txt")};
     QSet<QString> suppressedFingerprints{QStringLiteral("older")};
-    QSet<QString> suppressedTexts;
+    QSet<text::CanonicalKey> suppressedTexts;
     QStringList stagedNames;
     ClipboardPasteboardWriter writer{
         pasteboard,
@@ -72,7 +72,7 @@ protected:
                 return std::nullopt;
             return QUrl::fromLocalFile(pathOf(entry));
         },
-        [this]() -> std::optional<QString> { return storageRoot.path(); }};
+        [this]() -> std::optional<QString> { return storageRoot.filePath(QStringLiteral("files")); }};
 };
 
 TEST_F(ClipboardPasteboardWriterTest, TombstonesAloneWriteNothing) {
@@ -137,16 +137,18 @@ TEST_F(ClipboardPasteboardWriterTest, ACopyThatRegistersItsTextWithdrawsItWhenRe
 
     pasteboard.setFailsWrites(false);
     EXPECT_TRUE(writer.copyEntriesToPasteboardSuppressingCapture({entry}));
-    EXPECT_EQ(suppressedTexts, QSet<QString>{QStringLiteral("from the cloud")});
+    EXPECT_EQ(suppressedTexts,
+              QSet<text::CanonicalKey>{text::CanonicalKey(QStringLiteral("from the cloud"))});
 
     // A text registered by an earlier write is not taken away by a later failure.
     pasteboard.setFailsWrites(true);
     EXPECT_FALSE(writer.copyEntriesToPasteboardSuppressingCapture({entry}));
-    EXPECT_EQ(suppressedTexts, QSet<QString>{QStringLiteral("from the cloud")});
+    EXPECT_EQ(suppressedTexts,
+              QSet<text::CanonicalKey>{text::CanonicalKey(QStringLiteral("from the cloud"))});
     // An empty text is never registered.
     pasteboard.setFailsWrites(false);
     EXPECT_TRUE(writer.copyEntriesToPasteboardSuppressingCapture({textEntry(QString())}));
-    EXPECT_FALSE(suppressedTexts.contains(QString()));
+    EXPECT_FALSE(suppressedTexts.contains(text::CanonicalKey(QString())));
 }
 
 TEST_F(ClipboardPasteboardWriterTest, FailureMessages) {
@@ -321,7 +323,7 @@ TEST_F(ClipboardPasteboardWriterTest, WritingAPayloadRegistersItAndWithdrawsItWh
 
     pasteboard.setFailsWrites(false);
     EXPECT_TRUE(writer.writeMixedPastePayload(*payload, true));
-    EXPECT_EQ(suppressedTexts, QSet<QString>{QStringLiteral("A")});
+    EXPECT_EQ(suppressedTexts, QSet<text::CanonicalKey>{text::CanonicalKey(QStringLiteral("A"))});
     EXPECT_EQ(suppressedPaths, payload->fileCapturePathsForSuppression);
     EXPECT_EQ(pasteboard.fileURLs()->size(), 1);
 
