@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace zelko {
 
@@ -171,23 +172,57 @@ double ClipboardEntryGroupingProfile::prefixRatio(const ClipboardEntryGroupingPr
     return double(common) / double(std::max(left.size(), right.size()));
 }
 
-ClipboardEntryGroup makeGroup(const QList<ClipboardEntry>& entries, const ContentKindOf& kindOf) {
+namespace {
+
+// The texts of one grouping pass, looked up once per pass rather than once per group.
+class GroupTitles {
+public:
+    const QString& kindTitle(ClipboardContentKind kind) {
+        auto found = m_kindTitles.constFind(kind);
+        if (found == m_kindTitles.cend())
+            found = m_kindTitles.insert(kind, content_kind::title(kind));
+        return *found;
+    }
+    QString blockTitle(ClipboardContentKind kind) {
+        if (!m_blockFormat)
+            m_blockFormat = appLocalizedString(QStringLiteral("%1 Block"));
+        return m_blockFormat->arg(kindTitle(kind));
+    }
+    QString countSubtitle(qsizetype count) {
+        if (!m_countFormat)
+            m_countFormat = appLocalizedString(QStringLiteral("%1 consecutive copies"));
+        return m_countFormat->arg(count);
+    }
+
+private:
+    QHash<ClipboardContentKind, QString> m_kindTitles;
+    std::optional<QString> m_blockFormat;
+    std::optional<QString> m_countFormat;
+};
+
+ClipboardEntryGroup makeGroup(QList<ClipboardEntry> entries, ClipboardContentKind kind, GroupTitles& titles) {
     Q_ASSERT(!entries.isEmpty());
     QStringList ids;
     ids.reserve(entries.size());
     for (const auto& entry : entries)
         ids.append(uuidUpperString(entry.id()));
-    const QString kindTitle = content_kind::title(kindOf(entries.first()));
     ClipboardEntryGroup group;
     group.id = ids.join(QLatin1Char('-'));
-    group.entries = entries;
     if (entries.size() == 1) {
-        group.title = kindTitle;
+        group.title = titles.kindTitle(kind);
     } else {
-        group.title = appLocalizedString(QStringLiteral("%1 Block")).arg(kindTitle);
-        group.subtitle = appLocalizedString(QStringLiteral("%1 consecutive copies")).arg(entries.size());
+        group.title = titles.blockTitle(kind);
+        group.subtitle = titles.countSubtitle(entries.size());
     }
+    group.entries = std::move(entries);
     return group;
+}
+
+} // namespace
+
+ClipboardEntryGroup makeGroup(const QList<ClipboardEntry>& entries, const ContentKindOf& kindOf) {
+    GroupTitles titles;
+    return makeGroup(entries, kindOf(entries.first()), titles);
 }
 
 QList<ClipboardEntryGroup> groupSimilarEntries(const QList<ClipboardEntry>& entries,
@@ -209,6 +244,7 @@ QList<ClipboardEntryGroup> groupSimilarEntries(const QList<ClipboardEntry>& entr
                                                         *profileCache.constFind(b.id()), kind);
     };
 
+    GroupTitles titles;
     QList<ClipboardEntry> run{entries.first()};
     ClipboardContentKind runKind = kindOf(entries.first());
     for (qsizetype i = 1; i < entries.size(); ++i) {
@@ -222,11 +258,10 @@ QList<ClipboardEntryGroup> groupSimilarEntries(const QList<ClipboardEntry>& entr
             run.append(entry);
             continue;
         }
-        groups.append(makeGroup(run, kindOf));
-        run = {entry};
+        groups.append(makeGroup(std::exchange(run, {entry}), runKind, titles));
         runKind = kind;
     }
-    groups.append(makeGroup(run, kindOf));
+    groups.append(makeGroup(std::move(run), runKind, titles));
     return groups;
 }
 
