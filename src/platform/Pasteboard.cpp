@@ -6,6 +6,22 @@
 
 namespace zelko {
 
+bool Pasteboard::setString(const QString& text) {
+    return setData(PasteboardType::string, text.toUtf8());
+}
+
+bool Pasteboard::setData(const QString& type, const QByteArray& bytes) {
+    PasteboardContent added;
+    added.set(type, bytes);
+    return addContent(added);
+}
+
+bool Pasteboard::writeObjects(const QList<PasteboardObject>& objects) {
+    if (objects.isEmpty())
+        return false;
+    return addContent(PasteboardContent::forObjects(objects));
+}
+
 PasteboardContent PasteboardContent::forObjects(const QList<PasteboardObject>& objects) {
     // X11 has one item per selection: texts and file paths go into the text form in order,
     // and the files also go into the file-list forms so that file managers paste them.

@@ -30,6 +30,8 @@ inline const QString passwordManagerHint = QStringLiteral("x-kde-passwordManager
 // One item of a multi-object write: a text or a file URL.
 using PasteboardObject = std::variant<QString, QUrl>;
 
+struct PasteboardContent;
+
 // The general clipboard. Reads reflect the current owner's offer; writes replace it.
 // Write results are real: false means the clipboard did not take what was written.
 class Pasteboard : public QObject {
@@ -49,10 +51,14 @@ public:
 
     // Starts a new, empty content. Following set* calls add types to it.
     virtual void clearContents() = 0;
-    virtual bool setString(const QString& text) = 0;
-    virtual bool setData(const QString& type, const QByteArray& bytes) = 0;
+    bool setString(const QString& text);
+    bool setData(const QString& type, const QByteArray& bytes);
     // Writes texts and file URLs as the clipboard's content, in order.
-    virtual bool writeObjects(const QList<PasteboardObject>& objects) = 0;
+    bool writeObjects(const QList<PasteboardObject>& objects);
+
+protected:
+    // Adds forms to the content started by the last clearContents; false when refused.
+    virtual bool addContent(const PasteboardContent& added) = 0;
 };
 
 } // namespace zelko

@@ -90,7 +90,7 @@ void QtClipboardPasteboard::clearContents() {
     m_clipboard->clear(QClipboard::Clipboard);
 }
 
-bool QtClipboardPasteboard::publish(const PasteboardContent& added) {
+bool QtClipboardPasteboard::addContent(const PasteboardContent& added) {
     for (const auto& [type, bytes] : added.entries)
         m_pending.set(type, bytes);
     auto* mime = new QMimeData;
@@ -103,24 +103,6 @@ bool QtClipboardPasteboard::publish(const PasteboardContent& added) {
     m_clipboard->setMimeData(mime, QClipboard::Clipboard);
     // QClipboard reports no error; owning the selection afterwards is the proof of the write.
     return m_clipboard->ownsClipboard() || QGuiApplication::platformName() == QLatin1String("offscreen");
-}
-
-bool QtClipboardPasteboard::setString(const QString& text) {
-    PasteboardContent added;
-    added.set(PasteboardType::string, text.toUtf8());
-    return publish(added);
-}
-
-bool QtClipboardPasteboard::setData(const QString& type, const QByteArray& bytes) {
-    PasteboardContent added;
-    added.set(type, bytes);
-    return publish(added);
-}
-
-bool QtClipboardPasteboard::writeObjects(const QList<PasteboardObject>& objects) {
-    if (objects.isEmpty())
-        return false;
-    return publish(PasteboardContent::forObjects(objects));
 }
 
 } // namespace zelko

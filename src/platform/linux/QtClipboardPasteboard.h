@@ -22,13 +22,10 @@ public:
     std::optional<QImage> image() const override;
 
     void clearContents() override;
-    bool setString(const QString& text) override;
-    bool setData(const QString& type, const QByteArray& bytes) override;
-    bool writeObjects(const QList<PasteboardObject>& objects) override;
 
 private:
     const QMimeData* currentMimeData() const;
-    bool publish(const PasteboardContent& added);
+    bool addContent(const PasteboardContent& added) override;
 
     QClipboard* m_clipboard;
     PasteboardContent m_pending;

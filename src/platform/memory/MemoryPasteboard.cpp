@@ -44,7 +44,7 @@ void MemoryPasteboard::clearContents() {
     ++m_changeCount;
 }
 
-bool MemoryPasteboard::write(const PasteboardContent& added) {
+bool MemoryPasteboard::addContent(const PasteboardContent& added) {
     if (m_failsWrites)
         return false;
     for (const auto& [type, bytes] : added.entries)
@@ -52,24 +52,6 @@ bool MemoryPasteboard::write(const PasteboardContent& added) {
     ++m_changeCount;
     m_writeLog.append(m_content);
     return true;
-}
-
-bool MemoryPasteboard::setString(const QString& text) {
-    PasteboardContent added;
-    added.set(PasteboardType::string, text.toUtf8());
-    return write(added);
-}
-
-bool MemoryPasteboard::setData(const QString& type, const QByteArray& bytes) {
-    PasteboardContent added;
-    added.set(type, bytes);
-    return write(added);
-}
-
-bool MemoryPasteboard::writeObjects(const QList<PasteboardObject>& objects) {
-    if (objects.isEmpty())
-        return false;
-    return write(PasteboardContent::forObjects(objects));
 }
 
 void MemoryPasteboard::simulateCopy(const PasteboardContent& content) {

@@ -20,9 +20,6 @@ public:
     std::optional<QImage> image() const override;
 
     void clearContents() override;
-    bool setString(const QString& text) override;
-    bool setData(const QString& type, const QByteArray& bytes) override;
-    bool writeObjects(const QList<PasteboardObject>& objects) override;
 
     // Another application copies: replaces the content and moves the change count once.
     void simulateCopy(const PasteboardContent& content);
@@ -37,7 +34,7 @@ public:
     const QList<PasteboardContent>& writeLog() const { return m_writeLog; }
 
 private:
-    bool write(const PasteboardContent& added);
+    bool addContent(const PasteboardContent& added) override;
 
     PasteboardContent m_content;
     QList<PasteboardContent> m_writeLog;
