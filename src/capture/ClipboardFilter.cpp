@@ -21,25 +21,29 @@ bool needsComposition(const QString& text) {
     return false;
 }
 
+// `query` is canonical and not empty.
+bool containsCanonical(const QString& content, const QString& query) {
+    const QString canonicalContent = needsComposition(content) ? text::canonical(content) : content;
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype found = canonicalContent.indexOf(query, from, Qt::CaseInsensitive);
+        if (found < 0)
+            return false;
+        // A match that ends inside a character (before a combining mark) is no match: "e" does
+        // not find the "e" of an accented letter.
+        const qsizetype end = found + query.size();
+        if (end >= canonicalContent.size() || !isMark(canonicalContent.at(end)))
+            return true;
+        from = found + 1;
+    }
+}
+
 } // namespace
 
 bool ClipboardFilter::matchesSearch(const QString& content, const QString& query) {
     if (query.isEmpty())
         return true;
-    const QString canonicalQuery = needsComposition(query) ? text::canonical(query) : query;
-    const QString canonicalContent = needsComposition(content) ? text::canonical(content) : content;
-    qsizetype from = 0;
-    while (true) {
-        const qsizetype found = canonicalContent.indexOf(canonicalQuery, from, Qt::CaseInsensitive);
-        if (found < 0)
-            return false;
-        // A match that ends inside a character (before a combining mark) is no match: "e" does
-        // not find the "e" of an accented letter.
-        const qsizetype end = found + canonicalQuery.size();
-        if (end >= canonicalContent.size() || !isMark(canonicalContent.at(end)))
-            return true;
-        from = found + 1;
-    }
+    return containsCanonical(content, needsComposition(query) ? text::canonical(query) : query);
 }
 
 QList<ClipboardEntry> ClipboardFilter::filteredEntries(const QList<ClipboardEntry>& entries,
@@ -53,7 +57,7 @@ QList<ClipboardEntry> ClipboardFilter::filteredEntries(const QList<ClipboardEntr
     for (const auto& entry : entries) {
         if (entry.isDeleted())
             continue;
-        if (!matchesSearch(entry.content(), trimmed))
+        if (!trimmed.isEmpty() && !containsCanonical(entry.content(), trimmed))
             continue;
         if (!selectedContentKinds.isEmpty() && !selectedContentKinds.contains(kindOf(entry)))
             continue;

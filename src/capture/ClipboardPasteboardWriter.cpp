@@ -104,11 +104,17 @@ bool ClipboardPasteboardWriter::copyEntriesToPasteboard(const QList<ClipboardEnt
 
 bool ClipboardPasteboardWriter::copyEntriesToPasteboardSuppressingCapture(
     const QList<ClipboardEntry>& entries) {
+    const QList<ClipboardEntry> live = liveEntries(entries);
+    // Only a write of text is read back as text; files are kept out by their paths, and their
+    // names must not hold back the user's own copy of such a text.
+    const bool writesText =
+        std::any_of(live.cbegin(), live.cend(), [](const auto& e) { return !e.isFileEntry(); });
     QStringList contents;
-    for (const auto& entry : liveEntries(entries))
+    for (const auto& entry : live)
         contents.append(entry.content());
     const text::CanonicalKey key(contents.join(QLatin1Char('\n')));
-    const bool registered = !key.value.isEmpty() && !m_suppression.suppressedTextCaptures.contains(key);
+    const bool registered =
+        writesText && !key.value.isEmpty() && !m_suppression.suppressedTextCaptures.contains(key);
     if (registered)
         m_suppression.suppressedTextCaptures.insert(key);
     const bool copied = copyEntriesToPasteboard(entries);

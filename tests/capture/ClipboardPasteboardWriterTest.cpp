@@ -145,6 +145,11 @@ TEST_F(ClipboardPasteboardWriterTest, ACopyThatRegistersItsTextWithdrawsItWhenRe
     EXPECT_FALSE(writer.copyEntriesToPasteboardSuppressingCapture({entry}));
     EXPECT_EQ(suppressedTexts,
               QSet<text::CanonicalKey>{text::CanonicalKey(QStringLiteral("from the cloud"))});
+    // A copy of files registers no text: their names are not what the clipboard will hold.
+    suppressedTexts.clear();
+    pasteboard.setFailsWrites(false);
+    EXPECT_TRUE(writer.copyEntriesToPasteboardSuppressingCapture({fileEntry(QStringLiteral("named.txt"))}));
+    EXPECT_TRUE(suppressedTexts.isEmpty());
     // An empty text is never registered.
     pasteboard.setFailsWrites(false);
     EXPECT_TRUE(writer.copyEntriesToPasteboardSuppressingCapture({textEntry(QString())}));
