@@ -1,5 +1,6 @@
 #include "cloud/ZelkoCloudCrypto.h"
 #include "cloud/ZelkoCloudCryptoConstants.h"
+#include "cloud/ZelkoCloudPayload.h"
 #include "foundation/Crypto.h"
 #include "foundation/Uuid.h"
 
@@ -155,6 +156,30 @@ TEST_F(ZelkoCloudCryptoTest, OpeningChecksFormatAndEpoch) {
         Kind::epochMismatch);
     EXPECT_EQ(cryptoErrorKind([&] { cc::openSealedPayloadJson(sealed, itemID, QStringLiteral("user-2")); }),
               Kind::keyUnavailable);
+}
+
+TEST_F(ZelkoCloudCryptoTest, PayloadsSealAndOpen) {
+    ZelkoCloudPayload payload;
+    payload.id = itemID;
+    payload.content = QStringLiteral("hello");
+    payload.sourceDeviceID = QStringLiteral("device-a");
+    payload.sourceDeviceName = QStringLiteral("Desk");
+    payload.file = ZelkoCloudFileDescriptor{
+        QStringLiteral("a.png"), QStringLiteral("png"), std::nullopt, 10, true, false};
+
+    EXPECT_EQ(cryptoErrorKind([&] { cc::sealPayload(payload, QStringLiteral("user-1")); }),
+              Kind::keyUnavailable);
+    cc::setActiveContext(QStringLiteral("user-1"), 7, fixedKey);
+    const auto sealed = cc::sealPayload(payload, QStringLiteral("user-1"));
+    EXPECT_EQ(sealed.encryptionEpoch, 7);
+    EXPECT_EQ(sealed.encryptedPayload.size(), payload.encodedJson().size());
+    const auto opened = cc::openSealedPayloadJson(sealed, itemID, QStringLiteral("user-1"));
+    EXPECT_EQ(ZelkoCloudPayload::fromEncodedJson(opened), payload);
+
+    // An entry of the older queue form opens with whatever context is active.
+    const auto legacy = crypto::aesGcmSeal(
+        fixedKey, payload.encodedJson(), cc::legacyPendingAssociatedData({QStringLiteral("user-1"), 7, {}}));
+    EXPECT_EQ(cc::openLegacyPendingEntry(legacy.combined()), payload);
 }
 
 TEST_F(ZelkoCloudCryptoTest, SealingWithoutKeyFails) {
