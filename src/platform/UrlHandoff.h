@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QObject>
+#include <QUrl>
+
+namespace zelko {
+
+// Receives the program's own URLs ("zelko://...") that the desktop hands to a second launch of
+// the program, which forwards them to the running one.
+class UrlHandoff : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~UrlHandoff() override = default;
+
+Q_SIGNALS:
+    void urlReceived(const QUrl& url);
+};
+
+} // namespace zelko

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/UrlHandoff.h"
+
+#include <QDBusConnection>
+
+namespace zelko {
+
+// The running program's end of the URL handoff: it owns the session-bus name "app.zelko.Zelko"
+// and takes URLs through the method HandleUrl(s) of the interface "app.zelko.Zelko.UrlHandoff".
+// A second launch calls `forwardToRunningInstance` with the URL it was started with and exits.
+class DBusUrlHandoff final : public UrlHandoff {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "app.zelko.Zelko.UrlHandoff")
+public:
+    static inline const QString serviceName = QStringLiteral("app.zelko.Zelko");
+    static inline const QString objectPath = QStringLiteral("/app/zelko/Zelko/UrlHandoff");
+    static inline const QString interfaceName = QStringLiteral("app.zelko.Zelko.UrlHandoff");
+
+    explicit DBusUrlHandoff(QDBusConnection connection = QDBusConnection::sessionBus(),
+                            QObject* parent = nullptr);
+    ~DBusUrlHandoff() override;
+
+    // Registers the object and asks for the name; false when another process owns the name or
+    // the bus is missing.
+    bool registerOnBus();
+
+    // Hands `url` to the running instance; false when none answers.
+    static bool forwardToRunningInstance(const QUrl& url,
+                                         QDBusConnection connection = QDBusConnection::sessionBus());
+
+    // A URL the program takes at all: scheme "zelko", at most 8 KiB of text.
+    static bool isAcceptable(const QUrl& url);
+
+public Q_SLOTS:
+    // Called over D-Bus; returns whether the URL was taken.
+    bool HandleUrl(const QString& url);
+
+private:
+    QDBusConnection m_connection;
+    bool m_registered = false;
+};
+
+} // namespace zelko

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/UrlHandoff.h"
+
+namespace zelko {
+
+// Stands for a second launch that forwards a URL.
+class MemoryUrlHandoff final : public UrlHandoff {
+    Q_OBJECT
+public:
+    using UrlHandoff::UrlHandoff;
+    void deliver(const QUrl& url) { Q_EMIT urlReceived(url); }
+};
+
+} // namespace zelko

@@ -1,0 +1,36 @@
+#include "platform/memory/MemoryWebAuthenticationSession.h"
+
+namespace zelko {
+
+bool MemoryWebAuthenticationSession::start(const QUrl& url, const QString& callbackScheme,
+                                           Completion completion) {
+    if (m_completion)
+        cancel();
+    if (!startSucceeds)
+        return false;
+    startedURLs.append(url);
+    lastCallbackScheme = callbackScheme;
+    m_completion = std::move(completion);
+    return true;
+}
+
+void MemoryWebAuthenticationSession::cancel() {
+    finish({WebAuthenticationResult::Outcome::Cancelled, {}});
+}
+
+bool MemoryWebAuthenticationSession::deliverCallback(const QUrl& url) {
+    if (!m_completion || url.scheme() != lastCallbackScheme)
+        return false;
+    return finish({WebAuthenticationResult::Outcome::Callback, url});
+}
+
+bool MemoryWebAuthenticationSession::finish(const WebAuthenticationResult& result) {
+    if (!m_completion)
+        return false;
+    auto completion = std::move(m_completion);
+    m_completion = nullptr;
+    completion(result);
+    return true;
+}
+
+} // namespace zelko
