@@ -10,9 +10,9 @@ namespace zelko {
 using namespace accountjson;
 
 QJsonObject DeviceRequest::toJson() const {
-    return {{QStringLiteral("deviceId"), deviceId},     {QStringLiteral("deviceName"), deviceName},
+    return {{QStringLiteral("deviceId"), deviceId},         {QStringLiteral("deviceName"), deviceName},
             {QStringLiteral("distribution"), distribution}, {QStringLiteral("appVersion"), appVersion},
-            {QStringLiteral("appBuild"), appBuild},     {QStringLiteral("osVersion"), osVersion}};
+            {QStringLiteral("appBuild"), appBuild},         {QStringLiteral("osVersion"), osVersion}};
 }
 
 QJsonObject AppleRequest::toJson() const {

@@ -29,8 +29,7 @@ ZelkoAccountAPIError ZelkoAccountAPIError::server(const QString& message, int ht
 }
 
 ZelkoAccountAPIError ZelkoAccountAPIError::notSignedIn() {
-    return {Kind::NotSignedIn, appLocalizedString(QStringLiteral("Sign in with Apple to continue.")),
-            {}, 0};
+    return {Kind::NotSignedIn, appLocalizedString(QStringLiteral("Sign in with Apple to continue.")), {}, 0};
 }
 
 ZelkoAccountAPIError ZelkoAccountAPIError::invalidResponse() {
@@ -57,17 +56,16 @@ bool ZelkoAccountAPIError::isSessionEnding() const {
 }
 
 const QSet<QString>& accessTokenRejectionCodes() {
-    static const QSet<QString> codes{QStringLiteral("token_expired"),
-                                     QStringLiteral("invalid_access_token"),
+    static const QSet<QString> codes{QStringLiteral("token_expired"), QStringLiteral("invalid_access_token"),
                                      QStringLiteral("missing_access_token")};
     return codes;
 }
 
 const QSet<QString>& sessionEndingErrorCodes() {
     static const QSet<QString> codes{
-        QStringLiteral("invalid_refresh_token"), QStringLiteral("refresh_token_reused"),
-        QStringLiteral("session_expired"),       QStringLiteral("session_revoked"),
-        QStringLiteral("device_revoked"),        QStringLiteral("device_inactive"),
+        QStringLiteral("invalid_refresh_token"),   QStringLiteral("refresh_token_reused"),
+        QStringLiteral("session_expired"),         QStringLiteral("session_revoked"),
+        QStringLiteral("device_revoked"),          QStringLiteral("device_inactive"),
         QStringLiteral("account_device_not_found")};
     return codes;
 }
@@ -79,8 +77,8 @@ QString ZelkoAccountError::description(Kind kind) {
     case Kind::InvalidAppleCredential:
         return appLocalizedString(QStringLiteral("Apple did not return a valid sign-in credential."));
     case Kind::AppleCredentialRevoked:
-        return appLocalizedString(QStringLiteral(
-            "Your Apple sign-in is no longer authorized. Sign in again to continue."));
+        return appLocalizedString(
+            QStringLiteral("Your Apple sign-in is no longer authorized. Sign in again to continue."));
     case Kind::InvalidWebCallback:
         break;
     }

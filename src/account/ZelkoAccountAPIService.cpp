@@ -5,9 +5,10 @@
 #include "foundation/Json.h"
 #include "foundation/Log.h"
 
-#include <QCoroSignal>
 #include <QJsonDocument>
 #include <QPointer>
+#include <coroutine>
+#include <vector>
 
 namespace zelko {
 
@@ -19,8 +20,7 @@ const QString headerExpiresIn = QStringLiteral("X-Zelko-Access-Token-Expires-In"
 constexpr double requestTimeoutSeconds = 60;
 constexpr double tokenValidityMarginSeconds = 30;
 
-template <typename Decode>
-auto decodeOrInvalid(Decode&& decode) -> decltype(decode()) {
+template <typename Decode> auto decodeOrInvalid(Decode&& decode) -> decltype(decode()) {
     try {
         return decode();
     } catch (const JsonError&) {
@@ -38,22 +38,36 @@ std::optional<double> parseLifetime(const QByteArray& text) {
 
 } // namespace
 
-// One refresh shared by every caller that needs it while it runs.
-class AccountRefreshFlight : public QObject {
-    Q_OBJECT
+// One refresh shared by every caller that needs it while it runs. Waiters are resumed in
+// order when it ends.
+class AccountRefreshFlight {
 public:
     explicit AccountRefreshFlight(quint64 generation) : generation(generation) {}
     quint64 generation;
     bool done = false;
     QString token;
     std::exception_ptr error;
-Q_SIGNALS:
-    void finished();
+    std::vector<std::coroutine_handle<>> waiters;
+
+    void finish() {
+        done = true;
+        auto resumable = std::move(waiters);
+        waiters.clear();
+        for (auto handle : resumable)
+            handle.resume();
+    }
+    struct Awaiter {
+        AccountRefreshFlight* flight;
+        bool await_ready() const noexcept { return flight->done; }
+        void await_suspend(std::coroutine_handle<> handle) { flight->waiters.push_back(handle); }
+        void await_resume() const noexcept {}
+    };
+    Awaiter wait() { return Awaiter{this}; }
 };
 
-ZelkoAccountAPIService::ZelkoAccountAPIService(QUrl baseURL, HttpClient& http,
-                                               AccountSecureItems& items, const Clock& clock,
-                                               ZelkoAccountEnvironment environment, QObject* parent)
+ZelkoAccountAPIService::ZelkoAccountAPIService(QUrl baseURL, HttpClient& http, AccountSecureItems& items,
+                                               const Clock& clock, ZelkoAccountEnvironment environment,
+                                               QObject* parent)
     : QObject(parent), m_baseURL(std::move(baseURL)), m_http(http), m_store(items), m_clock(clock),
       m_environment(std::move(environment)) {}
 
@@ -156,19 +170,17 @@ QCoro::Task<QString> ZelkoAccountAPIService::refreshAccessToken(std::optional<QS
 
     if (m_refresh && m_refresh->generation == m_generation) {
         const auto flight = m_refresh;
-        if (!flight->done)
-            co_await qCoro(flight.get(), &AccountRefreshFlight::finished);
+        co_await flight->wait();
         if (flight->error)
             std::rethrow_exception(flight->error);
-        co_return flight->token;
+        co_return QString(flight->token); // a copy: the result is moved from
     }
 
     const auto read = m_store.read(m_store.refreshTokenKey);
     if (read.status == AccountItemRead::Status::Unavailable)
         throw ZelkoAccountAPIError::sessionTemporarilyUnavailable();
-    const auto refreshToken = read.status == AccountItemRead::Status::Found
-                                  ? SessionStore::decodeUtf8(read.data)
-                                  : std::nullopt;
+    const auto refreshToken =
+        read.status == AccountItemRead::Status::Found ? SessionStore::decodeUtf8(read.data) : std::nullopt;
     if (!refreshToken)
         throw ZelkoAccountAPIError::notSignedIn();
 
@@ -180,20 +192,22 @@ QCoro::Task<QString> ZelkoAccountAPIService::refreshAccessToken(std::optional<QS
     } catch (...) {
         flight->error = std::current_exception();
     }
-    flight->done = true;
     if (self && m_refresh == flight)
         m_refresh.reset();
-    Q_EMIT flight->finished();
+    flight->finish();
     if (flight->error)
         std::rethrow_exception(flight->error);
-    co_return flight->token;
+    co_return QString(flight->token); // a copy: the result is moved from
 }
 
-QCoro::Task<QString> ZelkoAccountAPIService::performTokenRefresh(QString refreshToken,
+QCoro::Task<QString> ZelkoAccountAPIService::performTokenRefresh(const QString& refreshToken,
                                                                  quint64 generation) {
     QPointer<ZelkoAccountAPIService> self(this);
-    const QByteArray body = co_await send(QStringLiteral("auth/refresh"), "POST", std::nullopt,
-                                          RefreshRequest{refreshToken}.toJson());
+    // Bodies are built before the co_await: no temporaries inside the awaited expression.
+    RefreshRequest request;
+    request.refreshToken = refreshToken;
+    const std::optional<QJsonObject> requestBody = request.toJson();
+    const QByteArray body = co_await send(QStringLiteral("auth/refresh"), "POST", std::nullopt, requestBody);
     if (!self)
         throw AccountOperationCancelled();
     const auto response = decodeOrInvalid([&] { return TokenResponse::decode(body); });
@@ -228,14 +242,15 @@ void ZelkoAccountAPIService::storeRotatedAccessToken(const HttpResponse& respons
     m_store.writeExpiry(m_clock.now() + *lifetime);
 }
 
-QCoro::Task<ZelkoAccountUser> ZelkoAccountAPIService::signInWithApple(
-    QString identityToken, QString authorizationCode, QString nonce,
-    std::optional<QString> displayName) {
+QCoro::Task<ZelkoAccountUser> ZelkoAccountAPIService::signInWithApple(QString identityToken,
+                                                                      QString authorizationCode,
+                                                                      QString nonce,
+                                                                      std::optional<QString> displayName) {
     const quint64 generation = m_generation;
     AppleRequest request{identityToken, authorizationCode, nonce, displayName, makeDeviceRequest()};
+    const std::optional<QJsonObject> requestBody = request.toJson();
     QPointer<ZelkoAccountAPIService> self(this);
-    const QByteArray body =
-        co_await send(QStringLiteral("auth/apple"), "POST", std::nullopt, request.toJson());
+    const QByteArray body = co_await send(QStringLiteral("auth/apple"), "POST", std::nullopt, requestBody);
     if (!self)
         throw AccountOperationCancelled();
     const auto response = decodeOrInvalid([&] { return AuthResponse::decode(body); });
@@ -253,11 +268,11 @@ void ZelkoAccountAPIService::storeSession(const AuthResponse& response, quint64 
 }
 
 QCoro::Task<> ZelkoAccountAPIService::reauthenticateWithApple(QString identityToken,
-                                                              QString authorizationCode,
-                                                              QString nonce) {
+                                                              QString authorizationCode, QString nonce) {
     AppleReauthenticationRequest request{identityToken, authorizationCode, nonce};
-    const QByteArray body = co_await sendAuthorized(QStringLiteral("auth/apple/reauthenticate"),
-                                                    "POST", request.toJson());
+    const std::optional<QJsonObject> requestBody = request.toJson();
+    const QByteArray body =
+        co_await sendAuthorized(QStringLiteral("auth/apple/reauthenticate"), "POST", requestBody);
     decodeOrInvalid([&] { return BasicResponse::decode(body); });
 }
 
@@ -274,8 +289,9 @@ QCoro::Task<ZelkoAccountUser> ZelkoAccountAPIService::restoreSession() {
         throw AccountOperationCancelled();
     if (token) {
         try {
-            const QByteArray ignored = co_await send(QStringLiteral("auth/device"), "POST", token,
-                                                     makeDeviceRequest().toJson());
+            const std::optional<QJsonObject> deviceBody = makeDeviceRequest().toJson();
+            const QByteArray ignored =
+                co_await send(QStringLiteral("auth/device"), "POST", token, deviceBody);
             Q_UNUSED(ignored);
         } catch (...) {
             // Announcing the device is best effort.
@@ -293,14 +309,14 @@ QCoro::Task<ZelkoAccountUser> ZelkoAccountAPIService::restoreSession() {
 }
 
 QCoro::Task<ZelkoAccountDevicesResponse> ZelkoAccountAPIService::fetchDevices() {
-    const QByteArray body =
-        co_await sendAuthorized(QStringLiteral("licenses/devices"), "GET", std::nullopt);
+    const QByteArray body = co_await sendAuthorized(QStringLiteral("licenses/devices"), "GET", std::nullopt);
     co_return decodeOrInvalid([&] { return ZelkoAccountDevicesResponse::decode(body); });
 }
 
 QCoro::Task<> ZelkoAccountAPIService::submitPushSubscription(ZelkoPushSubscriptionRequest request) {
-    const QByteArray body = co_await sendAuthorized(QStringLiteral("me/push-subscription"), "POST",
-                                                    request.toJson());
+    const std::optional<QJsonObject> requestBody = request.toJson();
+    const QByteArray body =
+        co_await sendAuthorized(QStringLiteral("me/push-subscription"), "POST", requestBody);
     decodeOrInvalid([&] { return BasicResponse::decode(body); });
 }
 
@@ -337,5 +353,3 @@ void ZelkoAccountAPIService::clearStoredSession() {
 }
 
 } // namespace zelko
-
-#include "ZelkoAccountAPIService.moc"

@@ -28,9 +28,8 @@ class Clock;
 class ZelkoAccountAPIService final : public QObject {
     Q_OBJECT
 public:
-    ZelkoAccountAPIService(QUrl baseURL, HttpClient& http, AccountSecureItems& items,
-                           const Clock& clock, ZelkoAccountEnvironment environment,
-                           QObject* parent = nullptr);
+    ZelkoAccountAPIService(QUrl baseURL, HttpClient& http, AccountSecureItems& items, const Clock& clock,
+                           ZelkoAccountEnvironment environment, QObject* parent = nullptr);
     ~ZelkoAccountAPIService() override;
 
     const QUrl& baseURL() const { return m_baseURL; }
@@ -46,8 +45,7 @@ public:
 
     QCoro::Task<ZelkoAccountUser> signInWithApple(QString identityToken, QString authorizationCode,
                                                   QString nonce, std::optional<QString> displayName);
-    QCoro::Task<> reauthenticateWithApple(QString identityToken, QString authorizationCode,
-                                          QString nonce);
+    QCoro::Task<> reauthenticateWithApple(QString identityToken, QString authorizationCode, QString nonce);
     QCoro::Task<ZelkoAccountUser> restoreSession();
     QCoro::Task<ZelkoAccountDevicesResponse> fetchDevices();
     QCoro::Task<> submitPushSubscription(ZelkoPushSubscriptionRequest request);
@@ -61,9 +59,9 @@ public:
 private:
     QCoro::Task<QByteArray> send(QString path, QByteArray method, std::optional<QString> token,
                                  std::optional<QJsonObject> body);
-    QCoro::Task<QByteArray> sendAuthorized(QString path, QByteArray method,
-                                           std::optional<QJsonObject> body);
-    QCoro::Task<QString> performTokenRefresh(QString refreshToken, quint64 generation);
+    QCoro::Task<QByteArray> sendAuthorized(QString path, QByteArray method, std::optional<QJsonObject> body);
+    // `refreshToken` must outlive the call (callers await it at once).
+    QCoro::Task<QString> performTokenRefresh(const QString& refreshToken, quint64 generation);
     void storeSession(const AuthResponse& response, quint64 generation);
     QUrl endpoint(const QString& path) const;
 

@@ -9,26 +9,32 @@
 #include "platform/UserDefaults.h"
 #include "platform/WebAuthenticationSession.h"
 
-#include <QCoroSignal>
 #include <QPointer>
 #include <QUrlQuery>
 #include <QUuid>
+#include <coroutine>
 
 namespace zelko {
 
 // The one caller waiting in reauthenticateWithApple; resumed exactly once.
-class AccountReauthenticationWaiter : public QObject {
-    Q_OBJECT
+class AccountReauthenticationWaiter {
 public:
     std::optional<bool> result;
+    std::coroutine_handle<> waiter;
     void finish(bool value) {
         if (result)
             return;
         result = value;
-        Q_EMIT finished();
+        if (auto handle = std::exchange(waiter, nullptr))
+            handle.resume();
     }
-Q_SIGNALS:
-    void finished();
+    struct Awaiter {
+        AccountReauthenticationWaiter* owner;
+        bool await_ready() const noexcept { return owner->result.has_value(); }
+        void await_suspend(std::coroutine_handle<> handle) { owner->waiter = handle; }
+        bool await_resume() const noexcept { return owner->result.value_or(false); }
+    };
+    Awaiter wait() { return Awaiter{this}; }
 };
 
 namespace {
@@ -96,23 +102,20 @@ void ZelkoAccountCoordinator::setDevices(QList<ZelkoAccountDevice> devices) {
     Q_EMIT devicesChanged();
 }
 
-#define ZELKO_ACCOUNT_SETTER(name, Type, member, signal)                                           \
-    void ZelkoAccountCoordinator::name(Type value) {                                               \
-        if (member == value)                                                                       \
-            return;                                                                                \
-        member = std::move(value);                                                                 \
-        Q_EMIT signal();                                                                           \
+#define ZELKO_ACCOUNT_SETTER(name, Type, member, signal)                                                     \
+    void ZelkoAccountCoordinator::name(Type value) {                                                         \
+        if (member == value)                                                                                 \
+            return;                                                                                          \
+        member = std::move(value);                                                                           \
+        Q_EMIT signal();                                                                                     \
     }
 
 ZELKO_ACCOUNT_SETTER(setDeviceLimit, qint64, m_deviceLimit, deviceLimitChanged)
 ZELKO_ACCOUNT_SETTER(setIsLoading, bool, m_isLoading, isLoadingChanged)
 ZELKO_ACCOUNT_SETTER(setIsLoadingDevices, bool, m_isLoadingDevices, isLoadingDevicesChanged)
-ZELKO_ACCOUNT_SETTER(setHasLoadedRemoteAccount, bool, m_hasLoadedRemoteAccount,
-                     hasLoadedRemoteAccountChanged)
-ZELKO_ACCOUNT_SETTER(setHasLoadedRemoteDevices, bool, m_hasLoadedRemoteDevices,
-                     hasLoadedRemoteDevicesChanged)
-ZELKO_ACCOUNT_SETTER(setIsCoolingDown, bool, m_isCoolingDown,
-                     isAccountSettingsRefreshCoolingDownChanged)
+ZELKO_ACCOUNT_SETTER(setHasLoadedRemoteAccount, bool, m_hasLoadedRemoteAccount, hasLoadedRemoteAccountChanged)
+ZELKO_ACCOUNT_SETTER(setHasLoadedRemoteDevices, bool, m_hasLoadedRemoteDevices, hasLoadedRemoteDevicesChanged)
+ZELKO_ACCOUNT_SETTER(setIsCoolingDown, bool, m_isCoolingDown, isAccountSettingsRefreshCoolingDownChanged)
 ZELKO_ACCOUNT_SETTER(setStatusMessage, std::optional<QString>, m_statusMessage, statusMessageChanged)
 ZELKO_ACCOUNT_SETTER(setDevicesStatusMessage, std::optional<QString>, m_devicesStatusMessage,
                      devicesStatusMessageChanged)
@@ -127,8 +130,7 @@ bool ZelkoAccountCoordinator::isSignedIn() {
     if (!m_user)
         return false;
     // A locked keychain is not a sign-out.
-    return m_api->store().read(m_api->store().refreshTokenKey).status !=
-           AccountItemRead::Status::Missing;
+    return m_api->store().read(m_api->store().refreshTokenKey).status != AccountItemRead::Status::Missing;
 }
 
 std::optional<Date> ZelkoAccountCoordinator::lastAccountRefreshDate() const {
@@ -243,7 +245,8 @@ QString ZelkoAccountCoordinator::handleAccountError(std::exception_ptr error) {
         return zelkoError.userMessage();
     } catch (...) {
     }
-    return appLocalizedString(QStringLiteral("Zelko Account couldn't complete the request. Please try again."));
+    return appLocalizedString(
+        QStringLiteral("Zelko Account couldn't complete the request. Please try again."));
 }
 
 QCoro::Task<QString> ZelkoAccountCoordinator::validAccessToken() {
@@ -370,11 +373,11 @@ void ZelkoAccountCoordinator::startWebSignIn(const QString& nonce) {
 
     const quint64 attempt = ++m_signInAttempt;
     QPointer<ZelkoAccountCoordinator> self(this);
-    const bool started = m_web.start(url, QStringLiteral("zelko"),
-                                     [self, attempt](const WebAuthenticationResult& result) {
-                                         if (self)
-                                             self->handleWebAuthenticationCompletion(result, attempt);
-                                     });
+    const bool started =
+        m_web.start(url, QStringLiteral("zelko"), [self, attempt](const WebAuthenticationResult& result) {
+            if (self)
+                self->handleWebAuthenticationCompletion(result, attempt);
+        });
     if (!started) {
         setStatusMessage(invalidWebCallbackText());
         endSignInAttempt(false);
@@ -386,8 +389,8 @@ void ZelkoAccountCoordinator::cancelSignIn() {
         m_web.cancel();
 }
 
-QCoro::Task<> ZelkoAccountCoordinator::handleWebAuthenticationCompletion(
-    WebAuthenticationResult result, quint64 attempt) {
+QCoro::Task<> ZelkoAccountCoordinator::handleWebAuthenticationCompletion(WebAuthenticationResult result,
+                                                                         quint64 attempt) {
     if (attempt != m_signInAttempt || !m_signInState)
         co_return; // a late answer of an attempt that already ended
     switch (result.outcome) {
@@ -512,9 +515,7 @@ QCoro::Task<bool> ZelkoAccountCoordinator::reauthenticateWithApple() {
     auto waiter = std::make_shared<AccountReauthenticationWaiter>();
     m_reauthentication = waiter;
     beginSignInWithApple();
-    if (!waiter->result)
-        co_await qCoro(waiter.get(), &AccountReauthenticationWaiter::finished);
-    co_return waiter->result.value_or(false);
+    co_return co_await waiter->wait();
 }
 
 // --- Push subscription -----------------------------------------------------------------------
@@ -533,8 +534,7 @@ QCoro::Task<> ZelkoAccountCoordinator::registerPushSubscription(std::optional<bo
     const QString bundleId = m_environment.bundleId ? m_environment.bundleId() : QString();
     if (bundleId.isEmpty())
         co_return;
-    const bool flag = enabled ? *enabled
-                              : m_defaults.boolValue(itemNotificationsDefaultsKey).value_or(true);
+    const bool flag = enabled ? *enabled : m_defaults.boolValue(itemNotificationsDefaultsKey).value_or(true);
 
     const auto device = m_api->makeDeviceRequest();
     ZelkoPushSubscriptionRequest request;
@@ -588,5 +588,3 @@ void ZelkoAccountCoordinator::schedulePushRegistration() {
 }
 
 } // namespace zelko
-
-#include "ZelkoAccountCoordinator.moc"

@@ -40,16 +40,14 @@ public:
         WebAuthenticationSession& webAuthentication;
         SystemWakeMonitor* wakeMonitor = nullptr;
         ZelkoAccountEnvironment environment;
-        QUrl serverBaseURL;  // the account client appends "v1"
+        QUrl serverBaseURL; // the account client appends "v1"
         QUrl signInPageURL;
         // Random bytes for nonces; throws when the system source fails. Default: the system's.
         std::function<QByteArray(qsizetype)> randomBytes;
     };
 
-    static inline const QString lastRefreshDefaultsKey =
-        QStringLiteral("zelko-mac-account-last-refresh");
-    static inline const QString deviceTokenDefaultsKey =
-        QStringLiteral("zelko.account.apns-device-token");
+    static inline const QString lastRefreshDefaultsKey = QStringLiteral("zelko-mac-account-last-refresh");
+    static inline const QString deviceTokenDefaultsKey = QStringLiteral("zelko.account.apns-device-token");
     static inline const QString itemNotificationsDefaultsKey =
         QStringLiteral("zelkoCloudIOSItemNotificationsEnabled");
     static constexpr double accountRefreshInterval = 1800;

@@ -33,8 +33,7 @@ struct HttpResponse {
 class HttpTransportError : public ZelkoError {
 public:
     enum class Kind { Connection, TimedOut, Tls, InvalidUrl, Cancelled, Other };
-    HttpTransportError(Kind kind, QString userMessage)
-        : ZelkoError(std::move(userMessage)), m_kind(kind) {}
+    HttpTransportError(Kind kind, QString userMessage) : ZelkoError(std::move(userMessage)), m_kind(kind) {}
     Kind kind() const noexcept { return m_kind; }
 
 private:

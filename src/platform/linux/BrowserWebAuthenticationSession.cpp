@@ -4,13 +4,11 @@
 
 namespace zelko {
 
-BrowserWebAuthenticationSession::BrowserWebAuthenticationSession(UrlOpener& opener,
-                                                                 UrlHandoff& handoff,
-                                                                 Scheduler& scheduler,
-                                                                 double timeoutSeconds)
+BrowserWebAuthenticationSession::BrowserWebAuthenticationSession(UrlOpener& opener, UrlHandoff& handoff,
+                                                                 Scheduler& scheduler, double timeoutSeconds)
     : m_opener(opener), m_scheduler(scheduler), m_timeoutSeconds(timeoutSeconds) {
-    m_connection = QObject::connect(&handoff, &UrlHandoff::urlReceived,
-                                    [this](const QUrl& url) { handleUrl(url); });
+    m_connection =
+        QObject::connect(&handoff, &UrlHandoff::urlReceived, [this](const QUrl& url) { handleUrl(url); });
 }
 
 BrowserWebAuthenticationSession::~BrowserWebAuthenticationSession() {

@@ -34,9 +34,9 @@ bool DBusUrlHandoff::registerOnBus() {
         qCWarning(lcPlatform, "Could not register the URL handoff object");
         return false;
     }
-    const auto reply = m_connection.interface()->registerService(
-        serviceName, QDBusConnectionInterface::DontQueueService,
-        QDBusConnectionInterface::DontAllowReplacement);
+    const auto reply =
+        m_connection.interface()->registerService(serviceName, QDBusConnectionInterface::DontQueueService,
+                                                  QDBusConnectionInterface::DontAllowReplacement);
     if (!reply.isValid() || reply.value() != QDBusConnectionInterface::ServiceRegistered) {
         m_connection.unregisterObject(objectPath);
         qCInfo(lcPlatform, "The bus name %s is owned by another process", qPrintable(serviceName));
@@ -49,8 +49,8 @@ bool DBusUrlHandoff::registerOnBus() {
 bool DBusUrlHandoff::forwardToRunningInstance(const QUrl& url, QDBusConnection connection) {
     if (!connection.isConnected() || !isAcceptable(url))
         return false;
-    auto message = QDBusMessage::createMethodCall(serviceName, objectPath, interfaceName,
-                                                  QStringLiteral("HandleUrl"));
+    auto message =
+        QDBusMessage::createMethodCall(serviceName, objectPath, interfaceName, QStringLiteral("HandleUrl"));
     message << url.toString(QUrl::FullyEncoded);
     const QDBusReply<bool> reply = connection.call(message, QDBus::Block, forwardTimeoutMs);
     return reply.isValid() && reply.value();

@@ -12,11 +12,10 @@ LogindWakeMonitor::LogindWakeMonitor(QObject* parent) : SystemWakeMonitor(parent
         qCInfo(lcPlatform, "No system bus; wake from sleep is not observed");
         return;
     }
-    m_connected = bus.connect(QStringLiteral("org.freedesktop.login1"),
-                              QStringLiteral("/org/freedesktop/login1"),
-                              QStringLiteral("org.freedesktop.login1.Manager"),
-                              QStringLiteral("PrepareForSleep"), this,
-                              SLOT(handlePrepareForSleep(bool)));
+    m_connected =
+        bus.connect(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+                    QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"), this,
+                    SLOT(handlePrepareForSleep(bool)));
     if (!m_connected)
         qCInfo(lcPlatform, "Could not watch logind for wake from sleep");
 }

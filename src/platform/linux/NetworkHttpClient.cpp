@@ -17,8 +17,8 @@ namespace {
 HttpTransportError transportError(QNetworkReply::NetworkError error, bool timedOut) {
     using Kind = HttpTransportError::Kind;
     if (timedOut || error == QNetworkReply::TimeoutError)
-        return {Kind::TimedOut, appLocalizedString(QStringLiteral(
-                                    "The server took too long to answer. Please try again."))};
+        return {Kind::TimedOut,
+                appLocalizedString(QStringLiteral("The server took too long to answer. Please try again."))};
     const auto unreachable =
         appLocalizedString(QStringLiteral("Zelko couldn't reach the server. Check your internet "
                                           "connection and try again."));
