@@ -10,6 +10,7 @@
 #include "platform/WebAuthenticationSession.h"
 
 #include <QPointer>
+#include <QRegularExpression>
 #include <QUrlQuery>
 #include <QUuid>
 #include <coroutine>
@@ -405,13 +406,13 @@ QCoro::Task<> ZelkoAccountCoordinator::handleWebAuthenticationCompletion(WebAuth
         break;
     }
     QPointer<ZelkoAccountCoordinator> self(this);
-    const bool success = co_await completeWebSignIn(result.callbackURL);
+    const bool success = co_await completeWebSignIn(result.callbackText);
     if (!self || attempt != m_signInAttempt)
         co_return;
     endSignInAttempt(success);
 }
 
-QCoro::Task<bool> ZelkoAccountCoordinator::completeWebSignIn(QUrl url) {
+QCoro::Task<bool> ZelkoAccountCoordinator::completeWebSignIn(QString callbackText) {
     const auto invalid = [this] {
         setStatusMessage(invalidWebCallbackText());
         return false;
@@ -419,8 +420,13 @@ QCoro::Task<bool> ZelkoAccountCoordinator::completeWebSignIn(QUrl url) {
     // Only the running attempt's own callback is looked at.
     if (!m_signInState || !m_signInNonce)
         co_return invalid();
-    if (url.scheme() != QLatin1String("zelko") || url.host() != QLatin1String("auth") ||
-        url.path() != QLatin1String("/apple"))
+    // Scheme, host and path compare exactly, case included, on the text as received (a parsed
+    // URL has its host lower-cased already).
+    static const QRegularExpression shape(QStringLiteral("^zelko://auth/apple(\\?[^#]*)?$"));
+    if (!shape.match(callbackText).hasMatch())
+        co_return invalid();
+    const QUrl url(callbackText, QUrl::StrictMode);
+    if (!url.isValid())
         co_return invalid();
 
     QMap<QString, QString> items;

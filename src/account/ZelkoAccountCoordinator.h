@@ -115,7 +115,7 @@ Q_SIGNALS:
 private:
     void startWebSignIn(const QString& nonce);
     QCoro::Task<> handleWebAuthenticationCompletion(WebAuthenticationResult result, quint64 attempt);
-    QCoro::Task<bool> completeWebSignIn(QUrl url);
+    QCoro::Task<bool> completeWebSignIn(QString callbackText);
     void endSignInAttempt(bool success);
     void finishReauthentication(bool result);
     QCoro::Task<> handleWake();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QObject>
-#include <QUrl>
+#include <QString>
 
 namespace zelko {
 
@@ -14,7 +14,8 @@ public:
     ~UrlHandoff() override = default;
 
 Q_SIGNALS:
-    void urlReceived(const QUrl& url);
+    // The URL exactly as it was handed over; parsing is left to its user.
+    void urlReceived(const QString& urlText);
 };
 
 } // namespace zelko

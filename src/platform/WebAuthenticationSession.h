@@ -13,7 +13,7 @@ struct WebAuthenticationResult {
         Failed,    // the attempt could not go on
     };
     Outcome outcome = Outcome::Cancelled;
-    QUrl callbackURL; // only for Callback
+    QString callbackText; // only for Callback: the callback URL exactly as received
 };
 
 // A web sign-in: opens the sign-in page and waits for the callback URL. One attempt at a time;

@@ -7,8 +7,8 @@ namespace zelko {
 BrowserWebAuthenticationSession::BrowserWebAuthenticationSession(UrlOpener& opener, UrlHandoff& handoff,
                                                                  Scheduler& scheduler, double timeoutSeconds)
     : m_opener(opener), m_scheduler(scheduler), m_timeoutSeconds(timeoutSeconds) {
-    m_connection =
-        QObject::connect(&handoff, &UrlHandoff::urlReceived, [this](const QUrl& url) { handleUrl(url); });
+    m_connection = QObject::connect(&handoff, &UrlHandoff::urlReceived,
+                                    [this](const QString& text) { handleUrl(text); });
 }
 
 BrowserWebAuthenticationSession::~BrowserWebAuthenticationSession() {
@@ -40,14 +40,14 @@ void BrowserWebAuthenticationSession::cancel() {
         finish({WebAuthenticationResult::Outcome::Cancelled, {}});
 }
 
-void BrowserWebAuthenticationSession::handleUrl(const QUrl& url) {
+void BrowserWebAuthenticationSession::handleUrl(const QString& urlText) {
     if (!m_attempt) {
         qCInfo(lcPlatform, "Ignored a sign-in callback while no sign-in runs");
         return;
     }
-    if (url.scheme() != m_attempt->scheme)
+    if (!urlText.startsWith(m_attempt->scheme + QLatin1Char(':')))
         return;
-    finish({WebAuthenticationResult::Outcome::Callback, url});
+    finish({WebAuthenticationResult::Outcome::Callback, urlText});
 }
 
 void BrowserWebAuthenticationSession::finish(WebAuthenticationResult result) {

@@ -33,7 +33,7 @@ private:
         TimerId timeout = 0;
     };
     void finish(WebAuthenticationResult result);
-    void handleUrl(const QUrl& url);
+    void handleUrl(const QString& urlText);
 
     UrlOpener& m_opener;
     Scheduler& m_scheduler;

@@ -5,6 +5,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
+#include <QUrl>
 
 namespace zelko {
 
@@ -46,30 +47,29 @@ bool DBusUrlHandoff::registerOnBus() {
     return true;
 }
 
-bool DBusUrlHandoff::forwardToRunningInstance(const QUrl& url, QDBusConnection connection) {
-    if (!connection.isConnected() || !isAcceptable(url))
+bool DBusUrlHandoff::forwardToRunningInstance(const QString& urlText, QDBusConnection connection) {
+    if (!connection.isConnected() || !isAcceptable(urlText))
         return false;
     auto message =
         QDBusMessage::createMethodCall(serviceName, objectPath, interfaceName, QStringLiteral("HandleUrl"));
-    message << url.toString(QUrl::FullyEncoded);
-    const QDBusReply<bool> reply = connection.call(message, QDBus::Block, forwardTimeoutMs);
+    message << urlText;
+    const QDBusReply<bool> reply = connection.call(message, QDBus::BlockWithGui, forwardTimeoutMs);
     return reply.isValid() && reply.value();
 }
 
-bool DBusUrlHandoff::isAcceptable(const QUrl& url) {
-    return url.isValid() && url.scheme() == QLatin1String("zelko") &&
-           url.toString(QUrl::FullyEncoded).size() <= maximumUrlLength;
+bool DBusUrlHandoff::isAcceptable(const QString& urlText) {
+    // The scheme is compared case-insensitively here; the receiver checks the exact form.
+    return urlText.size() <= maximumUrlLength &&
+           urlText.startsWith(QLatin1String("zelko:"), Qt::CaseInsensitive) &&
+           QUrl(urlText, QUrl::StrictMode).isValid();
 }
 
 bool DBusUrlHandoff::HandleUrl(const QString& text) {
-    if (text.size() > maximumUrlLength)
-        return false;
-    const QUrl url(text, QUrl::StrictMode);
-    if (!isAcceptable(url)) {
+    if (!isAcceptable(text)) {
         qCInfo(lcPlatform, "Ignored a handed-over URL that is not Zelko's");
         return false;
     }
-    Q_EMIT urlReceived(url);
+    Q_EMIT urlReceived(text);
     return true;
 }
 

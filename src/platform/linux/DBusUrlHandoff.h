@@ -25,12 +25,13 @@ public:
     // the bus is missing.
     bool registerOnBus();
 
-    // Hands `url` to the running instance; false when none answers.
-    static bool forwardToRunningInstance(const QUrl& url,
+    // Hands the URL text (as the program was started with it) to the running instance; false
+    // when none takes it.
+    static bool forwardToRunningInstance(const QString& urlText,
                                          QDBusConnection connection = QDBusConnection::sessionBus());
 
-    // A URL the program takes at all: scheme "zelko", at most 8 KiB of text.
-    static bool isAcceptable(const QUrl& url);
+    // A URL the program takes at all: scheme "zelko", valid, at most 8 KiB of text.
+    static bool isAcceptable(const QString& urlText);
 
 public Q_SLOTS:
     // Called over D-Bus; returns whether the URL was taken.

@@ -9,7 +9,7 @@ class MemoryUrlHandoff final : public UrlHandoff {
     Q_OBJECT
 public:
     using UrlHandoff::UrlHandoff;
-    void deliver(const QUrl& url) { Q_EMIT urlReceived(url); }
+    void deliver(const QString& urlText) { Q_EMIT urlReceived(urlText); }
 };
 
 } // namespace zelko

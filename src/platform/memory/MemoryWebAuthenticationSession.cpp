@@ -18,10 +18,10 @@ void MemoryWebAuthenticationSession::cancel() {
     finish({WebAuthenticationResult::Outcome::Cancelled, {}});
 }
 
-bool MemoryWebAuthenticationSession::deliverCallback(const QUrl& url) {
-    if (!m_completion || url.scheme() != lastCallbackScheme)
+bool MemoryWebAuthenticationSession::deliverCallback(const QString& urlText) {
+    if (!m_completion || !urlText.startsWith(lastCallbackScheme + QLatin1Char(':')))
         return false;
-    return finish({WebAuthenticationResult::Outcome::Callback, url});
+    return finish({WebAuthenticationResult::Outcome::Callback, urlText});
 }
 
 bool MemoryWebAuthenticationSession::finish(const WebAuthenticationResult& result) {

@@ -15,7 +15,7 @@ public:
     bool isRunning() const override { return static_cast<bool>(m_completion); }
 
     // Answers of the running attempt; each returns false when none runs.
-    bool deliverCallback(const QUrl& url);
+    bool deliverCallback(const QString& urlText);
     bool cancelByUser() { return finish({WebAuthenticationResult::Outcome::Cancelled, {}}); }
     bool fail() { return finish({WebAuthenticationResult::Outcome::Failed, {}}); }
 

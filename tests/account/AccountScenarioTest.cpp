@@ -1,0 +1,106 @@
+#include "AccountTestSupport.h"
+#include "FakeAccountServer.h"
+
+#include "account/ZelkoAccountCoordinator.h"
+#include "foundation/Scheduler.h"
+#include "platform/linux/BrowserWebAuthenticationSession.h"
+#include "platform/linux/NetworkHttpClient.h"
+#include "platform/memory/MemoryUrlHandoff.h"
+#include "platform/memory/MemoryUrlOpener.h"
+#include "platform/memory/MemoryWakeMonitor.h"
+
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+
+using namespace zelko;
+using namespace zelko::test;
+
+// The whole account life against the loopback server: the browser opens the sign-in page,
+// a second launch hands the callback over, the session survives a restart, devices are listed,
+// pushes are registered, and a refresh that finishes after sign-out changes nothing.
+TEST(AccountScenario, SignInRestartDevicesPushAndSignOut) {
+    FakeAccountServer server;
+    NetworkHttpClient http;
+    MemoryAccountSecureItems items;
+    TestUserDefaults defaults;
+    ManualScheduler scheduler;
+    MemoryUrlOpener browser;
+    MemoryUrlHandoff secondLaunch;
+    BrowserWebAuthenticationSession web(browser, secondLaunch, scheduler);
+    MemoryWakeMonitor wake;
+    const auto make = [&] {
+        return std::make_unique<ZelkoAccountCoordinator>(ZelkoAccountCoordinator::Dependencies{
+            http,
+            items,
+            defaults,
+            scheduler,
+            web,
+            &wake,
+            testEnvironment(),
+            server.baseURL(),
+            QUrl(QStringLiteral("https://zelko.example/api/apple-signin")),
+            {}});
+    };
+    server.devices = QJsonArray{
+        QJsonObject{{"id", "1"}, {"deviceId", "5f0c8a8e-1111-4222-8333-444455556666"}, {"active", true}},
+        QJsonObject{{"id", "2"}, {"deviceId", "phone"}, {"deviceName", "Phone"}, {"active", true}},
+        QJsonObject{{"id", "3"}, {"deviceId", "old"}, {"active", false}}};
+    defaults.setString(ZelkoAccountCoordinator::deviceTokenDefaultsKey, QStringLiteral("00ff"));
+
+    // Sign in through the browser and a forwarded callback.
+    auto coordinator = make();
+    coordinator->beginSignInWithApple();
+    ASSERT_EQ(browser.opened.size(), 1);
+    const auto state = QUrlQuery(browser.opened[0]).queryItemValue(QStringLiteral("state"));
+    secondLaunch.deliver(QStringLiteral("zelko://auth/apple?state=%1&id_token=tok&code=abc").arg(state));
+    scheduler.runPending();
+    ASSERT_TRUE(spinUntil([&] { return !coordinator->isLoading(); }));
+    ASSERT_TRUE(coordinator->isSignedIn());
+    EXPECT_EQ(coordinator->user()->displayName, QStringLiteral("Ada"));
+
+    // The push registration scheduled by the sign-in fails and is shown as the push issue.
+    server.enqueueError(QStringLiteral("POST /v1/me/push-subscription"), 500, QStringLiteral("oops"));
+    scheduler.runPending();
+    ASSERT_TRUE(spinUntil([&] { return coordinator->pushRegistrationIssue().has_value(); }));
+    EXPECT_TRUE(coordinator->pushRegistrationIssue()->startsWith(
+        QStringLiteral("Zelko couldn't register this Mac for Cloud push notifications: ")));
+    EXPECT_TRUE(coordinator->isSignedIn());
+
+    // Restart: the session comes back from secure storage.
+    coordinator = make();
+    ASSERT_TRUE(coordinator->isSignedIn());
+    run(coordinator->refreshAccount(false));
+    EXPECT_TRUE(coordinator->hasLoadedRemoteAccount());
+    scheduler.runPending();
+    ASSERT_TRUE(spinUntil([&] { return server.pushSubscription.has_value(); }));
+    ASSERT_TRUE(spinUntil([&] { return !coordinator->pushRegistrationIssue().has_value(); }));
+
+    // Devices: the active ones, then one removed at the server.
+    run(coordinator->refreshDevices(true));
+    ASSERT_EQ(coordinator->devices().size(), 2);
+    EXPECT_EQ(coordinator->deviceLimit(), 3);
+    server.devices.removeAt(1);
+    run(coordinator->refreshDevices(true));
+    EXPECT_EQ(coordinator->devices().size(), 1);
+
+    // A refresh that is still on its way when the user signs out.
+    scheduler.advance(3600);
+    server.hold(QStringLiteral("POST /v1/auth/refresh"));
+    auto lateRefresh = coordinator->refreshAccount(true);
+    ASSERT_TRUE(spinUntil([&] { return server.heldCount() == 1; }));
+    auto signOut = coordinator->signOut(); // waits behind the same refresh for its token
+    server.release(QStringLiteral("POST /v1/auth/refresh"));
+    run(std::move(lateRefresh));
+    run(std::move(signOut));
+    EXPECT_FALSE(coordinator->user());
+    EXPECT_FALSE(coordinator->isSignedIn());
+    EXPECT_TRUE(items.items.isEmpty());
+    EXPECT_FALSE(server.pushSubscription.has_value());
+    const auto routes = server.routes();
+    EXPECT_LT(routes.lastIndexOf(QStringLiteral("DELETE /v1/me/push-subscription")),
+              routes.lastIndexOf(QStringLiteral("POST /v1/auth/logout")));
+    EXPECT_FALSE(coordinator->statusMessage()); // the late load's failure is not shown
+
+    // A new launch stays signed out.
+    EXPECT_FALSE(make()->user());
+}
