@@ -48,6 +48,16 @@ QString invalidWebCallbackText() {
     return ZelkoAccountError::description(ZelkoAccountError::Kind::InvalidWebCallback);
 }
 
+// Typed reads through the store's variant (a value of another type counts as absent).
+template <typename T> std::optional<T> storedValue(const UserDefaults& defaults, const QString& key) {
+    const auto value = defaults.value(key);
+    if (!value)
+        return std::nullopt;
+    if (const auto* typed = std::get_if<T>(&*value))
+        return *typed;
+    return std::nullopt;
+}
+
 QUrl appendingPath(QUrl url, const QString& component) {
     QString path = url.path();
     if (!path.endsWith(QLatin1Char('/')))
@@ -135,10 +145,7 @@ bool ZelkoAccountCoordinator::isSignedIn() {
 }
 
 std::optional<Date> ZelkoAccountCoordinator::lastAccountRefreshDate() const {
-    const auto value = m_defaults.value(lastRefreshDefaultsKey);
-    if (!value)
-        return std::nullopt;
-    if (const auto* seconds = std::get_if<double>(&*value))
+    if (const auto seconds = storedValue<double>(m_defaults, lastRefreshDefaultsKey))
         return Date(*seconds);
     return std::nullopt;
 }
@@ -534,13 +541,14 @@ QCoro::Task<> ZelkoAccountCoordinator::registerDeviceToken(QByteArray token) {
 QCoro::Task<> ZelkoAccountCoordinator::registerPushSubscription(std::optional<bool> enabled) {
     if (!isSignedIn())
         co_return;
-    const auto deviceToken = m_defaults.stringValue(deviceTokenDefaultsKey);
+    const auto deviceToken = storedValue<QString>(m_defaults, deviceTokenDefaultsKey);
     if (!deviceToken || deviceToken->isEmpty())
         co_return;
     const QString bundleId = m_environment.bundleId ? m_environment.bundleId() : QString();
     if (bundleId.isEmpty())
         co_return;
-    const bool flag = enabled ? *enabled : m_defaults.boolValue(itemNotificationsDefaultsKey).value_or(true);
+    const bool flag =
+        enabled ? *enabled : storedValue<bool>(m_defaults, itemNotificationsDefaultsKey).value_or(true);
 
     const auto device = m_api->makeDeviceRequest();
     ZelkoPushSubscriptionRequest request;

@@ -436,8 +436,8 @@ TEST_F(ZelkoAccountCoordinatorTest, ReauthenticationEndsFalseOnCancelOrClear) {
 TEST_F(ZelkoAccountCoordinatorTest, PushSubscriptionIsRegisteredAfterSignIn) {
     defaults.setString(ZelkoAccountCoordinator::itemNotificationsDefaultsKey, QStringLiteral("yes"));
     run(coordinator->registerDeviceToken(QByteArray("\x00\x0a\xff\x10", 4)));
-    EXPECT_EQ(defaults.stringValue(ZelkoAccountCoordinator::deviceTokenDefaultsKey),
-              QStringLiteral("000aff10"));
+    EXPECT_EQ(defaults.value(ZelkoAccountCoordinator::deviceTokenDefaultsKey),
+              DefaultsValue(QStringLiteral("000aff10")));
     EXPECT_TRUE(server.requests.isEmpty()); // signed out: stored, not sent
 
     signIn();
