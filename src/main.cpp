@@ -1,6 +1,7 @@
 #include "app/AppServices.h"
 #include "foundation/Log.h"
 #include "platform/AppIdentity.h"
+#include "platform/linux/DBusUrlHandoff.h"
 #include "platform/linux/UnixSignalWatcher.h"
 
 #include <QGuiApplication>
@@ -22,6 +23,17 @@ int main(int argc, char** argv) {
     QGuiApplication::setApplicationVersion(identity.version);
     QGuiApplication::setDesktopFileName(identity.identifier);
     QGuiApplication::setQuitOnLastWindowClosed(false);
+
+    // Started by the desktop with a "zelko:" URL (the sign-in callback): hand it to the running
+    // Zelko and end.
+    for (int i = 1; i < argc; ++i) {
+        const auto argument = QString::fromLocal8Bit(argv[i]);
+        if (!argument.startsWith(QLatin1String("zelko:"), Qt::CaseInsensitive))
+            continue;
+        if (zelko::DBusUrlHandoff::forwardToRunningInstance(argument))
+            return 0;
+        qCInfo(lcApp, "No running Zelko took the URL it was started with");
+    }
 
     zelko::UnixSignalWatcher quitSignals({SIGINT, SIGTERM});
     QObject::connect(&quitSignals, &zelko::UnixSignalWatcher::received, &app, [](int signalNumber) {
