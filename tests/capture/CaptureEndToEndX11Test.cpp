@@ -70,7 +70,7 @@ protected:
 
     void startZelko() {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("zelko.*.info=true"));
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("zelko.*.debug=true"));
         zelko.setProcessEnvironment(environment);
         zelko.setProcessChannelMode(QProcess::SeparateChannels);
         zelko.start(QStringLiteral(ZELKO_BINARY_DIR "/zelko"), {});
@@ -101,6 +101,7 @@ protected:
         ASSERT_TRUE(owner->waitForStarted(5000));
         QByteArray served;
         const bool read = waitUntil([&] {
+            zelkoLog += zelko.readAllStandardError();
             served += owner->readAllStandardOutput();
             return served.contains("served " + awaitedTarget.toUtf8() + "\n");
         });
@@ -163,16 +164,25 @@ TEST_F(CaptureEndToEnd, KeepsWhatOtherApplicationsCopyAndNotTheSecrets) {
     copy({{QStringLiteral("text/uri-list"), (QUrl::fromLocalFile(fileA).toEncoded() + "\r\n" +
                                              QUrl::fromLocalFile(fileB).toEncoded() + "\r\n")}},
          QStringLiteral("text/uri-list"));
+    // A newer file or image capture discards the result of one still being prepared, so the
+    // image waits until the files are in the saved history.
+    std::optional<QList<ClipboardEntry>> saved;
+    const auto savedAtLeast = [&](qsizetype count) {
+        return waitUntil([&] {
+            zelkoLog += zelko.readAllStandardError();
+            saved = readHistory();
+            return saved && live(*saved).size() >= count;
+        });
+    };
+    ASSERT_TRUE(savedAtLeast(4)) << "saved " << (saved ? live(*saved).size() : -1) << " entries; zelko said "
+                                 << zelkoLog.constData();
     copy({{QStringLiteral("image/png"), imageFile.readAll()}}, QStringLiteral("image/png"));
     copy({{QStringLiteral("UTF8_STRING"), "correct horse battery staple"},
           {QStringLiteral("x-kde-passwordManagerHint"), "secret"}},
          QStringLiteral("x-kde-passwordManagerHint"));
 
-    // Files are prepared in the background; wait until all four copies are saved.
-    ASSERT_TRUE(waitUntil([&] {
-        const auto entries = readHistory();
-        return entries && live(*entries).size() >= 5;
-    })) << zelkoLog.constData();
+    ASSERT_TRUE(savedAtLeast(5)) << "saved " << (saved ? live(*saved).size() : -1) << " entries; zelko said "
+                                 << zelkoLog.constData();
 
     zelko.terminate();
     ASSERT_TRUE(zelko.waitForFinished(10000));
