@@ -34,6 +34,7 @@
 namespace zelko {
 
 class BackgroundRunner;
+struct ZelkoCloudPayload;
 class FloatingPastePresenter;
 class HistoryStoring;
 class Pasteboard;
@@ -260,6 +261,18 @@ public:
     // After the interface language changed: previews hold localized words.
     void applyLanguageChange();
 
+    // MARK: Cloud items
+
+    // Folds one item from another device into the history; true when the history changed.
+    bool applyCloudPayload(const ZelkoCloudPayload& payload);
+    // Records the name under which a synced entry's file now lies in the files folder.
+    void markFileDownloaded(const QUuid& id, const QString& fileName);
+    static constexpr double cloudMergeWindow = 30;
+    static ClipboardSourceApp cloudSourceApp(const ZelkoCloudPayload& payload);
+    static QString cloudSourceName(const ZelkoCloudPayload& payload);
+    std::optional<ClipboardFileMetadata>
+    cloudFileMetadata(const ZelkoCloudPayload& payload, const std::optional<ClipboardEntry>& existing) const;
+
     // MARK: Toasts
 
     void showToast(const ClipboardToastMessage& message);
@@ -336,6 +349,8 @@ Q_SIGNALS:
 
 private:
     void publishEntries(QList<ClipboardEntry> entries);
+    bool applyCloudUpdate(const ZelkoCloudPayload& payload, qsizetype index);
+    void finishCloudChange();
     bool pruningChanges(const QList<ClipboardEntry>& entries, Date now) const;
     void publishRetentionRemovals(const QList<ClipboardEntry>& removed);
     void runPrunePass();

@@ -5,6 +5,8 @@
 
 namespace zelko {
 
+class UserDefaults;
+
 // The caps on the live history; an absent field means no cap. Built afresh on every use, so a
 // changed retention setting applies at the next prune.
 struct HistoryLimits {
@@ -16,5 +18,9 @@ struct HistoryLimits {
 
     friend bool operator==(const HistoryLimits&, const HistoryLimits&) = default;
 };
+
+// The limits the application works with, read from the retention settings at this moment:
+// the item and age caps of the settings, at most 100 files, no pin or selection cap.
+HistoryLimits appHistoryLimits(const UserDefaults& defaults);
 
 } // namespace zelko

@@ -1,4 +1,5 @@
 #include "ClipboardViewModelTestSupport.h"
+#include "history/RetentionSettings.h"
 
 namespace zelko::testing {
 namespace {
@@ -356,6 +357,27 @@ TEST_F(HistoryTest, ExpiredFileEntryLosesItsStoredCopy) {
     EXPECT_TRUE(vm.entries().first().isDeleted());
     EXPECT_FALSE(vm.entries().first().isPinned());
     EXPECT_FALSE(QFile::exists(filesDirectory() + QStringLiteral("/shot.png")));
+}
+
+} // namespace
+} // namespace zelko::testing
+
+namespace zelko::testing {
+namespace {
+
+TEST(ClipboardViewModelLimits, TheApplicationsLimitsFollowTheRetentionSettings) {
+    MapUserDefaults defaults;
+    HistoryLimits limits = appHistoryLimits(defaults);
+    EXPECT_EQ(limits.maxItems, flushDataMaxItemsLimit(defaults));
+    EXPECT_EQ(limits.maxAge, flushDataMaxAgeLimit(defaults));
+    EXPECT_EQ(limits.maxFiles, 100);
+    EXPECT_FALSE(limits.maxPinned);
+    EXPECT_FALSE(limits.maxMultiSelect);
+    defaults.setBool(QString::fromLatin1(retention::unlimitedItemsKey), true);
+    defaults.setBool(QString::fromLatin1(retention::keepForeverKey), true);
+    limits = appHistoryLimits(defaults);
+    EXPECT_FALSE(limits.maxItems);
+    EXPECT_FALSE(limits.maxAge);
 }
 
 } // namespace
