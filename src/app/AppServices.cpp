@@ -1,16 +1,21 @@
 #include "app/AppServices.h"
 
+#include "account/ZelkoAccountCoordinator.h"
+#include "account/ZelkoAccountServices.h"
 #include "app/AppLanguageController.h"
 #include "capture/BackgroundRunner.h"
 #include "capture/ClipboardViewModel.h"
 #include "foundation/Log.h"
 #include "foundation/Scheduler.h"
+#include "history/DeviceIdProvider.h"
 #include "history/HistoryStore.h"
 #include "history/LocalMirrorStore.h"
 #include "history/RetentionSettings.h"
 #include "history/SecureItemStore.h"
 #include "history/StorageRoot.h"
 #include "platform/linux/JsonFileUserDefaults.h"
+#include "platform/linux/MachineIdFile.h"
+#include "platform/linux/NetworkHttpClient.h"
 #include "platform/linux/QtClipboardPasteboard.h"
 #include "platform/linux/SystemKeychain.h"
 #include "platform/linux/X11WindowList.h"
@@ -55,6 +60,9 @@ struct AppServices::Members {
     std::unique_ptr<BackgroundRunner> backgroundRunner;
     std::unique_ptr<HistoryStore> historyStore;
     std::unique_ptr<ClipboardViewModel> clipboardViewModel;
+    std::unique_ptr<HttpClient> http;
+    std::unique_ptr<MachineIdentity> machine;
+    std::unique_ptr<ZelkoAccountServices> account;
 };
 
 AppServices::AppServices(Platform platform) : m_platform(platform), m_members(std::make_unique<Members>()) {
@@ -168,16 +176,42 @@ ClipboardViewModel& AppServices::clipboardViewModel() {
     return *m.clipboardViewModel;
 }
 
+ZelkoAccountServices* AppServices::accountServices() const {
+    return m_members->account.get();
+}
+
 void AppServices::startServices() {
     if (m_started)
         return;
     m_started = true;
+    auto& m = *m_members;
+    ClipboardViewModel& history = clipboardViewModel();
+    setAppLanguageChangeEffect(AppLanguageChangeEffect::HistoryPreviews,
+                               [&history] { history.applyLanguageChange(); });
+    if (m_platform == Platform::Linux) {
+        m.http = std::make_unique<NetworkHttpClient>();
+        m.machine = std::make_unique<MachineIdFile>();
+        const SecureItemStore& secureItems = *m.secureItems;
+        const MachineIdentity& machine = *m.machine;
+        m.account = std::make_unique<ZelkoAccountServices>(
+            *m.http, *m.userDefaults, *m.scheduler, secureItems,
+            [&secureItems, &machine] { return DeviceIdProvider(secureItems, machine).deviceId(); });
+        // A second launch with the sign-in callback finds this process on the session bus.
+        if (!m.account->registerUrlHandoff())
+            qCWarning(lcApp, "Another Zelko owns the session-bus name; sign-in callbacks go there");
+        ZelkoAccountCoordinator& account = m.account->coordinator();
+        setAppLanguageChangeEffect(AppLanguageChangeEffect::PushSubscription, [this, &account] {
+            startLater(scheduler(), [&account] { return account.registerPushSubscription(); });
+        });
+        startLater(*m.scheduler, [&account] { return account.refreshAccount(false); });
+    }
     installAppLanguageObserver();
-    clipboardViewModel();
 }
 
 void AppServices::shutdown() {
     auto& m = *m_members;
+    setAppLanguageChangeEffect(AppLanguageChangeEffect::HistoryPreviews, {});
+    setAppLanguageChangeEffect(AppLanguageChangeEffect::PushSubscription, {});
     if (m.clipboardViewModel) {
         // As the menu's quit: no pending save, limits enforced, the history written at once.
         m.clipboardViewModel->cancelPendingSave();

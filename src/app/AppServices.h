@@ -11,6 +11,7 @@ class Pasteboard;
 class Scheduler;
 class SecureItemStore;
 class Workspace;
+class ZelkoAccountServices;
 class StoragePaths;
 class UserDefaults;
 
@@ -43,6 +44,8 @@ public:
     HistoryStore& historyStore() const;
     // The shared history view model; created on first use (it starts watching the clipboard).
     ClipboardViewModel& clipboardViewModel();
+    // The sync account on the desktop; none on the memory platform (tests build their own).
+    ZelkoAccountServices* accountServices() const;
 
     // Starts what runs for the whole process (once).
     void startServices();
