@@ -1,5 +1,5 @@
-#include "platform/linux/SecretServiceKeychain.h"
 #include "history/SecureItemStore.h"
+#include "platform/linux/SecretServiceKeychain.h"
 
 #pragma push_macro("signals")
 #undef signals
