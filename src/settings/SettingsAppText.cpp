@@ -1,0 +1,24 @@
+#include "settings/SettingsAppText.h"
+
+#include "app/AppLanguageController.h"
+
+namespace zelko {
+
+SettingsAppText::SettingsAppText(QObject* parent)
+    : SettingsAppText(AppLanguageNotifier::shared(), parent) {}
+
+SettingsAppText::SettingsAppText(AppLanguageNotifier& notifier, QObject* parent) : QObject(parent) {
+    connect(&notifier, &AppLanguageNotifier::appLanguageDidChange, this,
+            &SettingsAppText::languageChanged);
+}
+
+QString SettingsAppText::tr(const QString& englishKey, int) const {
+    return appLocalizedString(englishKey);
+}
+
+void SettingsAppText::languageChanged() {
+    ++m_revision;
+    Q_EMIT revisionChanged();
+}
+
+} // namespace zelko
