@@ -4,12 +4,10 @@
 
 namespace zelko {
 
-SettingsAppText::SettingsAppText(QObject* parent)
-    : SettingsAppText(AppLanguageNotifier::shared(), parent) {}
+SettingsAppText::SettingsAppText(QObject* parent) : SettingsAppText(AppLanguageNotifier::shared(), parent) {}
 
 SettingsAppText::SettingsAppText(AppLanguageNotifier& notifier, QObject* parent) : QObject(parent) {
-    connect(&notifier, &AppLanguageNotifier::appLanguageDidChange, this,
-            &SettingsAppText::languageChanged);
+    connect(&notifier, &AppLanguageNotifier::appLanguageDidChange, this, &SettingsAppText::languageChanged);
 }
 
 QString SettingsAppText::tr(const QString& englishKey, int) const {

@@ -60,8 +60,7 @@ ZelkoSettingsButtonColors actionButtonColors(ZelkoSettingsActionButtonKind kind,
     return {};
 }
 
-ZelkoSettingsButtonColors iconButtonColors(ZelkoSettingsActionButtonKind kind, bool hovered,
-                                           bool dark) {
+ZelkoSettingsButtonColors iconButtonColors(ZelkoSettingsActionButtonKind kind, bool hovered, bool dark) {
     const ZelkoSettingsSurfaceTokens tokens(dark);
     switch (kind) {
     case ZelkoSettingsActionButtonKind::Primary:
@@ -69,13 +68,11 @@ ZelkoSettingsButtonColors iconButtonColors(ZelkoSettingsActionButtonKind kind, b
     case ZelkoSettingsActionButtonKind::Success:
         return {Qt::white, at(tokens.green(), hovered ? 1.0 : 0.92), at(tokens.green(), 0.72)};
     case ZelkoSettingsActionButtonKind::Secondary:
-        return {tokens.secondary(), at(tokens.elevatedSurface(), hovered ? 1.0 : 0.86),
-                tokens.border()};
+        return {tokens.secondary(), at(tokens.elevatedSurface(), hovered ? 1.0 : 0.86), tokens.border()};
     case ZelkoSettingsActionButtonKind::Destructive:
         return {tokens.red(), at(tokens.red(), hovered ? 0.15 : 0.10), at(tokens.red(), 0.24)};
     case ZelkoSettingsActionButtonKind::Warning:
-        return {tokens.orange(), at(tokens.orange(), hovered ? 0.17 : 0.12),
-                at(tokens.orange(), 0.28)};
+        return {tokens.orange(), at(tokens.orange(), hovered ? 0.17 : 0.12), at(tokens.orange(), 0.28)};
     }
     return {};
 }
@@ -98,8 +95,7 @@ double iconButtonScale(bool hovered, bool enabled) {
     return hovered && enabled ? 1.025 : 1.0;
 }
 
-double actionButtonWidth(double labelWidth, bool fillsWidth, double minimumWidth,
-                         double offeredWidth) {
+double actionButtonWidth(double labelWidth, bool fillsWidth, double minimumWidth, double offeredWidth) {
     const double natural = std::max(labelWidth + 2 * actionButtonHorizontalPadding, minimumWidth);
     return fillsWidth ? std::max(natural, offeredWidth) : natural;
 }

@@ -21,8 +21,7 @@ struct ZelkoSettingsButtonColors {
 // The action button's colours; `secondary` follows the appearance, not the surface tokens.
 ZelkoSettingsButtonColors actionButtonColors(ZelkoSettingsActionButtonKind kind, bool dark);
 // The square icon button's colours; its fill follows the pointer whether or not it is enabled.
-ZelkoSettingsButtonColors iconButtonColors(ZelkoSettingsActionButtonKind kind, bool hovered,
-                                           bool dark);
+ZelkoSettingsButtonColors iconButtonColors(ZelkoSettingsActionButtonKind kind, bool hovered, bool dark);
 
 // Whole-button opacity and scale of the action button.
 double actionButtonOpacity(bool enabled, bool pressed);
@@ -33,8 +32,7 @@ double iconButtonScale(bool hovered, bool enabled);
 
 // The action button's width: its label plus 12 on each side, at least `minimumWidth` (0 for
 // none), and all of `offeredWidth` when it fills the width.
-double actionButtonWidth(double labelWidth, bool fillsWidth, double minimumWidth,
-                         double offeredWidth);
+double actionButtonWidth(double labelWidth, bool fillsWidth, double minimumWidth, double offeredWidth);
 
 inline constexpr double actionButtonHeight = 32;
 inline constexpr double actionButtonHorizontalPadding = 12;

@@ -85,8 +85,7 @@ QVariantMap ZelkoSettingsSurfaceTokens::actionButtonColors(const QString& kind, 
     return colorMap(zelko::actionButtonColors(actionButtonKindFromName(kind), dark));
 }
 
-QVariantMap ZelkoSettingsSurfaceTokens::iconButtonColors(const QString& kind, bool hovered,
-                                                         bool dark) const {
+QVariantMap ZelkoSettingsSurfaceTokens::iconButtonColors(const QString& kind, bool hovered, bool dark) const {
     return colorMap(zelko::iconButtonColors(actionButtonKindFromName(kind), hovered, dark));
 }
 

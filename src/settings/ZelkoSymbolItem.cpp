@@ -35,8 +35,7 @@ bool ZelkoSymbolItem::isKnownSymbol(const QString&) {
     return false;
 }
 
-void ZelkoSymbolItem::paintSymbol(QPainter& painter, const QString&, const QRectF& box,
-                                  const QColor& color) {
+void ZelkoSymbolItem::paintSymbol(QPainter& painter, const QString&, const QRectF& box, const QColor& color) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(color);
     const qreal d = box.width() * 0.3;

@@ -28,8 +28,7 @@ public:
 
     static bool isKnownSymbol(const QString& name);
     // Paints `name` into `box` (a square works best).
-    static void paintSymbol(QPainter& painter, const QString& name, const QRectF& box,
-                            const QColor& color);
+    static void paintSymbol(QPainter& painter, const QString& name, const QRectF& box, const QColor& color);
 
 Q_SIGNALS:
     void nameChanged();

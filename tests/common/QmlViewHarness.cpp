@@ -135,10 +135,8 @@ SettingsAppText& QmlViewHarness::appText() {
     return *d->appText;
 }
 
-QQuickItem* QmlViewHarness::load(const QString& name, const QVariantMap& initialProperties,
-                                 QSize size) {
-    d->component = std::make_unique<QQmlComponent>(d->engine.get(),
-                                                   QUrl(settingsFolder + name + ".qml"));
+QQuickItem* QmlViewHarness::load(const QString& name, const QVariantMap& initialProperties, QSize size) {
+    d->component = std::make_unique<QQmlComponent>(d->engine.get(), QUrl(settingsFolder + name + ".qml"));
     return d->create(*d->component, initialProperties, size);
 }
 
@@ -157,8 +155,9 @@ QQuickItem* QmlViewHarness::Impl::create(QQmlComponent& component, const QVarian
     window = std::make_unique<QQuickWindow>();
     window->resize(size);
     window->setColor(tokens->isDark() ? QColor(0x1c, 0x1f, 0x25) : QColor(0xf4, 0xf6, 0xfa));
-    QObject::connect(window.get(), &QQuickWindow::frameSwapped, window.get(),
-                     [this] { ++framesSwapped; }, Qt::QueuedConnection);
+    QObject::connect(
+        window.get(), &QQuickWindow::frameSwapped, window.get(), [this] { ++framesSwapped; },
+        Qt::QueuedConnection);
 
     QObject* object = component.createWithInitialProperties(properties, engine->rootContext());
     auto* item = qobject_cast<QQuickItem*>(object);
@@ -262,12 +261,11 @@ QString QmlViewHarness::saveScreenshot(const QString& name) {
 
 namespace {
 
-void sendMouse(QQuickWindow* window, QEvent::Type type, const QPointF& point,
-               Qt::MouseButton button, Qt::MouseButtons buttons) {
+void sendMouse(QQuickWindow* window, QEvent::Type type, const QPointF& point, Qt::MouseButton button,
+               Qt::MouseButtons buttons) {
     if (!window)
         return;
-    QMouseEvent event(type, point, point, window->mapToGlobal(point), button, buttons,
-                      Qt::NoModifier);
+    QMouseEvent event(type, point, point, window->mapToGlobal(point), button, buttons, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &event);
 }
 
@@ -301,8 +299,7 @@ void QmlViewHarness::press(QQuickItem* item) {
 void QmlViewHarness::release(QQuickItem* item) {
     if (!item)
         return;
-    sendMouse(window(), QEvent::MouseButtonRelease, centreOf(*this, item), Qt::LeftButton,
-              Qt::NoButton);
+    sendMouse(window(), QEvent::MouseButtonRelease, centreOf(*this, item), Qt::LeftButton, Qt::NoButton);
     QCoreApplication::processEvents();
 }
 

@@ -11,8 +11,7 @@ TEST(SettingsKitViewTest, ActionButtonHasItsHeightAndLabel) {
     QmlViewHarness harness;
     QQuickItem* root = harness.load(
         "ZelkoSettingsActionButton",
-        {{"text", "Sign in with Apple"}, {"symbol", "apple.logo"}, {"kind", "primary"}},
-        QSize(300, 80));
+        {{"text", "Sign in with Apple"}, {"symbol", "apple.logo"}, {"kind", "primary"}}, QSize(300, 80));
     ASSERT_NE(root, nullptr);
     root->setWidth(root->implicitWidth());
     harness.render();
