@@ -1,5 +1,6 @@
 #include "settings/ZelkoSettingsSurfaceTokens.h"
 
+#include "settings/SettingsToastCenter.h"
 #include "settings/ZelkoSettingsStyle.h"
 
 #include <QGuiApplication>
@@ -103,6 +104,22 @@ qreal ZelkoSettingsSurfaceTokens::iconButtonOpacity(bool enabled) const {
 
 qreal ZelkoSettingsSurfaceTokens::iconButtonScale(bool hovered, bool enabled) const {
     return zelko::iconButtonScale(hovered, enabled);
+}
+
+QColor ZelkoSettingsSurfaceTokens::toastTint(const QString& style, bool dark) const {
+    return settingsToastTint(settingsToastStyleFromName(style), dark);
+}
+
+QColor ZelkoSettingsSurfaceTokens::toastGradientTop(bool dark) const {
+    return dark ? rgb(0.035, 0.043, 0.058) : rgb(0.972, 0.98, 0.992);
+}
+
+QColor ZelkoSettingsSurfaceTokens::toastGradientBottom(bool dark) const {
+    return dark ? rgb(0.025, 0.03, 0.041) : rgb(0.925, 0.947, 0.975);
+}
+
+QColor ZelkoSettingsSurfaceTokens::toastOutline(bool dark) const {
+    return dark ? withAlpha(Qt::white, 0.085) : withAlpha(Qt::black, 0.09);
 }
 
 } // namespace zelko

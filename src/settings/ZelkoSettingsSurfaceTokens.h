@@ -58,6 +58,12 @@ public:
     Q_INVOKABLE qreal actionButtonScale(bool pressed) const;
     Q_INVOKABLE qreal iconButtonOpacity(bool enabled) const;
     Q_INVOKABLE qreal iconButtonScale(bool hovered, bool enabled) const;
+    // The toast's tint for its style name ("info", "success", "error").
+    Q_INVOKABLE QColor toastTint(const QString& style, bool dark) const;
+    // The toast card's brand gradient (top, bottom) and outline.
+    Q_INVOKABLE QColor toastGradientTop(bool dark) const;
+    Q_INVOKABLE QColor toastGradientBottom(bool dark) const;
+    Q_INVOKABLE QColor toastOutline(bool dark) const;
 
 Q_SIGNALS:
     void appearanceChanged();

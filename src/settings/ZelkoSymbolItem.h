@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QQuickPaintedItem>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 
@@ -27,6 +28,8 @@ public:
     void paint(QPainter* painter) override;
 
     static bool isKnownSymbol(const QString& name);
+    // Every name with a drawing of its own, sorted.
+    static QStringList knownSymbolNames();
     // Paints `name` into `box` (a square works best).
     static void paintSymbol(QPainter& painter, const QString& name, const QRectF& box, const QColor& color);
 

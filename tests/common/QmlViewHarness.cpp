@@ -56,6 +56,11 @@ void collectingHandler(QtMsgType type, const QMessageLogContext& context, const 
 
 } // namespace
 
+SignalCounter::SignalCounter(QObject* sender, const char* signal) : QObject(nullptr) {
+    const bool connected = QObject::connect(sender, signal, this, SLOT(record()));
+    EXPECT_TRUE(connected) << "no signal " << signal;
+}
+
 QString screenshotDirectory() {
     return QStringLiteral(ZELKO_BINARY_DIR "/screenshots");
 }

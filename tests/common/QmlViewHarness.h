@@ -1,6 +1,11 @@
 #pragma once
 
+#include "settings/SettingsAppText.h"
+#include "settings/ZelkoSettingsSurfaceTokens.h"
+
 #include <QImage>
+#include <QObject>
+#include <QQmlContext>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -9,15 +14,11 @@
 #include <memory>
 
 class QPointF;
-class QQmlContext;
 class QQmlEngine;
 class QQuickItem;
 class QQuickWindow;
 
 namespace zelko {
-
-class SettingsAppText;
-class ZelkoSettingsSurfaceTokens;
 
 // Shows one settings view in a window for a test: an engine with the context properties every
 // settings view reads (`settingsTokens`, `appText`), the view loaded from the settings resources
@@ -74,6 +75,20 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> d;
+};
+
+// Counts a signal given as SIGNAL(name(args)), which also reaches signals declared in QML.
+class SignalCounter : public QObject {
+    Q_OBJECT
+public:
+    SignalCounter(QObject* sender, const char* signal);
+    int count() const { return m_count; }
+
+public Q_SLOTS:
+    void record() { ++m_count; }
+
+private:
+    int m_count = 0;
 };
 
 // Where screenshots of views go.

@@ -23,8 +23,11 @@ Item {
     Layout.fillWidth: fillsWidth
     Layout.minimumWidth: implicitWidth
     Layout.preferredHeight: 32
-    opacity: settingsTokens.actionButtonOpacity(enabled, pressed)
-    scale: settingsTokens.actionButtonScale(pressed)
+    // What the state asks for; opacity and scale ease towards them.
+    readonly property real stateOpacity: settingsTokens.actionButtonOpacity(enabled, pressed)
+    readonly property real stateScale: settingsTokens.actionButtonScale(pressed)
+    opacity: stateOpacity
+    scale: stateScale
     Behavior on scale { NumberAnimation { duration: 120; easing.type: Easing.OutCubic } }
     Behavior on opacity { NumberAnimation { duration: 120; easing.type: Easing.OutCubic } }
 

@@ -1,0 +1,71 @@
+#include "common/QmlViewHarness.h"
+#include "settings/ZelkoSymbolItem.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QQuickItem>
+#include <gtest/gtest.h>
+
+namespace zelko {
+namespace {
+
+// Share of the square's pixels that the symbol covers.
+double coverage(const QString& name, int side) {
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    ZelkoSymbolItem::paintSymbol(painter, name, QRectF(0, 0, side, side), Qt::black);
+    painter.end();
+    int covered = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            covered += qAlpha(image.pixel(x, y)) > 64 ? 1 : 0;
+    return double(covered) / (side * side);
+}
+
+TEST(ZelkoSymbolTest, TheSettingsSymbolsHaveDrawingsOfTheirOwn) {
+    const QStringList used{
+        "person.crop.circle", "person.crop.circle.badge.plus",
+        "person.crop.circle.fill.badge.checkmark", "apple.logo", "arrow.clockwise",
+        "rectangle.portrait.and.arrow.right", "desktopcomputer", "iphone", "chevron.up",
+        "chevron.down", "gearshape", "slider.horizontal.3", "checklist", "text.viewfinder",
+        "doc.on.clipboard", "rectangle.on.rectangle", "cloud", "externaldrive.badge.timemachine",
+        "info.circle", "info.circle.fill", "checkmark.circle.fill",
+        "exclamationmark.triangle.fill", "xmark"};
+    const double dot = coverage("no.such.symbol", 32);
+    for (const QString& name : used) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(ZelkoSymbolItem::isKnownSymbol(name));
+        // A real drawing, legible at text size: more ink than the fallback dot, never a blot.
+        const double ink = coverage(name, 16);
+        EXPECT_GT(ink, 0.08);
+        EXPECT_LT(ink, 0.8);
+        EXPECT_NE(coverage(name, 32), dot);
+    }
+    EXPECT_FALSE(ZelkoSymbolItem::isKnownSymbol("no.such.symbol"));
+    EXPECT_GT(dot, 0.0);
+    EXPECT_LT(dot, 0.15);
+}
+
+TEST(ZelkoSymbolTest, GalleryAtTextSizes) {
+    QmlViewHarness harness;
+    const QStringList names = ZelkoSymbolItem::knownSymbolNames() + QStringList{"unknown"};
+    QByteArray qml = "import QtQuick\nRectangle { color: settingsTokens.surface\n"
+                     "Grid { objectName: \"grid\"; x: 12; y: 12; columns: 6; spacing: 14\n"
+                     "Repeater { model: [";
+    for (const QString& name : names)
+        qml += "\"" + name.toUtf8() + "\",";
+    qml += "]\n delegate: Column { spacing: 6\n"
+           " Row { spacing: 8\n"
+           "  ZelkoSymbol { name: modelData; pointSize: 13; color: settingsTokens.primary }\n"
+           "  ZelkoSymbol { name: modelData; pointSize: 16; color: settingsTokens.accent }\n"
+           "  ZelkoSymbol { name: modelData; pointSize: 32; color: settingsTokens.primary } }\n"
+           " Text { text: modelData; font.pixelSize: 8; width: 96; elide: Text.ElideMiddle; "
+           "color: settingsTokens.secondary } } } } }";
+    QQuickItem* root = harness.loadSource(qml, QSize(720, 420));
+    ASSERT_NE(root, nullptr);
+    harness.saveScreenshot("symbols");
+}
+
+} // namespace
+} // namespace zelko
