@@ -31,8 +31,7 @@ const std::array<CodeGroup, 7>& codeGroups() {
          "Zelko couldn't connect. Check your internet connection and try again."},
         {{"service_unavailable", "temporarily_unavailable", "rate_limited", "too_many_requests"},
          "Zelko is temporarily unavailable. Please try again in a moment."},
-        {{"invalid_account_response", "invalid_response", "decoding", "could_not_decode"},
-         nullptr},
+        {{"invalid_account_response", "invalid_response", "decoding", "could_not_decode"}, nullptr},
     }};
     return groups;
 }
@@ -56,8 +55,7 @@ bool settingsErrorCodeMatches(const QString& normalizedCode, const QStringList& 
     return false;
 }
 
-QString settingsFallbackErrorText(SettingsErrorContext context,
-                                  const std::optional<QString>& operation) {
+QString settingsFallbackErrorText(SettingsErrorContext context, const std::optional<QString>& operation) {
     const bool load = operation && *operation == QLatin1String("load");
     const char* key = "Zelko couldn't complete that action. Please try again.";
     switch (context) {
@@ -93,8 +91,7 @@ QString settingsErrorText(const std::optional<QString>& code, SettingsErrorConte
             return settingsFallbackErrorText(context, QStringLiteral("load"));
         return appLocalizedString(QString::fromUtf8(group.sentence));
     }
-    if (normalized.contains(QLatin1String("invalid")) &&
-        normalized.contains(QLatin1String("response")))
+    if (normalized.contains(QLatin1String("invalid")) && normalized.contains(QLatin1String("response")))
         return settingsFallbackErrorText(context, QStringLiteral("load"));
     return settingsFallbackErrorText(context);
 }

@@ -71,8 +71,7 @@ SettingsToastCenter::~SettingsToastCenter() {
     cancelDismissal();
 }
 
-void SettingsToastCenter::show(const QString& text, SettingsToastStyle style,
-                               double durationSeconds) {
+void SettingsToastCenter::show(const QString& text, SettingsToastStyle style, double durationSeconds) {
     const QString trimmed = text::trimmedWhitespaceAndNewlines(text);
     if (trimmed.isEmpty())
         return;

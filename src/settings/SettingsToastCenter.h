@@ -23,7 +23,7 @@ QString settingsToastSymbol(SettingsToastStyle style);
 QColor settingsToastTint(SettingsToastStyle style, bool dark);
 
 struct SettingsToastMessage {
-    QUuid id; // new for every toast shown
+    QUuid id;     // new for every toast shown
     QString text; // trimmed
     SettingsToastStyle style = SettingsToastStyle::Info;
 

@@ -83,8 +83,7 @@ void personCircleFilled(Canvas& c, qreal cx, qreal cy, qreal r) {
     c.circle(cx, cy - 0.22 * r, 0.36 * r);
     QPainterPath shoulders;
     shoulders.moveTo(cx - 0.68 * r, cy + 0.74 * r);
-    shoulders.cubicTo(cx - 0.5 * r, cy + 0.18 * r, cx + 0.5 * r, cy + 0.18 * r, cx + 0.68 * r,
-                      cy + 0.74 * r);
+    shoulders.cubicTo(cx - 0.5 * r, cy + 0.18 * r, cx + 0.5 * r, cy + 0.18 * r, cx + 0.68 * r, cy + 0.74 * r);
     shoulders.quadTo(cx, cy + 1.1 * r, cx - 0.68 * r, cy + 0.74 * r);
     c.p.drawPath(shoulders);
     c.paintOver();
@@ -107,8 +106,8 @@ void cloudOutline(Canvas& c, qreal dx, qreal dy, qreal scale) {
     QPainterPath right;
     right.addEllipse(QPointF(dx + 0.77 * scale, dy + 0.63 * scale), 0.16 * scale, 0.16 * scale);
     QPainterPath base;
-    base.addRect(QRectF(QPointF(dx + 0.33 * scale, dy + 0.55 * scale),
-                        QPointF(dx + 0.77 * scale, dy + 0.79 * scale)));
+    base.addRect(
+        QRectF(QPointF(dx + 0.33 * scale, dy + 0.55 * scale), QPointF(dx + 0.77 * scale, dy + 0.79 * scale)));
     c.p.drawPath(cloud.united(top).united(right).united(base).simplified());
 }
 
@@ -167,8 +166,8 @@ const QHash<QString, Drawing>& drawings() {
         {"rectangle.portrait.and.arrow.right",
          [](Canvas& c) {
              c.pen();
-             c.polyline({QPointF(0.56, 0.3), QPointF(0.56, 0.12), QPointF(0.14, 0.12),
-                         QPointF(0.14, 0.88), QPointF(0.56, 0.88), QPointF(0.56, 0.7)});
+             c.polyline({QPointF(0.56, 0.3), QPointF(0.56, 0.12), QPointF(0.14, 0.12), QPointF(0.14, 0.88),
+                         QPointF(0.56, 0.88), QPointF(0.56, 0.7)});
              c.line(0.36, 0.5, 0.9, 0.5);
              c.polyline({QPointF(0.75, 0.35), QPointF(0.9, 0.5), QPointF(0.75, 0.65)});
          }},
@@ -377,10 +376,8 @@ const QHash<QString, Drawing>& drawings() {
          [](Canvas& c) {
              c.pen(0.075);
              c.line(0.14, 0.24, 0.86, 0.24);
-             c.polyline({QPointF(0.38, 0.22), QPointF(0.4, 0.1), QPointF(0.6, 0.1),
-                         QPointF(0.62, 0.22)});
-             c.polyline({QPointF(0.22, 0.28), QPointF(0.28, 0.9), QPointF(0.72, 0.9),
-                         QPointF(0.78, 0.28)});
+             c.polyline({QPointF(0.38, 0.22), QPointF(0.4, 0.1), QPointF(0.6, 0.1), QPointF(0.62, 0.22)});
+             c.polyline({QPointF(0.22, 0.28), QPointF(0.28, 0.9), QPointF(0.72, 0.9), QPointF(0.78, 0.28)});
              c.line(0.42, 0.42, 0.43, 0.74);
              c.line(0.58, 0.42, 0.57, 0.74);
          }},

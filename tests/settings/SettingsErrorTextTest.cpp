@@ -8,8 +8,7 @@ using SettingsErrorTextTest = SettingsLocaleTest;
 
 const QString sessionExpired = "Your session has expired. Sign in again to continue.";
 const QString appleFailed = "We couldn't complete Sign in with Apple. Please try again.";
-const QString deviceGone =
-    "That device is no longer linked to your account. Refresh the list and try again.";
+const QString deviceGone = "That device is no longer linked to your account. Refresh the list and try again.";
 const QString recoveryKey =
     "This Recovery Key couldn't unlock your Cloud history. Check the key and try again.";
 const QString offline = "Zelko couldn't connect. Check your internet connection and try again.";
@@ -49,18 +48,15 @@ TEST_F(SettingsErrorTextTest, CodesMapToTheirSentences) {
         // Unreadable responses take the load form.
         {QString("invalid_response"), C::Devices, "We couldn't load your devices. Please try again."},
         {QString("decoding_failed"), C::Account, "We couldn't load your account. Please try again."},
-        {QString("response was invalid"), C::Devices,
-         "We couldn't load your devices. Please try again."},
-        {QString("invalid_parameter"), C::Devices,
-         "We couldn't update your devices. Please try again."},
+        {QString("response was invalid"), C::Devices, "We couldn't load your devices. Please try again."},
+        {QString("invalid_parameter"), C::Devices, "We couldn't update your devices. Please try again."},
         // Contexts without a load form.
         {QString("invalid_response"), C::Cloud,
          "Zelko Cloud couldn't complete that action. Please try again."},
         {QString("something_else"), C::RecoveryKey,
          "We couldn't complete that Recovery Key action. Please try again."},
         {QString("http_500"), C::Updates, "We couldn't check for updates. Please try again later."},
-        {QString("could_not_decode"), C::Updates,
-         "We couldn't check for updates. Please try again later."},
+        {QString("could_not_decode"), C::Updates, "We couldn't check for updates. Please try again later."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code.value_or("<none>").toStdString());

@@ -76,11 +76,10 @@ Column {
 
 TEST_F(SettingsKitViewTest, ActionButtonStatesAndClicks) {
     QmlViewHarness harness;
-    QQuickItem* button =
-        harness.load("ZelkoSettingsActionButton",
-                     {{"text", "Sign Out"}, {"symbol", "rectangle.portrait.and.arrow.right"},
-                      {"kind", "destructive"}},
-                     QSize(200, 60));
+    QQuickItem* button = harness.load(
+        "ZelkoSettingsActionButton",
+        {{"text", "Sign Out"}, {"symbol", "rectangle.portrait.and.arrow.right"}, {"kind", "destructive"}},
+        QSize(200, 60));
     ASSERT_NE(button, nullptr);
     button->setWidth(button->implicitWidth());
     button->setHeight(32);
@@ -159,8 +158,8 @@ Column {
     harness.render();
     QQuickItem* padded = harness.item("padded");
     QQuickItem* paddedContent = harness.item("paddedContent");
-    const QRectF inner = paddedContent->mapRectToItem(
-        padded, QRectF(0, 0, paddedContent->width(), paddedContent->height()));
+    const QRectF inner =
+        paddedContent->mapRectToItem(padded, QRectF(0, 0, paddedContent->width(), paddedContent->height()));
     EXPECT_EQ(inner.left(), 12);
     EXPECT_EQ(inner.width(), 300 - 24);
     EXPECT_GT(inner.top(), 12); // under the title

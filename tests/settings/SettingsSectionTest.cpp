@@ -28,8 +28,7 @@ TEST(SettingsSectionTest, EverySectionHasTitleSymbolAndKey) {
     keys.removeDuplicates();
     EXPECT_EQ(keys.size(), 10);
     EXPECT_EQ(settingsSectionTitle(SettingsSection::ZelkoAccount), "Zelko Account");
-    EXPECT_EQ(settingsSectionSystemImage(SettingsSection::FlushData),
-              "externaldrive.badge.timemachine");
+    EXPECT_EQ(settingsSectionSystemImage(SettingsSection::FlushData), "externaldrive.badge.timemachine");
     EXPECT_EQ(settingsSectionFromKey("nonsense"), std::nullopt);
 }
 

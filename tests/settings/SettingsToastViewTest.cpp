@@ -46,8 +46,7 @@ TEST_F(SettingsToastViewTest, ShowsTheCentresMessageAndClosesWithItsButton) {
     harness.render();
     EXPECT_EQ(harness.property("toastTitle", "text").toString(), "Needs attention");
     EXPECT_EQ(harness.property("toastText", "text").toString(), "Zelko couldn't connect.");
-    EXPECT_EQ(harness.property("toastTitle", "color").value<QColor>(),
-              harness.tokens().orange());
+    EXPECT_EQ(harness.property("toastTitle", "color").value<QColor>(), harness.tokens().orange());
 
     harness.click(harness.item("toastCloseButton"));
     EXPECT_FALSE(center.hasMessage());
@@ -97,8 +96,7 @@ TEST_F(SettingsToastViewTest, Pictures) {
         QmlViewHarness harness(dark);
         harness.rootContext().setContextProperty("center", &center);
         ASSERT_NE(harness.loadSource(hostScene, QSize(460, 200)), nullptr);
-        center.show("We couldn't load your devices. Please try again.", SettingsToastStyle::Error,
-                    5);
+        center.show("We couldn't load your devices. Please try again.", SettingsToastStyle::Error, 5);
         harness.render();
         // Let the entrance finish before taking the picture.
         QQuickItem* toast = harness.item("toast");

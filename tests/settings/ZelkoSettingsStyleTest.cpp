@@ -59,8 +59,8 @@ TEST(ZelkoSettingsStyleTest, ActionButtonColoursByKind) {
         {K::Primary, false, Qt::white, accent, at(accent, 0.72)},
         {K::Success, false, Qt::white, light.green(), at(light.green(), 0.72)},
         {K::Secondary, false, light.primary(), rgbF(1, 1, 1), rgbF(0, 0, 0, 0.095)},
-        {K::Secondary, true, ZelkoSettingsSurfaceTokens(true).primary(),
-         rgbF(0.126, 0.137, 0.158), rgbF(1, 1, 1, 0.105)},
+        {K::Secondary, true, ZelkoSettingsSurfaceTokens(true).primary(), rgbF(0.126, 0.137, 0.158),
+         rgbF(1, 1, 1, 0.105)},
         {K::Destructive, false, light.red(), at(light.red(), 0.10), at(light.red(), 0.24)},
         {K::Warning, false, light.orange(), at(light.orange(), 0.12), at(light.orange(), 0.28)},
     };
@@ -115,7 +115,7 @@ TEST(ZelkoSettingsStyleTest, StatesOfTheButtons) {
 }
 
 TEST(ZelkoSettingsStyleTest, ActionButtonWidth) {
-    EXPECT_EQ(actionButtonWidth(50, false, 0, 400), 74);  // label plus 12 each side
+    EXPECT_EQ(actionButtonWidth(50, false, 0, 400), 74);    // label plus 12 each side
     EXPECT_EQ(actionButtonWidth(50, false, 120, 400), 120); // minimum width
     EXPECT_EQ(actionButtonWidth(150, false, 120, 400), 174);
     EXPECT_EQ(actionButtonWidth(50, true, 0, 400), 400); // all that is offered

@@ -24,14 +24,29 @@ double coverage(const QString& name, int side) {
 }
 
 TEST(ZelkoSymbolTest, TheSettingsSymbolsHaveDrawingsOfTheirOwn) {
-    const QStringList used{
-        "person.crop.circle", "person.crop.circle.badge.plus",
-        "person.crop.circle.fill.badge.checkmark", "apple.logo", "arrow.clockwise",
-        "rectangle.portrait.and.arrow.right", "desktopcomputer", "iphone", "chevron.up",
-        "chevron.down", "gearshape", "slider.horizontal.3", "checklist", "text.viewfinder",
-        "doc.on.clipboard", "rectangle.on.rectangle", "cloud", "externaldrive.badge.timemachine",
-        "info.circle", "info.circle.fill", "checkmark.circle.fill",
-        "exclamationmark.triangle.fill", "xmark"};
+    const QStringList used{"person.crop.circle",
+                           "person.crop.circle.badge.plus",
+                           "person.crop.circle.fill.badge.checkmark",
+                           "apple.logo",
+                           "arrow.clockwise",
+                           "rectangle.portrait.and.arrow.right",
+                           "desktopcomputer",
+                           "iphone",
+                           "chevron.up",
+                           "chevron.down",
+                           "gearshape",
+                           "slider.horizontal.3",
+                           "checklist",
+                           "text.viewfinder",
+                           "doc.on.clipboard",
+                           "rectangle.on.rectangle",
+                           "cloud",
+                           "externaldrive.badge.timemachine",
+                           "info.circle",
+                           "info.circle.fill",
+                           "checkmark.circle.fill",
+                           "exclamationmark.triangle.fill",
+                           "xmark"};
     const double dot = coverage("no.such.symbol", 32);
     for (const QString& name : used) {
         SCOPED_TRACE(name.toStdString());
