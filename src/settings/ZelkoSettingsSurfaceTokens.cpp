@@ -3,6 +3,7 @@
 #include "settings/SettingsToastCenter.h"
 #include "settings/ZelkoSettingsStyle.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -33,6 +34,20 @@ ZelkoSettingsSurfaceTokens::ZelkoSettingsSurfaceTokens(bool dark, QObject* paren
 bool ZelkoSettingsSurfaceTokens::systemPrefersDark() {
     const QColor window = QGuiApplication::palette().color(QPalette::Window);
     return window.lightnessF() < 0.5;
+}
+
+void ZelkoSettingsSurfaceTokens::followSystemAppearance() {
+    setDark(systemPrefersDark());
+    if (m_following || !QCoreApplication::instance())
+        return;
+    m_following = true;
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool ZelkoSettingsSurfaceTokens::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange)
+        setDark(systemPrefersDark());
+    return QObject::eventFilter(watched, event);
 }
 
 void ZelkoSettingsSurfaceTokens::setDark(bool dark) {

@@ -33,6 +33,9 @@ public:
     // Whether the desktop's palette is a dark one (Qt 6.4 has no colour-scheme hint).
     static bool systemPrefersDark();
 
+    // From now on, switches with the desktop's palette between light and dark.
+    void followSystemAppearance();
+
     bool isDark() const { return m_dark; }
     void setDark(bool dark);
 
@@ -68,8 +71,12 @@ public:
 Q_SIGNALS:
     void appearanceChanged();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     bool m_dark = false;
+    bool m_following = false;
 };
 
 } // namespace zelko

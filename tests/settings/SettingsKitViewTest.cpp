@@ -42,6 +42,28 @@ TEST_F(SettingsKitViewTest, HarnessCollectsQmlWarnings) {
     EXPECT_TRUE(warnings.contains("careful")) << warnings.toStdString();
 }
 
+TEST_F(SettingsKitViewTest, TextsFollowTheInterfaceLanguage) {
+    QmlViewHarness harness;
+    harness.loadSource("import QtQuick\nText { objectName: \"label\"; "
+                       "text: appText.tr(\"Needs attention\", appText.revision) }",
+                       QSize(200, 40));
+    EXPECT_EQ(harness.property("label", "text").toString(), "Needs attention");
+    const int before = harness.appText().revision();
+    useLocale("fr_FR");
+    AppLanguageNotifier::shared().post();
+    EXPECT_EQ(harness.appText().revision(), before + 1);
+    EXPECT_EQ(harness.property("label", "text").toString(), "Action requise");
+}
+
+TEST_F(SettingsKitViewTest, ViewsFollowTheAppearance) {
+    QmlViewHarness harness(false);
+    QQuickItem* card = harness.load("ZelkoSettingsCard", {}, QSize(200, 80));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(colorOf(card), ZelkoSettingsSurfaceTokens(false).surface());
+    harness.tokens().setDark(true);
+    EXPECT_EQ(colorOf(card), ZelkoSettingsSurfaceTokens(true).surface());
+}
+
 TEST_F(SettingsKitViewTest, ActionButtonSizes) {
     QmlViewHarness harness;
     harness.loadSource(R"(

@@ -1,6 +1,8 @@
 #include "settings/ZelkoSettingsStyle.h"
 #include "settings/ZelkoSettingsSurfaceTokens.h"
 
+#include <QGuiApplication>
+#include <QPalette>
 #include <gtest/gtest.h>
 
 namespace zelko {
@@ -40,6 +42,23 @@ TEST(ZelkoSettingsStyleTest, SwitchingAppearanceChangesTheTokens) {
     EXPECT_EQ(changes, 1);
     expectColor(tokens.surface(), rgbF(0.105, 0.115, 0.135));
     EXPECT_EQ(tokens.accent(), ZelkoSettingsSurfaceTokens(false).accent());
+}
+
+TEST(ZelkoSettingsStyleTest, TokensCanFollowTheDesktopPalette) {
+    const QPalette original = QGuiApplication::palette();
+    ZelkoSettingsSurfaceTokens tokens(false);
+    QPalette darkPalette = original;
+    darkPalette.setColor(QPalette::Window, QColor(0x20, 0x22, 0x28));
+    QGuiApplication::setPalette(darkPalette);
+    EXPECT_FALSE(tokens.isDark()); // not following yet
+    tokens.followSystemAppearance();
+    EXPECT_TRUE(tokens.isDark());
+
+    QPalette lightPalette = original;
+    lightPalette.setColor(QPalette::Window, QColor(0xf0, 0xf0, 0xf0));
+    QGuiApplication::setPalette(lightPalette);
+    EXPECT_FALSE(tokens.isDark());
+    QGuiApplication::setPalette(original);
 }
 
 TEST(ZelkoSettingsStyleTest, ActionButtonColoursByKind) {
