@@ -1,0 +1,279 @@
+#include "AccountPaneTestSupport.h"
+
+#include "settings/SettingsToastCenter.h"
+#include "settings/ZelkoAccountSettingsView.h"
+
+#include <gtest/gtest.h>
+
+using namespace zelko;
+using namespace zelko::test;
+
+namespace {
+
+class ZelkoAccountSettingsViewTest : public AccountPaneFixture {
+protected:
+    std::unique_ptr<ZelkoAccountSettingsView> makePane() {
+        return std::make_unique<ZelkoAccountSettingsView>(*coordinator, toasts, scheduler,
+                                                          QStringLiteral("this-mac"));
+    }
+
+    // Starts what the pane posted and waits for the coordinator's requests to end.
+    void runPosted() {
+        scheduler.runPending();
+        ASSERT_TRUE(settle());
+    }
+
+    // A pane that appeared once and finished its refresh.
+    std::unique_ptr<ZelkoAccountSettingsView> appearedPane() {
+        auto pane = makePane();
+        pane->handleAppear();
+        runPosted();
+        return pane;
+    }
+
+    QStringList loads() const {
+        QStringList routes;
+        for (const QString& route : server.routes()) {
+            if (route == meRoute || route == devicesRoute)
+                routes.append(route);
+        }
+        return routes;
+    }
+
+    SettingsToastCenter toasts;
+};
+
+} // namespace
+
+TEST_F(ZelkoAccountSettingsViewTest, OpeningRefreshesOnceAndThe30SecondCooldownHoldsEveryStart) {
+    seedSignedIn();
+    auto pane = appearedPane();
+    EXPECT_EQ(loads(), (QStringList{meRoute, devicesRoute}));
+    EXPECT_TRUE(coordinator->isAccountSettingsRefreshCoolingDown());
+
+    // Reopening and Refresh within 30 s do nothing at all.
+    pane.reset();
+    pane = appearedPane();
+    pane->refreshPressed();
+    runPosted();
+    scheduler.advance(29.9);
+    pane->refreshPressed();
+    runPosted();
+    EXPECT_EQ(loads().size(), 2);
+
+    // Later, Refresh reloads the account and then the devices, both forced.
+    scheduler.advance(0.1);
+    EXPECT_FALSE(coordinator->isAccountSettingsRefreshCoolingDown());
+    pane->refreshPressed();
+    runPosted();
+    EXPECT_EQ(loads(), (QStringList{meRoute, devicesRoute, meRoute, devicesRoute}));
+
+    // Reopening 30 s later refreshes again, within the coordinator's own age limits.
+    scheduler.advance(30);
+    pane = appearedPane();
+    EXPECT_TRUE(coordinator->isAccountSettingsRefreshCoolingDown());
+    EXPECT_EQ(loads().size(), 4);
+}
+
+TEST_F(ZelkoAccountSettingsViewTest, LeavingThePaneStopsItsRefreshButNotARefreshPress) {
+    seedSignedIn();
+    server.hold(meRoute);
+    auto pane = makePane();
+    pane->handleAppear();
+    scheduler.runPending();
+    ASSERT_TRUE(spinUntil([&] { return server.heldCount() == 1; }));
+    pane.reset();
+    server.release(meRoute);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(loads(), QStringList{meRoute});
+
+    // A pressed Refresh runs to its end even when the pane goes away.
+    scheduler.advance(30);
+    pane = makePane();
+    pane->refreshPressed();
+    pane.reset();
+    runPosted();
+    EXPECT_EQ(loads(), (QStringList{meRoute, meRoute, devicesRoute}));
+}
+
+TEST_F(ZelkoAccountSettingsViewTest, SignedOutItStartsNothingAndASignInRefreshesAtOnce) {
+    auto pane = makePane();
+    pane->handleAppear();
+    runPosted();
+    EXPECT_FALSE(pane->isSignedIn());
+    EXPECT_FALSE(coordinator->isAccountSettingsRefreshCoolingDown());
+    EXPECT_TRUE(server.requests.isEmpty());
+
+    pane->continueWithApple();
+    EXPECT_TRUE(pane->isLoading());
+    pane->continueWithApple(); // a second press while the first attempt runs
+    EXPECT_EQ(web.startedURLs.size(), 1);
+    answerSignIn();
+    EXPECT_TRUE(pane->isSignedIn());
+    EXPECT_FALSE(pane->isLoading());
+    runPosted();
+    EXPECT_TRUE(coordinator->isAccountSettingsRefreshCoolingDown());
+    EXPECT_EQ(server.count(devicesRoute), 1);
+    EXPECT_TRUE(toasts.shown.isEmpty());
+
+    // Sign Out shows the sign-in card again; it starts nothing.
+    pane->signOutPressed();
+    scheduler.runPending();
+    ASSERT_TRUE(spinUntil([&] { return !pane->isSignedIn(); }));
+    EXPECT_EQ(server.count(logoutRoute), 1);
+    EXPECT_EQ(server.count(devicesRoute), 1);
+}
+
+TEST_F(ZelkoAccountSettingsViewTest, CancelledSignInShowsNothingAndFailedOnesToastEachAttempt) {
+    auto pane = makePane();
+    pane->continueWithApple();
+    ASSERT_TRUE(web.cancelByUser());
+    EXPECT_FALSE(pane->isLoading());
+    EXPECT_TRUE(toasts.shown.isEmpty());
+
+    // The same failure text twice in a row: each new attempt clears the text first.
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        pane->continueWithApple();
+        ASSERT_TRUE(web.fail());
+        ASSERT_TRUE(spinUntil([&] { return !pane->isLoading(); }));
+        ASSERT_EQ(toasts.shown.size(), attempt);
+    }
+    const QString text = *coordinator->statusMessage();
+    EXPECT_EQ(toasts.shown.last().message, settingsErrorText(text, SettingsErrorContext::Account));
+    EXPECT_EQ(toasts.shown.last().style, SettingsToastStyle::Error);
+    EXPECT_EQ(toasts.shown.last().duration, 7);
+}
+
+TEST_F(ZelkoAccountSettingsViewTest, ToastsFollowChangesOfEitherStatusText) {
+    seedSignedIn();
+    auto pane = makePane();
+    server.enqueueError(meRoute, 500, QStringLiteral("server_error"));
+    server.enqueueError(meRoute, 500, QStringLiteral("server_error"));
+    run(coordinator->refreshAccount(true));
+    run(coordinator->refreshAccount(true));
+    ASSERT_EQ(toasts.shown.size(), 1);
+    EXPECT_EQ(toasts.shown.at(0).message,
+              settingsErrorText(*coordinator->statusMessage(), SettingsErrorContext::Account));
+
+    server.enqueueError(devicesRoute, 500, QStringLiteral("server_error"));
+    run(coordinator->refreshDevices(true));
+    ASSERT_EQ(toasts.shown.size(), 2);
+    EXPECT_EQ(toasts.shown.at(1).message,
+              settingsErrorText(*coordinator->devicesStatusMessage(), SettingsErrorContext::Devices));
+
+    // A success clears the text: that is no toast.
+    run(coordinator->refreshDevices(true));
+    EXPECT_FALSE(coordinator->devicesStatusMessage());
+    EXPECT_EQ(toasts.shown.size(), 2);
+}
+
+TEST_F(ZelkoAccountSettingsViewTest, TitleIsTheDisplayNameEvenWhenEmpty) {
+    seedSignedIn();
+    auto pane = makePane();
+    struct Case {
+        std::optional<QString> name, email;
+        QString title;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Ada"), QStringLiteral("ada@example.com"), QStringLiteral("Ada")},
+        {std::nullopt, QStringLiteral("ada@example.com"), QStringLiteral("Connected with Apple")},
+        {QString(), std::nullopt, QString()},
+        {QStringLiteral("<i>Ada</i>"), std::nullopt, QStringLiteral("<i>Ada</i>")},
+    };
+    for (const Case& c : cases) {
+        coordinator->setUser(ZelkoAccountUser{QStringLiteral("user-1"), c.name, c.email});
+        EXPECT_EQ(pane->titleText(), c.title);
+        EXPECT_EQ(pane->hasEmail(), c.email.has_value());
+        EXPECT_EQ(pane->emailText(), c.email.value_or(QString()));
+    }
+}
+
+TEST_F(ZelkoAccountSettingsViewTest, DevicesCardWaitsForTheFirstLoadAndCountsEveryDevice) {
+    seedSignedIn();
+    auto pane = makePane();
+    EXPECT_TRUE(pane->showsDevicesLoadingRow());
+    EXPECT_EQ(pane->deviceCountText(), "0 Devices");
+
+    server.enqueueError(devicesRoute, 500, QStringLiteral("server_error"));
+    run(coordinator->refreshDevices(true));
+    EXPECT_FALSE(pane->showsDevicesLoadingRow());
+
+    for (int i = 1; i <= 3; ++i)
+        server.devices.append(deviceJson(QString::number(i), QString::number(i), QStringLiteral("Mac")));
+    server.devices.append(QJsonObject{{"id", "old"}, {"deviceId", "old"}, {"active", false}});
+    run(coordinator->refreshDevices(true));
+    EXPECT_FALSE(pane->showsDevicesLoadingRow());
+    EXPECT_EQ(pane->deviceCount(), 3);
+    EXPECT_EQ(pane->deviceCountText(), "3 Devices");
+}
+
+TEST_F(ZelkoAccountSettingsViewTest, DevicesSectionOpensAndClosesInTwoSteps) {
+    seedSignedIn();
+    auto pane = makePane();
+    struct State {
+        bool expanded, visible;
+    };
+    const auto expect = [&](State expected, const char* where) {
+        EXPECT_EQ(pane->isDevicesExpanded(), expected.expanded) << where;
+        EXPECT_EQ(pane->isDevicesContentVisible(), expected.visible) << where;
+        EXPECT_EQ(pane->devicesList() != nullptr, expected.expanded) << where;
+    };
+    // Opening and closing look alike: room made, list transparent.
+    const State closed{false, false}, roomOnly{true, false}, open{true, true};
+
+    // Steps are checked 10 ms either side of their time.
+    pane->toggleDevices();
+    expect(roomOnly, "tapped");
+    scheduler.advance(0.31);
+    expect(roomOnly, "before the fade-in");
+    scheduler.advance(0.02);
+    expect(open, "open");
+
+    pane->toggleDevices();
+    expect(roomOnly, "closing");
+    scheduler.advance(0.13);
+    expect(roomOnly, "before the collapse");
+    scheduler.advance(0.02);
+    expect(closed, "closed");
+
+    // A quick double tap from closed ends closed; the pending fade-in never runs.
+    pane->toggleDevices();
+    pane->toggleDevices();
+    scheduler.advance(0.15);
+    expect(closed, "double tap from closed");
+    scheduler.advance(1);
+    expect(closed, "later");
+
+    // From open, a second tap while closing moves the collapse to 0.14 s after it.
+    pane->toggleDevices();
+    scheduler.advance(0.33);
+    expect(open, "open again");
+    pane->toggleDevices();
+    scheduler.advance(0.1);
+    pane->toggleDevices();
+    scheduler.advance(0.1);
+    expect(roomOnly, "first collapse overtaken");
+    scheduler.advance(0.05);
+    expect(closed, "double tap from open");
+    EXPECT_EQ(pane->devicesToggleRevision(), 7);
+}
+
+TEST_F(ZelkoAccountSettingsViewTest, ReopenedDevicesSectionStartsAFreshList) {
+    seedSignedIn();
+    server.devices = {deviceJson(QStringLiteral("a"), QStringLiteral("this-mac"), QStringLiteral("Studio"))};
+    run(coordinator->refreshDevices(true));
+    auto pane = makePane();
+    pane->toggleDevices();
+    DevicesSettingsView* list = pane->devicesList();
+    ASSERT_TRUE(list);
+    list->handleAppear();
+    EXPECT_EQ(list->data(list->index(0), DevicesSettingsView::IsThisMacRole), true);
+    list->toggleDetails(QStringLiteral("a"));
+    pane->toggleDevices();
+    scheduler.advance(0.14);
+    EXPECT_FALSE(pane->devicesList());
+
+    pane->toggleDevices();
+    ASSERT_TRUE(pane->devicesList());
+    EXPECT_TRUE(pane->devicesList()->expandedIds().isEmpty());
+}
