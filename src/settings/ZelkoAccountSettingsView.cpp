@@ -183,20 +183,18 @@ void ZelkoAccountSettingsView::toggleDevices() {
 void ZelkoAccountSettingsView::setDevicesExpanded(bool expanded) {
     if (m_isDevicesExpanded == expanded)
         return;
-    if (expanded && !m_devicesList && m_account) {
+    if (expanded && m_account) {
+        // Each opening shows a new list; the last one stays until then, so that views leaving
+        // with the collapse never see it vanish under them.
+        DevicesSettingsView* previous = m_devicesList;
         m_devicesList = new DevicesSettingsView(*m_account, m_thisDeviceId, false, false,
                                                 DevicesSettingsSource::Account, this);
         Q_EMIT devicesListChanged();
+        if (previous)
+            previous->deleteLater();
     }
     m_isDevicesExpanded = expanded;
     Q_EMIT isDevicesExpandedChanged();
-    if (!expanded && m_devicesList) {
-        // The list leaves the layout with its state; opening again starts a new one.
-        DevicesSettingsView* list = m_devicesList;
-        m_devicesList = nullptr;
-        Q_EMIT devicesListChanged();
-        list->deleteLater();
-    }
 }
 
 void ZelkoAccountSettingsView::setDevicesContentVisible(bool visible) {

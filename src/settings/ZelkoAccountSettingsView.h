@@ -58,7 +58,8 @@ public:
     bool isDevicesExpanded() const { return m_isDevicesExpanded; }
     bool isDevicesContentVisible() const { return m_isDevicesContentVisible; }
     int devicesToggleRevision() const { return m_devicesToggleRevision; }
-    // The embedded list while the devices section is expanded; null otherwise.
+    // The list of the latest opening of the devices section (new at each opening); null before
+    // the first.
     DevicesSettingsView* devicesList() const { return m_devicesList; }
 
     // The pane came on screen: refresh (not forced) until it leaves.

@@ -216,7 +216,6 @@ TEST_F(ZelkoAccountSettingsViewTest, DevicesSectionOpensAndClosesInTwoSteps) {
     const auto expect = [&](State expected, const char* where) {
         EXPECT_EQ(pane->isDevicesExpanded(), expected.expanded) << where;
         EXPECT_EQ(pane->isDevicesContentVisible(), expected.visible) << where;
-        EXPECT_EQ(pane->devicesList() != nullptr, expected.expanded) << where;
     };
     // Opening and closing look alike: room made, list transparent.
     const State closed{false, false}, roomOnly{true, false}, open{true, true};
@@ -270,10 +269,11 @@ TEST_F(ZelkoAccountSettingsViewTest, ReopenedDevicesSectionStartsAFreshList) {
     EXPECT_EQ(list->data(list->index(0), DevicesSettingsView::IsThisMacRole), true);
     list->toggleDetails(QStringLiteral("a"));
     pane->toggleDevices();
-    scheduler.advance(0.14);
-    EXPECT_FALSE(pane->devicesList());
+    scheduler.advance(0.15);
+    EXPECT_EQ(pane->devicesList(), list); // still there while the views leave
 
     pane->toggleDevices();
     ASSERT_TRUE(pane->devicesList());
+    EXPECT_NE(pane->devicesList(), list);
     EXPECT_TRUE(pane->devicesList()->expandedIds().isEmpty());
 }
