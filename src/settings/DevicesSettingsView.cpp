@@ -37,7 +37,8 @@ QString mediumDatePattern(const QLocale& locale) {
 
 DeviceDateFormatter::DeviceDateFormatter(QLocale locale, QTimeZone zone)
     : m_locale(std::move(locale)), m_zone(std::move(zone)),
-      m_pattern(mediumDatePattern(m_locale) + QStringLiteral(", ") + m_locale.timeFormat(QLocale::ShortFormat)) {}
+      m_pattern(mediumDatePattern(m_locale) + QStringLiteral(", ") +
+                m_locale.timeFormat(QLocale::ShortFormat)) {}
 
 DeviceDateFormatter DeviceDateFormatter::current() {
     return DeviceDateFormatter(currentAppLocale().toQLocale());
@@ -68,7 +69,8 @@ ManagedDevice ManagedDevice::fromRecord(const ZelkoAccountDevice& record) {
     device.appVersion = record.appVersion;
     device.appBuild = record.appBuild;
     device.latestVersion = record.latestVersion;
-    device.needsUpdate = record.updateAvailable.value_or(false) || record.legacyBridgeRequired.value_or(false);
+    device.needsUpdate =
+        record.updateAvailable.value_or(false) || record.legacyBridgeRequired.value_or(false);
     return device;
 }
 
@@ -102,7 +104,8 @@ DevicesSettingsView::DevicesSettingsView(ZelkoAccountCoordinator& account, QStri
         rebuildRows();
     });
     connect(&account, &ZelkoAccountCoordinator::userChanged, this, &DevicesSettingsView::updateSignedIn);
-    connect(&account, &ZelkoAccountCoordinator::deviceLimitChanged, this, &DevicesSettingsView::headerChanged);
+    connect(&account, &ZelkoAccountCoordinator::deviceLimitChanged, this,
+            &DevicesSettingsView::headerChanged);
 }
 
 DevicesSettingsView::~DevicesSettingsView() = default;
@@ -130,7 +133,8 @@ QVariant DevicesSettingsView::data(const QModelIndex& index, int role) const {
     case NeedsUpdateRole:
         return device.needsUpdate;
     case LastSeenTextRole:
-        return appLocalizedString(QStringLiteral("Last Seen %1")).arg(m_dateFormatter.format(device.lastSeenAt));
+        return appLocalizedString(QStringLiteral("Last Seen %1"))
+            .arg(m_dateFormatter.format(device.lastSeenAt));
     case VersionTextRole:
         return device.versionText();
     case CreatedTextRole:
@@ -196,8 +200,9 @@ void DevicesSettingsView::rebuildRows() {
     for (const ManagedDevice& row : rows)
         listed.insert(row.id);
 
-    const bool sameIds = std::equal(rows.cbegin(), rows.cend(), m_devices.cbegin(), m_devices.cend(),
-                                    [](const ManagedDevice& a, const ManagedDevice& b) { return a.id == b.id; });
+    const bool sameIds =
+        std::equal(rows.cbegin(), rows.cend(), m_devices.cbegin(), m_devices.cend(),
+                   [](const ManagedDevice& a, const ManagedDevice& b) { return a.id == b.id; });
     if (sameIds) {
         // Same rows in the same order: keep the delegates (and the pointer over them).
         m_devices = std::move(rows);

@@ -22,7 +22,8 @@ ZelkoAccountSettingsView::ZelkoAccountSettingsView(ZelkoAccountCoordinator& acco
         Q_EMIT isLoadingChanged();
         updateSignedIn();
     });
-    connect(&account, &Coordinator::isLoadingDevicesChanged, this, &ZelkoAccountSettingsView::isLoadingDevicesChanged);
+    connect(&account, &Coordinator::isLoadingDevicesChanged, this,
+            &ZelkoAccountSettingsView::isLoadingDevicesChanged);
     connect(&account, &Coordinator::hasLoadedRemoteDevicesChanged, this,
             &ZelkoAccountSettingsView::showsDevicesLoadingRowChanged);
     connect(&account, &Coordinator::devicesChanged, this, &ZelkoAccountSettingsView::deviceCountChanged);
@@ -155,7 +156,7 @@ void ZelkoAccountSettingsView::showStatusToast(const std::optional<QString>& mes
                                                SettingsErrorContext context) {
     if (!message)
         return;
-    m_toastCenter.show(settingsErrorText(*message, context), SettingsToastStyle::Error, errorToastDuration);
+    m_toastCenter.show(settingsErrorText(message, context), SettingsToastStyle::Error, errorToastDuration);
 }
 
 // --- The devices section ------------------------------------------------------------------------

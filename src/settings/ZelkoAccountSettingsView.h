@@ -32,7 +32,8 @@ class ZelkoAccountSettingsView : public QObject {
     Q_PROPERTY(int deviceCount READ deviceCount NOTIFY deviceCountChanged)
     Q_PROPERTY(QString deviceCountText READ deviceCountText NOTIFY deviceCountChanged)
     Q_PROPERTY(bool isDevicesExpanded READ isDevicesExpanded NOTIFY isDevicesExpandedChanged)
-    Q_PROPERTY(bool isDevicesContentVisible READ isDevicesContentVisible NOTIFY isDevicesContentVisibleChanged)
+    Q_PROPERTY(
+        bool isDevicesContentVisible READ isDevicesContentVisible NOTIFY isDevicesContentVisibleChanged)
     Q_PROPERTY(zelko::DevicesSettingsView* devicesList READ devicesList NOTIFY devicesListChanged)
 public:
     // `thisDeviceId` is this computer's device identifier, to mark it in the devices list.

@@ -27,8 +27,16 @@ protected:
 
     std::unique_ptr<ZelkoAccountCoordinator> make() {
         return std::make_unique<ZelkoAccountCoordinator>(ZelkoAccountCoordinator::Dependencies{
-            http, items, defaults, scheduler, web, nullptr, testEnvironment(), server.baseURL(),
-            QUrl(QStringLiteral("https://zelko.example/api/apple-signin")), {}});
+            http,
+            items,
+            defaults,
+            scheduler,
+            web,
+            nullptr,
+            testEnvironment(),
+            server.baseURL(),
+            QUrl(QStringLiteral("https://zelko.example/api/apple-signin")),
+            {}});
     }
 
     // Signed in as a previous run left it, with `user` stored.

@@ -1,5 +1,6 @@
 #include "AccountPaneTestSupport.h"
 
+#include "app/AppLanguageController.h"
 #include "settings/DevicesSettingsView.h"
 
 #include <QJsonArray>
@@ -67,7 +68,8 @@ TEST(ManagedDeviceTest, TimestampsParseWithOrWithoutFractionalSeconds) {
         ASSERT_EQ(device.lastSeenAt.has_value(), c.date.has_value()) << label;
         ASSERT_EQ(device.createdAt.has_value(), c.date.has_value()) << label;
         if (c.date) {
-            EXPECT_NEAR(device.lastSeenAt->secondsSinceReferenceDate(), c.date->secondsSinceReferenceDate(), 1e-6);
+            EXPECT_NEAR(device.lastSeenAt->secondsSinceReferenceDate(), c.date->secondsSinceReferenceDate(),
+                        1e-6);
             EXPECT_EQ(device.createdAt, device.lastSeenAt);
         }
     }
@@ -83,8 +85,9 @@ TEST(ManagedDeviceTest, OnlyIOSInAnyCaseIsAPhone) {
         {std::nullopt, QStringLiteral("desktopcomputer")},
     };
     for (const auto& [distribution, symbol] : cases) {
-        EXPECT_EQ(ManagedDevice::fromRecord(record([&](auto& d) { d.distribution = distribution; })).symbolName(),
-                  symbol);
+        EXPECT_EQ(
+            ManagedDevice::fromRecord(record([&](auto& d) { d.distribution = distribution; })).symbolName(),
+            symbol);
     }
 }
 
@@ -100,7 +103,12 @@ TEST(ManagedDeviceTest, VersionTextShowsBuildAndTheUpdateTarget) {
         {QStringLiteral("2.0"), {}, {}, false, false, false, QStringLiteral("2.0")},
         {{}, QStringLiteral("45"), {}, {}, {}, false, QStringLiteral("Unknown (45)")},
         {{}, {}, {}, {}, {}, false, QStringLiteral("Unknown")},
-        {QStringLiteral("2.0"), QStringLiteral("45"), QStringLiteral("3.4"), true, {}, true,
+        {QStringLiteral("2.0"),
+         QStringLiteral("45"),
+         QStringLiteral("3.4"),
+         true,
+         {},
+         true,
          QStringLiteral("2.0 (45) · Latest 3.4")},
         {QStringLiteral("2.0"), {}, {}, {}, true, true, QStringLiteral("2.0 · Latest 3.1")},
         {{}, {}, QStringLiteral("3.4"), false, true, true, QStringLiteral("Unknown · Latest 3.4")},
@@ -238,7 +246,8 @@ TEST_F(DevicesSettingsViewTest, FollowsTheCoordinatorsListAndForgetsDetailsOfRow
     EXPECT_EQ(role(*list, 2, DevicesSettingsView::IsExpandedRole), true);
 
     // A changed name of a listed row shows without closing anything.
-    server.devices[2] = deviceJson(QStringLiteral("row-3"), QStringLiteral("dev-3"), QStringLiteral("Renamed"));
+    server.devices[2] =
+        deviceJson(QStringLiteral("row-3"), QStringLiteral("dev-3"), QStringLiteral("Renamed"));
     run(coordinator->refreshDevices(true));
     EXPECT_EQ(role(*list, 2, DevicesSettingsView::DeviceNameRole), "Renamed");
     EXPECT_EQ(role(*list, 2, DevicesSettingsView::IsExpandedRole), true);
@@ -324,4 +333,17 @@ TEST_F(DevicesSettingsViewTest, SignedOutItLoadsNothing) {
     EXPECT_FALSE(list->showsCards());
     EXPECT_FALSE(list->showsEmptyText());
     EXPECT_TRUE(server.requests.isEmpty());
+}
+
+TEST(AccountPaneTranslationTest, TextsOfThePaneAreTranslated) {
+    const QStringList keys{QStringLiteral("Unknown device"), QStringLiteral("%1 Devices"),
+                           QStringLiteral("Active Devices %1/%2"), QStringLiteral("Continue with Apple")};
+    for (const QString& localization : QStringList{"pt-BR", "es", "fr", "ru"}) {
+        for (const QString& key : keys) {
+            const QString text = translatedText(localization, key);
+            EXPECT_NE(text, key) << localization.toStdString() << ": " << key.toStdString();
+            EXPECT_EQ(text.count(QLatin1Char('%')), key.count(QLatin1Char('%'))) << text.toStdString();
+        }
+    }
+    EXPECT_EQ(translatedText(QStringLiteral("fr"), QStringLiteral("%1 Devices")), "%1 appareils");
 }

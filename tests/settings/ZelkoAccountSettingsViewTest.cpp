@@ -10,10 +10,21 @@ using namespace zelko::test;
 
 namespace {
 
+// Every toast the centre shows, in order.
+struct ToastLog {
+    explicit ToastLog(SettingsToastCenter& center) {
+        QObject::connect(&center, &SettingsToastCenter::messageChanged, [this, &center] {
+            if (center.message())
+                shown.append(*center.message());
+        });
+    }
+    QList<SettingsToastMessage> shown;
+};
+
 class ZelkoAccountSettingsViewTest : public AccountPaneFixture {
 protected:
     std::unique_ptr<ZelkoAccountSettingsView> makePane() {
-        return std::make_unique<ZelkoAccountSettingsView>(*coordinator, toasts, scheduler,
+        return std::make_unique<ZelkoAccountSettingsView>(*coordinator, toastCenter, scheduler,
                                                           QStringLiteral("this-mac"));
     }
 
@@ -40,7 +51,8 @@ protected:
         return routes;
     }
 
-    SettingsToastCenter toasts;
+    SettingsToastCenter toastCenter{scheduler};
+    ToastLog toasts{toastCenter};
 };
 
 } // namespace
@@ -138,10 +150,14 @@ TEST_F(ZelkoAccountSettingsViewTest, CancelledSignInShowsNothingAndFailedOnesToa
         ASSERT_TRUE(spinUntil([&] { return !pane->isLoading(); }));
         ASSERT_EQ(toasts.shown.size(), attempt);
     }
-    const QString text = *coordinator->statusMessage();
-    EXPECT_EQ(toasts.shown.last().message, settingsErrorText(text, SettingsErrorContext::Account));
+    EXPECT_EQ(toasts.shown.last().text,
+              settingsErrorText(coordinator->statusMessage(), SettingsErrorContext::Account));
     EXPECT_EQ(toasts.shown.last().style, SettingsToastStyle::Error);
-    EXPECT_EQ(toasts.shown.last().duration, 7);
+    // Shown for 7 s.
+    scheduler.advance(6.9);
+    EXPECT_TRUE(toastCenter.message());
+    scheduler.advance(0.2);
+    EXPECT_FALSE(toastCenter.message());
 }
 
 TEST_F(ZelkoAccountSettingsViewTest, ToastsFollowChangesOfEitherStatusText) {
@@ -152,14 +168,14 @@ TEST_F(ZelkoAccountSettingsViewTest, ToastsFollowChangesOfEitherStatusText) {
     run(coordinator->refreshAccount(true));
     run(coordinator->refreshAccount(true));
     ASSERT_EQ(toasts.shown.size(), 1);
-    EXPECT_EQ(toasts.shown.at(0).message,
-              settingsErrorText(*coordinator->statusMessage(), SettingsErrorContext::Account));
+    EXPECT_EQ(toasts.shown.at(0).text,
+              settingsErrorText(coordinator->statusMessage(), SettingsErrorContext::Account));
 
     server.enqueueError(devicesRoute, 500, QStringLiteral("server_error"));
     run(coordinator->refreshDevices(true));
     ASSERT_EQ(toasts.shown.size(), 2);
-    EXPECT_EQ(toasts.shown.at(1).message,
-              settingsErrorText(*coordinator->devicesStatusMessage(), SettingsErrorContext::Devices));
+    EXPECT_EQ(toasts.shown.at(1).text,
+              settingsErrorText(coordinator->devicesStatusMessage(), SettingsErrorContext::Devices));
 
     // A success clears the text: that is no toast.
     run(coordinator->refreshDevices(true));
