@@ -25,14 +25,21 @@ int main(int argc, char** argv) {
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
     // Started by the desktop with a "zelko:" URL (the sign-in callback): hand it to the running
-    // Zelko and end.
+    // Zelko and end. Started again without one: the running Zelko shows its settings, and no
+    // second copy watches the clipboard or writes the history.
+    bool startedWithUrl = false;
     for (int i = 1; i < argc; ++i) {
         const auto argument = QString::fromLocal8Bit(argv[i]);
         if (!argument.startsWith(QLatin1String("zelko:"), Qt::CaseInsensitive))
             continue;
+        startedWithUrl = true;
         if (zelko::DBusUrlHandoff::forwardToRunningInstance(argument))
             return 0;
         qCInfo(lcApp, "No running Zelko took the URL it was started with");
+    }
+    if (!startedWithUrl && zelko::DBusUrlHandoff::reopenRunningInstance()) {
+        qCInfo(lcApp, "Zelko is already running; it shows its settings");
+        return 0;
     }
 
     zelko::UnixSignalWatcher quitSignals({SIGINT, SIGTERM});

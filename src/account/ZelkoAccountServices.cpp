@@ -51,3 +51,11 @@ bool ZelkoAccountServices::registerUrlHandoff() {
 }
 
 } // namespace zelko
+
+namespace zelko {
+
+UrlHandoff& ZelkoAccountServices::urlHandoff() {
+    return m_members->handoff;
+}
+
+} // namespace zelko

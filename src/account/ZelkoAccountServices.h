@@ -10,6 +10,7 @@ class DBusUrlHandoff;
 class HttpClient;
 class Scheduler;
 class SecureItemStore;
+class UrlHandoff;
 class UserDefaults;
 class ZelkoAccountCoordinator;
 
@@ -26,6 +27,8 @@ public:
     // Takes the bus name so that a second launch with a "zelko:" URL reaches this process;
     // false when another instance owns it.
     bool registerUrlHandoff();
+    // Where a second launch's URL or reopen arrives.
+    UrlHandoff& urlHandoff();
 
 private:
     struct Members;

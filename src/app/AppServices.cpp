@@ -3,6 +3,7 @@
 #include "account/ZelkoAccountCoordinator.h"
 #include "account/ZelkoAccountServices.h"
 #include "app/AppLanguageController.h"
+#include "app/SettingsPanelManager.h"
 #include "capture/BackgroundRunner.h"
 #include "capture/ClipboardViewModel.h"
 #include "foundation/Log.h"
@@ -20,6 +21,7 @@
 #include "platform/linux/SystemKeychain.h"
 #include "platform/linux/X11WindowList.h"
 #include "platform/linux/X11Workspace.h"
+#include "platform/UrlHandoff.h"
 #include "platform/linux/XdgStoragePaths.h"
 #include "platform/memory/MemoryKeychain.h"
 #include "platform/memory/MemoryPasteboard.h"
@@ -63,6 +65,7 @@ struct AppServices::Members {
     std::unique_ptr<HttpClient> http;
     std::unique_ptr<MachineIdentity> machine;
     std::unique_ptr<ZelkoAccountServices> account;
+    std::unique_ptr<SettingsPanelManager> settingsPanel;
 };
 
 AppServices::AppServices(Platform platform) : m_platform(platform), m_members(std::make_unique<Members>()) {
@@ -180,6 +183,10 @@ ZelkoAccountServices* AppServices::accountServices() const {
     return m_members->account.get();
 }
 
+SettingsPanelManager* AppServices::settingsPanelManager() const {
+    return m_members->settingsPanel.get();
+}
+
 void AppServices::startServices() {
     if (m_started)
         return;
@@ -200,6 +207,11 @@ void AppServices::startServices() {
         if (!m.account->registerUrlHandoff())
             qCWarning(lcApp, "Another Zelko owns the session-bus name; sign-in callbacks go there");
         ZelkoAccountCoordinator& account = m.account->coordinator();
+        m.settingsPanel = std::make_unique<SettingsPanelManager>(SettingsPanelManager::Dependencies{
+            account, *m.userDefaults, *m.scheduler, DeviceIdProvider(secureItems, machine).deviceId()});
+        // Starting Zelko again while it runs opens the settings.
+        QObject::connect(&m.account->urlHandoff(), &UrlHandoff::reopenRequested, m.settingsPanel.get(),
+                         [panel = m.settingsPanel.get()] { panel->show(SettingsSection::General); });
         setAppLanguageChangeEffect(AppLanguageChangeEffect::PushSubscription, [this, &account] {
             startLater(scheduler(), [&account] { return account.registerPushSubscription(); });
         });

@@ -10,6 +10,7 @@ class HistoryStore;
 class Pasteboard;
 class Scheduler;
 class SecureItemStore;
+class SettingsPanelManager;
 class Workspace;
 class ZelkoAccountServices;
 class StoragePaths;
@@ -46,6 +47,8 @@ public:
     ClipboardViewModel& clipboardViewModel();
     // The sync account on the desktop; none on the memory platform (tests build their own).
     ZelkoAccountServices* accountServices() const;
+    // The one settings window's owner; on the desktop only, like the account.
+    SettingsPanelManager* settingsPanelManager() const;
 
     // Starts what runs for the whole process (once).
     void startServices();

@@ -5,8 +5,8 @@
 
 namespace zelko {
 
-// Receives the program's own URLs ("zelko://...") that the desktop hands to a second launch of
-// the program, which forwards them to the running one.
+// Receives what a second launch of the program hands to the running one: the program's own URLs
+// ("zelko://...") that the desktop started it with, or a plain reopen.
 class UrlHandoff : public QObject {
     Q_OBJECT
 public:
@@ -16,6 +16,8 @@ public:
 Q_SIGNALS:
     // The URL exactly as it was handed over; parsing is left to its user.
     void urlReceived(const QString& urlText);
+    // The program was started again without a URL while it runs (the desktop's "reopen").
+    void reopenRequested();
 };
 
 } // namespace zelko

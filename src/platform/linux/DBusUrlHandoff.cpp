@@ -57,6 +57,15 @@ bool DBusUrlHandoff::forwardToRunningInstance(const QString& urlText, QDBusConne
     return reply.isValid() && reply.value();
 }
 
+bool DBusUrlHandoff::reopenRunningInstance(QDBusConnection connection) {
+    if (!connection.isConnected())
+        return false;
+    const auto message =
+        QDBusMessage::createMethodCall(serviceName, objectPath, interfaceName, QStringLiteral("Reopen"));
+    const QDBusReply<bool> reply = connection.call(message, QDBus::BlockWithGui, forwardTimeoutMs);
+    return reply.isValid() && reply.value();
+}
+
 bool DBusUrlHandoff::isAcceptable(const QString& urlText) {
     // The scheme is compared case-insensitively here; the receiver checks the exact form.
     return urlText.size() <= maximumUrlLength &&
@@ -70,6 +79,15 @@ bool DBusUrlHandoff::HandleUrl(const QString& text) {
         return false;
     }
     Q_EMIT urlReceived(text);
+    return true;
+}
+
+} // namespace zelko
+
+namespace zelko {
+
+bool DBusUrlHandoff::Reopen() {
+    Q_EMIT reopenRequested();
     return true;
 }
 

@@ -7,8 +7,9 @@
 namespace zelko {
 
 // The running program's end of the URL handoff: it owns the session-bus name "app.zelko.Zelko"
-// and takes URLs through the method HandleUrl(s) of the interface "app.zelko.Zelko.UrlHandoff".
-// A second launch calls `forwardToRunningInstance` with the URL it was started with and exits.
+// and takes URLs through the method HandleUrl(s) of the interface "app.zelko.Zelko.UrlHandoff",
+// and reopens through Reopen(). A second launch calls `forwardToRunningInstance` with the URL it
+// was started with, or `reopenRunningInstance` without one, and exits when that is taken.
 class DBusUrlHandoff final : public UrlHandoff {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "app.zelko.Zelko.UrlHandoff")
@@ -30,12 +31,16 @@ public:
     static bool forwardToRunningInstance(const QString& urlText,
                                          QDBusConnection connection = QDBusConnection::sessionBus());
 
+    // Asks the running instance to reopen (show its settings); false when none answers.
+    static bool reopenRunningInstance(QDBusConnection connection = QDBusConnection::sessionBus());
+
     // A URL the program takes at all: scheme "zelko", valid, at most 8 KiB of text.
     static bool isAcceptable(const QString& urlText);
 
 public Q_SLOTS:
     // Called over D-Bus; returns whether the URL was taken.
     bool HandleUrl(const QString& url);
+    bool Reopen();
 
 private:
     QDBusConnection m_connection;

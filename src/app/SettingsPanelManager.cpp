@@ -1,0 +1,150 @@
+#include "app/SettingsPanelManager.h"
+
+#include "foundation/Log.h"
+#include "foundation/Scheduler.h"
+#include "settings/SettingsAppText.h"
+#include "settings/SettingsNewFeatureState.h"
+#include "settings/SettingsQmlTypes.h"
+#include "settings/SettingsView.h"
+#include "settings/ZelkoSettingsSurfaceTokens.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QScreen>
+
+namespace zelko {
+
+namespace {
+const QUrl windowUrl(QStringLiteral("qrc:/qt/qml/Zelko/Settings/SettingsWindow.qml"));
+} // namespace
+
+// One window with the objects its views share; they all go when the window closes.
+struct SettingsPanelManager::Panel {
+    std::unique_ptr<QObject> owner = std::make_unique<QObject>();
+    SettingsNewFeatureState* newFeatures = nullptr;
+    SettingsView* view = nullptr;
+    QPointer<QQuickWindow> window;
+
+    ~Panel() {
+        delete window.data();
+    }
+};
+
+SettingsPanelManager::SettingsPanelManager(Dependencies dependencies, QObject* parent)
+    : QObject(parent), m_dependencies(std::move(dependencies)) {}
+
+SettingsPanelManager::~SettingsPanelManager() {
+    m_panel.reset();
+}
+
+QQuickWindow* SettingsPanelManager::panel() const {
+    return m_panel ? m_panel->window.data() : nullptr;
+}
+
+SettingsView* SettingsPanelManager::panelView() const {
+    return m_panel ? m_panel->view : nullptr;
+}
+
+QQmlEngine& SettingsPanelManager::engine() {
+    if (!m_engine) {
+        registerSettingsQmlTypes();
+        m_engine = std::make_unique<QQmlEngine>();
+        auto* context = m_engine->rootContext();
+        context->setContextProperty(QStringLiteral("settingsTokens"),
+                                    new ZelkoSettingsSurfaceTokens(ZelkoSettingsSurfaceTokens::systemPrefersDark(),
+                                                                   m_engine.get()));
+        context->setContextProperty(QStringLiteral("appText"), new SettingsAppText(m_engine.get()));
+    }
+    return *m_engine;
+}
+
+void SettingsPanelManager::show(SettingsSection section) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    if (QQuickWindow* window = panel()) {
+        if (window->isVisible()) {
+            bringToFront(*window);
+            return;
+        }
+        // Hidden without closing: replaced by a fresh one.
+        m_panel.reset();
+    }
+
+    auto built = std::make_unique<Panel>();
+    QObject* owner = built->owner.get();
+    built->newFeatures = new SettingsNewFeatureState(m_dependencies.defaults, owner);
+    built->view = new SettingsView(section, m_dependencies.account, *built->newFeatures,
+                                   m_dependencies.scheduler, owner);
+
+    QQmlEngine& qml = engine();
+    auto* context = new QQmlContext(qml.rootContext(), owner);
+    context->setContextProperty(QStringLiteral("settingsView"), built->view);
+    context->setContextProperty(QStringLiteral("newFeatures"), built->newFeatures);
+
+    QQmlComponent component(&qml, windowUrl);
+    QObject* created = component.create(context);
+    auto* window = qobject_cast<QQuickWindow*>(created);
+    if (!window) {
+        qCWarning(lcApp, "The settings window could not be built: %s", qPrintable(component.errorString()));
+        delete created;
+        return;
+    }
+    built->window = window;
+    // Closing hides the window; a hidden one is not brought back but replaced.
+    connect(window, &QWindow::visibleChanged, this, [this, window](bool visible) {
+        if (!visible)
+            forgetPanel(window);
+    });
+
+    const QRect area = screen->availableGeometry();
+    window->setPosition(area.center().x() - window->width() / 2, area.center().y() - window->height() / 2);
+    m_panel = std::move(built);
+    bringToFront(*window);
+    scheduleRefocus();
+}
+
+void SettingsPanelManager::bringToFrontIfVisible() {
+    QQuickWindow* window = panel();
+    if (!window || !window->isVisible())
+        return;
+    bringToFront(*window);
+    QPointer<SettingsPanelManager> self(this);
+    QPointer<QQuickWindow> held(window);
+    m_dependencies.scheduler.post([self, held] {
+        if (self && held && held->isVisible())
+            self->bringToFront(*held);
+    });
+}
+
+void SettingsPanelManager::bringToFront(QQuickWindow& window) {
+    if (window.windowStates() & Qt::WindowMinimized)
+        window.setWindowStates(window.windowStates() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.requestActivate();
+}
+
+void SettingsPanelManager::scheduleRefocus() {
+    QPointer<SettingsPanelManager> self(this);
+    for (const double delay : {0.08, 0.22})
+        m_dependencies.scheduler.schedule(delay, [self] {
+            if (self)
+                self->bringToFrontIfVisible();
+        });
+}
+
+void SettingsPanelManager::forgetPanel(QQuickWindow* window) {
+    if (!m_panel || m_panel->window != window)
+        return;
+    // The window is inside its own close handling: both go once it has finished, window first.
+    m_panel->window->deleteLater();
+    m_panel->window = nullptr;
+    m_panel->owner.release()->deleteLater();
+    m_panel.reset();
+}
+
+} // namespace zelko

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "settings/SettingsSection.h"
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+class QQmlEngine;
+class QQuickWindow;
+
+namespace zelko {
+
+class Scheduler;
+class SettingsView;
+class UserDefaults;
+class ZelkoAccountCoordinator;
+
+// Owns the one settings window. Every part of the program that opens the settings asks it for a
+// section: a window already on screen is only brought forward; otherwise a new one is built at
+// that section, centred on the primary screen. Closing the window forgets it. Main thread.
+class SettingsPanelManager final : public QObject {
+    Q_OBJECT
+public:
+    struct Dependencies {
+        ZelkoAccountCoordinator& account;
+        UserDefaults& defaults;
+        Scheduler& scheduler;
+        // This machine's device identifier, to tell it apart in the devices list.
+        QString deviceId;
+    };
+
+    explicit SettingsPanelManager(Dependencies dependencies, QObject* parent = nullptr);
+    ~SettingsPanelManager() override;
+
+    void show(SettingsSection section);
+    // Brings a shown window forward now and once more on the next turn; nothing otherwise.
+    void bringToFrontIfVisible();
+
+    // The window held now, and its content state; null when none is held.
+    QQuickWindow* panel() const;
+    SettingsView* panelView() const;
+
+private:
+    struct Panel;
+    void bringToFront(QQuickWindow& window);
+    void scheduleRefocus();
+    void forgetPanel(QQuickWindow* window);
+    QQmlEngine& engine();
+
+    Dependencies m_dependencies;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<Panel> m_panel;
+};
+
+} // namespace zelko
