@@ -103,6 +103,7 @@ void SettingsPanelManager::show(SettingsSection section) {
     const QRect area = screen->availableGeometry();
     window->setPosition(area.center().x() - window->width() / 2, area.center().y() - window->height() / 2);
     m_panel = std::move(built);
+    qCInfo(lcApp, "Settings window opened");
     bringToFront(*window);
     scheduleRefocus();
 }
