@@ -5,7 +5,9 @@
 #include "settings/SettingsAppText.h"
 #include "settings/SettingsNewFeatureState.h"
 #include "settings/SettingsQmlTypes.h"
+#include "settings/SettingsToastCenter.h"
 #include "settings/SettingsView.h"
+#include "settings/ZelkoAccountSettingsView.h"
 #include "settings/ZelkoSettingsSurfaceTokens.h"
 
 #include <QGuiApplication>
@@ -77,13 +79,23 @@ void SettingsPanelManager::show(SettingsSection section) {
     auto built = std::make_unique<Panel>();
     QObject* owner = built->owner.get();
     built->newFeatures = new SettingsNewFeatureState(m_dependencies.defaults, owner);
+    auto* toasts = new SettingsToastCenter(m_dependencies.scheduler, owner);
+    auto makePane = [this, toasts](SettingsSection shown, QObject* parent) -> QObject* {
+        if (shown != SettingsSection::ZelkoAccount)
+            return nullptr;
+        auto* pane = new ZelkoAccountSettingsView(m_dependencies.account, *toasts, m_dependencies.scheduler,
+                                                  m_dependencies.deviceId);
+        pane->setParent(parent);
+        return pane;
+    };
     built->view = new SettingsView(section, m_dependencies.account, *built->newFeatures,
-                                   m_dependencies.scheduler, owner);
+                                   m_dependencies.scheduler, makePane, owner);
 
     QQmlEngine& qml = engine();
     auto* context = new QQmlContext(qml.rootContext(), owner);
     context->setContextProperty(QStringLiteral("settingsView"), built->view);
     context->setContextProperty(QStringLiteral("newFeatures"), built->newFeatures);
+    context->setContextProperty(QStringLiteral("settingsToasts"), toasts);
 
     QQmlComponent component(&qml, windowUrl);
     QObject* created = component.create(context);

@@ -65,9 +65,11 @@ SettingsSection settingsSectionToOpen(int requested) {
 }
 
 SettingsView::SettingsView(SettingsSection section, ZelkoAccountCoordinator& account,
-                           SettingsNewFeatureState& newFeatures, Scheduler& scheduler, QObject* parent)
+                           SettingsNewFeatureState& newFeatures, Scheduler& scheduler, PaneFactory makePane,
+                           QObject* parent)
     : QObject(parent), m_account(&account), m_newFeatures(newFeatures), m_scheduler(scheduler),
-      m_selection(settingsSectionToOpen(static_cast<int>(section))) {
+      m_makePane(std::move(makePane)), m_selection(settingsSectionToOpen(static_cast<int>(section))) {
+    rebuildPane();
     updateAccountHeader();
     connect(&account, &ZelkoAccountCoordinator::userChanged, this, &SettingsView::updateAccountHeader);
     connect(&newFeatures, &SettingsNewFeatureState::readIDsChanged, this, [this] {
@@ -89,7 +91,14 @@ QString SettingsView::selectionSymbol() const {
 }
 
 QString SettingsView::paneSource() const {
-    return paneFile(m_selection);
+    return QStringLiteral("qrc:/qt/qml/Zelko/Settings/") + paneFile(m_selection);
+}
+
+void SettingsView::rebuildPane() {
+    // The old pane's view still holds it until the new one is loaded.
+    if (m_pane)
+        m_pane->deleteLater();
+    m_pane = m_makePane ? m_makePane(m_selection, this) : nullptr;
 }
 
 QVariantList SettingsView::sidebarRows() const {
@@ -113,7 +122,9 @@ void SettingsView::select(int value) {
     if (!section || *section == m_selection || paneFile(*section).isEmpty())
         return;
     m_selection = *section;
+    rebuildPane();
     Q_EMIT selectionChanged();
+    Q_EMIT paneObjectChanged();
     m_newFeatures.markRead(settingsNewFeatures(m_selection));
     // A new pane starts flat and from its top; the scroll waits for the new content.
     setDetailScrolled(false);

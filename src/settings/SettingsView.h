@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <optional>
 
 namespace zelko {
@@ -39,6 +40,7 @@ class SettingsView final : public QObject {
     Q_PROPERTY(QString selectionTitle READ selectionTitle NOTIFY textsChanged)
     Q_PROPERTY(QString selectionSymbol READ selectionSymbol NOTIFY selectionChanged)
     Q_PROPERTY(QString paneSource READ paneSource NOTIFY selectionChanged)
+    Q_PROPERTY(QObject* paneObject READ paneObject NOTIFY paneObjectChanged)
     Q_PROPERTY(QVariantList sidebarRows READ sidebarRows NOTIFY textsChanged)
     Q_PROPERTY(int hoveredSection READ hoveredSectionValue NOTIFY hoveredSectionChanged)
     Q_PROPERTY(bool isDetailScrolled READ isDetailScrolled NOTIFY isDetailScrolledChanged)
@@ -51,14 +53,20 @@ class SettingsView final : public QObject {
     Q_PROPERTY(int accountSection READ accountSection CONSTANT)
     Q_PROPERTY(int newFeatureRevision READ newFeatureRevision NOTIFY newFeatureRevisionChanged)
 public:
+    // Makes the C++ side of a section's pane (null for a pane that needs none); each selection
+    // gets a new one, as the window shows a new pane each time.
+    using PaneFactory = std::function<QObject*(SettingsSection section, QObject* parent)>;
+
     SettingsView(SettingsSection section, ZelkoAccountCoordinator& account, SettingsNewFeatureState& newFeatures,
-                 Scheduler& scheduler, QObject* parent = nullptr);
+                 Scheduler& scheduler, PaneFactory makePane = {}, QObject* parent = nullptr);
 
     SettingsSection selection() const { return m_selection; }
     int selectionValue() const { return static_cast<int>(m_selection); }
     QString selectionTitle() const;
     QString selectionSymbol() const;
+    // The QML file of the selected section's pane, as a URL.
     QString paneSource() const;
+    QObject* paneObject() const { return m_pane; }
     QVariantList sidebarRows() const;
     std::optional<SettingsSection> hoveredSection() const { return m_hoveredSection; }
     int hoveredSectionValue() const { return m_hoveredSection ? static_cast<int>(*m_hoveredSection) : -1; }
@@ -92,14 +100,18 @@ Q_SIGNALS:
     void newFeatureRevisionChanged();
     // The view scrolls its detail content back to the top marker.
     void scrollToTopRequested();
+    void paneObjectChanged();
 
 private:
     void updateAccountHeader();
     void setDetailScrolled(bool scrolled);
+    void rebuildPane();
 
     QPointer<ZelkoAccountCoordinator> m_account;
     SettingsNewFeatureState& m_newFeatures;
     Scheduler& m_scheduler;
+    PaneFactory m_makePane;
+    QPointer<QObject> m_pane;
     SettingsSection m_selection;
     std::optional<SettingsSection> m_hoveredSection;
     bool m_isDetailScrolled = false;

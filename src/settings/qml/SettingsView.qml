@@ -239,8 +239,21 @@ Item {
                     id: pane
                     objectName: "pane"
                     width: parent.width
-                    source: settingsView.paneSource
                     opacity: status === Loader.Ready ? 1 : 0
+
+                    // Panes take their C++ side as the required property `pane`.
+                    function reload() {
+                        setSource(settingsView.paneSource, { pane: settingsView.paneObject })
+                    }
+
+                    Component.onCompleted: reload()
+
+                    Connections {
+                        target: settingsView
+                        function onPaneObjectChanged() {
+                            pane.reload()
+                        }
+                    }
 
                     Behavior on opacity {
                         NumberAnimation { duration: 380; easing.type: Easing.OutCubic }
@@ -321,6 +334,12 @@ Item {
         width: 1
         height: parent.height
         color: settingsTokens.divider
+    }
+
+    SettingsToastOverlay {
+        objectName: "toastOverlay"
+        toastCenter: settingsToasts
+        topPadding: 50
     }
 
     Connections {
