@@ -132,5 +132,23 @@ TEST_F(SettingsPanelManagerTest, TheWindowShowsTheAccountStateAndMarksTheSection
     EXPECT_EQ(title->property("text").toString(), QStringLiteral("Ana Lima"));
 }
 
+TEST_F(SettingsPanelManagerTest, ContinueWithAppleOpensTheSignInPageUntilCancelled) {
+    manager.show(SettingsSection::ZelkoAccount);
+    QQuickWindow* window = manager.panel();
+    settle(window);
+    auto* button = findItem(window->contentItem(), QStringLiteral("continueWithAppleButton"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(button, "clicked"));
+    EXPECT_TRUE(account.web.isRunning());
+    ASSERT_EQ(account.web.startedURLs.size(), 1);
+    EXPECT_TRUE(account.web.startedURLs.first().query().contains(QLatin1String("state=")));
+    EXPECT_FALSE(button->isEnabled());
+
+    account.web.cancelByUser();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_FALSE(findItem(window->contentItem(), QStringLiteral("toastOverlay"))->property("showing").toBool());
+}
+
 } // namespace
 } // namespace zelko
