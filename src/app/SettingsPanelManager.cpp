@@ -30,9 +30,7 @@ struct SettingsPanelManager::Panel {
     SettingsView* view = nullptr;
     QPointer<QQuickWindow> window;
 
-    ~Panel() {
-        delete window.data();
-    }
+    ~Panel() { delete window.data(); }
 };
 
 SettingsPanelManager::SettingsPanelManager(Dependencies dependencies, QObject* parent)
@@ -55,9 +53,9 @@ QQmlEngine& SettingsPanelManager::engine() {
         registerSettingsQmlTypes();
         m_engine = std::make_unique<QQmlEngine>();
         auto* context = m_engine->rootContext();
-        context->setContextProperty(QStringLiteral("settingsTokens"),
-                                    new ZelkoSettingsSurfaceTokens(ZelkoSettingsSurfaceTokens::systemPrefersDark(),
-                                                                   m_engine.get()));
+        context->setContextProperty(
+            QStringLiteral("settingsTokens"),
+            new ZelkoSettingsSurfaceTokens(ZelkoSettingsSurfaceTokens::systemPrefersDark(), m_engine.get()));
         context->setContextProperty(QStringLiteral("appText"), new SettingsAppText(m_engine.get()));
     }
     return *m_engine;

@@ -7,9 +7,10 @@
 namespace zelko {
 
 QList<SettingsNewFeature> allSettingsNewFeatures() {
-    return {SettingsNewFeature::zelkoAccountSectionV3Launch, SettingsNewFeature::zelkoCloudSectionV3Launch,
-            SettingsNewFeature::floatingPasteSection,        SettingsNewFeature::floatingPasteEnabled,
-            SettingsNewFeature::floatingPasteVisibleTime,    SettingsNewFeature::floatingPasteDismissWithEscape};
+    return {
+        SettingsNewFeature::zelkoAccountSectionV3Launch, SettingsNewFeature::zelkoCloudSectionV3Launch,
+        SettingsNewFeature::floatingPasteSection,        SettingsNewFeature::floatingPasteEnabled,
+        SettingsNewFeature::floatingPasteVisibleTime,    SettingsNewFeature::floatingPasteDismissWithEscape};
 }
 
 QString rawValue(SettingsNewFeature feature) {

@@ -39,7 +39,8 @@ SettingsAccountHeader settingsAccountHeader(bool isSignedIn, const std::optional
         header.accessibilityLabel = appLocalizedString(QStringLiteral("Login or sign up"));
         return header;
     }
-    header.title = user && user->displayName ? *user->displayName : appLocalizedString(QStringLiteral("Zelko Account"));
+    header.title =
+        user && user->displayName ? *user->displayName : appLocalizedString(QStringLiteral("Zelko Account"));
     if (user && user->email)
         header.subtitle = *user->email;
     header.symbol = QStringLiteral("person.crop.circle.fill.badge.checkmark");

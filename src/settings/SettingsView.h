@@ -57,8 +57,9 @@ public:
     // gets a new one, as the window shows a new pane each time.
     using PaneFactory = std::function<QObject*(SettingsSection section, QObject* parent)>;
 
-    SettingsView(SettingsSection section, ZelkoAccountCoordinator& account, SettingsNewFeatureState& newFeatures,
-                 Scheduler& scheduler, PaneFactory makePane = {}, QObject* parent = nullptr);
+    SettingsView(SettingsSection section, ZelkoAccountCoordinator& account,
+                 SettingsNewFeatureState& newFeatures, Scheduler& scheduler, PaneFactory makePane = {},
+                 QObject* parent = nullptr);
 
     SettingsSection selection() const { return m_selection; }
     int selectionValue() const { return static_cast<int>(m_selection); }

@@ -3,14 +3,14 @@
 #include "settings/SettingsNewFeatureState.h"
 #include "settings/SettingsView.h"
 
+#include "common/SignalCounter.h"
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
-#include "common/SignalCounter.h"
-#include <QDeadlineTimer>
-#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 namespace zelko {
@@ -24,7 +24,8 @@ public:
 
 private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (type != QtDebugMsg && type != QtInfoMsg && message.contains(QLatin1String("qml"), Qt::CaseInsensitive))
+        if (type != QtDebugMsg && type != QtInfoMsg &&
+            message.contains(QLatin1String("qml"), Qt::CaseInsensitive))
             ADD_FAILURE() << message.toStdString();
         if (s_previous)
             s_previous(type, context, message);
@@ -147,7 +148,8 @@ TEST_F(SettingsPanelManagerTest, ContinueWithAppleOpensTheSignInPageUntilCancell
     account.web.cancelByUser();
     QCoreApplication::processEvents();
     EXPECT_TRUE(button->isEnabled());
-    EXPECT_FALSE(findItem(window->contentItem(), QStringLiteral("toastOverlay"))->property("showing").toBool());
+    EXPECT_FALSE(
+        findItem(window->contentItem(), QStringLiteral("toastOverlay"))->property("showing").toBool());
 }
 
 } // namespace

@@ -24,17 +24,17 @@ struct AccountCoordinatorFixture {
     SecureItemAccountItems items{secureItems};
     NetworkHttpClient http;
     MemoryWebAuthenticationSession web;
-    ZelkoAccountCoordinator coordinator{ZelkoAccountCoordinator::Dependencies{
-        http,
-        items,
-        defaults,
-        scheduler,
-        web,
-        nullptr,
-        environment(),
-        QUrl(QStringLiteral("http://127.0.0.1:9")),
-        QUrl(QStringLiteral("http://127.0.0.1:9/sign-in")),
-        {}}};
+    ZelkoAccountCoordinator coordinator{
+        ZelkoAccountCoordinator::Dependencies{http,
+                                              items,
+                                              defaults,
+                                              scheduler,
+                                              web,
+                                              nullptr,
+                                              environment(),
+                                              QUrl(QStringLiteral("http://127.0.0.1:9")),
+                                              QUrl(QStringLiteral("http://127.0.0.1:9/sign-in")),
+                                              {}}};
 
     static ZelkoAccountEnvironment environment() {
         ZelkoAccountEnvironment result;

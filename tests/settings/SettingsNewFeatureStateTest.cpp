@@ -1,8 +1,8 @@
-#include "platform/memory/MemoryUserDefaults.h"
 #include "settings/SettingsNewFeatureState.h"
+#include "platform/memory/MemoryUserDefaults.h"
 
-#include <QJsonArray>
 #include "common/SignalCounter.h"
+#include <QJsonArray>
 #include <gtest/gtest.h>
 
 namespace zelko {
@@ -38,8 +38,8 @@ TEST(SettingsNewFeatureState, AMistypedValueReadsAsEmptyAndIsReplacedByASortedAr
 
     state.markRead({Feature::zelkoCloudSectionV3Launch});
     state.markRead({Feature::floatingPasteSection});
-    EXPECT_EQ(defaults.stringArrayValue(key),
-              QStringList({QStringLiteral("floatingPasteSection"), QStringLiteral("zelkoCloudSectionV3Launch")}));
+    EXPECT_EQ(defaults.stringArrayValue(key), QStringList({QStringLiteral("floatingPasteSection"),
+                                                           QStringLiteral("zelkoCloudSectionV3Launch")}));
     EXPECT_FALSE(state.hasNewFeature(SettingsSection::FloatingPaste));
     // The row features are not part of the section.
     EXPECT_TRUE(state.isNew(Feature::floatingPasteEnabled));

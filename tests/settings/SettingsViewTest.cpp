@@ -1,7 +1,7 @@
+#include "settings/SettingsView.h"
 #include "common/AccountCoordinatorFixture.h"
 #include "settings/SettingsNewFeatureState.h"
 #include "settings/SettingsSection.h"
-#include "settings/SettingsView.h"
 
 #include "common/SignalCounter.h"
 #include <gtest/gtest.h>
@@ -25,10 +25,12 @@ TEST(SettingsAccountHeader, FollowsTheAccountState) {
          QStringLiteral("Login/Signup"), QStringLiteral("Zelko Account")},
         {"named", true, user(QStringLiteral("Ana"), QStringLiteral("ana@example.com")), QStringLiteral("Ana"),
          QStringLiteral("ana@example.com")},
-        {"named, no e-mail", true, user(QStringLiteral("Ana"), std::nullopt), QStringLiteral("Ana"), std::nullopt},
-        {"no name", true, user(std::nullopt, QStringLiteral("ana@example.com")), QStringLiteral("Zelko Account"),
-         QStringLiteral("ana@example.com")},
-        {"nothing known", true, user(std::nullopt, std::nullopt), QStringLiteral("Zelko Account"), std::nullopt},
+        {"named, no e-mail", true, user(QStringLiteral("Ana"), std::nullopt), QStringLiteral("Ana"),
+         std::nullopt},
+        {"no name", true, user(std::nullopt, QStringLiteral("ana@example.com")),
+         QStringLiteral("Zelko Account"), QStringLiteral("ana@example.com")},
+        {"nothing known", true, user(std::nullopt, std::nullopt), QStringLiteral("Zelko Account"),
+         std::nullopt},
         {"no user", true, std::nullopt, QStringLiteral("Zelko Account"), std::nullopt},
     };
     for (const auto& c : cases) {
@@ -47,7 +49,8 @@ TEST(SettingsSectionToOpen, UnknownOrPanelessSectionsOpenTheFirstBuiltPane) {
     const auto built = settingsSectionsWithPane();
     ASSERT_FALSE(built.isEmpty());
     EXPECT_TRUE(built.contains(SettingsSection::ZelkoAccount));
-    EXPECT_EQ(settingsSectionToOpen(static_cast<int>(SettingsSection::ZelkoAccount)), SettingsSection::ZelkoAccount);
+    EXPECT_EQ(settingsSectionToOpen(static_cast<int>(SettingsSection::ZelkoAccount)),
+              SettingsSection::ZelkoAccount);
     const auto fallback = built.contains(SettingsSection::General) ? SettingsSection::General : built.first();
     EXPECT_EQ(settingsSectionToOpen(-1), fallback);
     EXPECT_EQ(settingsSectionToOpen(99), fallback);
