@@ -1,5 +1,5 @@
 // Capture and filtering of the history view model over large histories.
-// Run: build/<dir>/bench/capture_bench [iterations]
+// Run: build/<dir>/bench/capture_bench [iterations [history sizes...]]
 #include "capture/BackgroundRunner.h"
 #include "capture/ClipboardViewModel.h"
 #include "foundation/Scheduler.h"
@@ -131,7 +131,12 @@ void benchHistorySize(int size, int runs) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
-    benchHistorySize(10000, runs);
-    benchHistorySize(100000, std::max(1, runs / 4));
+    QList<int> sizes;
+    for (int i = 2; i < argc; ++i)
+        sizes.append(std::max(1, std::atoi(argv[i])));
+    if (sizes.isEmpty())
+        sizes = {1000, 10000, 100000};
+    for (const int size : sizes)
+        benchHistorySize(size, size >= 100000 ? std::max(1, runs / 4) : runs);
     return 0;
 }
