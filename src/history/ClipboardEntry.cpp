@@ -163,6 +163,15 @@ void putRecord(QJsonObject& o, const QString& key, const std::optional<Record>& 
         o.insert(key, value->toJson());
 }
 
+// Below U+0300 nothing combines or decomposes: such a text is its own canonical form.
+QString canonicalForm(const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x300)
+            return text::canonical(text);
+    }
+    return text;
+}
+
 bool sameText(const QString& a, const QString& b) {
     return text::canonicallyEqual(a, b);
 }
@@ -289,12 +298,28 @@ bool operator==(const ClipboardFileMetadata& a, const ClipboardFileMetadata& b) 
 
 // MARK: ClipboardEntry
 
-ClipboardEntry::ClipboardEntry(Fields f)
-    : m_id(f.id), m_content(std::move(f.content)), m_date(f.date), m_createdAt(f.createdAt.value_or(f.date)),
-      m_updatedAt(f.updatedAt.value_or(f.date)), m_deletedAt(f.deletedAt), m_isPinned(f.isPinned),
-      m_declaredContentKind(std::move(f.declaredContentKind)), m_fileMetadata(std::move(f.fileMetadata)),
-      m_richTextMetadata(std::move(f.richTextMetadata)), m_sourceApp(std::move(f.sourceApp)),
-      m_expiresAt(f.expiresAt) {}
+const QSharedDataPointer<ClipboardEntry::Data>& ClipboardEntry::emptyData() {
+    static const QSharedDataPointer<Data> empty(new Data);
+    return empty;
+}
+
+ClipboardEntry::ClipboardEntry() : d(emptyData()) {}
+
+ClipboardEntry::ClipboardEntry(Fields f) : d(new Data) {
+    d->id = f.id;
+    d->content = std::move(f.content);
+    d->canonicalContent = canonicalForm(d->content);
+    d->date = f.date;
+    d->createdAt = f.createdAt.value_or(f.date);
+    d->updatedAt = f.updatedAt.value_or(f.date);
+    d->deletedAt = f.deletedAt;
+    d->isPinned = f.isPinned;
+    d->declaredContentKind = std::move(f.declaredContentKind);
+    d->fileMetadata = std::move(f.fileMetadata);
+    d->richTextMetadata = std::move(f.richTextMetadata);
+    d->sourceApp = std::move(f.sourceApp);
+    d->expiresAt = f.expiresAt;
+}
 
 ClipboardEntry::ClipboardEntry(QUuid id, QString content, Date date, std::optional<Date> createdAt,
                                std::optional<Date> updatedAt, std::optional<Date> deletedAt, bool isPinned,
@@ -307,9 +332,9 @@ ClipboardEntry::ClipboardEntry(QUuid id, QString content, Date date, std::option
                             std::move(richTextMetadata), std::move(sourceApp), expiresAt}) {}
 
 ClipboardEntry::Fields ClipboardEntry::fields() const {
-    return Fields{m_id,           m_content,          m_date,      m_createdAt,
-                  m_updatedAt,    m_deletedAt,        m_isPinned,  m_declaredContentKind,
-                  m_fileMetadata, m_richTextMetadata, m_sourceApp, m_expiresAt};
+    return Fields{d->id,           d->content,          d->date,      d->createdAt,
+                  d->updatedAt,    d->deletedAt,        d->isPinned,  d->declaredContentKind,
+                  d->fileMetadata, d->richTextMetadata, d->sourceApp, d->expiresAt};
 }
 
 ClipboardEntry ClipboardEntry::fromJson(const QJsonObject& o) {
@@ -336,18 +361,18 @@ ClipboardEntry ClipboardEntry::fromJson(const QJsonObject& o) {
 
 QJsonObject ClipboardEntry::toJson() const {
     QJsonObject o;
-    o.insert(keyOf("id"), uuidUpperString(m_id));
-    o.insert(keyOf("content"), m_content);
-    o.insert(keyOf("date"), m_date.toJson());
-    o.insert(keyOf("createdAt"), m_createdAt.toJson());
-    o.insert(keyOf("updatedAt"), m_updatedAt.toJson());
-    put(o, keyOf("deletedAt"), m_deletedAt);
-    o.insert(keyOf("isPinned"), m_isPinned);
-    put(o, keyOf("declaredContentKind"), m_declaredContentKind);
-    putRecord(o, keyOf("fileMetadata"), m_fileMetadata);
-    putRecord(o, keyOf("richTextMetadata"), m_richTextMetadata);
-    putRecord(o, keyOf("sourceApp"), m_sourceApp);
-    put(o, keyOf("expiresAt"), m_expiresAt);
+    o.insert(keyOf("id"), uuidUpperString(d->id));
+    o.insert(keyOf("content"), d->content);
+    o.insert(keyOf("date"), d->date.toJson());
+    o.insert(keyOf("createdAt"), d->createdAt.toJson());
+    o.insert(keyOf("updatedAt"), d->updatedAt.toJson());
+    put(o, keyOf("deletedAt"), d->deletedAt);
+    o.insert(keyOf("isPinned"), d->isPinned);
+    put(o, keyOf("declaredContentKind"), d->declaredContentKind);
+    putRecord(o, keyOf("fileMetadata"), d->fileMetadata);
+    putRecord(o, keyOf("richTextMetadata"), d->richTextMetadata);
+    putRecord(o, keyOf("sourceApp"), d->sourceApp);
+    put(o, keyOf("expiresAt"), d->expiresAt);
     return o;
 }
 
@@ -382,13 +407,16 @@ QByteArray ClipboardEntry::listToJson(const QList<ClipboardEntry>& entries) {
     return QJsonDocument(array).toJson(QJsonDocument::Compact);
 }
 
-bool operator==(const ClipboardEntry& a, const ClipboardEntry& b) {
-    return a.m_id == b.m_id && sameText(a.m_content, b.m_content) && a.m_date == b.m_date &&
-           a.m_createdAt == b.m_createdAt && a.m_updatedAt == b.m_updatedAt &&
-           a.m_deletedAt == b.m_deletedAt && a.m_isPinned == b.m_isPinned &&
-           sameText(a.m_declaredContentKind, b.m_declaredContentKind) &&
-           a.m_fileMetadata == b.m_fileMetadata && a.m_richTextMetadata == b.m_richTextMetadata &&
-           a.m_sourceApp == b.m_sourceApp && a.m_expiresAt == b.m_expiresAt;
+bool operator==(const ClipboardEntry& left, const ClipboardEntry& right) {
+    if (left.isSharedWith(right))
+        return true;
+    const ClipboardEntry::Data& a = *left.d;
+    const ClipboardEntry::Data& b = *right.d;
+    return a.id == b.id && a.canonicalContent == b.canonicalContent && a.date == b.date &&
+           a.createdAt == b.createdAt && a.updatedAt == b.updatedAt && a.deletedAt == b.deletedAt &&
+           a.isPinned == b.isPinned && sameText(a.declaredContentKind, b.declaredContentKind) &&
+           a.fileMetadata == b.fileMetadata && a.richTextMetadata == b.richTextMetadata &&
+           a.sourceApp == b.sourceApp && a.expiresAt == b.expiresAt;
 }
 
 } // namespace zelko

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QList>
+#include <QSharedData>
+#include <QSharedDataPointer>
 #include <QString>
 #include <QUuid>
 #include <optional>
@@ -73,6 +75,9 @@ struct ClipboardFileMetadata {
 // One history entry. `updatedAt`, `deletedAt`, `isPinned`, `declaredContentKind` and `expiresAt`
 // change in place; every other field changes only by building a new entry (keeping the id when
 // it is the same entry).
+//
+// Copies share their fields until one of them changes: the history holds up to a hundred
+// thousand entries and every list derived from it copies them.
 class ClipboardEntry {
 public:
     // Named fields for building an entry; absent `createdAt`/`updatedAt` become `date`.
@@ -91,7 +96,7 @@ public:
         std::optional<Date> expiresAt{};
     };
 
-    ClipboardEntry() = default;
+    ClipboardEntry();
     explicit ClipboardEntry(Fields fields);
     ClipboardEntry(QUuid id, QString content, Date date, std::optional<Date> createdAt = std::nullopt,
                    std::optional<Date> updatedAt = std::nullopt, std::optional<Date> deletedAt = std::nullopt,
@@ -101,28 +106,35 @@ public:
                    std::optional<ClipboardSourceApp> sourceApp = std::nullopt,
                    std::optional<Date> expiresAt = std::nullopt);
 
-    const QUuid& id() const { return m_id; }
-    const QString& content() const { return m_content; }
-    Date date() const { return m_date; }
-    Date createdAt() const { return m_createdAt; }
-    Date updatedAt() const { return m_updatedAt; }
-    const std::optional<Date>& deletedAt() const { return m_deletedAt; }
-    bool isPinned() const { return m_isPinned; }
-    const std::optional<QString>& declaredContentKind() const { return m_declaredContentKind; }
-    const std::optional<ClipboardFileMetadata>& fileMetadata() const { return m_fileMetadata; }
-    const std::optional<ClipboardRichTextMetadata>& richTextMetadata() const { return m_richTextMetadata; }
-    const std::optional<ClipboardSourceApp>& sourceApp() const { return m_sourceApp; }
-    const std::optional<Date>& expiresAt() const { return m_expiresAt; }
+    const QUuid& id() const { return d->id; }
+    const QString& content() const { return d->content; }
+    // `content` in canonical composition, formed once: searches and comparisons read it for
+    // every entry of the history.
+    const QString& canonicalContent() const { return d->canonicalContent; }
+    Date date() const { return d->date; }
+    Date createdAt() const { return d->createdAt; }
+    Date updatedAt() const { return d->updatedAt; }
+    const std::optional<Date>& deletedAt() const { return d->deletedAt; }
+    bool isPinned() const { return d->isPinned; }
+    const std::optional<QString>& declaredContentKind() const { return d->declaredContentKind; }
+    const std::optional<ClipboardFileMetadata>& fileMetadata() const { return d->fileMetadata; }
+    const std::optional<ClipboardRichTextMetadata>& richTextMetadata() const { return d->richTextMetadata; }
+    const std::optional<ClipboardSourceApp>& sourceApp() const { return d->sourceApp; }
+    const std::optional<Date>& expiresAt() const { return d->expiresAt; }
 
-    void setUpdatedAt(Date value) { m_updatedAt = value; }
-    void setDeletedAt(std::optional<Date> value) { m_deletedAt = value; }
-    void setIsPinned(bool value) { m_isPinned = value; }
-    void setDeclaredContentKind(std::optional<QString> value) { m_declaredContentKind = std::move(value); }
-    void setExpiresAt(std::optional<Date> value) { m_expiresAt = value; }
+    void setUpdatedAt(Date value) { d->updatedAt = value; }
+    void setDeletedAt(std::optional<Date> value) { d->deletedAt = value; }
+    void setIsPinned(bool value) { d->isPinned = value; }
+    void setDeclaredContentKind(std::optional<QString> value) { d->declaredContentKind = std::move(value); }
+    void setExpiresAt(std::optional<Date> value) { d->expiresAt = value; }
 
     // A tombstone: kept so the deletion can sync, never shown.
-    bool isDeleted() const { return m_deletedAt.has_value(); }
-    bool isFileEntry() const { return m_fileMetadata.has_value(); }
+    bool isDeleted() const { return d->deletedAt.has_value(); }
+    bool isFileEntry() const { return d->fileMetadata.has_value(); }
+
+    // Whether both are copies of one value that neither has changed since: then they are
+    // equal, without comparing fields.
+    bool isSharedWith(const ClipboardEntry& other) const { return d == other.d; }
 
     // The fields as they are, for building a changed copy.
     Fields fields() const;
@@ -139,18 +151,25 @@ public:
     friend bool operator==(const ClipboardEntry& a, const ClipboardEntry& b);
 
 private:
-    QUuid m_id;
-    QString m_content;
-    Date m_date;
-    Date m_createdAt;
-    Date m_updatedAt;
-    std::optional<Date> m_deletedAt;
-    bool m_isPinned = false;
-    std::optional<QString> m_declaredContentKind;
-    std::optional<ClipboardFileMetadata> m_fileMetadata;
-    std::optional<ClipboardRichTextMetadata> m_richTextMetadata;
-    std::optional<ClipboardSourceApp> m_sourceApp;
-    std::optional<Date> m_expiresAt;
+    struct Data : QSharedData {
+        QUuid id;
+        QString content;
+        QString canonicalContent;
+        Date date;
+        Date createdAt;
+        Date updatedAt;
+        std::optional<Date> deletedAt;
+        bool isPinned = false;
+        std::optional<QString> declaredContentKind;
+        std::optional<ClipboardFileMetadata> fileMetadata;
+        std::optional<ClipboardRichTextMetadata> richTextMetadata;
+        std::optional<ClipboardSourceApp> sourceApp;
+        std::optional<Date> expiresAt;
+    };
+    static const QSharedDataPointer<Data>& emptyData();
+    QSharedDataPointer<Data> d;
 };
 
 } // namespace zelko
+
+Q_DECLARE_TYPEINFO(zelko::ClipboardEntry, Q_RELOCATABLE_TYPE);
