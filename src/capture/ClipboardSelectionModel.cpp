@@ -172,10 +172,23 @@ std::optional<QUuid> ClipboardSelectionModel::focusedEntryID() const {
 
 void ClipboardSelectionModel::syncSelectionWithVisibleEntries() {
     const auto& visible = m_visibleEntries();
+    // Only the selected, anchor and focus entries are looked for: the visible list can hold the
+    // whole history.
+    QSet<QUuid> wanted = m_selectedEntryIDs;
+    if (m_selectionAnchorID)
+        wanted.insert(*m_selectionAnchorID);
+    if (m_selectionFocusID)
+        wanted.insert(*m_selectionFocusID);
     QSet<QUuid> visibleIDs;
-    visibleIDs.reserve(visible.size());
-    for (const auto& entry : visible)
-        visibleIDs.insert(entry.id());
+    if (!wanted.isEmpty()) {
+        for (const auto& entry : visible) {
+            if (wanted.contains(entry.id())) {
+                visibleIDs.insert(entry.id());
+                if (visibleIDs.size() == wanted.size())
+                    break;
+            }
+        }
+    }
     const std::optional<QUuid> firstVisible =
         visible.isEmpty() ? std::nullopt : std::optional<QUuid>(visible.first().id());
 
@@ -190,10 +203,12 @@ void ClipboardSelectionModel::syncSelectionWithVisibleEntries() {
             order.append(id);
         }
     }
-    for (const auto& entry : visible) {
-        if (selected.contains(entry.id()) && !ordered.contains(entry.id())) {
-            ordered.insert(entry.id());
-            order.append(entry.id());
+    if (ordered.size() < selected.size()) {
+        for (const auto& entry : visible) {
+            if (selected.contains(entry.id()) && !ordered.contains(entry.id())) {
+                ordered.insert(entry.id());
+                order.append(entry.id());
+            }
         }
     }
     m_selectedEntryOrder = std::move(order);
