@@ -17,3 +17,6 @@ struct ClipboardEntryGroup {
 };
 
 } // namespace zelko
+
+// Lists of groups are spliced when a few entries change; moving a group's bytes is safe.
+Q_DECLARE_TYPEINFO(zelko::ClipboardEntryGroup, Q_RELOCATABLE_TYPE);

@@ -2,7 +2,6 @@
 
 #include "app/AppLanguageController.h"
 #include "foundation/Text.h"
-#include "foundation/Uuid.h"
 
 #include <QUrl>
 #include <algorithm>
@@ -200,14 +199,41 @@ private:
     std::optional<QString> m_countFormat;
 };
 
+// The upper-case identifiers joined by "-", written straight into one text: a block can hold
+// thousands of entries.
+QString groupID(const QList<ClipboardEntry>& entries) {
+    static constexpr char hexDigits[] = "0123456789ABCDEF";
+    constexpr qsizetype uuidLength = 36;
+    QString id(entries.size() * (uuidLength + 1) - 1, Qt::Uninitialized);
+    QChar* out = id.data();
+    const auto writeHex = [&out](quint64 value, int digits) {
+        for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4)
+            *out++ = QLatin1Char(hexDigits[(value >> shift) & 0xF]);
+    };
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (i > 0)
+            *out++ = QLatin1Char('-');
+        const QUuid& uuid = entries[i].id();
+        writeHex(uuid.data1, 8);
+        *out++ = QLatin1Char('-');
+        writeHex(uuid.data2, 4);
+        *out++ = QLatin1Char('-');
+        writeHex(uuid.data3, 4);
+        *out++ = QLatin1Char('-');
+        writeHex((quint64(uuid.data4[0]) << 8) | uuid.data4[1], 4);
+        *out++ = QLatin1Char('-');
+        quint64 node = 0;
+        for (int b = 2; b < 8; ++b)
+            node = (node << 8) | uuid.data4[b];
+        writeHex(node, 12);
+    }
+    return id;
+}
+
 ClipboardEntryGroup makeGroup(QList<ClipboardEntry> entries, ClipboardContentKind kind, GroupTitles& titles) {
     Q_ASSERT(!entries.isEmpty());
-    QStringList ids;
-    ids.reserve(entries.size());
-    for (const auto& entry : entries)
-        ids.append(uuidUpperString(entry.id()));
     ClipboardEntryGroup group;
-    group.id = ids.join(QLatin1Char('-'));
+    group.id = groupID(entries);
     if (entries.size() == 1) {
         group.title = titles.kindTitle(kind);
     } else {
@@ -218,19 +244,12 @@ ClipboardEntryGroup makeGroup(QList<ClipboardEntry> entries, ClipboardContentKin
     return group;
 }
 
-} // namespace
-
-ClipboardEntryGroup makeGroup(const QList<ClipboardEntry>& entries, const ContentKindOf& kindOf) {
-    GroupTitles titles;
-    return makeGroup(entries, kindOf(entries.first()), titles);
-}
-
-QList<ClipboardEntryGroup> groupSimilarEntries(const QList<ClipboardEntry>& entries,
-                                               const ContentKindOf& kindOf,
-                                               ClipboardEntryGroupingProfileCache& profileCache) {
-    QList<ClipboardEntryGroup> groups;
+// Appends the runs of `entries` to `groups`.
+void appendGroups(const QList<ClipboardEntry>& entries, const ContentKindOf& kindOf,
+                  ClipboardEntryGroupingProfileCache& profileCache, GroupTitles& titles,
+                  QList<ClipboardEntryGroup>& groups) {
     if (entries.isEmpty())
-        return groups;
+        return;
 
     const auto ensureProfile = [&](const ClipboardEntry& entry) {
         if (!profileCache.contains(entry.id()))
@@ -244,24 +263,91 @@ QList<ClipboardEntryGroup> groupSimilarEntries(const QList<ClipboardEntry>& entr
                                                         *profileCache.constFind(b.id()), kind);
     };
 
-    GroupTitles titles;
-    QList<ClipboardEntry> run{entries.first()};
+    qsizetype runStart = 0;
     ClipboardContentKind runKind = kindOf(entries.first());
+    ClipboardContentKind lastKind = runKind;
     for (qsizetype i = 1; i < entries.size(); ++i) {
         const ClipboardEntry& entry = entries[i];
-        const ClipboardEntry& last = run.last();
+        const ClipboardEntry& last = entries[i - 1];
         const ClipboardContentKind kind = kindOf(entry);
-        const bool joins = kind == runKind && kind != ClipboardContentKind::files &&
+        const bool joins = kind == lastKind && kind != ClipboardContentKind::files &&
                            std::abs(entry.date().secondsSince(last.date())) <= groupingTimeWindowSeconds &&
                            similar(entry, last, kind);
-        if (joins) {
-            run.append(entry);
+        lastKind = kind;
+        if (joins)
             continue;
-        }
-        groups.append(makeGroup(std::exchange(run, {entry}), runKind, titles));
+        groups.append(makeGroup(entries.mid(runStart, i - runStart), runKind, titles));
+        runStart = i;
         runKind = kind;
     }
-    groups.append(makeGroup(std::move(run), runKind, titles));
+    groups.append(makeGroup(entries.mid(runStart), runKind, titles));
+}
+
+} // namespace
+
+ClipboardEntryGroup makeGroup(const QList<ClipboardEntry>& entries, const ContentKindOf& kindOf) {
+    GroupTitles titles;
+    return makeGroup(entries, kindOf(entries.first()), titles);
+}
+
+QList<ClipboardEntryGroup> groupSimilarEntries(const QList<ClipboardEntry>& entries,
+                                               const ContentKindOf& kindOf,
+                                               ClipboardEntryGroupingProfileCache& profileCache) {
+    QList<ClipboardEntryGroup> groups;
+    GroupTitles titles;
+    appendGroups(entries, kindOf, profileCache, titles, groups);
+    return groups;
+}
+
+QList<ClipboardEntryGroup> regroupChangedEntries(QList<ClipboardEntryGroup> groups, qsizetype keptFront,
+                                                 const QList<ClipboardEntry>& middle, qsizetype keptBack,
+                                                 const ContentKindOf& kindOf,
+                                                 ClipboardEntryGroupingProfileCache& profileCache) {
+    // Runs are decided by neighbouring pairs alone, so a group that closed before the last kept
+    // front entry, or opened after the first kept back entry, stays as it was. The groups holding
+    // those two entries are formed again together with everything between them.
+    const QList<ClipboardEntryGroup>& previous = groups; // reads never detach
+    qsizetype total = 0;
+    for (const auto& group : previous)
+        total += group.entries.size();
+    Q_ASSERT(keptFront >= 0 && keptBack >= 0 && keptFront + keptBack <= total);
+
+    qsizetype first = groups.size();    // first group formed again
+    qsizetype last = groups.size() - 1; // last group formed again
+    qsizetype firstStart = total;
+    qsizetype lastStart = total;
+    qsizetype start = 0;
+    const qsizetype backStart = total - keptBack;
+    for (qsizetype g = 0; g < groups.size(); ++g) {
+        const qsizetype end = start + previous[g].entries.size();
+        if (first == groups.size() && (keptFront == 0 || end > keptFront - 1)) {
+            first = g;
+            firstStart = start;
+        }
+        if (keptBack > 0 && end > backStart) {
+            last = g;
+            lastStart = start;
+            break;
+        }
+        start = end;
+    }
+
+    QList<ClipboardEntry> stretch;
+    if (first <= last) {
+        stretch = previous[first].entries.mid(0, keptFront - firstStart);
+        stretch.append(middle);
+        if (keptBack > 0)
+            stretch.append(previous[last].entries.mid(backStart - lastStart));
+    } else {
+        first = groups.size();
+        last = first - 1;
+        stretch = middle;
+    }
+
+    GroupTitles titles;
+    QList<ClipboardEntryGroup> formed;
+    appendGroups(stretch, kindOf, profileCache, titles, formed);
+    replaceListRange(groups, first, last - first + 1, formed);
     return groups;
 }
 

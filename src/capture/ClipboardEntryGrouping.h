@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 #include <QUuid>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -56,7 +57,32 @@ inline constexpr double groupingTimeWindowSeconds = 75.0;
 QList<ClipboardEntryGroup> groupSimilarEntries(const QList<ClipboardEntry>& entries,
                                                const ContentKindOf& kindOf,
                                                ClipboardEntryGroupingProfileCache& profileCache);
+// The grouping of a list changed in one stretch: `previousGroups` is the grouping of the old
+// list; the new list keeps its first `keptFront` and last `keptBack` entries and has `middle`
+// between them. Only the groups touching the changed stretch are formed again; the result equals
+// `groupSimilarEntries` of the new list as long as kinds and profiles of the kept entries are
+// as they were.
+QList<ClipboardEntryGroup> regroupChangedEntries(QList<ClipboardEntryGroup> previousGroups,
+                                                 qsizetype keptFront, const QList<ClipboardEntry>& middle,
+                                                 qsizetype keptBack, const ContentKindOf& kindOf,
+                                                 ClipboardEntryGroupingProfileCache& profileCache);
 // `entries` must not be empty.
 ClipboardEntryGroup makeGroup(const QList<ClipboardEntry>& entries, const ContentKindOf& kindOf);
+
+// Replaces the `count` elements of `list` from `at` on with `replacement`, moving the others
+// rather than copying the list.
+template <typename T>
+void replaceListRange(QList<T>& list, qsizetype at, qsizetype count, const QList<T>& replacement) {
+    const qsizetype common = std::min(count, replacement.size());
+    for (qsizetype i = 0; i < common; ++i)
+        list[at + i] = replacement[i];
+    if (replacement.size() > count) {
+        list.insert(at + count, replacement.size() - count, T{});
+        for (qsizetype i = common; i < replacement.size(); ++i)
+            list[at + i] = replacement[i];
+    } else if (count > replacement.size()) {
+        list.remove(at + common, count - common);
+    }
+}
 
 } // namespace zelko

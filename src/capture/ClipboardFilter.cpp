@@ -21,9 +21,8 @@ bool needsComposition(const QString& text) {
     return false;
 }
 
-// `query` is canonical and not empty.
-bool containsCanonical(const QString& content, const QString& query) {
-    const QString canonicalContent = needsComposition(content) ? text::canonical(content) : content;
+// Both canonical, `query` not empty.
+bool containsCanonical(const QString& canonicalContent, const QString& query) {
     qsizetype from = 0;
     while (true) {
         const qsizetype found = canonicalContent.indexOf(query, from, Qt::CaseInsensitive);
@@ -38,31 +37,106 @@ bool containsCanonical(const QString& content, const QString& query) {
     }
 }
 
+QString searchText(const QString& query) {
+    QString trimmed = text::trimmedWhitespaceAndNewlines(query);
+    if (needsComposition(trimmed))
+        trimmed = text::canonical(trimmed);
+    return trimmed;
+}
+
+// Appends the entries of `entries` from `from` to `to` that pass both filters; `search` as
+// `searchText` gives it.
+void appendFiltered(const QList<ClipboardEntry>& entries, qsizetype from, qsizetype to, const QString& search,
+                    const QSet<ClipboardContentKind>& selectedContentKinds, const ContentKindOf& kindOf,
+                    QList<ClipboardEntry>& result) {
+    for (qsizetype i = from; i < to; ++i) {
+        const ClipboardEntry& entry = entries[i];
+        if (entry.isDeleted())
+            continue;
+        if (!search.isEmpty() && !containsCanonical(entry.canonicalContent(), search))
+            continue;
+        if (!selectedContentKinds.isEmpty() && !selectedContentKinds.contains(kindOf(entry)))
+            continue;
+        result.append(entry);
+    }
+}
+
+// Reads a list of entries, or the entries of a list of groups, from its start or from its end.
+class ListCursor {
+public:
+    ListCursor(const QList<ClipboardEntry>& list, bool fromBack)
+        : m_list(list), m_step(fromBack ? -1 : 1), m_index(fromBack ? list.size() - 1 : 0) {}
+    bool valid() const { return m_index >= 0 && m_index < m_list.size(); }
+    const ClipboardEntry& current() const { return m_list[m_index]; }
+    void advance() { m_index += m_step; }
+
+private:
+    const QList<ClipboardEntry>& m_list;
+    qsizetype m_step;
+    qsizetype m_index;
+};
+
+class GroupsCursor {
+public:
+    GroupsCursor(const QList<ClipboardEntryGroup>& groups, bool fromBack)
+        : m_groups(groups), m_step(fromBack ? -1 : 1), m_group(fromBack ? groups.size() - 1 : 0) {
+        enterGroup();
+    }
+    bool valid() const { return m_group >= 0 && m_group < m_groups.size(); }
+    const ClipboardEntry& current() const { return m_groups[m_group].entries[m_index]; }
+    void advance() {
+        m_index += m_step;
+        if (m_index < 0 || m_index >= m_groups[m_group].entries.size()) {
+            m_group += m_step;
+            enterGroup();
+        }
+    }
+
+private:
+    // Groups are never empty; the loop only guards the index.
+    void enterGroup() {
+        while (valid() && m_groups[m_group].entries.isEmpty())
+            m_group += m_step;
+        if (valid())
+            m_index = m_step > 0 ? 0 : m_groups[m_group].entries.size() - 1;
+    }
+
+    const QList<ClipboardEntryGroup>& m_groups;
+    qsizetype m_step;
+    qsizetype m_group;
+    qsizetype m_index = 0;
+};
+
+// Of the first (or last) `count` entries of `list`, how many are the first (or last) entries of
+// the sequence that `part` reads, from the same end. `list` holds the part's entries, in order,
+// among others; an entry of both is the same copy.
+template <typename Cursor>
+qsizetype sharedAtEnd(Cursor part, const QList<ClipboardEntry>& list, qsizetype count, bool fromBack) {
+    qsizetype shared = 0;
+    for (qsizetype n = 0; n < count && part.valid(); ++n) {
+        if (part.current().isSharedWith(list[fromBack ? list.size() - 1 - n : n])) {
+            ++shared;
+            part.advance();
+        }
+    }
+    return shared;
+}
+
 } // namespace
 
 bool ClipboardFilter::matchesSearch(const QString& content, const QString& query) {
     if (query.isEmpty())
         return true;
-    return containsCanonical(content, needsComposition(query) ? text::canonical(query) : query);
+    return containsCanonical(needsComposition(content) ? text::canonical(content) : content,
+                             needsComposition(query) ? text::canonical(query) : query);
 }
 
 QList<ClipboardEntry> ClipboardFilter::filteredEntries(const QList<ClipboardEntry>& entries,
                                                        const QString& query,
                                                        const QSet<ClipboardContentKind>& selectedContentKinds,
                                                        const ContentKindOf& kindOf) {
-    QString trimmed = text::trimmedWhitespaceAndNewlines(query);
-    if (needsComposition(trimmed))
-        trimmed = text::canonical(trimmed);
     QList<ClipboardEntry> result;
-    for (const auto& entry : entries) {
-        if (entry.isDeleted())
-            continue;
-        if (!trimmed.isEmpty() && !containsCanonical(entry.content(), trimmed))
-            continue;
-        if (!selectedContentKinds.isEmpty() && !selectedContentKinds.contains(kindOf(entry)))
-            continue;
-        result.append(entry);
-    }
+    appendFiltered(entries, 0, entries.size(), searchText(query), selectedContentKinds, kindOf, result);
     return result;
 }
 
@@ -82,6 +156,24 @@ QHash<QUuid, int> ClipboardFilter::numberShortcutPositions(const QList<Clipboard
     for (qsizetype i = 0; i < count; ++i) {
         if (!positions.contains(displayedEntries[i].id()))
             positions.insert(displayedEntries[i].id(), int(i));
+    }
+    return positions;
+}
+
+QHash<QUuid, int> ClipboardFilter::numberShortcutPositions(const QList<ClipboardEntryGroup>& pinnedGroups,
+                                                           const QList<ClipboardEntryGroup>& regularGroups) {
+    QHash<QUuid, int> positions;
+    int position = 0;
+    for (const auto* groups : {&pinnedGroups, &regularGroups}) {
+        for (const auto& group : *groups) {
+            for (const auto& entry : group.entries) {
+                if (position >= numberShortcutCount)
+                    return positions;
+                if (!positions.contains(entry.id()))
+                    positions.insert(entry.id(), position);
+                ++position;
+            }
+        }
     }
     return positions;
 }
@@ -121,12 +213,65 @@ ClipboardFilter::refreshFilteredEntries(const QList<ClipboardEntry>& entries, co
     result.filteredEntries = filteredEntries(entries, query, selectedContentKinds, kindOf);
     QList<ClipboardEntry> pinned;
     QList<ClipboardEntry> regular;
-    for (const auto& entry : result.filteredEntries)
+    regular.reserve(result.filteredEntries.size());
+    for (const auto& entry : std::as_const(result.filteredEntries))
         (entry.isPinned() ? pinned : regular).append(entry);
     result.pinnedGroups = groupSimilarEntries(pinned, kindOf, profileCache);
     result.regularGroups = groupSimilarEntries(regular, kindOf, profileCache);
-    result.numberShortcutPositions =
-        numberShortcutPositions(displayedEntries(result.pinnedGroups, result.regularGroups));
+    result.numberShortcutPositions = numberShortcutPositions(result.pinnedGroups, result.regularGroups);
+    return result;
+}
+
+ClipboardFilter::SharedEnds ClipboardFilter::sharedEnds(const QList<ClipboardEntry>& a,
+                                                        const QList<ClipboardEntry>& b) {
+    SharedEnds ends;
+    const qsizetype shorter = std::min(a.size(), b.size());
+    while (ends.front < shorter && a[ends.front].isSharedWith(b[ends.front]))
+        ++ends.front;
+    while (ends.front + ends.back < shorter &&
+           a[a.size() - 1 - ends.back].isSharedWith(b[b.size() - 1 - ends.back]))
+        ++ends.back;
+    return ends;
+}
+
+ClipboardFilterResult ClipboardFilter::refreshChangedEntries(
+    const QList<ClipboardEntry>& entries, const QList<ClipboardEntry>& previousEntries,
+    ClipboardFilterResult previous, const QString& query,
+    const QSet<ClipboardContentKind>& selectedContentKinds, const ContentKindOf& kindOf,
+    ClipboardEntryGroupingProfileCache& profileCache) {
+    const SharedEnds ends = sharedEnds(previousEntries, entries);
+    // The filter keeps or drops an entry by its own fields alone, and the previous filtered list
+    // holds copies of the previous entries in order: its entries from the shared ends stay.
+    const QList<ClipboardEntry>& oldFiltered = previous.filteredEntries;
+    const qsizetype filteredFront =
+        sharedAtEnd(ListCursor(oldFiltered, false), previousEntries, ends.front, false);
+    const qsizetype filteredBack =
+        std::min(oldFiltered.size() - filteredFront,
+                 sharedAtEnd(ListCursor(oldFiltered, true), previousEntries, ends.back, true));
+    // Of those, the ones in the pinned groups; the rest are in the regular ones.
+    const qsizetype pinnedFront =
+        sharedAtEnd(GroupsCursor(previous.pinnedGroups, false), oldFiltered, filteredFront, false);
+    const qsizetype pinnedBack =
+        sharedAtEnd(GroupsCursor(previous.pinnedGroups, true), oldFiltered, filteredBack, true);
+
+    QList<ClipboardEntry> middle;
+    appendFiltered(entries, ends.front, entries.size() - ends.back, searchText(query), selectedContentKinds,
+                   kindOf, middle);
+    QList<ClipboardEntry> middlePinned;
+    QList<ClipboardEntry> middleRegular;
+    for (const auto& entry : std::as_const(middle))
+        (entry.isPinned() ? middlePinned : middleRegular).append(entry);
+
+    ClipboardFilterResult result;
+    result.filteredEntries = std::move(previous.filteredEntries);
+    replaceListRange(result.filteredEntries, filteredFront,
+                     result.filteredEntries.size() - filteredFront - filteredBack, middle);
+    result.pinnedGroups = regroupChangedEntries(std::move(previous.pinnedGroups), pinnedFront, middlePinned,
+                                                pinnedBack, kindOf, profileCache);
+    result.regularGroups =
+        regroupChangedEntries(std::move(previous.regularGroups), filteredFront - pinnedFront, middleRegular,
+                              filteredBack - pinnedBack, kindOf, profileCache);
+    result.numberShortcutPositions = numberShortcutPositions(result.pinnedGroups, result.regularGroups);
     return result;
 }
 

@@ -31,6 +31,23 @@ public:
     refreshFilteredEntries(const QList<ClipboardEntry>& entries, const QString& query,
                            const QSet<ClipboardContentKind>& selectedContentKinds,
                            const ContentKindOf& kindOf, ClipboardEntryGroupingProfileCache& profileCache);
+    // The same result as `refreshFilteredEntries(entries, ...)`, given `previous`, the result for
+    // `previousEntries` under the same query and kinds: only the entries between those that both
+    // lists share at their start and end are filtered, and only the groups around them formed
+    // again. The kinds and profiles of the shared entries must be as they were.
+    static ClipboardFilterResult refreshChangedEntries(const QList<ClipboardEntry>& entries,
+                                                       const QList<ClipboardEntry>& previousEntries,
+                                                       ClipboardFilterResult previous, const QString& query,
+                                                       const QSet<ClipboardContentKind>& selectedContentKinds,
+                                                       const ContentKindOf& kindOf,
+                                                       ClipboardEntryGroupingProfileCache& profileCache);
+    // How many entries at the start and at the end of two lists are unchanged copies of one
+    // another; the two counts never overlap in either list.
+    struct SharedEnds {
+        qsizetype front = 0;
+        qsizetype back = 0;
+    };
+    static SharedEnds sharedEnds(const QList<ClipboardEntry>& a, const QList<ClipboardEntry>& b);
     // The live entries whose text contains the trimmed query (ignoring letter case, not
     // accents; canonically equal texts match) and whose kind is selected (none selected: all).
     static QList<ClipboardEntry> filteredEntries(const QList<ClipboardEntry>& entries, const QString& query,
@@ -43,6 +60,9 @@ public:
     static QList<ClipboardEntry> displayedEntries(const QList<ClipboardEntryGroup>& pinnedGroups,
                                                   const QList<ClipboardEntryGroup>& regularGroups);
     static QHash<QUuid, int> numberShortcutPositions(const QList<ClipboardEntry>& displayedEntries);
+    // The same, read from the groups without building the whole display order.
+    static QHash<QUuid, int> numberShortcutPositions(const QList<ClipboardEntryGroup>& pinnedGroups,
+                                                     const QList<ClipboardEntryGroup>& regularGroups);
     static QList<ClipboardEntry> pinnedFilteredEntries(const QList<ClipboardEntry>& filteredEntries);
     // The set with `kind` removed when present, added otherwise.
     static QSet<ClipboardContentKind> toggledContentKinds(QSet<ClipboardContentKind> kinds,

@@ -229,7 +229,7 @@ void ClipboardViewModel::setEntries(QList<ClipboardEntry> entries) {
     Q_EMIT entriesChanged();
     Q_EMIT changed();
     if (differs)
-        refreshFilteredEntries();
+        refreshChangedEntries();
 }
 
 void ClipboardViewModel::publishEntries(QList<ClipboardEntry> entries) {
@@ -237,7 +237,7 @@ void ClipboardViewModel::publishEntries(QList<ClipboardEntry> entries) {
     m_entries = std::move(entries);
     Q_EMIT entriesChanged();
     Q_EMIT changed();
-    refreshFilteredEntries();
+    refreshChangedEntries();
 }
 
 void ClipboardViewModel::setQuery(const QString& query) {
@@ -654,18 +654,10 @@ void ClipboardViewModel::insertCapturedText(const QString& text,
                                             const std::optional<ClipboardRichTextMetadata>& richText,
                                             const std::optional<ClipboardSourceApp>& source) {
     const Date now = m_scheduler.now();
-    const bool textIsTrivial = isTriviallyCanonical(text);
-    const QString canonicalText = textIsTrivial ? text : text::canonical(text);
+    const QString canonicalText = isTriviallyCanonical(text) ? text : text::canonical(text);
     qsizetype matchIndex = -1;
     for (qsizetype i = 0; i < m_entries.size(); ++i) {
-        const QString& content = m_entries[i].content();
-        if (content == text || content == canonicalText) {
-            matchIndex = i;
-            break;
-        }
-        if (textIsTrivial && isTriviallyCanonical(content))
-            continue;
-        if (text::canonical(content) == canonicalText) {
+        if (m_entries[i].canonicalContent() == canonicalText) {
             matchIndex = i;
             break;
         }
@@ -1092,16 +1084,38 @@ void ClipboardViewModel::removeStoredFiles(const QStringList& names) const {
 
 QList<ClipboardEntry> ClipboardViewModel::removedEntries(const QList<ClipboardEntry>& oldEntries,
                                                          const QList<ClipboardEntry>& newEntries) {
+    // Entries both lists share at their ends stay; only the ones between can be gone.
+    const auto ends = ClipboardFilter::sharedEnds(oldEntries, newEntries);
+    const qsizetype oldEnd = oldEntries.size() - ends.back;
+    if (ends.front == oldEnd)
+        return {};
+    const qsizetype newEnd = newEntries.size() - ends.back;
     QSet<QUuid> kept;
-    kept.reserve(newEntries.size());
-    for (const ClipboardEntry& entry : newEntries)
-        kept.insert(entry.id());
-    QList<ClipboardEntry> removed;
-    for (const ClipboardEntry& entry : oldEntries) {
-        if (!kept.contains(entry.id()))
-            removed.append(entry);
+    kept.reserve(newEnd - ends.front);
+    for (qsizetype i = ends.front; i < newEnd; ++i)
+        kept.insert(newEntries[i].id());
+    QList<ClipboardEntry> candidates;
+    for (qsizetype i = ends.front; i < oldEnd; ++i) {
+        if (!kept.contains(oldEntries[i].id()))
+            candidates.append(oldEntries[i]);
     }
-    return removed;
+    if (candidates.isEmpty())
+        return {};
+    // A candidate may still stand among the shared entries.
+    if (candidates.size() > 8) {
+        for (qsizetype i = 0; i < ends.front; ++i)
+            kept.insert(newEntries[i].id());
+        for (qsizetype i = newEnd; i < newEntries.size(); ++i)
+            kept.insert(newEntries[i].id());
+        candidates.removeIf([&](const ClipboardEntry& entry) { return kept.contains(entry.id()); });
+        return candidates;
+    }
+    candidates.removeIf([&](const ClipboardEntry& entry) {
+        const auto sameID = [&](const ClipboardEntry& other) { return other.id() == entry.id(); };
+        return std::any_of(newEntries.cbegin(), newEntries.cbegin() + ends.front, sameID) ||
+               std::any_of(newEntries.cbegin() + newEnd, newEntries.cend(), sameID);
+    });
+    return candidates;
 }
 
 int ClipboardViewModel::insertionIndex(const ClipboardEntry& entry, const QList<ClipboardEntry>& list) {
@@ -1424,6 +1438,7 @@ ClipboardEntryPreview ClipboardViewModel::entryPreview(const ClipboardEntry& ent
         return *cached;
     ClipboardEntryPreview preview = makeEntryPreview(entry);
     m_entryPreviewCache.insert(entry.id(), preview);
+    noteCachedID(entry.id());
     return preview;
 }
 
@@ -1440,8 +1455,10 @@ std::optional<QImage> ClipboardViewModel::imagePreview(const ClipboardEntry& ent
     if (cached != cache.constEnd())
         return *cached;
     const auto thumbnail = makeImageThumbnail(location->toLocalFile(), maxPixelSize);
-    if (thumbnail)
+    if (thumbnail) {
         cache.insert(entry.id(), *thumbnail);
+        noteCachedID(entry.id());
+    }
     return thumbnail;
 }
 
@@ -1450,8 +1467,10 @@ std::optional<QUrl> ClipboardViewModel::linkURL(const ClipboardEntry& entry) {
     if (cached != m_linkURLCache.constEnd())
         return *cached;
     const auto target = linkTarget(entry.content());
-    if (target)
+    if (target) {
         m_linkURLCache.insert(entry.id(), *target);
+        noteCachedID(entry.id());
+    }
     return target;
 }
 
@@ -1486,6 +1505,7 @@ const QList<ClipboardContentKind>& ClipboardViewModel::categoryChoices() {
 ClipboardContentKind ClipboardViewModel::contentKind(const ClipboardEntry& entry) {
     if (const auto declared = content_kind::declaredKind(entry)) {
         m_contentKindCache.insert(entry.id(), *declared);
+        noteCachedID(entry.id());
         return *declared;
     }
     const auto cached = m_contentKindCache.constFind(entry.id());
@@ -1493,6 +1513,7 @@ ClipboardContentKind ClipboardViewModel::contentKind(const ClipboardEntry& entry
         return *cached;
     const ClipboardContentKind kind = content_kind::kindOf(entry);
     m_contentKindCache.insert(entry.id(), kind);
+    noteCachedID(entry.id());
     return kind;
 }
 
@@ -1589,17 +1610,66 @@ void ClipboardViewModel::presentFloatingPasteIfNeeded(const QList<ClipboardEntry
 // MARK: Filtering and search
 
 void ClipboardViewModel::pruneEntryCaches() {
-    if (m_linkURLCache.isEmpty() && m_contentKindCache.isEmpty() && m_entryPreviewCache.isEmpty() &&
-        m_imagePreviewCache.isEmpty() && m_imagePopoverPreviewCache.isEmpty() &&
-        m_groupingProfileCache.isEmpty())
-        return;
-    const QSet<QUuid> ids = ClipboardFilter::entryIDs(m_entries);
-    ClipboardFilter::pruneEntryCache(m_linkURLCache, ids);
-    ClipboardFilter::pruneEntryCache(m_contentKindCache, ids);
-    ClipboardFilter::pruneEntryCache(m_entryPreviewCache, ids);
-    ClipboardFilter::pruneEntryCache(m_imagePreviewCache, ids);
-    ClipboardFilter::pruneEntryCache(m_imagePopoverPreviewCache, ids);
-    ClipboardFilter::pruneEntryCache(m_groupingProfileCache, ids);
+    m_filterBasisIDCounts.clear();
+    m_filterBasisIDCounts.reserve(m_entries.size());
+    for (const ClipboardEntry& entry : std::as_const(m_entries))
+        ++m_filterBasisIDCounts[entry.id()];
+    m_strayCacheIDs.clear();
+    // The counts now describe `entries`, not the basis of the published results.
+    m_filterBasis.reset();
+    const auto prune = [this](auto& cache) {
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (m_filterBasisIDCounts.contains(it.key()))
+                ++it;
+            else
+                it = cache.erase(it);
+        }
+    };
+    prune(m_linkURLCache);
+    prune(m_contentKindCache);
+    prune(m_entryPreviewCache);
+    prune(m_imagePreviewCache);
+    prune(m_imagePopoverPreviewCache);
+    prune(m_groupingProfileCache);
+}
+
+void ClipboardViewModel::pruneDepartedEntryCaches() {
+    // Only the entries between the unchanged ends can have left the history.
+    const QList<ClipboardEntry>& basis = *m_filterBasis;
+    const auto ends = ClipboardFilter::sharedEnds(basis, m_entries);
+    QList<QUuid> departed;
+    for (qsizetype i = ends.front; i < basis.size() - ends.back; ++i) {
+        const auto it = m_filterBasisIDCounts.find(basis[i].id());
+        if (it != m_filterBasisIDCounts.end() && --*it == 0) {
+            departed.append(it.key());
+            m_filterBasisIDCounts.erase(it);
+        }
+    }
+    for (qsizetype i = ends.front; i < m_entries.size() - ends.back; ++i)
+        ++m_filterBasisIDCounts[m_entries[i].id()];
+    for (const QUuid& id : std::as_const(departed)) {
+        if (!m_filterBasisIDCounts.contains(id))
+            removeCachedValues(id);
+    }
+    for (const QUuid& id : std::as_const(m_strayCacheIDs)) {
+        if (!m_filterBasisIDCounts.contains(id))
+            removeCachedValues(id);
+    }
+    m_strayCacheIDs.clear();
+}
+
+void ClipboardViewModel::removeCachedValues(const QUuid& id) {
+    m_linkURLCache.remove(id);
+    m_contentKindCache.remove(id);
+    m_entryPreviewCache.remove(id);
+    m_imagePreviewCache.remove(id);
+    m_imagePopoverPreviewCache.remove(id);
+    m_groupingProfileCache.remove(id);
+}
+
+void ClipboardViewModel::noteCachedID(const QUuid& id) {
+    if (!m_filterBasisIDCounts.contains(id))
+        m_strayCacheIDs.insert(id);
 }
 
 void ClipboardViewModel::refreshFilteredEntries() {
@@ -1607,6 +1677,30 @@ void ClipboardViewModel::refreshFilteredEntries() {
     ClipboardFilterResult result = ClipboardFilter::refreshFilteredEntries(
         m_entries, m_query, m_selectedContentKinds,
         [this](const ClipboardEntry& entry) { return contentKind(entry); }, m_groupingProfileCache);
+    m_filterBasis = m_entries;
+    m_filterBasisQuery = m_query;
+    m_filterBasisKinds = m_selectedContentKinds;
+    publishFilterResult(std::move(result));
+}
+
+void ClipboardViewModel::refreshChangedEntries() {
+    if (!m_filterBasis || m_filterBasisQuery != m_query || m_filterBasisKinds != m_selectedContentKinds) {
+        refreshFilteredEntries();
+        return;
+    }
+    pruneDepartedEntryCaches();
+    ClipboardFilterResult previous;
+    previous.filteredEntries = std::move(m_filteredEntries);
+    previous.pinnedGroups = std::move(m_pinnedGroups);
+    previous.regularGroups = std::move(m_regularGroups);
+    ClipboardFilterResult result = ClipboardFilter::refreshChangedEntries(
+        m_entries, *m_filterBasis, std::move(previous), m_query, m_selectedContentKinds,
+        [this](const ClipboardEntry& entry) { return contentKind(entry); }, m_groupingProfileCache);
+    m_filterBasis = m_entries;
+    publishFilterResult(std::move(result));
+}
+
+void ClipboardViewModel::publishFilterResult(ClipboardFilterResult result) {
     m_filteredEntries = std::move(result.filteredEntries);
     Q_EMIT filteredEntriesChanged();
     m_pinnedGroups = std::move(result.pinnedGroups);
@@ -1630,8 +1724,11 @@ void ClipboardViewModel::toggleContentKindFilter(ClipboardContentKind kind) {
 }
 
 QList<ClipboardEntryGroup> ClipboardViewModel::groupSimilarEntries(const QList<ClipboardEntry>& entries) {
-    return zelko::groupSimilarEntries(
+    auto groups = zelko::groupSimilarEntries(
         entries, [this](const ClipboardEntry& entry) { return contentKind(entry); }, m_groupingProfileCache);
+    for (const ClipboardEntry& entry : entries)
+        noteCachedID(entry.id());
+    return groups;
 }
 
 // MARK: Selection

@@ -3,6 +3,7 @@
 #include "capture/ClipboardChange.h"
 #include "capture/ClipboardEntryGroup.h"
 #include "capture/ClipboardEntryGrouping.h"
+#include "capture/ClipboardFilter.h"
 #include "capture/ClipboardHistoryClearEvent.h"
 #include "capture/ClipboardMonitor.h"
 #include "capture/ClipboardPasteboardWriter.h"
@@ -349,6 +350,13 @@ Q_SIGNALS:
 
 private:
     void publishEntries(QList<ClipboardEntry> entries);
+    // After `entries` changed: reuses the previous refresh for the entries that stayed.
+    void refreshChangedEntries();
+    void publishFilterResult(ClipboardFilterResult result);
+    void pruneDepartedEntryCaches();
+    void removeCachedValues(const QUuid& id);
+    // Remembers a cache key of an entry outside the history, for the next prune.
+    void noteCachedID(const QUuid& id);
     bool applyCloudUpdate(const ZelkoCloudPayload& payload, qsizetype index);
     void finishCloudChange();
     bool pruningChanges(const QList<ClipboardEntry>& entries, Date now) const;
@@ -396,6 +404,13 @@ private:
     QHash<QUuid, QUrl> m_linkURLCache;
     QHash<QUuid, ClipboardContentKind> m_contentKindCache;
     ClipboardEntryGroupingProfileCache m_groupingProfileCache;
+    // What the published filter results were computed from, and the identifiers of those
+    // entries with their counts: the next refresh after a change of `entries` starts from them.
+    std::optional<QList<ClipboardEntry>> m_filterBasis;
+    QString m_filterBasisQuery;
+    QSet<ClipboardContentKind> m_filterBasisKinds;
+    QHash<QUuid, int> m_filterBasisIDCounts;
+    QSet<QUuid> m_strayCacheIDs;
     SmartPasteUsageStore m_smartPasteUsageStore;
     QHash<QUuid, ClipboardEntryPreview> m_entryPreviewCache;
     QHash<QUuid, QImage> m_imagePreviewCache;

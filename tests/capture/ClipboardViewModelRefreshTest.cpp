@@ -1,0 +1,124 @@
+// The view model refreshes what the popup shows from the previous refresh when only the history
+// changed; whatever the operations, the result must be the one a refresh from scratch gives.
+#include "ClipboardViewModelTestSupport.h"
+
+#include "capture/ClipboardFilter.h"
+
+#include <QRandomGenerator>
+
+namespace zelko {
+namespace {
+
+using namespace zelko::testing;
+
+class RefreshTest : public ClipboardViewModelFixture {
+protected:
+    void expectMatchesFreshRefresh(const ClipboardViewModel& vm) {
+        ClipboardEntryGroupingProfileCache fresh;
+        const auto expected = ClipboardFilter::refreshFilteredEntries(
+            vm.entries(), vm.query(), vm.selectedContentKinds(), content_kind::kindOf, fresh);
+        EXPECT_EQ(vm.filteredEntries(), expected.filteredEntries);
+        EXPECT_EQ(vm.numberShortcutPositions(), expected.numberShortcutPositions);
+        for (const auto& [got, want] : {std::pair{&vm.pinnedGroups(), &expected.pinnedGroups},
+                                        std::pair{&vm.regularGroups(), &expected.regularGroups}}) {
+            ASSERT_EQ(got->size(), want->size());
+            for (qsizetype g = 0; g < got->size(); ++g) {
+                EXPECT_EQ((*got)[g].id, (*want)[g].id);
+                EXPECT_EQ((*got)[g].title, (*want)[g].title);
+                EXPECT_EQ((*got)[g].subtitle, (*want)[g].subtitle);
+                EXPECT_EQ((*got)[g].entries, (*want)[g].entries);
+            }
+        }
+    }
+
+    QUuid randomLiveID(const ClipboardViewModel& vm) {
+        QList<QUuid> ids;
+        for (const auto& entry : vm.entries()) {
+            if (!entry.isDeleted())
+                ids.append(entry.id());
+        }
+        return ids.isEmpty() ? QUuid() : ids[random.bounded(ids.size())];
+    }
+
+    QRandomGenerator random{41};
+};
+
+TEST_F(RefreshTest, EveryOperationLeavesWhatAFreshRefreshGives) {
+    const QStringList texts{
+        QStringLiteral("https://example.com/a"),
+        QStringLiteral("https://example.com/b"),
+        QStringLiteral("4711"),
+        QStringLiteral("4712"),
+        QStringLiteral("Meeting notes for Monday"),
+        QStringLiteral("Meeting notes for Friday"),
+        QStringLiteral("let a = 1\nreturn a"),
+        QStringLiteral("caf\u00e9"),
+        QStringLiteral("cafe\u0301"),
+        QStringLiteral("Groceries"),
+    };
+    limits.maxItems = 12;
+    auto& vm = makeModel();
+    for (int step = 0; step < 200; ++step) {
+        SCOPED_TRACE(::testing::Message() << "step " << step);
+        switch (random.bounded(9)) {
+        case 0:
+        case 1:
+        case 2:
+            vm.insertCapturedText(
+                texts[random.bounded(texts.size())] +
+                    (random.bounded(3) == 0 ? QString::number(random.bounded(20)) : QString()),
+                std::nullopt, std::nullopt);
+            break;
+        case 3:
+            if (const QUuid id = randomLiveID(vm); !id.isNull()) {
+                const ClipboardEntry entry =
+                    *std::find_if(vm.entries().cbegin(), vm.entries().cend(),
+                                  [&](const ClipboardEntry& e) { return e.id() == id; });
+                vm.deleteEntry(entry);
+            }
+            break;
+        case 4:
+            if (const QUuid id = randomLiveID(vm); !id.isNull())
+                vm.togglePin(id);
+            break;
+        case 5:
+            if (const QUuid id = randomLiveID(vm); !id.isNull())
+                vm.moveEntriesToTop({id}, true);
+            break;
+        case 6: {
+            const QStringList queries{QString(), QStringLiteral("e"), QStringLiteral("caf\u00e9"),
+                                      QStringLiteral("47")};
+            vm.setQuery(queries[random.bounded(queries.size())]);
+            break;
+        }
+        case 7:
+            vm.toggleContentKindFilter(ClipboardViewModel::categoryChoices()[random.bounded(
+                ClipboardViewModel::categoryChoices().size())]);
+            break;
+        default:
+            scheduler.advance(random.bounded(2) == 0 ? 30.0 : 900.0);
+            break;
+        }
+        scheduler.advance(random.bounded(40));
+        expectMatchesFreshRefresh(vm);
+        if (HasFailure())
+            return;
+    }
+}
+
+TEST_F(RefreshTest, KindsCachedForEntriesOutsideTheHistoryGoAtTheNextRefresh) {
+    auto& vm = makeModel();
+    const auto outside = textEntry(QStringLiteral("https://example.com"), now());
+    EXPECT_EQ(vm.contentKind(outside), ClipboardContentKind::url);
+    vm.insertCapturedText(QStringLiteral("a copy"), std::nullopt, std::nullopt);
+
+    // The same identifier comes back with another text: it is classified anew.
+    ClipboardEntry::Fields fields = outside.fields();
+    fields.content = QStringLiteral("plain words");
+    vm.adoptRestoredHistory({ClipboardEntry(fields)});
+    EXPECT_EQ(vm.contentKind(vm.entries().first()), ClipboardContentKind::text);
+    expectMatchesFreshRefresh(vm);
+}
+
+} // namespace
+} // namespace zelko
