@@ -255,12 +255,17 @@ void appendGroups(const QList<ClipboardEntry>& entries, const ContentKindOf& kin
         if (!profileCache.contains(entry.id()))
             profileCache.insert(entry.id(), ClipboardEntryGroupingProfile(entry.content()));
     };
-    // Both profiles are cached before either is read: an insertion may move the others.
     const auto similar = [&](const ClipboardEntry& a, const ClipboardEntry& b, ClipboardContentKind kind) {
-        ensureProfile(a);
-        ensureProfile(b);
-        return ClipboardEntryGroupingProfile::isSimilar(*profileCache.constFind(a.id()),
-                                                        *profileCache.constFind(b.id()), kind);
+        auto profileA = profileCache.constFind(a.id());
+        auto profileB = profileCache.constFind(b.id());
+        if (profileA == profileCache.cend() || profileB == profileCache.cend()) {
+            // Both profiles are cached before either is read: an insertion may move the others.
+            ensureProfile(a);
+            ensureProfile(b);
+            profileA = profileCache.constFind(a.id());
+            profileB = profileCache.constFind(b.id());
+        }
+        return ClipboardEntryGroupingProfile::isSimilar(*profileA, *profileB, kind);
     };
 
     qsizetype runStart = 0;

@@ -1610,52 +1610,51 @@ void ClipboardViewModel::presentFloatingPasteIfNeeded(const QList<ClipboardEntry
 // MARK: Filtering and search
 
 void ClipboardViewModel::pruneEntryCaches() {
-    m_filterBasisIDCounts.clear();
-    m_filterBasisIDCounts.reserve(m_entries.size());
-    for (const ClipboardEntry& entry : std::as_const(m_entries))
-        ++m_filterBasisIDCounts[entry.id()];
-    m_strayCacheIDs.clear();
-    // The counts now describe `entries`, not the basis of the published results.
-    m_filterBasis.reset();
-    const auto prune = [this](auto& cache) {
-        for (auto it = cache.begin(); it != cache.end();) {
-            if (m_filterBasisIDCounts.contains(it.key()))
-                ++it;
-            else
-                it = cache.erase(it);
+    if (!m_cacheBasis) {
+        m_cacheBasisIDCounts.clear();
+        m_cacheBasisIDCounts.reserve(m_entries.size());
+        for (const ClipboardEntry& entry : std::as_const(m_entries))
+            ++m_cacheBasisIDCounts[entry.id()];
+        const auto prune = [this](auto& cache) {
+            for (auto it = cache.begin(); it != cache.end();) {
+                if (m_cacheBasisIDCounts.contains(it.key()))
+                    ++it;
+                else
+                    it = cache.erase(it);
+            }
+        };
+        prune(m_linkURLCache);
+        prune(m_contentKindCache);
+        prune(m_entryPreviewCache);
+        prune(m_imagePreviewCache);
+        prune(m_imagePopoverPreviewCache);
+        prune(m_groupingProfileCache);
+    } else {
+        // Every key is of an entry of the last prune or noted as stray since, and only the
+        // entries between the unchanged ends can have left.
+        const QList<ClipboardEntry>& basis = *m_cacheBasis;
+        const auto ends = ClipboardFilter::sharedEnds(basis, m_entries);
+        QList<QUuid> departed;
+        for (qsizetype i = ends.front; i < basis.size() - ends.back; ++i) {
+            const auto it = m_cacheBasisIDCounts.find(basis[i].id());
+            if (it != m_cacheBasisIDCounts.end() && --*it == 0) {
+                departed.append(it.key());
+                m_cacheBasisIDCounts.erase(it);
+            }
         }
-    };
-    prune(m_linkURLCache);
-    prune(m_contentKindCache);
-    prune(m_entryPreviewCache);
-    prune(m_imagePreviewCache);
-    prune(m_imagePopoverPreviewCache);
-    prune(m_groupingProfileCache);
-}
-
-void ClipboardViewModel::pruneDepartedEntryCaches() {
-    // Only the entries between the unchanged ends can have left the history.
-    const QList<ClipboardEntry>& basis = *m_filterBasis;
-    const auto ends = ClipboardFilter::sharedEnds(basis, m_entries);
-    QList<QUuid> departed;
-    for (qsizetype i = ends.front; i < basis.size() - ends.back; ++i) {
-        const auto it = m_filterBasisIDCounts.find(basis[i].id());
-        if (it != m_filterBasisIDCounts.end() && --*it == 0) {
-            departed.append(it.key());
-            m_filterBasisIDCounts.erase(it);
+        for (qsizetype i = ends.front; i < m_entries.size() - ends.back; ++i)
+            ++m_cacheBasisIDCounts[m_entries[i].id()];
+        for (const QUuid& id : std::as_const(departed)) {
+            if (!m_cacheBasisIDCounts.contains(id))
+                removeCachedValues(id);
         }
-    }
-    for (qsizetype i = ends.front; i < m_entries.size() - ends.back; ++i)
-        ++m_filterBasisIDCounts[m_entries[i].id()];
-    for (const QUuid& id : std::as_const(departed)) {
-        if (!m_filterBasisIDCounts.contains(id))
-            removeCachedValues(id);
-    }
-    for (const QUuid& id : std::as_const(m_strayCacheIDs)) {
-        if (!m_filterBasisIDCounts.contains(id))
-            removeCachedValues(id);
+        for (const QUuid& id : std::as_const(m_strayCacheIDs)) {
+            if (!m_cacheBasisIDCounts.contains(id))
+                removeCachedValues(id);
+        }
     }
     m_strayCacheIDs.clear();
+    m_cacheBasis = m_entries;
 }
 
 void ClipboardViewModel::removeCachedValues(const QUuid& id) {
@@ -1668,7 +1667,7 @@ void ClipboardViewModel::removeCachedValues(const QUuid& id) {
 }
 
 void ClipboardViewModel::noteCachedID(const QUuid& id) {
-    if (!m_filterBasisIDCounts.contains(id))
+    if (!m_cacheBasisIDCounts.contains(id))
         m_strayCacheIDs.insert(id);
 }
 
@@ -1688,7 +1687,7 @@ void ClipboardViewModel::refreshChangedEntries() {
         refreshFilteredEntries();
         return;
     }
-    pruneDepartedEntryCaches();
+    pruneEntryCaches();
     ClipboardFilterResult previous;
     previous.filteredEntries = std::move(m_filteredEntries);
     previous.pinnedGroups = std::move(m_pinnedGroups);

@@ -353,7 +353,6 @@ private:
     // After `entries` changed: reuses the previous refresh for the entries that stayed.
     void refreshChangedEntries();
     void publishFilterResult(ClipboardFilterResult result);
-    void pruneDepartedEntryCaches();
     void removeCachedValues(const QUuid& id);
     // Remembers a cache key of an entry outside the history, for the next prune.
     void noteCachedID(const QUuid& id);
@@ -404,12 +403,15 @@ private:
     QHash<QUuid, QUrl> m_linkURLCache;
     QHash<QUuid, ClipboardContentKind> m_contentKindCache;
     ClipboardEntryGroupingProfileCache m_groupingProfileCache;
-    // What the published filter results were computed from, and the identifiers of those
-    // entries with their counts: the next refresh after a change of `entries` starts from them.
+    // What the published filter results were computed from: the next refresh after a change of
+    // `entries` starts from them.
     std::optional<QList<ClipboardEntry>> m_filterBasis;
     QString m_filterBasisQuery;
     QSet<ClipboardContentKind> m_filterBasisKinds;
-    QHash<QUuid, int> m_filterBasisIDCounts;
+    // The entries at the last prune of the caches, their identifiers with their counts, and the
+    // cache keys added since for entries outside them: the next prune starts from them.
+    std::optional<QList<ClipboardEntry>> m_cacheBasis;
+    QHash<QUuid, int> m_cacheBasisIDCounts;
     QSet<QUuid> m_strayCacheIDs;
     SmartPasteUsageStore m_smartPasteUsageStore;
     QHash<QUuid, ClipboardEntryPreview> m_entryPreviewCache;
