@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace zelko {
 
@@ -103,6 +104,18 @@ ClipboardEntryGroupingProfile::ClipboardEntryGroupingProfile(const QString& entr
     }
     endWord();
 
+    std::vector<std::pair<size_t, QString>> hashed;
+    hashed.reserve(significantWords.size());
+    for (const QString& significant : std::as_const(significantWords))
+        hashed.emplace_back(qHash(significant), significant);
+    std::sort(hashed.begin(), hashed.end());
+    significantWordHashes.reserve(qsizetype(hashed.size()));
+    significantWordsByHash.reserve(qsizetype(hashed.size()));
+    for (auto& [hash, significant] : hashed) {
+        significantWordHashes.append(hash);
+        significantWordsByHash.append(std::move(significant));
+    }
+
     normalizedPrefix = text::trimmedWhitespaceAndNewlines(
         text::canonical(text::graphemePrefix(canonicalContent, prefixLength).toLower()));
 }
@@ -133,11 +146,8 @@ bool ClipboardEntryGroupingProfile::isSimilarText(const ClipboardEntryGroupingPr
     if (a.normalizedPrefix == b.normalizedPrefix)
         return true;
     if (std::abs(a.contentLength - b.contentLength) <= similarLengthDifference) {
-        qsizetype shared = 0;
-        for (const QString& word : a.significantWords) {
-            if (b.significantWords.contains(word) && ++shared >= 2)
-                return true;
-        }
+        if (sharedWordCount(a, b, 2) >= 2)
+            return true;
     }
     return textScore(a, b) >= 0.6;
 }
@@ -146,16 +156,61 @@ double ClipboardEntryGroupingProfile::textScore(const ClipboardEntryGroupingProf
                                                 const ClipboardEntryGroupingProfile& b) {
     if (a.significantWords.isEmpty() || b.significantWords.isEmpty())
         return prefixRatio(a, b);
-    qsizetype shared = 0;
-    for (const QString& word : a.significantWords) {
-        if (b.significantWords.contains(word))
-            ++shared;
-    }
+    const qsizetype shared = sharedWordCount(a, b, a.significantWords.size());
     const qsizetype all = a.significantWords.size() + b.significantWords.size() - shared;
     double score = double(shared) / double(all);
     if (a.normalizedPrefix == b.normalizedPrefix)
         score += 0.25;
     return std::min(score, 1.0);
+}
+
+qsizetype ClipboardEntryGroupingProfile::sharedWordCount(const ClipboardEntryGroupingProfile& a,
+                                                         const ClipboardEntryGroupingProfile& b,
+                                                         qsizetype enough) {
+    qsizetype shared = 0;
+    const auto ordered = [](const ClipboardEntryGroupingProfile& p) {
+        return p.significantWordHashes.size() == p.significantWords.size() &&
+               p.significantWordsByHash.size() == p.significantWords.size();
+    };
+    if (!ordered(a) || !ordered(b)) {
+        // A profile whose words were set by hand.
+        for (const QString& word : a.significantWords) {
+            if (b.significantWords.contains(word) && ++shared >= enough)
+                break;
+        }
+        return shared;
+    }
+    const QList<size_t>& left = a.significantWordHashes;
+    const QList<size_t>& right = b.significantWordHashes;
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < left.size() && j < right.size() && shared < enough) {
+        if (left[i] < right[j]) {
+            ++i;
+        } else if (right[j] < left[i]) {
+            ++j;
+        } else {
+            // Words of one hash on both sides: compared as texts, each word of a set once.
+            const size_t hash = left[i];
+            qsizetype leftEnd = i;
+            while (leftEnd < left.size() && left[leftEnd] == hash)
+                ++leftEnd;
+            qsizetype rightEnd = j;
+            while (rightEnd < right.size() && right[rightEnd] == hash)
+                ++rightEnd;
+            for (qsizetype x = i; x < leftEnd; ++x) {
+                for (qsizetype y = j; y < rightEnd; ++y) {
+                    if (a.significantWordsByHash[x] == b.significantWordsByHash[y]) {
+                        ++shared;
+                        break;
+                    }
+                }
+            }
+            i = leftEnd;
+            j = rightEnd;
+        }
+    }
+    return std::min(shared, enough);
 }
 
 double ClipboardEntryGroupingProfile::prefixRatio(const ClipboardEntryGroupingProfile& a,

@@ -29,6 +29,10 @@ struct ClipboardEntryGroupingProfile {
     QString codeSignature;
     // Lower-cased words of 3 or more characters, stop words left out.
     QSet<QString> significantWords;
+    // The same words ordered by their hashes, with the hashes, as the constructor sets them: two
+    // profiles are compared by walking both lists once rather than looking up every word.
+    QList<size_t> significantWordHashes;
+    QStringList significantWordsByHash;
     // The first 18 characters, lower-cased and trimmed.
     QString normalizedPrefix;
     qsizetype contentLength = 0;
@@ -42,6 +46,9 @@ struct ClipboardEntryGroupingProfile {
     static bool isSimilarText(const ClipboardEntryGroupingProfile& a, const ClipboardEntryGroupingProfile& b);
     // 0 to 1: shared words over all words (plus 0.25 for an equal prefix), else prefixRatio.
     static double textScore(const ClipboardEntryGroupingProfile& a, const ClipboardEntryGroupingProfile& b);
+    // How many significant words both have, counting no further than `enough`.
+    static qsizetype sharedWordCount(const ClipboardEntryGroupingProfile& a,
+                                     const ClipboardEntryGroupingProfile& b, qsizetype enough);
     // The longest common prefix of the trimmed texts over the longer one's length.
     static double prefixRatio(const ClipboardEntryGroupingProfile& a, const ClipboardEntryGroupingProfile& b);
 };

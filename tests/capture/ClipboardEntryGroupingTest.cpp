@@ -152,6 +152,32 @@ TEST_F(ClipboardEntryGroupingTest, Scores) {
         ClipboardEntryGroupingProfile::prefixRatio(x, ClipboardEntryGroupingProfile(QStringLiteral(" "))), 0);
 }
 
+TEST_F(ClipboardEntryGroupingTest, SharedWordsCountAsTheWordSetsDo) {
+    const QStringList texts{QStringLiteral("one two three"),
+                            QStringLiteral("two three four"),
+                            QStringLiteral("Call Maria about the invoice"),
+                            QStringLiteral("Maria sent the invoice"),
+                            QStringLiteral("caf\u00E9 cr\u00E8me"),
+                            QStringLiteral("cafe\u0301 au lait"),
+                            QStringLiteral("!!"),
+                            QStringLiteral("alpha beta gamma delta epsilon")};
+    for (const QString& left : texts) {
+        for (const QString& right : texts) {
+            const ClipboardEntryGroupingProfile a(left);
+            const ClipboardEntryGroupingProfile b(right);
+            const qsizetype expected = (a.significantWords & b.significantWords).size();
+            EXPECT_EQ(ClipboardEntryGroupingProfile::sharedWordCount(a, b, 100), expected)
+                << left.toStdString();
+            EXPECT_EQ(ClipboardEntryGroupingProfile::sharedWordCount(a, b, 1),
+                      std::min<qsizetype>(expected, 1));
+            // Words set by hand are counted too.
+            ClipboardEntryGroupingProfile byHand;
+            byHand.significantWords = a.significantWords;
+            EXPECT_EQ(ClipboardEntryGroupingProfile::sharedWordCount(byHand, b, 100), expected);
+        }
+    }
+}
+
 TEST_F(ClipboardEntryGroupingTest, ProfilesAreBuiltOnlyForComparedNeighbours) {
     const auto a = entry(QStringLiteral("first text"), 1000);
     const auto far = entry(QStringLiteral("second text"), 2000);
