@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/AccountTestSupport.h"
 #include "account/SecureItemAccountItems.h"
 #include "account/ZelkoAccountCoordinator.h"
 #include "foundation/Scheduler.h"
@@ -31,22 +32,10 @@ struct AccountCoordinatorFixture {
                                               scheduler,
                                               web,
                                               nullptr,
-                                              environment(),
+                                              testEnvironment(),
                                               QUrl(QStringLiteral("http://127.0.0.1:9")),
                                               QUrl(QStringLiteral("http://127.0.0.1:9/sign-in")),
                                               {}}};
-
-    static ZelkoAccountEnvironment environment() {
-        ZelkoAccountEnvironment result;
-        result.deviceId = [] { return QStringLiteral("5f0c8a8e-1111-4222-8333-444455556666"); };
-        result.deviceName = [] { return QStringLiteral("Test Laptop"); };
-        result.osVersion = [] { return QStringLiteral("Debian GNU/Linux 12"); };
-        result.appVersion = [] { return QStringLiteral("1.2.3"); };
-        result.appBuild = [] { return QStringLiteral("45"); };
-        result.bundleId = [] { return QStringLiteral("app.zelko.Zelko"); };
-        result.languageCode = [] { return QStringLiteral("en"); };
-        return result;
-    }
 
     // A stored session for `user`, as after a sign-in.
     void signIn(const ZelkoAccountUser& user) {
