@@ -9,6 +9,7 @@
 #include "platform/memory/MemoryUrlOpener.h"
 #include "platform/memory/MemoryWakeMonitor.h"
 
+#include <QLoggingCategory>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
@@ -103,4 +104,101 @@ TEST(AccountScenario, SignInRestartDevicesPushAndSignOut) {
 
     // A new launch stays signed out.
     EXPECT_FALSE(make()->user());
+}
+
+namespace {
+
+QStringList capturedLog;
+
+void captureLog(QtMsgType, const QMessageLogContext&, const QString& message) {
+    capturedLog.append(message);
+}
+
+QString defaultsText(const UserDefaults& defaults) {
+    QString text;
+    for (const auto& key : defaults.keys()) {
+        const auto value = defaults.value(key);
+        text += key + QLatin1Char('=');
+        if (const auto* string = std::get_if<QString>(&*value))
+            text += *string;
+        else if (const auto* data = std::get_if<QByteArray>(&*value))
+            text += QString::fromLatin1(*data);
+        else if (const auto* array = std::get_if<QJsonArray>(&*value))
+            text += QString::fromUtf8(QJsonDocument(*array).toJson());
+        else if (const auto* object = std::get_if<QJsonObject>(&*value))
+            text += QString::fromUtf8(QJsonDocument(*object).toJson());
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+} // namespace
+
+// Sign-in, token refreshes with rotation, the loads and failures, with every log line of the
+// program on:
+// no token, identity token or authorization code shows up in the log or in the settings.
+TEST(AccountScenario, SecretsNeverReachTheLogOrTheSettings) {
+    FakeAccountServer server;
+    server.rotateRefreshTokens = true;
+    NetworkHttpClient http;
+    MemoryAccountSecureItems items;
+    TestUserDefaults defaults;
+    ManualScheduler scheduler;
+    MemoryUrlOpener browser;
+    MemoryUrlHandoff secondLaunch;
+    BrowserWebAuthenticationSession web(browser, secondLaunch, scheduler);
+    ZelkoAccountCoordinator coordinator(
+        ZelkoAccountCoordinator::Dependencies{http,
+                                              items,
+                                              defaults,
+                                              scheduler,
+                                              web,
+                                              nullptr,
+                                              testEnvironment(),
+                                              server.baseURL(),
+                                              QUrl(QStringLiteral("https://zelko.example/api/apple-signin")),
+                                              {}});
+
+    QLoggingCategory::setFilterRules(QStringLiteral("zelko.*=true"));
+    capturedLog.clear();
+    const auto previous = qInstallMessageHandler(captureLog);
+    coordinator.beginSignInWithApple();
+    ASSERT_EQ(browser.opened.size(), 1);
+    const auto state = QUrlQuery(browser.opened[0]).queryItemValue(QStringLiteral("state"));
+    secondLaunch.deliver(
+        QStringLiteral("zelko://auth/apple?state=%1&id_token=identity-7f3a9c&code=authcode-91c2e4")
+            .arg(state));
+    scheduler.runPending();
+    const bool signedIn = spinUntil([&] { return !coordinator.isLoading(); }) && coordinator.isSignedIn();
+    scheduler.advance(7200); // the access token has expired: the next load refreshes and rotates
+    run(coordinator.refreshAccount(true));
+    server.rotateOnNextResponse(QStringLiteral("rotated-5d1e88"), QByteArrayLiteral("3600"));
+    run(coordinator.refreshDevices(true));
+    // Failures are what gets logged: a rejected token (refreshed and resent) and a failed push
+    // registration.
+    server.expireAccessTokens();
+    run(coordinator.refreshDevices(true));
+    server.enqueueError(QStringLiteral("POST /v1/me/push-subscription"), 500, QStringLiteral("oops"));
+    run(coordinator.registerPushSubscription());
+    scheduler.runPending();
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+    ASSERT_TRUE(signedIn);
+    ASSERT_GE(server.refreshTokens.size() + server.accessTokens.size(), 2);
+    EXPECT_FALSE(capturedLog.isEmpty()); // the log was on
+
+    QStringList secrets{QStringLiteral("identity-7f3a9c"), QStringLiteral("authcode-91c2e4"),
+                        QStringLiteral("rotated-5d1e88"), server.lastIssuedAccessToken,
+                        server.lastIssuedRefreshToken};
+    for (const auto& token : server.accessTokens)
+        secrets.append(token);
+    for (const auto& token : server.refreshTokens)
+        secrets.append(token);
+    const QString log = capturedLog.join(QLatin1Char('\n'));
+    const QString settings = defaultsText(defaults);
+    for (const auto& secret : secrets) {
+        ASSERT_FALSE(secret.isEmpty());
+        EXPECT_FALSE(log.contains(secret)) << secret.toStdString();
+        EXPECT_FALSE(settings.contains(secret)) << secret.toStdString();
+    }
 }

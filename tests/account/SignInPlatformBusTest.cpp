@@ -1,4 +1,5 @@
 #include "AccountTestSupport.h"
+#include "common/DesktopRequirement.h"
 
 #include "account/ZelkoServerEndpoints.h"
 #include "foundation/Scheduler.h"
@@ -111,10 +112,10 @@ TEST(ServerEndpoints, OnlyHttpsOrLoopbackHttpIsAccepted) {
 TEST(DBusUrlHandoff, SecondLaunchHandsTheUrlToTheRunningOne) {
     auto bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
-        GTEST_SKIP() << "no session bus";
+        ZELKO_SKIP_WITHOUT_DESKTOP("no session bus");
     DBusUrlHandoff receiver(bus);
     if (!receiver.registerOnBus())
-        GTEST_SKIP() << "the bus name is taken";
+        ZELKO_SKIP_WITHOUT_DESKTOP("the bus name is taken");
     QStringList received;
     QObject::connect(&receiver, &UrlHandoff::urlReceived,
                      [&](const QString& text) { received.append(text); });

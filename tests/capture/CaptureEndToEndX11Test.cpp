@@ -1,5 +1,6 @@
 // The capture road for real: the zelko program watches the X11 clipboard while another client
 // copies; after it quits, the sealed history on disk holds what was copied.
+#include "common/DesktopRequirement.h"
 #include "foundation/Crypto.h"
 #include "history/ClipboardEntry.h"
 #include "history/HistoryStore.h"
@@ -43,7 +44,7 @@ class CaptureEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "needs an X11 display";
+            ZELKO_SKIP_WITHOUT_DESKTOP("needs an X11 display");
         ASSERT_TRUE(home.isValid());
         // The program and this test must find the same folders and the same (file) keychain.
         for (const auto& [name, sub] :

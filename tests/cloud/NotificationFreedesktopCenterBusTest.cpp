@@ -1,4 +1,5 @@
 #include "NotificationFakeDaemon.h"
+#include "common/DesktopRequirement.h"
 
 #include "foundation/Scheduler.h"
 #include "platform/linux/FreedesktopNotificationCenter.h"
@@ -52,10 +53,10 @@ class NotificationFreedesktopCenterTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!QDBusConnection::sessionBus().isConnected())
-            GTEST_SKIP() << "no session bus";
+            ZELKO_SKIP_WITHOUT_DESKTOP("no session bus");
         if (QDBusConnection::sessionBus().interface()->isServiceRegistered(
                 FreedesktopNotificationCenter::serviceName))
-            GTEST_SKIP() << "a real notification service runs on this bus";
+            ZELKO_SKIP_WITHOUT_DESKTOP("a real notification service runs on this bus");
     }
     void startDaemon() {
         daemonBus =
@@ -83,7 +84,7 @@ protected:
 TEST_F(NotificationFreedesktopCenterTest, WithoutANotificationServiceItFailsGracefully) {
     FreedesktopNotificationCenter center(scheduler);
     if (center.isServiceAvailable())
-        GTEST_SKIP() << "the bus can start a notification service";
+        ZELKO_SKIP_WITHOUT_DESKTOP("the bus can start a notification service");
     std::optional<NotificationSettings> settings;
     center.getNotificationSettings([&](NotificationSettings s) { settings = s; });
     ASSERT_TRUE(settings);

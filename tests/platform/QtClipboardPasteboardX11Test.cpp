@@ -1,3 +1,4 @@
+#include "common/DesktopRequirement.h"
 #include "platform/linux/QtClipboardPasteboard.h"
 
 #include <QEventLoop>
@@ -15,9 +16,9 @@ class X11Pasteboard : public ::testing::Test {
 protected:
     void SetUp() override {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "needs an X11 display";
+            ZELKO_SKIP_WITHOUT_DESKTOP("needs an X11 display");
         if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty())
-            GTEST_SKIP() << "needs xclip";
+            ZELKO_SKIP_WITHOUT_DESKTOP("needs xclip");
     }
 
     // Runs xclip without blocking the event loop, which must answer selection requests.

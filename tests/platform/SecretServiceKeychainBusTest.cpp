@@ -1,3 +1,4 @@
+#include "common/DesktopRequirement.h"
 #include "history/SecureItemStore.h"
 #include "platform/linux/SecretServiceKeychain.h"
 
@@ -120,7 +121,7 @@ void lockDefaultCollection() {
 TEST(SecretServiceKeychainTest, RoundTripAgainstARealSecretService) {
     KeyringDaemon daemon;
     if (const QString reason = daemon.start(); !reason.isEmpty())
-        GTEST_SKIP() << reason.toStdString();
+        ZELKO_SKIP_WITHOUT_DESKTOP(reason.toStdString());
     ASSERT_TRUE(SecretServiceKeychain::isAvailableOnSessionBus());
 
     SecretServiceKeychain keychain;

@@ -1,4 +1,5 @@
 #include "platform/linux/X11WindowList.h"
+#include "common/DesktopRequirement.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -18,12 +19,12 @@ class X11Windows : public ::testing::Test {
 protected:
     void SetUp() override {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "needs an X11 display";
+            ZELKO_SKIP_WITHOUT_DESKTOP("needs an X11 display");
         display = XOpenDisplay(nullptr);
         ASSERT_NE(display, nullptr);
         // The client list comes from the window manager, which may still be starting.
         if (!waitFor([&] { return hasWindowManager(); }))
-            GTEST_SKIP() << "needs an EWMH window manager";
+            ZELKO_SKIP_WITHOUT_DESKTOP("needs an EWMH window manager");
     }
 
     bool hasWindowManager() const {
