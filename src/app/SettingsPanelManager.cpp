@@ -53,9 +53,10 @@ QQmlEngine& SettingsPanelManager::engine() {
         registerSettingsQmlTypes();
         m_engine = std::make_unique<QQmlEngine>();
         auto* context = m_engine->rootContext();
-        context->setContextProperty(
-            QStringLiteral("settingsTokens"),
-            new ZelkoSettingsSurfaceTokens(ZelkoSettingsSurfaceTokens::systemPrefersDark(), m_engine.get()));
+        auto* tokens =
+            new ZelkoSettingsSurfaceTokens(ZelkoSettingsSurfaceTokens::systemPrefersDark(), m_engine.get());
+        tokens->followSystemAppearance();
+        context->setContextProperty(QStringLiteral("settingsTokens"), tokens);
         context->setContextProperty(QStringLiteral("appText"), new SettingsAppText(m_engine.get()));
     }
     return *m_engine;
