@@ -1,7 +1,5 @@
 #include "app/AppLocale.h"
 
-#include <QRegularExpression>
-
 namespace zelko {
 
 namespace {
@@ -28,11 +26,16 @@ bool isDigits(const QString& part, qsizetype length) {
 
 AppLocale AppLocale::fromIdentifier(const QString& identifier) {
     // POSIX forms carry an encoding and a modifier that say nothing about the language.
+    // Plain scans, not regular expressions: every text lookup comes through here.
     QString text = identifier.trimmed();
-    const qsizetype suffix = text.indexOf(QRegularExpression(QStringLiteral("[.@]")));
-    if (suffix >= 0)
-        text.truncate(suffix);
-    const QStringList parts = text.split(QRegularExpression(QStringLiteral("[-_]")));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('.') || text[i] == QLatin1Char('@')) {
+            text.truncate(i);
+            break;
+        }
+    }
+    text.replace(QLatin1Char('_'), QLatin1Char('-'));
+    const QStringList parts = text.split(QLatin1Char('-'));
 
     AppLocale locale;
     const QString first = parts.value(0);
