@@ -84,7 +84,7 @@ TEST_F(ViewModelPartsTest, ARefusedFileCopyDoesNotDropTheUsersNextCopyOfTheFile)
 TEST_F(ViewModelPartsTest, SmartPasteUsageIsStoredAndReadBackAtCreation) {
     auto& vm = modelWith({textEntry(QStringLiteral("hello"), now() - 100)});
     vm.recordSmartPasteUsage({vm.entries()[0]}, QStringLiteral("org.gnome.TextEditor"));
-    ASSERT_TRUE(defaults.values.contains(SmartPasteUsageStore::defaultsKey));
+    ASSERT_TRUE(defaults.contains(SmartPasteUsageStore::defaultsKey));
     model.reset();
     auto& again = modelWith(store.stored);
     EXPECT_EQ(again.smartPasteUsageStore()

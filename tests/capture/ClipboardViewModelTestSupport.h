@@ -8,11 +8,11 @@
 #include "platform/StoragePaths.h"
 #include "platform/UserDefaults.h"
 #include "platform/memory/MemoryPasteboard.h"
+#include "platform/memory/MemoryUserDefaults.h"
 #include "platform/memory/MemoryWorkspace.h"
 
 #include <QDir>
 #include <QFile>
-#include <QMap>
 #include <QTemporaryDir>
 #include <deque>
 #include <gtest/gtest.h>
@@ -39,25 +39,7 @@ private:
 };
 
 // Settings in memory, with typed values as the program stores them.
-class MapUserDefaults final : public UserDefaults {
-public:
-    std::optional<DefaultsValue> value(const QString& key) const override {
-        const auto it = values.constFind(key);
-        if (it == values.constEnd())
-            return std::nullopt;
-        return *it;
-    }
-    void setValue(const QString& key, const DefaultsValue& value) override {
-        values.insert(key, value);
-        Q_EMIT changed(key);
-    }
-    void remove(const QString& key) override {
-        values.remove(key);
-        Q_EMIT changed(key);
-    }
-    QStringList keys() const override { return values.keys(); }
-    QMap<QString, DefaultsValue> values;
-};
+using MapUserDefaults = MemoryUserDefaults;
 
 class FolderStoragePaths final : public StoragePaths {
 public:
