@@ -13,6 +13,7 @@
 #include "history/FileContentType.h"
 #include "history/FileOpenAction.h"
 #include "history/HistoryStoring.h"
+#include "history/MirroredFiles.h"
 #include "history/SensitiveSources.h"
 #include "platform/Pasteboard.h"
 #include "platform/StoragePaths.h"
@@ -1140,27 +1141,10 @@ std::optional<QString> ClipboardViewModel::mirroredFilePath(const std::optional<
 
 std::optional<QString> ClipboardViewModel::copyFileIntoMirror(const QString& sourcePath,
                                                               const std::optional<QString>& filesDirectory) {
-    if (!filesDirectory || filesDirectory->isEmpty())
+    // Never replaces another entry's stored copy: the copy is created exclusively.
+    if (!filesDirectory)
         return std::nullopt;
-    if (!makePrivateFolder(*filesDirectory))
-        return std::nullopt;
-    QString name = text::lastPathComponent(sourcePath);
-    if (!isSafeFileName(name))
-        name = uuidLowerString(QUuid::createUuid());
-    if (QFileInfo::exists(text::appendingPathComponent(*filesDirectory, name))) {
-        const QString suffix = uuidLowerString(QUuid::createUuid()).left(6);
-        const QString base = text::deletingPathExtension(name);
-        const QString extension = text::pathExtension(name);
-        name = base + QLatin1Char('-') + suffix +
-               (extension.isEmpty() ? QString() : QLatin1Char('.') + extension);
-    }
-    const QString destination = text::appendingPathComponent(*filesDirectory, name);
-    if (QFileInfo::exists(destination) && !QFile::remove(destination))
-        return std::nullopt;
-    if (!QFile::copy(sourcePath, destination))
-        return std::nullopt;
-    QFile::setPermissions(destination, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return name;
+    return copyFileIntoFolder(*filesDirectory, sourcePath);
 }
 
 bool ClipboardViewModel::isSafeFileName(const QString& name) {

@@ -93,10 +93,13 @@ QString uniqueDestinationURL(const QString& folder, const QString& source) {
 }
 
 std::optional<QString> copyFileIntoMirror(const std::optional<QString>& storageRoot, const QString& source) {
-    if (!storageRoot)
+    if (!storageRoot || !createPrivateFolder(*storageRoot))
         return std::nullopt;
-    const QString folder = filesFolder(*storageRoot);
-    if (!createPrivateFolder(*storageRoot) || !createPrivateFolder(folder))
+    return copyFileIntoFolder(filesFolder(*storageRoot), source);
+}
+
+std::optional<QString> copyFileIntoFolder(const QString& folder, const QString& source) {
+    if (folder.isEmpty() || !createPrivateFolder(folder))
         return std::nullopt;
     for (int attempt = 0; attempt < maximumNameAttempts; ++attempt) {
         const QString destination = uniqueDestinationURL(folder, source);

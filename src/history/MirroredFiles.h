@@ -17,6 +17,8 @@ std::optional<QString> mirroredFileURL(const std::optional<QString>& storageRoot
 // Copies the file into the files folder under a name no other copy has, and gives that name.
 // Never replaces an existing file: the copy is created exclusively, with a new name on collision.
 std::optional<QString> copyFileIntoMirror(const std::optional<QString>& storageRoot, const QString& source);
+// The same into a files folder given directly.
+std::optional<QString> copyFileIntoFolder(const QString& folder, const QString& source);
 
 // A location in `folder` for a copy of `source`: its own name when that is free, else the name
 // with "-" and 6 random lower-case hex digits before the extension.
