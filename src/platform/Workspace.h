@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <optional>
 
@@ -8,12 +10,16 @@ namespace zelko {
 
 // A running application as the desktop reports it. `bundleIdentifier` is the application's
 // desktop-file id (the counterpart of a bundle identifier); every field may be unknown.
+// `windowId` and `windowClass` name the window that was active when the application was taken
+// as the frontmost one, so that the same window gets the keyboard back.
 struct RunningApplication {
     qint64 processIdentifier = 0;
     std::optional<QString> bundleIdentifier{};
     std::optional<QString> localizedName{};
     std::optional<QString> bundlePath{};
     std::optional<QString> executablePath{};
+    std::optional<quint64> windowId{};
+    QStringList windowClass{}; // WM_CLASS: instance, class
 
     friend bool operator==(const RunningApplication&, const RunningApplication&) = default;
 };
@@ -27,6 +33,10 @@ public:
     virtual std::optional<RunningApplication> frontmostApplication() const = 0;
     // Whether one of Zelko's own windows is active.
     virtual bool isZelkoActive() const = 0;
+    // Gives the keyboard back to the application: to its remembered window, else to a window of
+    // its process. Completes when the desktop reports that window active (true) or after a
+    // short bound (false). Main thread; the caller re-checks its own state afterwards.
+    virtual QCoro::Task<bool> activate(RunningApplication application) = 0;
     // Opens an http, https or mailto link with the user's default handler; false for any other
     // scheme or when the desktop refused.
     virtual bool openLink(const QUrl& url) = 0;

@@ -2,90 +2,80 @@
 
 #include "foundation/Log.h"
 #include "history/FileOpenAction.h"
+#include "platform/linux/X11Connection.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
-
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include <qcoro/qcorotimer.h>
 
 namespace zelko {
 
-namespace {
-
-// Windows can vanish between two requests; their errors must not end the program.
-int ignoreXErrors(Display*, XErrorEvent*) {
-    return 0;
-}
-
-} // namespace
-
 struct X11Workspace::Impl {
-    Display* display = nullptr;
+    X11Connection x;
 
     Impl() {
-        XSetErrorHandler(ignoreXErrors);
-        display = XOpenDisplay(nullptr);
-        if (!display)
+        if (!x.isOpen())
             qCWarning(lcCapture, "No X11 display: the frontmost application cannot be told");
-    }
-    ~Impl() {
-        if (display)
-            XCloseDisplay(display);
-    }
-
-    Atom atom(const char* name) const { return XInternAtom(display, name, False); }
-
-    // The first 32-bit item of a property (a window or a cardinal).
-    std::optional<unsigned long> cardinal(Window window, const char* name) const {
-        Atom actualType = 0;
-        int format = 0;
-        unsigned long items = 0;
-        unsigned long after = 0;
-        unsigned char* data = nullptr;
-        const int status = XGetWindowProperty(display, window, atom(name), 0, 1, False, AnyPropertyType,
-                                              &actualType, &format, &items, &after, &data);
-        std::optional<unsigned long> result;
-        if (status == Success && data && format == 32 && items >= 1)
-            result = reinterpret_cast<unsigned long*>(data)[0];
-        if (data)
-            XFree(data);
-        return result;
-    }
-
-    std::optional<Window> activeWindow() const {
-        if (!display)
-            return std::nullopt;
-        const auto window = cardinal(DefaultRootWindow(display), "_NET_ACTIVE_WINDOW");
-        if (!window || *window == 0)
-            return std::nullopt;
-        return static_cast<Window>(*window);
     }
 };
 
 X11Workspace::X11Workspace(const WindowList& windows)
-    : m_windows(windows), m_impl(std::make_unique<Impl>()) {}
+    : m_windows(windows), m_impl(std::make_shared<Impl>()) {}
 
 X11Workspace::~X11Workspace() = default;
 
 std::optional<RunningApplication> X11Workspace::frontmostApplication() const {
-    const auto window = m_impl->activeWindow();
+    const auto window = m_impl->x.activeWindow();
     if (!window)
         return std::nullopt;
-    const auto pid = m_impl->cardinal(*window, "_NET_WM_PID");
+    const auto pid = m_impl->x.cardinal(*window, "_NET_WM_PID");
     if (!pid || *pid == 0)
         return std::nullopt;
-    return m_windows.applicationForProcess(static_cast<qint64>(*pid));
+    auto application = m_windows.applicationForProcess(static_cast<qint64>(*pid));
+    if (application) {
+        application->windowId = static_cast<quint64>(*window);
+        application->windowClass = m_impl->x.windowClass(*window);
+    }
+    return application;
+}
+
+QCoro::Task<bool> X11Workspace::activate(RunningApplication application) {
+    const std::weak_ptr<Impl> weakImpl = m_impl;
+    X11Connection& x = m_impl->x;
+    if (!x.isOpen())
+        co_return false;
+    std::optional<X11Connection::XWindow> window;
+    if (application.windowId && x.windowExists(*application.windowId))
+        window = *application.windowId;
+    else // the remembered window has gone since: any window of the same process will do
+        window = x.windowOfProcess(application.processIdentifier);
+    if (!window)
+        co_return false;
+    if (x.activeWindow() == window)
+        co_return true;
+    x.requestActivation(*window);
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < activationWaitMilliseconds) {
+        co_await QCoro::sleepFor(std::chrono::milliseconds(10));
+        const auto impl = weakImpl.lock();
+        if (!impl)
+            co_return false;
+        if (impl->x.activeWindow() == window)
+            co_return true;
+    }
+    qCInfo(lcPlatform, "The window manager did not activate the previous window in time");
+    co_return false;
 }
 
 bool X11Workspace::isZelkoActive() const {
-    if (const auto window = m_impl->activeWindow()) {
-        if (const auto pid = m_impl->cardinal(*window, "_NET_WM_PID"))
+    if (const auto window = m_impl->x.activeWindow()) {
+        if (const auto pid = m_impl->x.cardinal(*window, "_NET_WM_PID"))
             return static_cast<qint64>(*pid) == QCoreApplication::applicationPid();
     }
     return QGuiApplication::applicationState() == Qt::ApplicationActive;

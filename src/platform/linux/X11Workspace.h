@@ -8,8 +8,9 @@
 namespace zelko {
 
 // The desktop through X11 (EWMH) and the freedesktop services: the active window's process
-// identifies the frontmost application; links and files go to the default handlers; the file
-// manager is asked over D-Bus to show a file.
+// identifies the frontmost application (and the window is remembered with it); activation is a
+// _NET_ACTIVE_WINDOW request; links and files go to the default handlers; the file manager is
+// asked over D-Bus to show a file.
 class X11Workspace final : public Workspace {
 public:
     // `windows` identifies the application of a process (desktop-file id, name, paths).
@@ -20,6 +21,10 @@ public:
 
     std::optional<RunningApplication> frontmostApplication() const override;
     bool isZelkoActive() const override;
+    QCoro::Task<bool> activate(RunningApplication application) override;
+
+    // How long `activate` waits for the desktop to report the window active.
+    static constexpr int activationWaitMilliseconds = 300;
     bool openLink(const QUrl& url) override;
     bool openFile(const QString& path) override;
     bool revealInFileManager(const QString& path) override;
@@ -27,7 +32,7 @@ public:
 private:
     struct Impl;
     const WindowList& m_windows;
-    std::unique_ptr<Impl> m_impl;
+    std::shared_ptr<Impl> m_impl; // shared with running activations
 };
 
 } // namespace zelko

@@ -1,0 +1,300 @@
+#include "platform/linux/X11EventMonitors.h"
+
+#include "foundation/Log.h"
+#include "platform/linux/X11Connection.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSet>
+#include <QSocketNotifier>
+#include <QWindow>
+#include <algorithm>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
+// Xlib's event-type macros would take the place of Qt's event types below.
+#undef KeyPress
+#undef KeyRelease
+
+namespace zelko {
+
+namespace {
+
+constexpr Qt::KeyboardModifiers monitoredModifiers =
+    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+// The modifier a modifier key stands for; none for other keys.
+Qt::KeyboardModifier modifierOfQtKey(int key) {
+    switch (key) {
+    case Qt::Key_Shift:
+        return Qt::ShiftModifier;
+    case Qt::Key_Control:
+        return Qt::ControlModifier;
+    case Qt::Key_Alt:
+        return Qt::AltModifier;
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+        return Qt::MetaModifier;
+    default:
+        return Qt::NoModifier;
+    }
+}
+
+} // namespace
+
+struct X11EventMonitors::Raw {
+    X11Connection x;
+    int opcode = 0;
+    QSet<int> xtestDevices;
+    // Which modifier each key code stands for, and the keys held now.
+    QHash<int, Qt::KeyboardModifier> modifierKeys;
+    QSet<int> heldKeys;
+    std::unique_ptr<QSocketNotifier> notifier;
+
+    explicit Raw(const QByteArray& displayName) : x(displayName) {}
+
+    bool open() {
+        if (!x.isOpen())
+            return false;
+        Display* display = x.display();
+        int event = 0;
+        int error = 0;
+        if (!XQueryExtension(display, "XInputExtension", &opcode, &event, &error))
+            return false;
+        // 2.1 and later deliver raw events also while another client grabs the device.
+        int major = 2;
+        int minor = 2;
+        if (XIQueryVersion(display, &major, &minor) != Success)
+            return false;
+        findXTestDevices();
+        readModifierMap();
+        readHeldKeys();
+
+        unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+        XIEventMask mask{XIAllMasterDevices, sizeof(bits), bits};
+        XISetMask(bits, XI_RawKeyPress);
+        XISetMask(bits, XI_RawKeyRelease);
+        XISetMask(bits, XI_RawButtonPress);
+        XISelectEvents(display, x.root(), &mask, 1);
+        XSelectInput(display, x.root(), NoEventMask);
+        XFlush(display);
+        return true;
+    }
+
+    // Synthetic input of any client arrives from the XTEST slave devices.
+    void findXTestDevices() {
+        xtestDevices.clear();
+        int count = 0;
+        XIDeviceInfo* devices = XIQueryDevice(x.display(), XIAllDevices, &count);
+        for (int i = 0; i < count; ++i)
+            if (QByteArray(devices[i].name).contains("XTEST"))
+                xtestDevices.insert(devices[i].deviceid);
+        XIFreeDeviceInfo(devices);
+    }
+
+    void readModifierMap() {
+        modifierKeys.clear();
+        XModifierKeymap* map = XGetModifierMapping(x.display());
+        if (!map)
+            return;
+        const auto add = [&](int index, Qt::KeyboardModifier modifier) {
+            for (int i = 0; i < map->max_keypermod; ++i)
+                if (const KeyCode code = map->modifiermap[index * map->max_keypermod + i])
+                    modifierKeys.insert(code, modifier);
+        };
+        add(ShiftMapIndex, Qt::ShiftModifier);
+        add(ControlMapIndex, Qt::ControlModifier);
+        add(Mod1MapIndex, Qt::AltModifier);
+        add(Mod4MapIndex, Qt::MetaModifier);
+        XFreeModifiermap(map);
+    }
+
+    void readHeldKeys() {
+        char keys[32] = {};
+        XQueryKeymap(x.display(), keys);
+        heldKeys.clear();
+        for (int code = 8; code < 256; ++code)
+            if (keys[code / 8] & (1 << (code % 8)))
+                heldKeys.insert(code);
+    }
+
+    Qt::KeyboardModifiers heldModifiers() const {
+        Qt::KeyboardModifiers result;
+        for (const int code : heldKeys)
+            result |= modifierKeys.value(code, Qt::NoModifier);
+        return result;
+    }
+};
+
+X11EventMonitors::X11EventMonitors(const KeyboardLayout& layout, OwnEventLedger& ledger,
+                                   const QByteArray& displayName, QObject* parent)
+    : QObject(parent), m_layout(layout), m_ledger(ledger), m_reader(ledger.addReader()),
+      m_displayName(displayName) {}
+
+X11EventMonitors::~X11EventMonitors() {
+    if (m_filtering && qApp)
+        qApp->removeEventFilter(this);
+}
+
+EventMonitors::Token X11EventMonitors::addLocalMonitor(InputEvent::Types types, LocalHandler handler) {
+    m_monitors.append({m_nextToken, types, std::move(handler), {}});
+    updateFilter();
+    return m_nextToken++;
+}
+
+EventMonitors::Token X11EventMonitors::addGlobalMonitor(InputEvent::Types types, GlobalHandler handler) {
+    if (!m_raw) {
+        m_raw = std::make_unique<Raw>(m_displayName);
+        if (m_raw->open()) {
+            m_raw->notifier = std::make_unique<QSocketNotifier>(ConnectionNumber(m_raw->x.display()),
+                                                                QSocketNotifier::Read);
+            connect(m_raw->notifier.get(), &QSocketNotifier::activated, this,
+                    &X11EventMonitors::readRawEvents);
+        } else {
+            qCWarning(lcPlatform, "No XInput 2 on the X server: clicks and keys in other windows go unseen");
+        }
+    }
+    m_monitors.append({m_nextToken, types, {}, std::move(handler)});
+    return m_nextToken++;
+}
+
+void X11EventMonitors::removeMonitor(Token token) {
+    m_monitors.removeIf([token](const Monitor& monitor) { return monitor.token == token; });
+    updateFilter();
+}
+
+bool X11EventMonitors::hasGlobalEvents() const {
+    return m_raw && m_raw->notifier;
+}
+
+bool X11EventMonitors::isInstalled(Token token) const {
+    return std::any_of(m_monitors.begin(), m_monitors.end(),
+                       [token](const Monitor& monitor) { return monitor.token == token; });
+}
+
+void X11EventMonitors::updateFilter() {
+    const bool wanted = std::any_of(m_monitors.begin(), m_monitors.end(),
+                                    [](const Monitor& monitor) { return bool(monitor.local); });
+    if (wanted == m_filtering || !qApp)
+        return;
+    m_filtering = wanted;
+    if (wanted)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+bool X11EventMonitors::eventFilter(QObject* watched, QEvent* event) {
+    // Qt hands a key to the window and then to its focused item: look at it once, at the window.
+    if (!watched->isWindowType())
+        return false;
+    InputEvent input;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        input.keyCode = key->nativeScanCode();
+        input.modifiers = key->modifiers() & monitoredModifiers;
+        input.isAutoRepeat = key->isAutoRepeat();
+        if (const Qt::KeyboardModifier modifier = modifierOfQtKey(key->key()); modifier != Qt::NoModifier) {
+            // X reports the state from before the key: apply the key itself.
+            input.type = InputEvent::Type::modifiersChanged;
+            input.modifiers.setFlag(modifier, event->type() == QEvent::KeyPress);
+        } else if (event->type() == QEvent::KeyPress) {
+            input.type = InputEvent::Type::keyDown;
+            input.charactersIgnoringModifiers = m_layout.characterForKeyCode(input.keyCode);
+        } else {
+            return false;
+        }
+        break;
+    }
+    case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        input.modifiers = mouse->modifiers() & monitoredModifiers;
+        input.type = mouse->button() == Qt::LeftButton    ? InputEvent::Type::leftMouseDown
+                     : mouse->button() == Qt::RightButton ? InputEvent::Type::rightMouseDown
+                                                          : InputEvent::Type::otherMouseDown;
+        break;
+    }
+    default:
+        return false;
+    }
+    const auto monitors = m_monitors; // a handler may remove monitors
+    for (const Monitor& monitor : monitors)
+        if (monitor.local && monitor.types.testFlag(input.type) && isInstalled(monitor.token) &&
+            monitor.local(input))
+            return true;
+    return false;
+}
+
+void X11EventMonitors::readRawEvents() {
+    Display* display = m_raw->x.display();
+    while (XPending(display) > 0) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == MappingNotify) {
+            XRefreshKeyboardMapping(&event.xmapping);
+            m_raw->readModifierMap();
+            continue;
+        }
+        XGenericEventCookie* cookie = &event.xcookie;
+        if (cookie->type != GenericEvent || cookie->extension != m_raw->opcode ||
+            !XGetEventData(display, cookie))
+            continue;
+        InputEvent input;
+        bool deliver = false;
+        {
+            const auto* raw = static_cast<const XIRawEvent*>(cookie->data);
+            const bool fromXTest = m_raw->xtestDevices.contains(raw->sourceid);
+            if (cookie->evtype == XI_RawKeyPress || cookie->evtype == XI_RawKeyRelease) {
+                const bool press = cookie->evtype == XI_RawKeyPress;
+                const Qt::KeyboardModifiers before = m_raw->heldModifiers();
+                if (press)
+                    m_raw->heldKeys.insert(raw->detail);
+                else
+                    m_raw->heldKeys.remove(raw->detail);
+                input.keyCode = static_cast<quint32>(raw->detail);
+                if (m_raw->modifierKeys.contains(raw->detail)) {
+                    input.type = InputEvent::Type::modifiersChanged;
+                    input.modifiers = m_raw->heldModifiers();
+                    deliver = input.modifiers != before;
+                } else if (press) {
+                    input.type = InputEvent::Type::keyDown;
+                    input.modifiers = before;
+                    input.isAutoRepeat = raw->flags & XIKeyRepeat;
+                    input.charactersIgnoringModifiers = m_layout.characterForKeyCode(input.keyCode);
+                    input.isOwn = !input.isAutoRepeat &&
+                                  m_ledger.takeIfOwn(m_reader, input.keyCode, input.modifiers, fromXTest);
+                    deliver = true;
+                }
+            } else if (cookie->evtype == XI_RawButtonPress) {
+                // Buttons 4 to 7 are the wheel, not presses.
+                const int button = raw->detail;
+                if (button < 4 || button > 7) {
+                    input.type = button == 1   ? InputEvent::Type::leftMouseDown
+                                 : button == 3 ? InputEvent::Type::rightMouseDown
+                                               : InputEvent::Type::otherMouseDown;
+                    input.modifiers = m_raw->heldModifiers();
+                    deliver = true;
+                }
+            }
+        }
+        XFreeEventData(display, cookie);
+        if (deliver)
+            deliverGlobal(input);
+    }
+}
+
+void X11EventMonitors::deliverGlobal(const InputEvent& event) {
+    // Events sent to our own windows belong to the local monitors.
+    if (QGuiApplication::focusWindow())
+        return;
+    const auto monitors = m_monitors;
+    for (const Monitor& monitor : monitors)
+        if (monitor.global && monitor.types.testFlag(event.type) && isInstalled(monitor.token))
+            monitor.global(event);
+}
+
+} // namespace zelko

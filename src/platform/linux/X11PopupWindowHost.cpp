@@ -1,0 +1,148 @@
+#include "platform/linux/X11PopupWindowHost.h"
+
+#include "platform/linux/X11ScreenList.h"
+
+#include <QQuickWindow>
+#include <cmath>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace zelko {
+
+namespace {
+
+QRect pixelRect(const QRectF& rect) {
+    return QRect(qRound(rect.x()), qRound(rect.y()), qRound(rect.width()), qRound(rect.height()));
+}
+
+} // namespace
+
+X11PopupWindowHost::X11PopupWindowHost(QObject* parent)
+    : PopupWindowHost(parent), m_window(std::make_unique<QQuickWindow>()) {
+    m_window->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                       Qt::WindowDoesNotAcceptFocus);
+    m_window->setColor(Qt::transparent);
+    m_window->resize(420, 468);
+    // No _NET_WM_USER_TIME-based activation on map: showing must not take the keyboard.
+    m_window->setProperty("_q_showWithoutActivating", true);
+    m_window->installEventFilter(this);
+    connect(m_window.get(), &QWindow::activeChanged, this, [this] {
+        const bool active = m_window->isActive();
+        if (m_wasActive && !active)
+            Q_EMIT resignedKey();
+        m_wasActive = active;
+    });
+}
+
+X11PopupWindowHost::~X11PopupWindowHost() {
+    if (m_window)
+        m_window->removeEventFilter(this);
+}
+
+QQuickWindow* X11PopupWindowHost::quickWindow() {
+    return m_window.get();
+}
+
+bool X11PopupWindowHost::isVisible() const {
+    return m_window->isVisible();
+}
+
+bool X11PopupWindowHost::isKey() const {
+    return m_window->isActive();
+}
+
+QRectF X11PopupWindowHost::frame() const {
+    return X11ScreenList::currentScreenSpace().fromQt(QRectF(m_window->geometry()));
+}
+
+void X11PopupWindowHost::setFrame(const QRectF& frame) {
+    m_window->setGeometry(pixelRect(X11ScreenList::currentScreenSpace().toQt(frame)));
+}
+
+QSizeF X11PopupWindowHost::minimumSize() const {
+    return QSizeF(m_window->minimumSize());
+}
+
+void X11PopupWindowHost::setMinimumSize(const QSizeF& size) {
+    m_window->setMinimumSize(QSize(int(std::ceil(size.width())), int(std::ceil(size.height()))));
+}
+
+double X11PopupWindowHost::alpha() const {
+    return m_window->opacity();
+}
+
+void X11PopupWindowHost::setAlpha(double alpha) {
+    m_window->setOpacity(alpha);
+}
+
+void X11PopupWindowHost::startMove() {
+    if (m_movable && m_window->isVisible())
+        m_window->startSystemMove();
+}
+
+// The window manager reads these when it manages the window, which happens at every map.
+void X11PopupWindowHost::prepareToMap() {
+    if (!m_x.isOpen())
+        return;
+    Display* display = m_x.display();
+    const Window window = static_cast<Window>(m_window->winId());
+    const Atom state[] = {static_cast<Atom>(m_x.atom("_NET_WM_STATE_STICKY")),
+                          static_cast<Atom>(m_x.atom("_NET_WM_STATE_SKIP_TASKBAR")),
+                          static_cast<Atom>(m_x.atom("_NET_WM_STATE_SKIP_PAGER")),
+                          static_cast<Atom>(m_x.atom("_NET_WM_STATE_ABOVE"))};
+    XChangeProperty(display, window, m_x.atom("_NET_WM_STATE"), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(state), std::size(state));
+    const unsigned long allDesktops = 0xFFFFFFFFUL;
+    XChangeProperty(display, window, m_x.atom("_NET_WM_DESKTOP"), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&allDesktops), 1);
+    // Qt maps the window on its own connection: ours must have reached the server first.
+    XSync(display, False);
+}
+
+void X11PopupWindowHost::orderFront() {
+    if (!m_window->isVisible()) {
+        if (!m_window->isActive())
+            m_window->setFlag(Qt::WindowDoesNotAcceptFocus, true);
+        prepareToMap();
+        m_window->show();
+    }
+    m_window->raise();
+}
+
+void X11PopupWindowHost::activate() {
+    m_window->setFlag(Qt::WindowDoesNotAcceptFocus, false);
+    if (!m_window->isVisible()) {
+        prepareToMap();
+        m_window->show();
+    }
+    m_window->raise();
+    m_window->requestActivate();
+    if (m_x.isOpen())
+        m_x.requestActivation(static_cast<X11Connection::XWindow>(m_window->winId()));
+}
+
+void X11PopupWindowHost::orderOut() {
+    m_window->hide();
+}
+
+bool X11PopupWindowHost::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_window.get())
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        Q_EMIT pointerInteraction();
+        if (!isKey() && shouldActivateOnMouseDown())
+            activate();
+        break;
+    case QEvent::Enter:
+    case QEvent::MouseMove:
+        Q_EMIT pointerInteraction();
+        break;
+    default:
+        break;
+    }
+    return false; // the content gets the event in every case
+}
+
+} // namespace zelko

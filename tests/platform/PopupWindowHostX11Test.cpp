@@ -1,0 +1,215 @@
+// The popup window under a real window manager, and the monitors that watch around it.
+#include "common/DesktopRequirement.h"
+#include "platform/TextFieldProcess.h"
+#include "platform/linux/X11AccessibilityProbe.h"
+#include "platform/linux/X11Connection.h"
+#include "platform/linux/X11EventMonitors.h"
+#include "platform/linux/X11KeyboardLayout.h"
+#include "platform/linux/X11PopupWindowHost.h"
+#include "platform/linux/X11ScreenList.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#undef Status
+
+namespace zelko {
+namespace {
+
+using test::runDesktopCommand;
+using test::TextFieldProcess;
+using test::waitUntil;
+
+QString xdotool() {
+    return QStringLiteral("xdotool");
+}
+
+class PopupWindowHostX11Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            ZELKO_SKIP_WITHOUT_DESKTOP("needs an X11 display");
+    }
+    void TearDown() override { host.orderOut(); }
+
+    // The window manager's view of the popup's state.
+    QList<unsigned long> netWmState() {
+        QList<unsigned long> atoms;
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(x.display(), host.quickWindow()->winId(), x.atom("_NET_WM_STATE"), 0, 64,
+                               False, XA_ATOM, &type, &format, &count, &after, &data) == Success &&
+            data) {
+            const auto* items = reinterpret_cast<const unsigned long*>(data);
+            atoms = QList<unsigned long>(items, items + count);
+            XFree(data);
+        }
+        return atoms;
+    }
+    bool isMappedByTheWindowManager() {
+        XWindowAttributes attributes;
+        return XGetWindowAttributes(x.display(), host.quickWindow()->winId(), &attributes) &&
+               attributes.map_state == IsViewable;
+    }
+    void showAndSettle() {
+        host.setFrame(QRectF(100, 200, 420, 468));
+        host.orderFront();
+        ASSERT_TRUE(
+            waitUntil([&] { return isMappedByTheWindowManager() && host.quickWindow()->isExposed(); }));
+        test::runEventLoopFor(200); // the window manager has no "done" signal for focus decisions
+    }
+
+    X11PopupWindowHost host;
+    X11Connection x;
+};
+
+TEST_F(PopupWindowHostX11Test, ShownWithoutFocusOnAllDesktopsAndOutOfTheTaskbar) {
+    TextFieldProcess field;
+    ASSERT_TRUE(field.waitUntilActive());
+    showAndSettle();
+    // As the window manager keeps them (openbox says "all desktops" by the desktop number alone).
+    const auto state = netWmState();
+    EXPECT_TRUE(state.contains(x.atom("_NET_WM_STATE_SKIP_TASKBAR")));
+    EXPECT_TRUE(state.contains(x.atom("_NET_WM_STATE_ABOVE")));
+    EXPECT_EQ(x.cardinal(host.quickWindow()->winId(), "_NET_WM_DESKTOP").value_or(0) & 0xFFFFFFFFUL,
+              0xFFFFFFFFUL);
+    EXPECT_TRUE(host.quickWindow()->flags().testFlag(Qt::FramelessWindowHint));
+    // The text field keeps the keyboard.
+    EXPECT_FALSE(host.isKey());
+    EXPECT_EQ(x.activeWindow(), field.windowId());
+    EXPECT_TRUE(field.isActive());
+}
+
+TEST_F(PopupWindowHostX11Test, TheFrameIsInLayoutSpace) {
+    showAndSettle();
+    const QRect primary = QGuiApplication::primaryScreen()->geometry();
+    // y up from the primary screen's bottom: the top edge is at bottom - (200 + 468).
+    EXPECT_TRUE(waitUntil([&] {
+        return host.quickWindow()->geometry() == QRect(100, primary.bottom() + 1 - 668, 420, 468);
+    })) << host.quickWindow()->geometry().y();
+    EXPECT_EQ(host.frame(), QRectF(100, 200, 420, 468));
+}
+
+TEST_F(PopupWindowHostX11Test, ActivatingTakesTheKeyboardAndLosingItIsAnnounced) {
+    TextFieldProcess field;
+    ASSERT_TRUE(field.waitUntilActive());
+    showAndSettle();
+    int resigned = 0;
+    QObject::connect(&host, &PopupWindowHost::resignedKey, [&] { ++resigned; });
+    host.activate();
+    ASSERT_TRUE(waitUntil([&] { return host.isKey(); }));
+    EXPECT_TRUE(waitUntil([&] { return x.activeWindow() == host.quickWindow()->winId(); }));
+    // The user clicks into the other window.
+    ASSERT_TRUE(
+        runDesktopCommand(xdotool(), {QStringLiteral("windowactivate"), QString::number(field.windowId())}));
+    EXPECT_TRUE(waitUntil([&] { return resigned == 1; }));
+    EXPECT_FALSE(host.isKey());
+}
+
+TEST_F(PopupWindowHostX11Test, APressActivatesOnlyWhenTheRuleAllows) {
+    TextFieldProcess field;
+    ASSERT_TRUE(field.waitUntilActive());
+    showAndSettle();
+    int interactions = 0;
+    QObject::connect(&host, &PopupWindowHost::pointerInteraction, [&] { ++interactions; });
+    const QRect geometry = host.quickWindow()->geometry();
+    const QStringList clickInPopup{QStringLiteral("mousemove"), QString::number(geometry.center().x()),
+                                   QString::number(geometry.center().y()), QStringLiteral("click"),
+                                   QStringLiteral("1")};
+    host.setShouldActivateOnMouseDown([] { return false; });
+    ASSERT_TRUE(runDesktopCommand(xdotool(), clickInPopup));
+    ASSERT_TRUE(waitUntil([&] { return interactions > 0; }));
+    test::runEventLoopFor(200);
+    EXPECT_FALSE(host.isKey());
+    EXPECT_EQ(x.activeWindow(), field.windowId());
+
+    host.setShouldActivateOnMouseDown({});
+    ASSERT_TRUE(runDesktopCommand(xdotool(), {QStringLiteral("click"), QStringLiteral("1")}));
+    EXPECT_TRUE(waitUntil([&] { return host.isKey(); }));
+}
+
+TEST_F(PopupWindowHostX11Test, GlobalMonitorsSeeOtherWindowsOnly) {
+    TextFieldProcess field;
+    ASSERT_TRUE(field.waitUntilActive());
+    X11KeyboardLayout layout;
+    SystemClock clock;
+    OwnEventLedger ledger(clock);
+    X11EventMonitors monitors(layout, ledger);
+    QList<InputEvent> global;
+    QList<InputEvent> local;
+    monitors.addGlobalMonitor(InputEvent::Type::keyDown | InputEvent::Type::leftMouseDown,
+                              [&](const InputEvent& event) { global.append(event); });
+    const auto localToken = monitors.addLocalMonitor(
+        InputEvent::Type::keyDown | InputEvent::Type::modifiersChanged, [&](const InputEvent& event) {
+            local.append(event);
+            return event.type == InputEvent::Type::keyDown &&
+                   event.charactersIgnoringModifiers == QStringLiteral("q");
+        });
+    ASSERT_TRUE(monitors.hasGlobalEvents());
+
+    // A click and a key in the other program.
+    ASSERT_TRUE(
+        runDesktopCommand(xdotool(), {QStringLiteral("mousemove"), QStringLiteral("--window"),
+                                      QString::number(field.windowId()), QStringLiteral("20"),
+                                      QStringLiteral("20"), QStringLiteral("click"), QStringLiteral("1")}));
+    ASSERT_TRUE(waitUntil([&] { return !global.isEmpty(); }));
+    EXPECT_EQ(global.last().type, InputEvent::Type::leftMouseDown);
+    ASSERT_TRUE(runDesktopCommand(xdotool(), {QStringLiteral("key"), QStringLiteral("Escape")}));
+    ASSERT_TRUE(waitUntil([&] { return global.size() == 2; }));
+    EXPECT_EQ(global.last().keyCode, KeyCodes::escape);
+    EXPECT_FALSE(global.last().isOwn);
+    EXPECT_TRUE(local.isEmpty());
+
+    // Our window has the keyboard: the local monitors see the keys, the global ones do not.
+    showAndSettle();
+    host.activate();
+    ASSERT_TRUE(waitUntil([&] { return host.isKey() && QGuiApplication::focusWindow(); }));
+    global.clear();
+    ASSERT_TRUE(runDesktopCommand(xdotool(), {QStringLiteral("keydown"), QStringLiteral("ctrl")}));
+    ASSERT_TRUE(waitUntil([&] { return !local.isEmpty(); }));
+    EXPECT_EQ(local.last().type, InputEvent::Type::modifiersChanged);
+    EXPECT_EQ(local.last().modifiers, Qt::ControlModifier);
+    ASSERT_TRUE(runDesktopCommand(xdotool(), {QStringLiteral("keyup"), QStringLiteral("ctrl")}));
+    ASSERT_TRUE(waitUntil([&] { return local.size() == 2; }));
+    EXPECT_EQ(local.last().modifiers, Qt::NoModifier);
+    ASSERT_TRUE(runDesktopCommand(xdotool(), {QStringLiteral("key"), QStringLiteral("q")}));
+    ASSERT_TRUE(waitUntil([&] { return local.size() == 3; }));
+    EXPECT_EQ(local.last().type, InputEvent::Type::keyDown);
+    EXPECT_EQ(local.last().keyCode, 24u);
+    test::runEventLoopFor(100);
+    EXPECT_TRUE(global.isEmpty());
+
+    monitors.removeMonitor(localToken);
+    ASSERT_TRUE(runDesktopCommand(xdotool(), {QStringLiteral("key"), QStringLiteral("w")}));
+    test::runEventLoopFor(200);
+    EXPECT_EQ(local.size(), 3);
+}
+
+TEST_F(PopupWindowHostX11Test, AnX11SessionWithXTestAndXInput2IsTrusted) {
+    EXPECT_TRUE(X11AccessibilityProbe().isTrusted());
+    EXPECT_EQ(X11AccessibilityProbe(QByteArrayLiteral(":4321")).status(),
+              AccessibilityProbe::Status::noX11Session);
+}
+
+TEST_F(PopupWindowHostX11Test, ScreensAreInLayoutSpace) {
+    const auto screens = X11ScreenList().screens();
+    ASSERT_FALSE(screens.isEmpty());
+    EXPECT_TRUE(screens.front().isPrimary);
+    const QRect primary = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(screens.front().frame, QRectF(primary.x(), 0, primary.width(), primary.height()));
+    EXPECT_GT(screens.front().refreshRate, 0);
+    ASSERT_TRUE(runDesktopCommand(xdotool(),
+                                  {QStringLiteral("mousemove"), QStringLiteral("10"), QStringLiteral("30")}));
+    EXPECT_TRUE(
+        waitUntil([&] { return X11ScreenList().pointerLocation() == QPointF(10, primary.height() - 30); }));
+}
+
+} // namespace
+} // namespace zelko
