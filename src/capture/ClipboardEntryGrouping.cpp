@@ -34,23 +34,43 @@ const QSet<QString>& stopWords() {
     return words;
 }
 
-char32_t firstCodePoint(const QString& grapheme) {
+char32_t firstCodePoint(QStringView grapheme) {
     if (grapheme.size() >= 2 && grapheme.at(0).isHighSurrogate() && grapheme.at(1).isLowSurrogate())
         return QChar::surrogateToUcs4(grapheme.at(0), grapheme.at(1));
     return grapheme.isEmpty() ? 0 : grapheme.at(0).unicode();
 }
 
-bool isNumeric(const QString& grapheme) {
-    return QChar::isNumber(firstCodePoint(grapheme));
-}
-
-bool isWordCharacter(const QString& grapheme) {
-    const char32_t c = firstCodePoint(grapheme);
+bool isWordCharacter(char32_t c) {
     return QChar::isLetter(c) || QChar::isNumber(c);
 }
 
+// Calls `visit(character)` for every user-perceived character; a simple text is read a code unit
+// at a time (CR+LF as one).
+template <typename Visit> void forEachCharacter(QStringView text, Visit visit) {
+    if (!text::isSimpleText(text)) {
+        text::forEachGrapheme(text, [&](QStringView character) {
+            visit(character);
+            return true;
+        });
+        return;
+    }
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair =
+            text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n');
+        visit(text.mid(i, pair ? 2 : 1));
+        i += pair ? 1 : 0;
+    }
+}
+
 std::optional<QString> hostOf(const QString& content) {
-    const QUrl url(text::trimmedWhitespaceAndNewlines(content), QUrl::StrictMode);
+    const QString trimmed = text::trimmedWhitespaceAndNewlines(content);
+    // A host follows "//", at the start or right after the scheme's ":"; the scheme ends at the
+    // first ":". Other texts need no parsing.
+    const qsizetype colon = trimmed.indexOf(QLatin1Char(':'));
+    if (!trimmed.startsWith(QLatin1String("//")) &&
+        (colon < 0 || !QStringView(trimmed).mid(colon + 1).startsWith(QLatin1String("//"))))
+        return std::nullopt;
+    const QUrl url(trimmed, QUrl::StrictMode);
     if (!url.isValid())
         return std::nullopt;
     const QString host = url.host(QUrl::FullyEncoded).toLower();
@@ -61,31 +81,68 @@ std::optional<QString> hostOf(const QString& content) {
 
 } // namespace
 
-ClipboardEntryGroupingProfile::ClipboardEntryGroupingProfile(const QString& entryContent)
-    : content(entryContent), urlHost(hostOf(entryContent)) {
-    const QString canonicalContent = text::canonical(entryContent);
-    const QStringList characters = text::graphemes(canonicalContent);
-    contentLength = characters.size();
-    for (const QString& character : characters) {
-        if (isNumeric(character)) {
-            digits += character;
-            ++digitsLength;
-            digitPattern += QLatin1Char('#');
-        } else if (text::isWhitespaceCharacter(character)) {
-            digitPattern += QLatin1Char(' ');
-        } else {
-            digitPattern += character;
+ClipboardEntryGroupingProfile::ClipboardEntryGroupingProfile(const QString& entryContent, unsigned wanted)
+    : ClipboardEntryGroupingProfile(entryContent, text::canonical(entryContent), wanted) {}
+
+ClipboardEntryGroupingProfile::ClipboardEntryGroupingProfile(const QString& entryContent,
+                                                             const QString& canonicalContent, unsigned wanted)
+    : content(entryContent), m_canonicalContent(canonicalContent) {
+    complete(wanted);
+}
+
+unsigned ClipboardEntryGroupingProfile::partsFor(ClipboardContentKind kind) {
+    switch (kind) {
+    case ClipboardContentKind::url:
+        return hostPart;
+    case ClipboardContentKind::code:
+        return signaturePart;
+    case ClipboardContentKind::number:
+        return digitsPart;
+    case ClipboardContentKind::text:
+        return wordsPart;
+    case ClipboardContentKind::files:
+        return 0;
+    }
+    return 0;
+}
+
+void ClipboardEntryGroupingProfile::complete(unsigned wanted) {
+    wanted &= ~parts;
+    if (wanted == 0)
+        return;
+    parts |= wanted;
+    if (wanted & hostPart)
+        urlHost = hostOf(content);
+
+    if (wanted & digitsPart) {
+        forEachCharacter(m_canonicalContent, [&](QStringView character) {
+            if (QChar::isNumber(firstCodePoint(character))) {
+                digits += character;
+                ++digitsLength;
+                digitPattern += QLatin1Char('#');
+            } else if (text::isWhitespaceCharacter(character)) {
+                digitPattern += QLatin1Char(' ');
+            } else {
+                digitPattern += character;
+            }
+        });
+    }
+
+    if ((wanted & (signaturePart | wordsPart)) == 0)
+        return;
+    const QString lowered = text::canonical(m_canonicalContent.toLower());
+    if (wanted & signaturePart) {
+        QStringList signature;
+        for (const auto& word : codeWords) {
+            if (lowered.contains(word))
+                signature.append(word);
         }
+        codeSignature = signature.join(QLatin1Char('|'));
     }
+    if ((wanted & wordsPart) == 0)
+        return;
 
-    const QString lowered = text::canonical(canonicalContent.toLower());
-    QStringList signature;
-    for (const auto& word : codeWords) {
-        if (lowered.contains(word))
-            signature.append(word);
-    }
-    codeSignature = signature.join(QLatin1Char('|'));
-
+    contentLength = text::graphemeCount(m_canonicalContent);
     QString word;
     qsizetype wordLength = 0;
     const auto endWord = [&] {
@@ -94,14 +151,14 @@ ClipboardEntryGroupingProfile::ClipboardEntryGroupingProfile(const QString& entr
         word.clear();
         wordLength = 0;
     };
-    for (const QString& character : text::graphemes(lowered)) {
-        if (isWordCharacter(character)) {
+    forEachCharacter(lowered, [&](QStringView character) {
+        if (isWordCharacter(firstCodePoint(character))) {
             word += character;
             ++wordLength;
-        } else {
+        } else if (wordLength > 0) {
             endWord();
         }
-    }
+    });
     endWord();
 
     std::vector<std::pair<size_t, QString>> hashed;
@@ -117,7 +174,7 @@ ClipboardEntryGroupingProfile::ClipboardEntryGroupingProfile(const QString& entr
     }
 
     normalizedPrefix = text::trimmedWhitespaceAndNewlines(
-        text::canonical(text::graphemePrefix(canonicalContent, prefixLength).toLower()));
+        text::canonical(text::graphemePrefix(m_canonicalContent, prefixLength).toLower()));
 }
 
 bool ClipboardEntryGroupingProfile::isSimilar(const ClipboardEntryGroupingProfile& a,
@@ -215,15 +272,33 @@ qsizetype ClipboardEntryGroupingProfile::sharedWordCount(const ClipboardEntryGro
 
 double ClipboardEntryGroupingProfile::prefixRatio(const ClipboardEntryGroupingProfile& a,
                                                   const ClipboardEntryGroupingProfile& b) {
-    const QStringList left = text::graphemes(text::canonical(text::trimmedWhitespaceAndNewlines(a.content)));
-    const QStringList right = text::graphemes(text::canonical(text::trimmedWhitespaceAndNewlines(b.content)));
+    const QString left = text::canonical(text::trimmedWhitespaceAndNewlines(a.content));
+    const QString right = text::canonical(text::trimmedWhitespaceAndNewlines(b.content));
     if (left.isEmpty() || right.isEmpty())
         return 0;
+    if (text::isSimpleText(left) && text::isSimpleText(right)) {
+        // Characters are code units but CR+LF: a CR in common is a common character only when
+        // neither text goes on with the LF of a pair.
+        qsizetype common = 0;
+        const qsizetype shorter = std::min(left.size(), right.size());
+        while (common < shorter && left[common] == right[common])
+            ++common;
+        const auto pairedAt = [](const QString& s, qsizetype i) {
+            return i < s.size() && s[i] == QLatin1Char('\n');
+        };
+        if (common > 0 && left[common - 1] == QLatin1Char('\r') &&
+            (pairedAt(left, common) || pairedAt(right, common)))
+            --common;
+        return double(text::graphemeCount(left.left(common))) /
+               double(std::max(text::graphemeCount(left), text::graphemeCount(right)));
+    }
+    const QStringList leftCharacters = text::graphemes(left);
+    const QStringList rightCharacters = text::graphemes(right);
     qsizetype common = 0;
-    const qsizetype shorter = std::min(left.size(), right.size());
-    while (common < shorter && left[common] == right[common])
+    const qsizetype shorter = std::min(leftCharacters.size(), rightCharacters.size());
+    while (common < shorter && leftCharacters[common] == rightCharacters[common])
         ++common;
-    return double(common) / double(std::max(left.size(), right.size()));
+    return double(common) / double(std::max(leftCharacters.size(), rightCharacters.size()));
 }
 
 namespace {
@@ -306,21 +381,31 @@ void appendGroups(const QList<ClipboardEntry>& entries, const ContentKindOf& kin
     if (entries.isEmpty())
         return;
 
+    using Profile = ClipboardEntryGroupingProfile;
     const auto ensureProfile = [&](const ClipboardEntry& entry) {
         if (!profileCache.contains(entry.id()))
-            profileCache.insert(entry.id(), ClipboardEntryGroupingProfile(entry.content()));
+            profileCache.insert(entry.id(), Profile(entry.content(), entry.canonicalContent(), 0));
     };
     const auto similar = [&](const ClipboardEntry& a, const ClipboardEntry& b, ClipboardContentKind kind) {
-        auto profileA = profileCache.constFind(a.id());
-        auto profileB = profileCache.constFind(b.id());
-        if (profileA == profileCache.cend() || profileB == profileCache.cend()) {
+        auto profileA = profileCache.find(a.id());
+        auto profileB = profileCache.find(b.id());
+        if (profileA == profileCache.end() || profileB == profileCache.end()) {
             // Both profiles are cached before either is read: an insertion may move the others.
             ensureProfile(a);
             ensureProfile(b);
-            profileA = profileCache.constFind(a.id());
-            profileB = profileCache.constFind(b.id());
+            profileA = profileCache.find(a.id());
+            profileB = profileCache.find(b.id());
         }
-        return ClipboardEntryGroupingProfile::isSimilar(*profileA, *profileB, kind);
+        const unsigned parts = Profile::partsFor(kind);
+        profileA->complete(parts);
+        profileB->complete(parts);
+        // Code compares words only when the signatures do not decide.
+        if (kind == ClipboardContentKind::code &&
+            !(!profileA->codeSignature.isEmpty() && profileA->codeSignature == profileB->codeSignature)) {
+            profileA->complete(Profile::wordsPart);
+            profileB->complete(Profile::wordsPart);
+        }
+        return Profile::isSimilar(*profileA, *profileB, kind);
     };
 
     qsizetype runStart = 0;

@@ -15,10 +15,19 @@
 
 namespace zelko {
 
-// What the grouping compares of an entry's text, computed once per entry. Texts are kept in
-// canonical form so that plain comparisons are canonical ones; lengths count user-perceived
-// characters.
+// What the grouping compares of an entry's text, computed once per entry and only in the parts
+// that the entry's kind compares. Texts are kept in canonical form so that plain comparisons are
+// canonical ones; lengths count user-perceived characters.
 struct ClipboardEntryGroupingProfile {
+    // The parts of a profile; a field of a part not computed is empty.
+    enum Part : unsigned {
+        hostPart = 1,      // urlHost
+        digitsPart = 2,    // digits, digitPattern, digitsLength
+        signaturePart = 4, // codeSignature
+        wordsPart = 8,     // significantWords and their order, normalizedPrefix, contentLength
+        allParts = 15,
+    };
+
     QString content;
     // Lower case, of the trimmed text read as a URL; absent without a host.
     std::optional<QString> urlHost;
@@ -37,9 +46,18 @@ struct ClipboardEntryGroupingProfile {
     QString normalizedPrefix;
     qsizetype contentLength = 0;
     qsizetype digitsLength = 0;
+    unsigned parts = 0;
 
     ClipboardEntryGroupingProfile() = default;
-    explicit ClipboardEntryGroupingProfile(const QString& content);
+    explicit ClipboardEntryGroupingProfile(const QString& content, unsigned parts = allParts);
+    // `canonicalContent` is the canonical form of `content`, when the caller has it.
+    ClipboardEntryGroupingProfile(const QString& content, const QString& canonicalContent, unsigned parts);
+
+    // Computes the parts of `wanted` that are not there yet.
+    void complete(unsigned wanted);
+    // The parts `isSimilar` reads for two entries of `kind` before it can answer; code reads the
+    // words only when the signatures differ.
+    static unsigned partsFor(ClipboardContentKind kind);
 
     static bool isSimilar(const ClipboardEntryGroupingProfile& a, const ClipboardEntryGroupingProfile& b,
                           ClipboardContentKind kind);
@@ -51,6 +69,9 @@ struct ClipboardEntryGroupingProfile {
                                      const ClipboardEntryGroupingProfile& b, qsizetype enough);
     // The longest common prefix of the trimmed texts over the longer one's length.
     static double prefixRatio(const ClipboardEntryGroupingProfile& a, const ClipboardEntryGroupingProfile& b);
+
+private:
+    QString m_canonicalContent;
 };
 
 using ClipboardEntryGroupingProfileCache = QHash<QUuid, ClipboardEntryGroupingProfile>;

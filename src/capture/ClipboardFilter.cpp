@@ -178,6 +178,24 @@ QHash<QUuid, int> ClipboardFilter::numberShortcutPositions(const QList<Clipboard
     return positions;
 }
 
+QHash<QUuid, int>
+ClipboardFilter::numberShortcutPositionsOfFiltered(const QList<ClipboardEntry>& filteredEntries) {
+    QHash<QUuid, int> positions;
+    int position = 0;
+    for (const bool pinned : {true, false}) {
+        for (const auto& entry : filteredEntries) {
+            if (position >= numberShortcutCount)
+                return positions;
+            if (entry.isPinned() != pinned)
+                continue;
+            if (!positions.contains(entry.id()))
+                positions.insert(entry.id(), position);
+            ++position;
+        }
+    }
+    return positions;
+}
+
 QList<ClipboardEntry> ClipboardFilter::pinnedFilteredEntries(const QList<ClipboardEntry>& filteredEntries) {
     QList<ClipboardEntry> pinned;
     for (const auto& entry : filteredEntries) {
@@ -205,12 +223,17 @@ QSet<QUuid> ClipboardFilter::entryIDs(const QList<ClipboardEntry>& entries) {
 }
 
 ClipboardFilterResult
-ClipboardFilter::refreshFilteredEntries(const QList<ClipboardEntry>& entries, const QString& query,
-                                        const QSet<ClipboardContentKind>& selectedContentKinds,
-                                        const ContentKindOf& kindOf,
-                                        ClipboardEntryGroupingProfileCache& profileCache) {
+ClipboardFilter::filterWithoutGroups(const QList<ClipboardEntry>& entries, const QString& query,
+                                     const QSet<ClipboardContentKind>& selectedContentKinds,
+                                     const ContentKindOf& kindOf) {
     ClipboardFilterResult result;
     result.filteredEntries = filteredEntries(entries, query, selectedContentKinds, kindOf);
+    result.numberShortcutPositions = numberShortcutPositionsOfFiltered(result.filteredEntries);
+    return result;
+}
+
+void ClipboardFilter::formGroups(ClipboardFilterResult& result, const ContentKindOf& kindOf,
+                                 ClipboardEntryGroupingProfileCache& profileCache) {
     QList<ClipboardEntry> pinned;
     QList<ClipboardEntry> regular;
     regular.reserve(result.filteredEntries.size());
@@ -218,7 +241,15 @@ ClipboardFilter::refreshFilteredEntries(const QList<ClipboardEntry>& entries, co
         (entry.isPinned() ? pinned : regular).append(entry);
     result.pinnedGroups = groupSimilarEntries(pinned, kindOf, profileCache);
     result.regularGroups = groupSimilarEntries(regular, kindOf, profileCache);
-    result.numberShortcutPositions = numberShortcutPositions(result.pinnedGroups, result.regularGroups);
+}
+
+ClipboardFilterResult
+ClipboardFilter::refreshFilteredEntries(const QList<ClipboardEntry>& entries, const QString& query,
+                                        const QSet<ClipboardContentKind>& selectedContentKinds,
+                                        const ContentKindOf& kindOf,
+                                        ClipboardEntryGroupingProfileCache& profileCache) {
+    ClipboardFilterResult result = filterWithoutGroups(entries, query, selectedContentKinds, kindOf);
+    formGroups(result, kindOf, profileCache);
     return result;
 }
 

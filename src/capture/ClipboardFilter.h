@@ -26,6 +26,15 @@ class ClipboardFilter {
 public:
     static constexpr int numberShortcutCount = 9;
 
+    // The filtered entries and their number keys, without the groups (which need every entry's
+    // kind): `formGroups` adds those when they are wanted.
+    static ClipboardFilterResult filterWithoutGroups(const QList<ClipboardEntry>& entries,
+                                                     const QString& query,
+                                                     const QSet<ClipboardContentKind>& selectedContentKinds,
+                                                     const ContentKindOf& kindOf);
+    // Fills the pinned and regular groups of `result` from its filtered entries.
+    static void formGroups(ClipboardFilterResult& result, const ContentKindOf& kindOf,
+                           ClipboardEntryGroupingProfileCache& profileCache);
     // Builds everything the popup shows from the whole history (tombstones included).
     static ClipboardFilterResult
     refreshFilteredEntries(const QList<ClipboardEntry>& entries, const QString& query,
@@ -63,6 +72,9 @@ public:
     // The same, read from the groups without building the whole display order.
     static QHash<QUuid, int> numberShortcutPositions(const QList<ClipboardEntryGroup>& pinnedGroups,
                                                      const QList<ClipboardEntryGroup>& regularGroups);
+    // The same from the filtered entries: groups keep their entries' order, so the display order
+    // is the pinned filtered entries, then the others.
+    static QHash<QUuid, int> numberShortcutPositionsOfFiltered(const QList<ClipboardEntry>& filteredEntries);
     static QList<ClipboardEntry> pinnedFilteredEntries(const QList<ClipboardEntry>& filteredEntries);
     // The set with `kind` removed when present, added otherwise.
     static QSet<ClipboardContentKind> toggledContentKinds(QSet<ClipboardContentKind> kinds,

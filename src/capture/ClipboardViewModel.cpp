@@ -180,9 +180,11 @@ ClipboardViewModel::ClipboardViewModel(Dependencies dependencies, QObject* paren
     const QList<ClipboardEntry> loaded = m_store.loadEntries();
     // Silent: nothing is reported and no stored copy is deleted.
     const QList<ClipboardEntry> pruned = prunedEntries(loaded, m_scheduler.now());
-    setEntries(pruned);
     m_smartPasteUsageStore = SmartPasteUsageStore::loadSmartPasteUsage(m_defaults);
-    refreshFilteredEntries();
+    // A list that is not empty refreshes as it is set; an empty one is published here.
+    setEntries(pruned);
+    if (pruned.isEmpty())
+        refreshFilteredEntries();
     if (!entryListsEqual(pruned, loaded))
         m_store.save(pruned);
     qCInfo(lcCapture, "History view model started with %lld entries", static_cast<long long>(pruned.size()));
@@ -1657,17 +1659,19 @@ void ClipboardViewModel::noteCachedID(const QUuid& id) {
 
 void ClipboardViewModel::refreshFilteredEntries() {
     pruneEntryCaches();
-    ClipboardFilterResult result = ClipboardFilter::refreshFilteredEntries(
+    ClipboardFilterResult result = ClipboardFilter::filterWithoutGroups(
         m_entries, m_query, m_selectedContentKinds,
-        [this](const ClipboardEntry& entry) { return contentKind(entry); }, m_groupingProfileCache);
+        [this](const ClipboardEntry& entry) { return contentKind(entry); });
     m_filterBasis = m_entries;
     m_filterBasisQuery = m_query;
     m_filterBasisKinds = m_selectedContentKinds;
-    publishFilterResult(std::move(result));
+    publishFilterResult(std::move(result), false);
 }
 
 void ClipboardViewModel::refreshChangedEntries() {
-    if (!m_filterBasis || m_filterBasisQuery != m_query || m_filterBasisKinds != m_selectedContentKinds) {
+    if (!m_filterBasis || m_filterBasisQuery != m_query || m_filterBasisKinds != m_selectedContentKinds ||
+        m_groupsPending) {
+        // Without groups to start from, a new filtering pass is as cheap.
         refreshFilteredEntries();
         return;
     }
@@ -1680,12 +1684,13 @@ void ClipboardViewModel::refreshChangedEntries() {
         m_entries, *m_filterBasis, std::move(previous), m_query, m_selectedContentKinds,
         [this](const ClipboardEntry& entry) { return contentKind(entry); }, m_groupingProfileCache);
     m_filterBasis = m_entries;
-    publishFilterResult(std::move(result));
+    publishFilterResult(std::move(result), true);
 }
 
-void ClipboardViewModel::publishFilterResult(ClipboardFilterResult result) {
+void ClipboardViewModel::publishFilterResult(ClipboardFilterResult result, bool withGroups) {
     m_filteredEntries = std::move(result.filteredEntries);
     Q_EMIT filteredEntriesChanged();
+    m_groupsPending = !withGroups;
     m_pinnedGroups = std::move(result.pinnedGroups);
     Q_EMIT pinnedGroupsChanged();
     m_regularGroups = std::move(result.regularGroups);
@@ -1694,8 +1699,24 @@ void ClipboardViewModel::publishFilterResult(ClipboardFilterResult result) {
     Q_EMIT changed();
 }
 
+void ClipboardViewModel::formGroupsIfNeeded() const {
+    if (!m_groupsPending)
+        return;
+    // The groups are published state that is only worked out late; the kinds and profiles it
+    // caches on the way are caches like any other.
+    auto* self = const_cast<ClipboardViewModel*>(this);
+    ClipboardFilterResult result;
+    result.filteredEntries = m_filteredEntries;
+    ClipboardFilter::formGroups(
+        result, [self](const ClipboardEntry& entry) { return self->contentKind(entry); },
+        self->m_groupingProfileCache);
+    m_pinnedGroups = std::move(result.pinnedGroups);
+    m_regularGroups = std::move(result.regularGroups);
+    m_groupsPending = false;
+}
+
 QList<ClipboardEntry> ClipboardViewModel::displayedEntries() const {
-    return ClipboardFilter::displayedEntries(m_pinnedGroups, m_regularGroups);
+    return ClipboardFilter::displayedEntries(pinnedGroups(), regularGroups());
 }
 
 QList<ClipboardEntry> ClipboardViewModel::pinnedFilteredEntries() const {

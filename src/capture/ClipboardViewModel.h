@@ -117,8 +117,16 @@ public:
     const QSet<ClipboardContentKind>& selectedContentKinds() const { return m_selectedContentKinds; }
     void setSelectedContentKinds(const QSet<ClipboardContentKind>& kinds);
     const QList<ClipboardEntry>& filteredEntries() const { return m_filteredEntries; }
-    const QList<ClipboardEntryGroup>& pinnedGroups() const { return m_pinnedGroups; }
-    const QList<ClipboardEntryGroup>& regularGroups() const { return m_regularGroups; }
+    // Formed when first read after a refresh: the groups need the kind of every shown entry, and
+    // nothing reads them until the history is shown.
+    const QList<ClipboardEntryGroup>& pinnedGroups() const {
+        formGroupsIfNeeded();
+        return m_pinnedGroups;
+    }
+    const QList<ClipboardEntryGroup>& regularGroups() const {
+        formGroupsIfNeeded();
+        return m_regularGroups;
+    }
     const QHash<QUuid, int>& numberShortcutPositions() const { return m_numberShortcutPositions; }
     const QSet<QUuid>& selectedEntryIDs() const { return m_selection->selectedEntryIDs(); }
     int interactionResetCount() const { return m_interactionResetCount; }
@@ -352,7 +360,9 @@ private:
     void publishEntries(QList<ClipboardEntry> entries);
     // After `entries` changed: reuses the previous refresh for the entries that stayed.
     void refreshChangedEntries();
-    void publishFilterResult(ClipboardFilterResult result);
+    // `withGroups`: the result holds the groups; otherwise they are formed when first read.
+    void publishFilterResult(ClipboardFilterResult result, bool withGroups);
+    void formGroupsIfNeeded() const;
     void removeCachedValues(const QUuid& id);
     // Remembers a cache key of an entry outside the history, for the next prune.
     void noteCachedID(const QUuid& id);
@@ -376,8 +386,10 @@ private:
     QString m_query;
     QSet<ClipboardContentKind> m_selectedContentKinds;
     QList<ClipboardEntry> m_filteredEntries;
-    QList<ClipboardEntryGroup> m_pinnedGroups;
-    QList<ClipboardEntryGroup> m_regularGroups;
+    // Filled by the first read after a refresh that left them out; see `pinnedGroups`.
+    mutable QList<ClipboardEntryGroup> m_pinnedGroups;
+    mutable QList<ClipboardEntryGroup> m_regularGroups;
+    mutable bool m_groupsPending = false;
     QHash<QUuid, int> m_numberShortcutPositions;
     int m_interactionResetCount = 0;
     std::optional<ClipboardToastMessage> m_toastMessage;

@@ -4,7 +4,9 @@
 
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace zelko::json {
 
@@ -225,6 +227,174 @@ void insertOptional(QJsonObject& object, const QString& key, const std::optional
 void insertOptional(QJsonObject& object, const QString& key, const std::optional<Date>& value) {
     if (value)
         object.insert(key, value->toJson());
+}
+
+// MARK: Compact writer
+
+CompactWriter::CompactWriter(qsizetype reserve) {
+    m_out.reserve(reserve);
+}
+
+void CompactWriter::beforeValue() {
+    if (m_afterKey) {
+        m_afterKey = false;
+        return;
+    }
+    if (!m_hasItem.isEmpty()) {
+        if (m_hasItem.last())
+            m_out.append(',');
+        m_hasItem.last() = true;
+    }
+}
+
+void CompactWriter::beginArray() {
+    beforeValue();
+    m_out.append('[');
+    m_hasItem.append(false);
+}
+
+void CompactWriter::endArray() {
+    m_hasItem.removeLast();
+    m_out.append(']');
+}
+
+void CompactWriter::beginObject() {
+    beforeValue();
+    m_out.append('{');
+    m_hasItem.append(false);
+}
+
+void CompactWriter::endObject() {
+    m_hasItem.removeLast();
+    m_out.append('}');
+}
+
+void CompactWriter::key(QLatin1StringView name) {
+    beforeValue();
+    m_out.append('"');
+    m_out.append(name.data(), name.size());
+    m_out.append("\":", 2);
+    m_afterKey = true;
+}
+
+void CompactWriter::value(QStringView text) {
+    beforeValue();
+    static constexpr char hex[] = "0123456789abcdef";
+    // Six bytes per code unit at most (an escaped one); cut back after. The room grows by
+    // doubling, so that a long list is not moved again for every text.
+    const qsizetype start = m_out.size();
+    const qsizetype room = start + 2 + text.size() * 6;
+    if (m_out.capacity() < room)
+        m_out.reserve(std::max(room, m_out.capacity() * 2));
+    m_out.resize(room);
+    char* out = m_out.data() + start;
+    *out++ = '"';
+    const char16_t* in = text.utf16();
+    const char16_t* const end = in + text.size();
+    const auto escape = [&out](char16_t u) {
+        *out++ = '\\';
+        *out++ = 'u';
+        *out++ = hex[(u >> 12) & 0xF];
+        *out++ = hex[(u >> 8) & 0xF];
+        *out++ = hex[(u >> 4) & 0xF];
+        *out++ = hex[u & 0xF];
+    };
+    while (in != end) {
+        const char16_t u = *in++;
+        if (u < 0x80) {
+            if (u >= 0x20 && u != '"' && u != '\\') {
+                *out++ = char(u);
+                continue;
+            }
+            switch (u) {
+            case '"':
+                *out++ = '\\';
+                *out++ = '"';
+                break;
+            case '\\':
+                *out++ = '\\';
+                *out++ = '\\';
+                break;
+            case '\b':
+                *out++ = '\\';
+                *out++ = 'b';
+                break;
+            case '\f':
+                *out++ = '\\';
+                *out++ = 'f';
+                break;
+            case '\n':
+                *out++ = '\\';
+                *out++ = 'n';
+                break;
+            case '\r':
+                *out++ = '\\';
+                *out++ = 'r';
+                break;
+            case '\t':
+                *out++ = '\\';
+                *out++ = 't';
+                break;
+            default:
+                escape(u);
+            }
+        } else if (u < 0x800) {
+            *out++ = char(0xC0 | (u >> 6));
+            *out++ = char(0x80 | (u & 0x3F));
+        } else if (!QChar::isSurrogate(u)) {
+            *out++ = char(0xE0 | (u >> 12));
+            *out++ = char(0x80 | ((u >> 6) & 0x3F));
+            *out++ = char(0x80 | (u & 0x3F));
+        } else if (QChar::isHighSurrogate(u) && in != end && QChar::isLowSurrogate(*in)) {
+            const char32_t c = QChar::surrogateToUcs4(u, *in++);
+            *out++ = char(0xF0 | (c >> 18));
+            *out++ = char(0x80 | ((c >> 12) & 0x3F));
+            *out++ = char(0x80 | ((c >> 6) & 0x3F));
+            *out++ = char(0x80 | (c & 0x3F));
+        } else {
+            // A lone surrogate has no UTF-8 form.
+            escape(u);
+        }
+    }
+    *out++ = '"';
+    m_out.truncate(out - m_out.constData());
+}
+
+void CompactWriter::value(bool flag) {
+    beforeValue();
+    m_out.append(flag ? QByteArrayView("true") : QByteArrayView("false"));
+}
+
+void CompactWriter::value(double number) {
+    beforeValue();
+    if (!std::isfinite(number)) {
+        m_out.append("null");
+        return;
+    }
+    // Whole numbers that a double holds exactly are written as integers.
+    if (number == std::floor(number) && std::abs(number) <= maxExactInteger) {
+        m_out.append(QByteArray::number(static_cast<qint64>(number)));
+        return;
+    }
+    m_out.append(QByteArray::number(number, 'g', QLocale::FloatingPointShortest));
+}
+
+void CompactWriter::value(qint64 number) {
+    beforeValue();
+    m_out.append(QByteArray::number(number));
+}
+
+void CompactWriter::base64(const QByteArray& bytes) {
+    beforeValue();
+    m_out.append('"');
+    m_out.append(bytes.toBase64());
+    m_out.append('"');
+}
+
+QByteArray CompactWriter::take() {
+    m_hasItem.clear();
+    m_afterKey = false;
+    return std::exchange(m_out, QByteArray());
 }
 
 } // namespace zelko::json

@@ -63,5 +63,41 @@ void insertOptional(QJsonObject& object, const QString& key, const std::optional
 void insertOptional(QJsonObject& object, const QString& key, const std::optional<double>& value);
 void insertOptional(QJsonObject& object, const QString& key, const std::optional<Date>& value);
 
+// Writes compact JSON a value at a time, byte for byte as QJsonDocument::toJson(Compact) writes
+// the same values, without building them first. QJsonObject keeps its keys sorted, so the
+// caller writes an object's keys in that order (byte order of the names).
+class CompactWriter {
+public:
+    explicit CompactWriter(qsizetype reserve = 0);
+
+    void beginArray();
+    void endArray();
+    void beginObject();
+    void endObject();
+    // A key of plain ASCII, which needs no escaping.
+    void key(QLatin1StringView name);
+
+    void value(QStringView text);
+    void value(bool flag);
+    // As a JSON double: whole numbers up to 2^53 as integers, others in the shortest form
+    // that reads back the same; infinities and NaN as null.
+    void value(double number);
+    void value(qint64 number);
+    void value(Date date) { value(date.secondsSinceReferenceDate()); }
+    // Bytes as base64 text.
+    void base64(const QByteArray& bytes);
+
+    // The text written so far; the writer is empty afterwards.
+    QByteArray take();
+
+private:
+    void beforeValue();
+
+    QByteArray m_out;
+    // For each open array or object, whether it has an item yet.
+    QList<bool> m_hasItem;
+    bool m_afterKey = false;
+};
+
 } // namespace json
 } // namespace zelko

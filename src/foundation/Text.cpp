@@ -1,15 +1,54 @@
 #include "foundation/Text.h"
 
 #include <QDir>
-#include <QTextBoundaryFinder>
 #include <algorithm>
+#include <optional>
 #include <pwd.h>
 #include <unistd.h>
 #include <vector>
 
 namespace zelko::text {
 
+namespace {
+
+constexpr int streamSafeRun = 30;
+constexpr char16_t combiningGraphemeJoiner = 0x034F;
+
+// The text with a combining grapheme joiner before the 31st mark of a run of combining marks
+// (code points of a non-zero combining class), and after every 30 more; none when no run is
+// that long.
+std::optional<QString> withJoinersInLongRuns(QStringView text) {
+    std::optional<QString> result;
+    int run = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype start = i;
+        char32_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(char16_t(c), text[++i].unicode());
+        if (c < 0x300 || QChar::combiningClass(c) == 0) {
+            run = 0;
+        } else if (++run > streamSafeRun) {
+            if (!result) {
+                result = text.left(start).toString();
+                result->reserve(text.size() + text.size() / streamSafeRun + 1);
+            }
+            result->append(QChar(combiningGraphemeJoiner));
+            run = 1;
+        }
+        if (result)
+            result->append(text.mid(start, i - start + 1));
+    }
+    return result;
+}
+
+} // namespace
+
 QString canonical(const QString& text) {
+    // Reordering a run of marks takes time that grows with the square of its length.
+    if (!isSimpleText(text)) {
+        if (const std::optional<QString> streamSafe = withJoinersInLongRuns(text))
+            return streamSafe->normalized(QString::NormalizationForm_C);
+    }
     return text.normalized(QString::NormalizationForm_C);
 }
 
@@ -18,8 +57,6 @@ bool canonicallyEqual(const QString& a, const QString& b) {
         return true;
     return canonical(a) == canonical(b);
 }
-
-namespace {
 
 // Below U+0300 there are no combining marks, joiners or other extenders: every code unit is
 // its own character except CR followed by LF.
@@ -30,31 +67,11 @@ bool isSimpleText(QStringView text) {
     return true;
 }
 
-// Calls `visit(start, length)` for every grapheme cluster; stops when it returns false.
-// Returns false when stopped.
-template <typename Visit> bool forEachGrapheme(QStringView text, Visit visit) {
-    if (text.isEmpty())
-        return true;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
-    qsizetype start = 0;
-    while (start < text.size()) {
-        const qsizetype next = finder.toNextBoundary();
-        if (next <= start)
-            break;
-        if (!visit(start, next - start))
-            return false;
-        start = next;
-    }
-    return true;
-}
-
-} // namespace
-
 qsizetype graphemeCount(const QString& text) {
     if (isSimpleText(text))
         return text.size() - text.count(QLatin1String("\r\n"));
     qsizetype count = 0;
-    forEachGrapheme(text, [&](qsizetype, qsizetype) {
+    forEachGrapheme(text, [&](QStringView) {
         ++count;
         return true;
     });
@@ -76,10 +93,11 @@ QString graphemePrefix(const QString& text, qsizetype count) {
         const QStringView view = QStringView(text).left(window);
         qsizetype end = 0;
         qsizetype taken = 0;
-        const bool complete = !forEachGrapheme(view, [&](qsizetype start, qsizetype length) {
-            if (start + length == view.size() && view.size() < text.size())
+        const bool complete = !forEachGrapheme(view, [&](QStringView character) {
+            const qsizetype characterEnd = character.data() - view.data() + character.size();
+            if (characterEnd == view.size() && view.size() < text.size())
                 return true; // the window's own end is no boundary of the text
-            end = start + length;
+            end = characterEnd;
             return ++taken < count;
         });
         if (complete || view.size() == text.size())
@@ -90,8 +108,8 @@ QString graphemePrefix(const QString& text, qsizetype count) {
 
 QStringList graphemes(const QString& text) {
     QStringList result;
-    forEachGrapheme(text, [&](qsizetype start, qsizetype length) {
-        result.append(text.mid(start, length));
+    forEachGrapheme(text, [&](QStringView character) {
+        result.append(character.toString());
         return true;
     });
     return result;

@@ -3,11 +3,14 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QTextBoundaryFinder>
 #include <functional>
 
 namespace zelko::text {
 
-// Canonical (NFC) form; canonically equivalent texts have the same form.
+// Canonical (NFC) form; canonically equivalent texts have the same form. A run of more than 30
+// combining marks is not reordered as a whole: a combining grapheme joiner goes after every 30th
+// mark of it first (the stream-safe format), which keeps the work linear in the length.
 QString canonical(const QString& text);
 bool canonicallyEqual(const QString& a, const QString& b);
 
@@ -21,6 +24,28 @@ struct CanonicalKey {
 };
 inline size_t qHash(const CanonicalKey& key, size_t seed = 0) {
     return ::qHash(key.value, seed);
+}
+
+// Every code unit below U+0300: then each is one user-perceived character, except CR+LF, and the
+// text is its own canonical form.
+bool isSimpleText(QStringView text);
+
+// Calls `visit(character)` for every user-perceived character in order until it returns false;
+// false when stopped.
+template <typename Visit> bool forEachGrapheme(QStringView text, Visit visit) {
+    if (text.isEmpty())
+        return true;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
+    qsizetype start = 0;
+    while (start < text.size()) {
+        const qsizetype next = finder.toNextBoundary();
+        if (next <= start)
+            break;
+        if (!visit(text.mid(start, next - start)))
+            return false;
+        start = next;
+    }
+    return true;
 }
 
 // User-perceived characters (extended grapheme clusters); CR+LF counts as one.

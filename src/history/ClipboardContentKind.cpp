@@ -9,6 +9,8 @@
 #include <QSet>
 #include <QUrl>
 #include <array>
+#include <bit>
+#include <vector>
 
 namespace zelko {
 
@@ -32,21 +34,18 @@ std::optional<QString> storedString(const UserDefaults& defaults, const char* ke
     return std::nullopt;
 }
 
-bool isLineFeed(const QString& grapheme) {
-    return grapheme == QStringLiteral("\n");
+bool isNumericCodePoint(char32_t c) {
+    return QChar::isDigit(c) || QChar::category(c) == QChar::Number_Letter ||
+           QChar::category(c) == QChar::Number_Other;
 }
 
-bool isWhitespaceGrapheme(const QString& grapheme) {
-    // A grapheme is white space when it begins with white space (CR+LF is one such grapheme).
-    return !grapheme.isEmpty() && text::isWhitespaceOrNewline(grapheme.at(0));
-}
-
-bool isNumericGrapheme(const QString& grapheme) {
+bool isNumericGrapheme(QStringView grapheme) {
     if (grapheme.isEmpty())
         return false;
-    const char32_t first = grapheme.toUcs4().value(0);
-    return QChar::isDigit(first) || QChar::category(first) == QChar::Number_Letter ||
-           QChar::category(first) == QChar::Number_Other;
+    char32_t first = grapheme.front().unicode();
+    if (grapheme.size() >= 2 && grapheme[0].isHighSurrogate() && grapheme[1].isLowSurrogate())
+        first = QChar::surrogateToUcs4(grapheme[0], grapheme[1]);
+    return isNumericCodePoint(first);
 }
 
 bool containsDecimalDigit(const QString& text) {
@@ -70,6 +69,204 @@ const std::array<const char*, 16> kSymbolTokens{"{",  "}",  ";",  "=>", "->", ":
 const std::array<const char*, 5> kCommentMarkers{"//", "/*", "*/", "# ", "-- "};
 
 const QString kDensitySymbols = QStringLiteral("{}[]();:=<>/\\`");
+
+// Which of a list of ASCII needles occur in a text, found in one pass rather than one search
+// per needle: a code test reads every text of the history.
+class NeedleSet {
+public:
+    template <std::size_t N> explicit NeedleSet(const std::array<const char*, N>& needles) {
+        static_assert(N <= 64);
+        for (std::size_t i = 0; i < N; ++i) {
+            m_needles.push_back(QLatin1StringView(needles[i]));
+            m_byFirst[uchar(needles[i][0]) & 0x7F].push_back(int(i));
+        }
+        m_all = N == 64 ? ~quint64(0) : (quint64(1) << N) - 1;
+    }
+
+    // Bit i is set when needle i occurs in `text`.
+    quint64 find(QStringView text) const {
+        quint64 found = 0;
+        for (qsizetype at = 0; at < text.size(); ++at) {
+            const char16_t c = text[at].unicode();
+            if (c >= 0x80)
+                continue;
+            for (const int i : m_byFirst[c]) {
+                if (!(found & (quint64(1) << i)) && text.mid(at).startsWith(m_needles[std::size_t(i)])) {
+                    found |= quint64(1) << i;
+                    if (found == m_all)
+                        return found;
+                }
+            }
+        }
+        return found;
+    }
+
+private:
+    std::vector<QLatin1StringView> m_needles;
+    std::array<std::vector<int>, 128> m_byFirst;
+    quint64 m_all = 0;
+};
+
+// A character that can be left of a number once the currency signs, percent signs and spaces
+// are taken out: digits, signs, separators, an exponent, or one of those symbols. Surrogates
+// are left to the full test.
+bool mayStayInNumber(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return (u >= '0' && u <= '9') || QLatin1StringView("+-.,eE$R% ").contains(QLatin1Char(char(u)));
+    return u == 0x00a0 || u == 0x20ac || u == 0x00a3 || c.isSurrogate() || c.isDigit();
+}
+
+bool looksLikeTrimmedNumber(const QString& trimmed) {
+    if (trimmed.isEmpty())
+        return false;
+    // Almost every text fails here, before any splitting or pattern.
+    if (!std::all_of(trimmed.begin(), trimmed.end(), mayStayInNumber))
+        return false;
+    // No line feed is left (nor any other line break).
+    static const QRegularExpression letters(QStringLiteral("[A-Za-z]{3,}"));
+    if (matches(letters, trimmed))
+        return false;
+
+    QString normalized = trimmed;
+    normalized.replace(QChar(0x00a0), QLatin1Char(' '));
+    for (const QString& symbol : {QStringLiteral("R$"), QStringLiteral("$"), QStringLiteral("\u20ac"),
+                                  QStringLiteral("\u00a3"), QStringLiteral("%"), QStringLiteral(" ")})
+        normalized.remove(symbol);
+    if (!containsDecimalDigit(normalized))
+        return false;
+
+    static const QRegularExpression shape =
+        unicodeRegex(QStringLiteral(R"(^[+-]?(?:\d+|\d{1,3}(?:[.,]\d{3})+)(?:[.,]\d+)?(?:e[+-]?\d+)?$)"));
+    if (!matches(shape, normalized.toLower()))
+        return false;
+    if (!normalized.contains(QLatin1Char('.')) && !normalized.contains(QLatin1Char(',')))
+        return true;
+    qsizetype numeric = 0;
+    if (text::isSimpleText(normalized)) {
+        // No CR is left, so every code unit is a character.
+        numeric = std::count_if(normalized.begin(), normalized.end(),
+                                [](QChar c) { return isNumericCodePoint(c.unicode()); });
+    } else {
+        text::forEachGrapheme(normalized, [&](QStringView character) {
+            numeric += isNumericGrapheme(character) ? 1 : 0;
+            return numeric < 2;
+        });
+    }
+    return numeric >= 2;
+}
+
+constexpr int codeThreshold = 5;
+
+// The line feeds that are characters of their own (not the LF of CR+LF) split `text` into lines.
+template <typename Visit> void forEachLine(QStringView text, Visit visit) {
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('\n') && (i == 0 || text[i - 1] != QLatin1Char('\r'))) {
+            visit(text.mid(start, i - start));
+            start = i + 1;
+        }
+    }
+    visit(text.mid(start));
+}
+
+// The code score; with `decideAt`, the exact score is only worked out while it could still fall
+// on either side of that threshold, and otherwise any score on the right side comes back.
+int scoreCode(const QString& trimmed, std::optional<int> decideAt) {
+    int score = 0;
+    bool foundKeyword = false;
+    bool foundToken = false;
+    // Once a keyword or token is found, nothing takes points away: above the threshold the
+    // answer stands, and the rest of the text need not be read again.
+    const auto decided = [&] { return decideAt && (foundKeyword || foundToken) && score > *decideAt; };
+
+    static const NeedleSet tokens(kSymbolTokens);
+    static const NeedleSet markers(kCommentMarkers);
+    static const NeedleSet keywords(kKeywords);
+    const int tokenCount = std::popcount(tokens.find(trimmed));
+    score += 2 * tokenCount;
+    foundToken = tokenCount > 0;
+    score += 2 * std::popcount(markers.find(trimmed));
+    if (trimmed.contains(QLatin1String("```")))
+        score += 4;
+    if (decided())
+        return score;
+
+    const int keywordCount = std::popcount(keywords.find(trimmed.toLower()));
+    score += 3 * keywordCount;
+    foundKeyword = keywordCount > 0;
+    if (decided())
+        return score;
+
+    qsizetype nonBlank = 0;
+    bool indented = false;
+    forEachLine(trimmed, [&](QStringView line) {
+        if (std::all_of(line.begin(), line.end(), text::isWhitespaceNotNewline))
+            return;
+        ++nonBlank;
+        if (line.startsWith(QLatin1String("    ")) || line.startsWith(QLatin1Char('\t')))
+            indented = true;
+    });
+    if (nonBlank >= 3)
+        score += 2;
+    if (indented)
+        score += 2;
+    if (decided())
+        return score;
+
+    static const QRegularExpression call = unicodeRegex(QStringLiteral(R"(\b[a-zA-Z_][a-zA-Z0-9_]*\s*\()"));
+    if (matches(call, trimmed))
+        score += 3;
+    if (decided())
+        return score;
+    static const QRegularExpression assignment =
+        unicodeRegex(QStringLiteral(R"(\b[a-zA-Z_][a-zA-Z0-9_]*\s*=\s*[^=])"));
+    if (matches(assignment, trimmed))
+        score += 2;
+    static const QRegularExpression openTag = unicodeRegex(QStringLiteral(R"(<[a-zA-Z][^>]*>)"));
+    static const QRegularExpression closeTag = unicodeRegex(QStringLiteral(R"(</[a-zA-Z][^>]*>)"));
+    if (matches(openTag, trimmed) && matches(closeTag, trimmed))
+        score += 3;
+
+    // What is left reads every character: the symbol density adds 2 at most, and the word count
+    // can only take 3 away, and only without keywords and tokens.
+    const bool mayLoseThree = !foundKeyword && !foundToken;
+    if (decideAt && ((!mayLoseThree && score > *decideAt) || score + 2 <= *decideAt))
+        return score;
+
+    qsizetype characters = 0;
+    qsizetype symbols = 0;
+    qsizetype words = 0;
+    bool inWord = false;
+    const auto visit = [&](QChar first, bool single) {
+        ++characters;
+        if (single && kDensitySymbols.contains(first))
+            ++symbols;
+        const bool space = text::isWhitespaceOrNewline(first);
+        if (!space && !inWord)
+            ++words;
+        inWord = !space;
+    };
+    if (text::isSimpleText(trimmed)) {
+        // Every code unit is a character but CR+LF, which is white space either way.
+        for (qsizetype i = 0; i < trimmed.size(); ++i) {
+            const bool pair = trimmed[i] == QLatin1Char('\r') && i + 1 < trimmed.size() &&
+                              trimmed[i + 1] == QLatin1Char('\n');
+            visit(trimmed[i], !pair);
+            i += pair ? 1 : 0;
+        }
+    } else {
+        text::forEachGrapheme(trimmed, [&](QStringView character) {
+            visit(character.front(), character.size() == 1);
+            return true;
+        });
+    }
+    if (double(symbols) / double(std::max<qsizetype>(characters, 1)) >= 0.08)
+        score += 2;
+    if (words <= 3 && mayLoseThree)
+        score -= 3;
+    return score;
+}
 
 } // namespace
 
@@ -164,18 +361,25 @@ ClipboardContentKind kindOf(const ClipboardEntry& entry) {
 }
 
 ClipboardContentKind classifyText(const QString& text) {
+    // One trim, and each test once: the code test would repeat the other two.
     const QString trimmed = text::trimmedWhitespaceAndNewlines(text);
     if (looksLikeURL(trimmed))
         return ClipboardContentKind::url;
-    if (looksLikeNumber(trimmed))
+    if (looksLikeTrimmedNumber(trimmed))
         return ClipboardContentKind::number;
-    if (looksLikeCode(trimmed))
+    if (!trimmed.isEmpty() && scoreCode(trimmed, codeThreshold) > codeThreshold)
         return ClipboardContentKind::code;
     return ClipboardContentKind::text;
 }
 
 bool looksLikeURL(const QString& text) {
-    if (text.isEmpty())
+    // The scheme is what comes before the first ":", so a text that starts with none of the
+    // accepted ones needs no parsing.
+    static const std::array<QLatin1StringView, 4> prefixes{
+        QLatin1StringView("http:"), QLatin1StringView("https:"), QLatin1StringView("mailto:"),
+        QLatin1StringView("ftp:")};
+    if (std::none_of(prefixes.begin(), prefixes.end(),
+                     [&](QLatin1StringView prefix) { return text.startsWith(prefix, Qt::CaseInsensitive); }))
         return false;
     const QUrl url(text, QUrl::StrictMode);
     if (!url.isValid() || url.scheme().isEmpty())
@@ -186,123 +390,18 @@ bool looksLikeURL(const QString& text) {
 }
 
 bool looksLikeNumber(const QString& input) {
-    const QString trimmed = text::trimmedWhitespaceAndNewlines(input);
-    if (trimmed.isEmpty())
-        return false;
-    const QStringList characters = text::graphemes(trimmed);
-    if (std::any_of(characters.begin(), characters.end(), isLineFeed))
-        return false;
-    static const QRegularExpression letters(QStringLiteral("[A-Za-z]{3,}"));
-    if (matches(letters, trimmed))
-        return false;
-
-    QString normalized = trimmed;
-    normalized.replace(QChar(0x00a0), QLatin1Char(' '));
-    for (const QString& symbol : {QStringLiteral("R$"), QStringLiteral("$"), QStringLiteral("\u20ac"),
-                                  QStringLiteral("\u00a3"), QStringLiteral("%"), QStringLiteral(" ")})
-        normalized.remove(symbol);
-    if (!containsDecimalDigit(normalized))
-        return false;
-
-    static const QRegularExpression shape =
-        unicodeRegex(QStringLiteral(R"(^[+-]?(?:\d+|\d{1,3}(?:[.,]\d{3})+)(?:[.,]\d+)?(?:e[+-]?\d+)?$)"));
-    if (!matches(shape, normalized.toLower()))
-        return false;
-    if (!normalized.contains(QLatin1Char('.')) && !normalized.contains(QLatin1Char(',')))
-        return true;
-    const QStringList normalizedCharacters = text::graphemes(normalized);
-    return std::count_if(normalizedCharacters.begin(), normalizedCharacters.end(), isNumericGrapheme) >= 2;
+    return looksLikeTrimmedNumber(text::trimmedWhitespaceAndNewlines(input));
 }
 
 int codeScore(const QString& trimmed) {
-    int score = 0;
-    const QString lower = trimmed.toLower();
-
-    bool foundKeyword = false;
-    for (const char* keyword : kKeywords) {
-        if (lower.contains(QLatin1String(keyword))) {
-            score += 3;
-            foundKeyword = true;
-        }
-    }
-    bool foundToken = false;
-    for (const char* token : kSymbolTokens) {
-        if (trimmed.contains(QLatin1String(token))) {
-            score += 2;
-            foundToken = true;
-        }
-    }
-    for (const char* marker : kCommentMarkers)
-        if (trimmed.contains(QLatin1String(marker)))
-            score += 2;
-
-    const QStringList characters = text::graphemes(trimmed);
-    QStringList lines;
-    QString line;
-    for (const QString& character : characters) {
-        if (isLineFeed(character)) {
-            lines.append(line);
-            line.clear();
-        } else {
-            line += character;
-        }
-    }
-    lines.append(line);
-    qsizetype nonBlank = 0;
-    bool indented = false;
-    for (const QString& each : lines) {
-        if (text::trimmedWhitespace(each).isEmpty())
-            continue;
-        ++nonBlank;
-        if (each.startsWith(QLatin1String("    ")) || each.startsWith(QLatin1Char('\t')))
-            indented = true;
-    }
-    if (nonBlank >= 3)
-        score += 2;
-    if (indented)
-        score += 2;
-
-    const auto symbolCount =
-        std::count_if(characters.begin(), characters.end(), [](const QString& character) {
-            return character.size() == 1 && kDensitySymbols.contains(character.at(0));
-        });
-    const double characterCount = static_cast<double>(std::max<qsizetype>(characters.size(), 1));
-    if (static_cast<double>(symbolCount) / characterCount >= 0.08)
-        score += 2;
-
-    if (lower.contains(QLatin1String("```")))
-        score += 4;
-
-    static const QRegularExpression call = unicodeRegex(QStringLiteral(R"(\b[a-zA-Z_][a-zA-Z0-9_]*\s*\()"));
-    if (matches(call, trimmed))
-        score += 3;
-    static const QRegularExpression assignment =
-        unicodeRegex(QStringLiteral(R"(\b[a-zA-Z_][a-zA-Z0-9_]*\s*=\s*[^=])"));
-    if (matches(assignment, trimmed))
-        score += 2;
-    static const QRegularExpression openTag = unicodeRegex(QStringLiteral(R"(<[a-zA-Z][^>]*>)"));
-    static const QRegularExpression closeTag = unicodeRegex(QStringLiteral(R"(</[a-zA-Z][^>]*>)"));
-    if (matches(openTag, trimmed) && matches(closeTag, trimmed))
-        score += 3;
-
-    qsizetype words = 0;
-    bool inWord = false;
-    for (const QString& character : characters) {
-        const bool space = isWhitespaceGrapheme(character);
-        if (!space && !inWord)
-            ++words;
-        inWord = !space;
-    }
-    if (words <= 3 && !foundKeyword && !foundToken)
-        score -= 3;
-    return score;
+    return scoreCode(trimmed, std::nullopt);
 }
 
 bool looksLikeCode(const QString& text) {
     const QString trimmed = text::trimmedWhitespaceAndNewlines(text);
-    if (trimmed.isEmpty() || looksLikeURL(trimmed) || looksLikeNumber(trimmed))
+    if (trimmed.isEmpty() || looksLikeURL(trimmed) || looksLikeTrimmedNumber(trimmed))
         return false;
-    return codeScore(trimmed) > 5;
+    return scoreCode(trimmed, codeThreshold) > codeThreshold;
 }
 
 QList<ClipboardContentKind> parseList(const std::optional<QString>& text, bool appendMissing) {

@@ -3,6 +3,7 @@
 #include "foundation/Json.h"
 #include "foundation/Text.h"
 #include "foundation/Uuid.h"
+#include "history/ClipboardEntryFastReader.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -163,13 +164,13 @@ void putRecord(QJsonObject& o, const QString& key, const std::optional<Record>& 
         o.insert(key, value->toJson());
 }
 
-// Below U+0300 nothing combines or decomposes: such a text is its own canonical form.
+// Below U+0300 nothing combines or decomposes: such a text is its own canonical form. A form
+// equal to the text shares the text's characters rather than holding a second copy.
 QString canonicalForm(const QString& text) {
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x300)
-            return text::canonical(text);
-    }
-    return text;
+    if (text::isSimpleText(text))
+        return text;
+    QString form = text::canonical(text);
+    return form == text ? text : form;
 }
 
 bool sameText(const QString& a, const QString& b) {
@@ -377,6 +378,10 @@ QJsonObject ClipboardEntry::toJson() const {
 }
 
 QList<ClipboardEntry> ClipboardEntry::listFromJson(const QByteArray& json) {
+    // The usual history file is read straight into entries; anything else takes the reader below,
+    // which names what is wrong.
+    if (std::optional<QList<ClipboardEntry>> entries = readEntryListFast(json))
+        return std::move(*entries);
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError)
@@ -400,11 +405,124 @@ QList<ClipboardEntry> ClipboardEntry::listFromJson(const QByteArray& json) {
     return entries;
 }
 
+namespace {
+
+// The records as `toJson` gives them, written straight out: keys in the order QJsonObject keeps
+// them (sorted), absent optionals left out.
+void putOptional(json::CompactWriter& out, const char* key, const std::optional<QString>& value) {
+    if (value) {
+        out.key(QLatin1StringView(key));
+        out.value(QStringView(*value));
+    }
+}
+
+void putOptional(json::CompactWriter& out, const char* key, const std::optional<Date>& value) {
+    if (value) {
+        out.key(QLatin1StringView(key));
+        out.value(*value);
+    }
+}
+
+void putOptional(json::CompactWriter& out, const char* key, const std::optional<QByteArray>& value) {
+    if (value) {
+        out.key(QLatin1StringView(key));
+        out.base64(*value);
+    }
+}
+
+void put(json::CompactWriter& out, const char* key, const QString& value) {
+    out.key(QLatin1StringView(key));
+    out.value(QStringView(value));
+}
+
+void put(json::CompactWriter& out, const char* key, bool value) {
+    out.key(QLatin1StringView(key));
+    out.value(value);
+}
+
+void put(json::CompactWriter& out, const char* key, Date value) {
+    out.key(QLatin1StringView(key));
+    out.value(value);
+}
+
+void write(json::CompactWriter& out, const ClipboardFileMetadata& file) {
+    out.beginObject();
+    putOptional(out, "contentFingerprint", file.contentFingerprint);
+    putOptional(out, "contentTypeIdentifier", file.contentTypeIdentifier);
+    put(out, "displayName", file.displayName);
+    putOptional(out, "fileExtension", file.fileExtension);
+    if (file.fileSizeBytes) {
+        out.key(QLatin1StringView("fileSizeBytes"));
+        out.value(*file.fileSizeBytes);
+    }
+    put(out, "isImage", file.isImage);
+    put(out, "isReferenceOnly", file.isReferenceOnly);
+    put(out, "isVideo", file.isVideo);
+    putOptional(out, "mirroredFileName", file.mirroredFileName);
+    put(out, "originalPath", file.originalPath);
+    out.endObject();
+}
+
+void write(json::CompactWriter& out, const ClipboardRichTextMetadata& rich) {
+    out.beginObject();
+    putOptional(out, "htmlData", rich.htmlData);
+    putOptional(out, "rtfData", rich.rtfData);
+    putOptional(out, "rtfdData", rich.rtfdData);
+    out.endObject();
+}
+
+void write(json::CompactWriter& out, const ClipboardSourceApp& app) {
+    out.beginObject();
+    putOptional(out, "bundleIdentifier", app.bundleIdentifier);
+    put(out, "name", app.name);
+    if (app.remoteOrigin) {
+        out.key(QLatin1StringView("remoteOrigin"));
+        out.beginObject();
+        putOptional(out, "appName", app.remoteOrigin->appName);
+        put(out, "deviceName", app.remoteOrigin->deviceName);
+        putOptional(out, "platform", app.remoteOrigin->platform);
+        out.endObject();
+    }
+    out.endObject();
+}
+
+template <typename Record>
+void putRecord(json::CompactWriter& out, const char* key, const std::optional<Record>& value) {
+    if (value) {
+        out.key(QLatin1StringView(key));
+        write(out, *value);
+    }
+}
+
+} // namespace
+
+void ClipboardEntry::writeJson(json::CompactWriter& out) const {
+    out.beginObject();
+    put(out, "content", d->content);
+    put(out, "createdAt", d->createdAt);
+    put(out, "date", d->date);
+    putOptional(out, "declaredContentKind", d->declaredContentKind);
+    putOptional(out, "deletedAt", d->deletedAt);
+    putOptional(out, "expiresAt", d->expiresAt);
+    putRecord(out, "fileMetadata", d->fileMetadata);
+    put(out, "id", uuidUpperString(d->id));
+    put(out, "isPinned", d->isPinned);
+    putRecord(out, "richTextMetadata", d->richTextMetadata);
+    putRecord(out, "sourceApp", d->sourceApp);
+    put(out, "updatedAt", d->updatedAt);
+    out.endObject();
+}
+
 QByteArray ClipboardEntry::listToJson(const QList<ClipboardEntry>& entries) {
-    QJsonArray array;
+    qsizetype size = 2;
     for (const auto& entry : entries)
-        array.append(entry.toJson());
-    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+        size += entry.content().size() + 256;
+    json::CompactWriter out(size);
+    out.beginArray();
+    for (const auto& entry : entries)
+        entry.writeJson(out);
+    out.endArray();
+    return out.take();
 }
 
 bool operator==(const ClipboardEntry& left, const ClipboardEntry& right) {

@@ -13,6 +13,10 @@
 
 namespace zelko {
 
+namespace json {
+class CompactWriter;
+}
+
 // The device and app an entry came from when it arrived from another device.
 struct ClipboardRemoteOrigin {
     std::optional<QString> appName{};
@@ -143,8 +147,12 @@ public:
     static ClipboardEntry fromJson(const QJsonObject& object);
     QJsonObject toJson() const;
 
+    // The bytes of `toJson` in compact form, written without building the object.
+    void writeJson(json::CompactWriter& out) const;
+
     // A JSON array of entries, as the history file holds it. One bad entry fails the whole list.
     static QList<ClipboardEntry> listFromJson(const QByteArray& json);
+    // The same bytes as the compact QJsonDocument of the `toJson` objects.
     static QByteArray listToJson(const QList<ClipboardEntry>& entries);
 
     // All twelve fields; texts by canonical equivalence, dates exactly.

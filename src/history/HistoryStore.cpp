@@ -88,8 +88,13 @@ std::optional<QByteArray> HistoryStore::seal(const QList<ClipboardEntry>& entrie
     const std::optional<QByteArray> key = encryptionKey();
     if (!key)
         return std::nullopt;
+    return sealWithKey(*key, entries);
+}
+
+std::optional<QByteArray> HistoryStore::sealWithKey(const QByteArray& key,
+                                                    const QList<ClipboardEntry>& entries) {
     try {
-        return crypto::aesGcmSeal(*key, ClipboardEntry::listToJson(entries)).combined();
+        return crypto::aesGcmSeal(key, ClipboardEntry::listToJson(entries)).combined();
     } catch (const crypto::CryptoError& error) {
         qCWarning(lcHistory, "The history could not be sealed: %s", error.what());
         return std::nullopt;
@@ -252,10 +257,10 @@ void HistoryStore::save(const QList<ClipboardEntry>& entries) {
         return;
     if (!recoverDeferredEntries())
         return;
-    const std::optional<QByteArray> sealed = seal(m_cache);
-    if (!sealed)
+    const std::optional<QByteArray> historyKey = encryptionKey();
+    if (!historyKey)
         return;
-    enqueueWrite(*sealed);
+    enqueueSealedWrite(*historyKey, m_cache);
     if (m_legacyAwaitingFile) {
         waitForPendingWrites();
         if (m_lastWriteSucceeded->load()) {
@@ -271,13 +276,31 @@ bool HistoryStore::writeNow(const QByteArray& sealed) {
     return m_lastWriteSucceeded->load();
 }
 
+namespace {
+
+bool writeHistoryFile(const QString& root, const QString& path, const QByteArray& sealed) {
+    const bool written = createPrivateFolder(root) && writePrivateFileAtomically(path, sealed);
+    if (!written)
+        qCWarning(lcHistory, "The history file could not be written; the next save tries again");
+    return written;
+}
+
+} // namespace
+
 void HistoryStore::enqueueWrite(const QByteArray& sealed) {
     m_ioQueue->enqueue([root = *m_storageRoot, path = *m_fileURL, sealed, succeeded = m_lastWriteSucceeded] {
-        const bool written = createPrivateFolder(root) && writePrivateFileAtomically(path, sealed);
-        if (!written)
-            qCWarning(lcHistory, "The history file could not be written; the next save tries again");
-        succeeded->store(written);
+        succeeded->store(writeHistoryFile(root, path, sealed));
     });
+}
+
+void HistoryStore::enqueueSealedWrite(const QByteArray& key, const QList<ClipboardEntry>& entries) {
+    // Entries are immutable and shared: the queue encodes and seals its own snapshot of the list
+    // while the main thread goes on.
+    m_ioQueue->enqueue(
+        [root = *m_storageRoot, path = *m_fileURL, key, entries, succeeded = m_lastWriteSucceeded] {
+            const std::optional<QByteArray> sealed = sealWithKey(key, entries);
+            succeeded->store(sealed && writeHistoryFile(root, path, *sealed));
+        });
 }
 
 void HistoryStore::waitForPendingWrites() {

@@ -67,6 +67,8 @@ private:
     QList<ClipboardEntry> loadLegacy();
     std::optional<QByteArray> encryptionKey() const;
     std::optional<QByteArray> seal(const QList<ClipboardEntry>& entries) const;
+    // Encodes and seals; any thread.
+    static std::optional<QByteArray> sealWithKey(const QByteArray& key, const QList<ClipboardEntry>& entries);
     OpenResult open(const QByteArray& bytes) const;
     static OpenResult openWithKey(const QByteArray& key, const QByteArray& bytes);
     bool recoverDeferredEntries();
@@ -75,6 +77,8 @@ private:
     bool setAside(const QByteArray& bytes, const QString& reason);
     bool writeNow(const QByteArray& sealed);
     void enqueueWrite(const QByteArray& sealed);
+    // Encodes, seals and writes `entries` on the queue.
+    void enqueueSealedWrite(const QByteArray& key, const QList<ClipboardEntry>& entries);
 
     UserDefaults& m_defaults;
     const SecureItemStore& m_secureItems;

@@ -49,6 +49,39 @@ TEST(TextCanonical, CanonicalFormIsPrecomposed) {
     EXPECT_EQ(canonical(decomposedE).size(), 4);
 }
 
+TEST(TextCanonical, LongRunsOfMarksAreReorderedThirtyAtATime) {
+    // "a" and 32,000 pairs of U+0301 (class 230) U+0316 (class 220), as a copied text gives them.
+    QByteArray bytes("a");
+    for (int i = 0; i < 32000; ++i)
+        bytes += "\xCC\x81\xCC\x96";
+    const QString marks = QString::fromUtf8(bytes);
+    const QString form = canonical(marks);
+
+    // Every 30 marks a combining grapheme joiner, and each block in canonical order: the first
+    // block's first acute joins the "a"; 64,000 marks leave a last block of 10.
+    const auto block = [](int pairs) {
+        return QString(pairs, QChar(0x0316)) + QString(pairs, QChar(0x0301));
+    };
+    QString expected = QChar(0x00E1) + QString(15, QChar(0x0316)) + QString(14, QChar(0x0301));
+    for (int i = 1; i < 64000 / 30; ++i)
+        expected += QChar(0x034F) + block(15);
+    expected += QChar(0x034F) + block(5);
+    EXPECT_EQ(form, expected);
+    EXPECT_EQ(canonical(form), form);
+    EXPECT_TRUE(canonicallyEqual(marks, form));
+
+    // Runs people write are reordered whole, as the Unicode canonical form has them.
+    for (const int length : {2, 29, 30}) {
+        QString run = QStringLiteral("e");
+        for (int i = 0; i < length; ++i)
+            run += QChar(i % 2 ? 0x0316 : 0x0301);
+        EXPECT_EQ(canonical(run), run.normalized(QString::NormalizationForm_C)) << length;
+    }
+    QString thirtyOne = QStringLiteral("x") + QString(31, QChar(0x0301));
+    EXPECT_EQ(canonical(thirtyOne),
+              QStringLiteral("x") + QString(30, QChar(0x0301)) + QChar(0x034F) + QChar(0x0301));
+}
+
 TEST(TextCanonical, KeysHashAndOrderByCanonicalForm) {
     QSet<CanonicalKey> qtSet{CanonicalKey(precomposedE), CanonicalKey(decomposedE)};
     EXPECT_EQ(qtSet.size(), 1);

@@ -73,6 +73,10 @@ TEST_F(HistoryStoreTest, TwoSavesOfOneListDifferButOpenTheSame) {
         writeFile(bytes);
         EXPECT_EQ(makeStore()->loadEntries(), entries);
     }
+    // Encoded and sealed off the main thread, the two plaintexts are the same bytes.
+    const QByteArray key = *storedKey();
+    EXPECT_EQ(crypto::aesGcmOpen(key, makeSealedBox(first)), crypto::aesGcmOpen(key, makeSealedBox(second)));
+    EXPECT_EQ(crypto::aesGcmOpen(key, makeSealedBox(first)), ClipboardEntry::listToJson(entries));
 }
 
 TEST_F(HistoryStoreTest, KeyIsMadeOnceAndKept) {

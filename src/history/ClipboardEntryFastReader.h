@@ -1,0 +1,16 @@
+#pragma once
+
+#include "history/ClipboardEntry.h"
+
+#include <QByteArray>
+#include <QList>
+#include <optional>
+
+namespace zelko {
+
+// The entries of the history's JSON array, read without building JSON objects first; none when
+// the input holds anything for the JSON-object reader to judge (any error, a repeated key, a
+// number or escape out of the ordinary), which then reads it and names what is wrong.
+std::optional<QList<ClipboardEntry>> readEntryListFast(const QByteArray& json);
+
+} // namespace zelko

@@ -1,0 +1,127 @@
+#include "capture/ClipboardEntryGrouping.h"
+#include "common/HistoryCorpus.h"
+#include "common/PlainClassification.h"
+
+#include <gtest/gtest.h>
+
+namespace zelko {
+namespace {
+
+using Profile = ClipboardEntryGroupingProfile;
+
+ClipboardEntry withDate(const ClipboardEntry& entry, double date) {
+    ClipboardEntry::Fields fields = entry.fields();
+    fields.date = Date(date);
+    return ClipboardEntry(std::move(fields));
+}
+
+QList<ClipboardEntry> corpusWithEdges() {
+    QList<ClipboardEntry> entries = corpus::HistoryCorpus(11).entries(1500);
+    // Neighbours that the fast paths treat apart: line breaks, marks, texts without words.
+    const QStringList edges{QStringLiteral("ab\r\ncd"),
+                            QStringLiteral("ab\rcd"),
+                            QStringLiteral("ab\r\nce"),
+                            QStringLiteral("!!"),
+                            QStringLiteral("!?"),
+                            QStringLiteral("cafe\u0301 au lait"),
+                            QStringLiteral("caf\u00e9 au lait"),
+                            QStringLiteral("12\r\n34"),
+                            QStringLiteral("12\r34"),
+                            QStringLiteral("\u0661\u0662\u0663"),
+                            QStringLiteral("//example.com/a"),
+                            QStringLiteral("//example.com/b"),
+                            QStringLiteral("x://host/"),
+                            QStringLiteral("x://host/y"),
+                            QStringLiteral("\u0130stanbul notes"),
+                            QStringLiteral("\u0130STANBUL NOTES")};
+    double date = 0;
+    for (const QString& text : edges) {
+        ClipboardEntry::Fields fields;
+        fields.id = QUuid::createUuid();
+        fields.content = text;
+        fields.date = Date(date -= 1);
+        entries.append(ClipboardEntry(std::move(fields)));
+    }
+    return entries;
+}
+
+// The grouping builds only the parts of a profile that the kind compares, and splits simple
+// texts without the character analysis; the runs it finds are those of the plain profiles.
+TEST(ClipboardEntryGroupingFastPaths, RunsAgreeWithThePlainProfiles) {
+    const QList<ClipboardEntry> entries = corpusWithEdges();
+    ClipboardEntryGroupingProfileCache cache;
+    const QList<ClipboardEntryGroup> groups = groupSimilarEntries(entries, content_kind::kindOf, cache);
+
+    QList<qsizetype> plainSizes;
+    ClipboardContentKind lastKind = plain::classifyText(entries.first().content());
+    plainSizes.append(1);
+    for (qsizetype i = 1; i < entries.size(); ++i) {
+        const ClipboardContentKind kind = plain::classifyText(entries[i].content());
+        const bool joins = kind == lastKind &&
+                           std::abs(entries[i].date().secondsSince(entries[i - 1].date())) <= 75 &&
+                           plain::Profile::isSimilar(plain::Profile(entries[i].content()),
+                                                     plain::Profile(entries[i - 1].content()), kind);
+        lastKind = kind;
+        if (joins)
+            ++plainSizes.last();
+        else
+            plainSizes.append(1);
+    }
+    QList<qsizetype> sizes;
+    for (const auto& group : groups)
+        sizes.append(group.entries.size());
+    EXPECT_EQ(sizes, plainSizes);
+    EXPECT_LT(sizes.size(), entries.size()); // the corpus has runs to find
+}
+
+// Every neighbouring pair, as if copied in the same second: the similarity of each kind, the
+// fields of full profiles and the prefix ratio are those of the plain profiles.
+TEST(ClipboardEntryGroupingFastPaths, NeighboursCompareAsThePlainProfilesDo) {
+    const QList<ClipboardEntry> entries = corpusWithEdges();
+    for (qsizetype i = 1; i < entries.size(); ++i) {
+        const ClipboardEntry& a = entries[i - 1];
+        const ClipboardEntry& b = entries[i];
+        SCOPED_TRACE(a.content().left(60).toStdString() + " / " + b.content().left(60).toStdString());
+        const plain::Profile plainA(a.content());
+        const plain::Profile plainB(b.content());
+        const ClipboardContentKind kind = plain::classifyText(b.content());
+        for (const auto declared : {ClipboardContentKind::url, ClipboardContentKind::code,
+                                    ClipboardContentKind::number, ClipboardContentKind::text}) {
+            // Both declared of one kind, so the kind's comparison decides.
+            QList<ClipboardEntry> pair{withDate(a, 0), withDate(b, 0)};
+            ClipboardEntryGroupingProfileCache cache;
+            const auto groups = groupSimilarEntries(
+                pair, [declared](const ClipboardEntry&) { return declared; }, cache);
+            EXPECT_EQ(groups.size() == 1, plain::Profile::isSimilar(plainA, plainB, declared))
+                << content_kind::rawValue(declared).toStdString();
+        }
+        if (kind == ClipboardContentKind::files)
+            continue;
+        const Profile fastA(a.content());
+        const Profile fastB(b.content());
+        EXPECT_EQ(fastB.urlHost, plainB.urlHost);
+        EXPECT_EQ(fastB.digits, plainB.digits);
+        EXPECT_EQ(fastB.digitPattern, plainB.digitPattern);
+        EXPECT_EQ(fastB.digitsLength, plainB.digitsLength);
+        EXPECT_EQ(fastB.codeSignature, plainB.codeSignature);
+        EXPECT_EQ(fastB.significantWords, plainB.significantWords);
+        EXPECT_EQ(fastB.normalizedPrefix, plainB.normalizedPrefix);
+        EXPECT_EQ(fastB.contentLength, plainB.contentLength);
+        EXPECT_DOUBLE_EQ(Profile::prefixRatio(fastA, fastB), plain::Profile::prefixRatio(plainA, plainB));
+    }
+}
+
+TEST(ClipboardEntryGroupingFastPaths, ProfilesHoldOnlyThePartsAsked) {
+    Profile profile(QStringLiteral("https://example.com/12-the-meeting"), Profile::hostPart);
+    EXPECT_EQ(profile.urlHost, QStringLiteral("example.com"));
+    EXPECT_TRUE(profile.digits.isEmpty());
+    EXPECT_TRUE(profile.significantWords.isEmpty());
+    profile.complete(Profile::digitsPart | Profile::wordsPart);
+    EXPECT_EQ(profile.digits, QStringLiteral("12"));
+    EXPECT_TRUE(profile.significantWords.contains(QStringLiteral("meeting")));
+    EXPECT_TRUE(profile.codeSignature.isEmpty());
+    EXPECT_EQ(profile.parts, unsigned(Profile::hostPart | Profile::digitsPart | Profile::wordsPart));
+}
+
+} // namespace
+} // namespace zelko

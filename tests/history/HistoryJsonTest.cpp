@@ -1,0 +1,208 @@
+#include "common/HistoryCorpus.h"
+#include "foundation/Json.h"
+#include "history/ClipboardEntry.h"
+#include "history/ClipboardEntryFastReader.h"
+#include "history/HistoryStoreFixture.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+using namespace zelko;
+
+namespace {
+
+QByteArray documentBytes(const QList<ClipboardEntry>& entries) {
+    QJsonArray array;
+    for (const ClipboardEntry& entry : entries)
+        array.append(entry.toJson());
+    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+}
+
+// Texts whose escapes and encodings differ most between writers.
+QStringList awkwardTexts() {
+    QString controls;
+    for (char16_t c = 0; c < 0x20; ++c)
+        controls += QChar(c);
+    return {controls + QStringLiteral("\x7f\"\\/"),
+            QString(QChar(0xD800)) + QStringLiteral("x") + QChar(0xDC00), // lone surrogates
+            QStringLiteral("end ") + QChar(0xD83D),
+            QStringLiteral("\u2028\u2029\u00a0\ufeff\uffff"),
+            QStringLiteral("\U0001F600\U0010FFFF"),
+            QStringLiteral("caf\u00e9 cafe\u0301 \u043d\u043e\u043c\u0435\u0440 \u4f1a\u8bae"),
+            QString()};
+}
+
+} // namespace
+
+// The history file is written value by value; its bytes are those of the QJsonDocument of the
+// entries' JSON objects, for every kind of entry, text and number.
+TEST(HistoryJsonWriter, WritesTheBytesOfTheJsonDocument) {
+    QList<ClipboardEntry> entries = zelko::testing::entriesOfEveryKind();
+    entries += corpus::HistoryCorpus(5).entries(400);
+    const double dates[] = {0.0,
+                            -0.0,
+                            0.1,
+                            -5.0,
+                            820000000.0,
+                            820000000.123456,
+                            9007199254740992.0,
+                            9007199254740994.0,
+                            -9007199254740994.0,
+                            1e16,
+                            1e21,
+                            1.5e-7,
+                            5e-324,
+                            1.7976931348623157e308};
+    const QStringList texts = awkwardTexts();
+    for (qsizetype i = 0; i < qsizetype(std::size(dates)); ++i) {
+        ClipboardEntry::Fields fields = entries[i % entries.size()].fields();
+        fields.id = QUuid::createUuid();
+        fields.content = texts[i % texts.size()];
+        fields.date = Date(dates[i]);
+        fields.createdAt = Date(-dates[i]);
+        fields.expiresAt = Date(dates[std::size(dates) - 1 - i]);
+        fields.declaredContentKind = texts[(i + 1) % texts.size()];
+        fields.sourceApp =
+            ClipboardSourceApp{texts[(i + 2) % texts.size()], texts[(i + 3) % texts.size()],
+                               ClipboardRemoteOrigin{std::nullopt, texts[(i + 4) % texts.size()],
+                                                     texts[(i + 5) % texts.size()]}};
+        fields.fileMetadata = ClipboardFileMetadata{texts[i % texts.size()],
+                                                    std::nullopt,
+                                                    QStringLiteral("public.data"),
+                                                    i % 2 ? std::numeric_limits<qint64>::max()
+                                                          : std::numeric_limits<qint64>::min(),
+                                                    QStringLiteral("/tmp/x"),
+                                                    std::nullopt,
+                                                    std::nullopt,
+                                                    i % 2 == 0,
+                                                    i % 3 == 0,
+                                                    false};
+        entries.append(ClipboardEntry(std::move(fields)));
+    }
+
+    const QByteArray written = ClipboardEntry::listToJson(entries);
+    EXPECT_EQ(written, documentBytes(entries));
+    EXPECT_EQ(ClipboardEntry::listToJson({}), QByteArray("[]"));
+    // Two writes of one list are the same bytes.
+    EXPECT_EQ(ClipboardEntry::listToJson(entries), written);
+}
+
+TEST(HistoryJsonWriter, NumbersAndNestingAsTheDocumentWritesThem) {
+    const double numbers[] = {0.5, -0.0, 3.0, 1e300, 2e-308, std::nan(""), INFINITY, -INFINITY, 12345678.9};
+    json::CompactWriter writer;
+    writer.beginArray();
+    QJsonArray array;
+    for (const double number : numbers) {
+        writer.value(number);
+        array.append(number);
+    }
+    writer.beginObject();
+    writer.key(QLatin1StringView("a"));
+    writer.beginArray();
+    writer.endArray();
+    writer.key(QLatin1StringView("b"));
+    writer.value(true);
+    writer.endObject();
+    array.append(QJsonObject{{QStringLiteral("a"), QJsonArray()}, {QStringLiteral("b"), true}});
+    writer.endArray();
+    EXPECT_EQ(writer.take(), QJsonDocument(array).toJson(QJsonDocument::Compact));
+}
+
+namespace {
+
+// The entries as the JSON-object reader reads them; none where it refuses the input.
+std::optional<QList<ClipboardEntry>> readThroughObjects(const QByteArray& json) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray())
+        return std::nullopt;
+    QList<ClipboardEntry> entries;
+    try {
+        for (const QJsonValue& value : document.array()) {
+            if (!value.isObject())
+                return std::nullopt;
+            entries.append(ClipboardEntry::fromJson(value.toObject()));
+        }
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+    return entries;
+}
+
+// Fields compared exactly (texts too), which entry equality does by canonical equivalence.
+void expectSameEntries(const QList<ClipboardEntry>& a, const QList<ClipboardEntry>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i], b[i]);
+        EXPECT_EQ(a[i].content(), b[i].content());
+        EXPECT_EQ(a[i].date().secondsSinceReferenceDate(), b[i].date().secondsSinceReferenceDate());
+    }
+}
+
+} // namespace
+
+// The history file is read straight into entries; what that reader accepts it reads as the
+// JSON-object reader does, and it leaves everything unusual to that reader.
+TEST(HistoryJsonReader, ReadsAsTheObjectReaderDoes) {
+    QList<ClipboardEntry> entries = zelko::testing::entriesOfEveryKind();
+    entries += corpus::HistoryCorpus(6).entries(300);
+    const QByteArray written = ClipboardEntry::listToJson(entries);
+    const auto fast = readEntryListFast(written);
+    ASSERT_TRUE(fast);
+    expectSameEntries(*fast, *readThroughObjects(written));
+
+    const QByteArray entry =
+        R"({"id":"6B1F0C1E-2B6A-4E43-9D4B-2F7D1A0C9E11","date":1,"isPinned":false,"content":)";
+    const QList<QByteArray> inputs{
+        "[]",
+        " [ ] ",
+        "{}",
+        "[1]",
+        "[" + entry + "\"a\"}]",
+        "[" + entry + "\"a\",\"content\":\"b\"}]",                     // a key twice
+        "[" + entry + "null}]",                                        // a required key null
+        "[" + entry + "\"a\",\"createdAt\":null,\"sourceApp\":null}]", // optional nulls
+        "[" + entry + "\"\\ud800\"}]",                                 // a lone surrogate
+        "[" + entry + "\"\\ud83d\\ude00 \\u00e9\\n\"}]",               // escapes
+        "[" + entry + "\"\xff\"}]",                                    // not UTF-8
+        "[" + entry + "\"a\",\"c\\u006fntent\":\"b\"}]",               // an escaped key
+        "[" + entry + "\"a\",\"extra\":[[[{\"x\":01}]]]}]",            // a bad unknown value
+        "[" + entry + "\"a\",\"extra\":{\"deep\":[1,2,{\"x\":null}]}}]",
+        "[" + entry + "\"a\"}] x",
+        "\xEF\xBB\xBF[" + entry + "\"a\"}]",
+        "[" + entry + "\"a\",\"updatedAt\":1e3,\"deletedAt\":-0,\"expiresAt\":18446744073709551615}]",
+        "[" + entry + "\"a\",\"updatedAt\":1e400}]",
+        "[" + entry + "\"a\",\"updatedAt\":\"1\"}]",
+        "[" + entry +
+            R"("a","fileMetadata":{"displayName":"d","originalPath":"/p","isReferenceOnly":true,"isImage":false,"isVideo":false,"fileSizeBytes":1e3}}])",
+        "[" + entry +
+            R"("a","fileMetadata":{"displayName":"d","originalPath":"/p","isReferenceOnly":true,"isImage":false,"isVideo":false,"fileSizeBytes":1.5}}])",
+        "[" + entry +
+            R"("a","fileMetadata":{"displayName":"d","originalPath":"/p","isReferenceOnly":true,"isImage":false,"isVideo":false,"fileSizeBytes":9223372036854775807}}])",
+        "[" + entry +
+            R"("a","fileMetadata":{"displayName":"d","originalPath":"/p","isReferenceOnly":true,"isImage":false}}])",
+        "[" + entry + R"("a","richTextMetadata":{"htmlData":"QUJD","rtfData":"QUJ"}}])",
+        "[" + entry + R"("a","sourceApp":{"name":"n","remoteOrigin":{"deviceName":"d","platform":null}}}])",
+        "[" + entry + R"("a","sourceApp":{"remoteOrigin":{"deviceName":"d"}}}])",
+        R"([{"id":"not a uuid","date":1,"isPinned":false,"content":"a"}])",
+        QByteArray(600, '[') + QByteArray(600, ']'),
+    };
+    for (const QByteArray& input : inputs) {
+        SCOPED_TRACE(input.left(200).toStdString());
+        const auto byObjects = readThroughObjects(input);
+        const auto straight = readEntryListFast(input);
+        if (!byObjects)
+            EXPECT_FALSE(straight);
+        else if (straight)
+            expectSameEntries(*straight, *byObjects);
+        // Either way the list reader gives what the object reader gives.
+        if (byObjects)
+            expectSameEntries(ClipboardEntry::listFromJson(input), *byObjects);
+        else
+            EXPECT_THROW(ClipboardEntry::listFromJson(input), JsonError);
+    }
+}
