@@ -1,6 +1,6 @@
 #include "account/ZelkoAccountAPIError.h"
 
-#include "app/AppLanguageController.h"
+#include "foundation/AppLocaleState.h"
 
 namespace zelko {
 

@@ -1,7 +1,7 @@
 #include "account/ZelkoAccountCoordinator.h"
 
 #include "account/ZelkoAccountAPIError.h"
-#include "app/AppLanguageController.h"
+#include "foundation/AppLocaleState.h"
 #include "foundation/Crypto.h"
 #include "foundation/Log.h"
 #include "foundation/Scheduler.h"

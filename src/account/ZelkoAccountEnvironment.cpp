@@ -1,6 +1,6 @@
 #include "account/ZelkoAccountEnvironment.h"
 
-#include "app/AppLanguageController.h"
+#include "foundation/AppLocaleState.h"
 #include "platform/AppIdentity.h"
 
 #include <QSysInfo>

@@ -3,7 +3,7 @@
 #include "account/SecureItemAccountItems.h"
 #include "account/ZelkoAccountCoordinator.h"
 #include "account/ZelkoServerEndpoints.h"
-#include "app/AppLanguageController.h"
+#include "foundation/AppLocaleState.h"
 #include "platform/linux/BrowserWebAuthenticationSession.h"
 #include "platform/linux/DBusUrlHandoff.h"
 #include "platform/linux/DesktopUrlOpener.h"

@@ -1,6 +1,7 @@
 #include "app/AppLanguage.h"
 
-#include "app/AppLocale.h"
+#include "foundation/AppLocale.h"
+#include "foundation/AppLocaleState.h"
 
 namespace zelko {
 
@@ -55,37 +56,6 @@ AppLanguage appLanguageMatching(const std::optional<QString>& identifier) {
     if (preferred.isEmpty())
         return AppLanguage::System;
     return appLanguageFromRawValue(preferred.first()).value_or(AppLanguage::System);
-}
-
-const QStringList& supportedLocalizations() {
-    static const QStringList supported{QStringLiteral("en"), QStringLiteral("pt-BR"), QStringLiteral("es"),
-                                       QStringLiteral("fr"), QStringLiteral("ru")};
-    return supported;
-}
-
-QStringList preferredLocalizations(const QStringList& preferences, const QStringList& available) {
-    for (const QString& preference : preferences) {
-        const AppLocale wanted = AppLocale::fromIdentifier(preference);
-        if (wanted.languageCode.isEmpty())
-            continue;
-        QStringList exact, languageOnly, sameLanguage;
-        for (const QString& candidate : available) {
-            const AppLocale offered = AppLocale::fromIdentifier(candidate);
-            if (offered.languageCode != wanted.languageCode)
-                continue;
-            if (offered == wanted)
-                exact.append(candidate);
-            else if (offered.regionCode.isEmpty() &&
-                     (offered.scriptCode.isEmpty() || offered.scriptCode == wanted.scriptCode))
-                languageOnly.append(candidate);
-            else
-                sameLanguage.append(candidate);
-        }
-        const QStringList served = exact + languageOnly + sameLanguage;
-        if (!served.isEmpty())
-            return served;
-    }
-    return {};
 }
 
 } // namespace zelko

@@ -24,13 +24,4 @@ std::optional<QString> appLanguageLocaleIdentifier(AppLanguage language);
 // `System` for none or for a language the program is not translated into.
 AppLanguage appLanguageMatching(const std::optional<QString>& identifier);
 
-// The localisations the program ships, in case order: "en", "pt-BR", "es", "fr", "ru".
-const QStringList& supportedLocalizations();
-
-// The entries of `available` that best serve the preference list, best first: for the first
-// preference that any of them serves, an exact match, else one of the same language with no
-// region, else one of the same language. Empty when no preference is served.
-QStringList preferredLocalizations(const QStringList& preferences,
-                                   const QStringList& available = supportedLocalizations());
-
 } // namespace zelko

@@ -78,7 +78,8 @@ AppServices::AppServices(Platform platform) : m_platform(platform), m_members(st
         m.userDefaults = std::make_unique<JsonFileUserDefaults>(
             m.storagePaths->configDirectory() + QLatin1Char('/') + JsonFileUserDefaults::fileName(),
             *m.scheduler);
-        languageEnvironment = AppLanguageEnvironment::system(m.userDefaults.get());
+        languageEnvironment =
+            AppLanguageEnvironment::system(m.userDefaults->stringArrayValue(appleLanguagesKey()));
         m.keychain = makeSystemKeychain(m.storagePaths->applicationSupportDirectory());
         m.pasteboard = std::make_unique<QtClipboardPasteboard>();
         m.windowList = std::make_unique<X11WindowList>();

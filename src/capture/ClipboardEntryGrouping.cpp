@@ -1,6 +1,6 @@
 #include "capture/ClipboardEntryGrouping.h"
 
-#include "app/AppLanguageController.h"
+#include "foundation/AppLocaleState.h"
 #include "foundation/Text.h"
 
 #include <QUrl>

@@ -1,6 +1,6 @@
 #include "capture/ClipboardMonitor.h"
 
-#include "app/AppLanguageController.h"
+#include "foundation/AppLocaleState.h"
 #include "foundation/Hashing.h"
 #include "foundation/Text.h"
 #include "platform/Pasteboard.h"

@@ -1,6 +1,6 @@
 #include "capture/ClipboardPasteboardWriter.h"
 
-#include "app/AppLanguageController.h"
+#include "foundation/AppLocaleState.h"
 #include "foundation/Text.h"
 
 #include <QBuffer>

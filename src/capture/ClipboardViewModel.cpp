@@ -1,10 +1,10 @@
 #include "capture/ClipboardViewModel.h"
 
-#include "app/AppLanguageController.h"
 #include "capture/BackgroundRunner.h"
 #include "capture/ClipboardFilter.h"
 #include "capture/FloatingPastePresenter.h"
 #include "capture/SmartPasteCandidates.h"
+#include "foundation/AppLocaleState.h"
 #include "foundation/Log.h"
 #include "foundation/Uuid.h"
 #include "history/AppTargetIdentity.h"

@@ -1,6 +1,6 @@
-#include "app/AppLanguageController.h"
 #include "capture/ClipboardViewModel.h"
 #include "cloud/ZelkoCloudPayload.h"
+#include "foundation/AppLocaleState.h"
 #include "foundation/Log.h"
 
 #include <algorithm>

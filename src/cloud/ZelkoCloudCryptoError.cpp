@@ -1,6 +1,6 @@
 #include "cloud/ZelkoCloudCryptoError.h"
 
-#include "app/AppLanguageController.h"
+#include "foundation/AppLocaleState.h"
 
 namespace zelko {
 

@@ -1,6 +1,6 @@
 #include "cloud/ZelkoCloudFileSizeLimitsEditorModel.h"
 
-#include "app/AppLanguageController.h"
+#include "foundation/AppLocaleState.h"
 #include "platform/UserDefaults.h"
 
 namespace zelko {

@@ -1,7 +1,7 @@
 #include "cloud/ZelkoCloudKitFileCipher.h"
 
-#include "app/AppLanguageController.h"
 #include "cloud/ZelkoCloudCryptoConstants.h"
+#include "foundation/AppLocaleState.h"
 #include "foundation/Crypto.h"
 #include "foundation/Uuid.h"
 

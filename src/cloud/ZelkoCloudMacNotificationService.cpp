@@ -1,6 +1,6 @@
 #include "cloud/ZelkoCloudMacNotificationService.h"
 
-#include "app/AppLanguageController.h"
+#include "foundation/AppLocaleState.h"
 #include "foundation/Log.h"
 #include "foundation/Scheduler.h"
 #include "foundation/Text.h"

@@ -1,6 +1,6 @@
 #include "cloud/ZelkoCloudStatus.h"
 
-#include "app/AppLanguageController.h"
+#include "foundation/AppLocaleState.h"
 #include "foundation/Text.h"
 
 namespace zelko {

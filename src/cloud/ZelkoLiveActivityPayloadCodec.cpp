@@ -1,8 +1,8 @@
 #include "cloud/ZelkoLiveActivityPayloadCodec.h"
 
-#include "app/AppLanguageController.h"
 #include "cloud/ZelkoCloudPayload.h"
 #include "cloud/ZelkoLiveActivityPresentation.h"
+#include "foundation/AppLocaleState.h"
 #include "foundation/Crypto.h"
 #include "foundation/Json.h"
 #include "foundation/Uuid.h"

@@ -1,6 +1,6 @@
 #include "history/ClipboardContentKind.h"
 
-#include "app/AppLanguageController.h"
+#include "foundation/AppLocaleState.h"
 #include "foundation/Text.h"
 #include "history/ClipboardEntry.h"
 #include "platform/UserDefaults.h"

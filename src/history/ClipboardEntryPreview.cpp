@@ -1,6 +1,6 @@
 #include "history/ClipboardEntryPreview.h"
 
-#include "app/AppLanguageController.h"
+#include "foundation/AppLocaleState.h"
 #include "foundation/Text.h"
 #include "history/ClipboardEntry.h"
 

@@ -1,8 +1,8 @@
 #include "settings/DevicesSettingsView.h"
 
 #include "account/ZelkoAccountCoordinator.h"
-#include "app/AppLanguageController.h"
 #include "cloud/ZelkoCloudEncryptionState.h"
+#include "foundation/AppLocaleState.h"
 
 #include <QRegularExpression>
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "settings/SettingsAppText.h"
 
-#include "app/AppLanguageController.h"
+#include "foundation/AppLanguageNotifier.h"
+#include "foundation/AppLocaleState.h"
 
 namespace zelko {
 

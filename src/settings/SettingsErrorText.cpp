@@ -1,6 +1,6 @@
 #include "settings/SettingsErrorText.h"
 
-#include "app/AppLanguageController.h"
+#include "foundation/AppLocaleState.h"
 #include "foundation/Text.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "settings/SettingsSection.h"
 
-#include "app/AppLanguageController.h"
+#include "foundation/AppLocaleState.h"
 
 namespace zelko {
 

@@ -1,7 +1,8 @@
 #include "settings/SettingsView.h"
 
 #include "account/ZelkoAccountCoordinator.h"
-#include "app/AppLanguageController.h"
+#include "foundation/AppLanguageNotifier.h"
+#include "foundation/AppLocaleState.h"
 #include "foundation/Scheduler.h"
 #include "settings/SettingsNewFeatureState.h"
 

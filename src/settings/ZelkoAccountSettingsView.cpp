@@ -1,7 +1,8 @@
 #include "settings/ZelkoAccountSettingsView.h"
 
 #include "account/ZelkoAccountCoordinator.h"
-#include "app/AppLanguageController.h"
+#include "foundation/AppLanguageNotifier.h"
+#include "foundation/AppLocaleState.h"
 #include "foundation/Scheduler.h"
 #include "settings/SettingsToastCenter.h"
 

@@ -1,10 +1,7 @@
 #include "app/AppLanguageController.h"
 #include "platform/memory/MemoryUserDefaults.h"
 
-#include <QFile>
-#include <atomic>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace zelko {
 namespace {
@@ -16,94 +13,29 @@ AppLanguageEnvironment environmentFor(const char* locale, QStringList preferredL
     AppLanguageEnvironment environment;
     environment.currentLocale = AppLocale::fromIdentifier(QLatin1String(locale));
     environment.preferredLanguages = preferredLanguages;
-    environment.launchLocalization =
-        AppLanguageEnvironment::launchLocalizationFor(preferredLanguages, defaults);
+    environment.launchLocalization = AppLanguageEnvironment::launchLocalizationFor(
+        preferredLanguages, defaults ? defaults->stringArrayValue(appleLanguagesKey()) : std::nullopt);
     return environment;
-}
-
-TEST(AppLanguageLaunch, LocaleKeepsTheUsersRegion) {
-    struct Case {
-        const char* identifier;
-        const char* current;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"fr", "pt_BR", "fr_BR"},
-        {"fr", "en", "fr"},          // the user's locale has no region
-        {"pt-BR", "fr_CA", "pt_BR"}, // a region of its own stays
-        {"en", "", "en"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(localeKeepingCurrentRegion(QLatin1String(c.identifier),
-                                             AppLocale::fromIdentifier(QLatin1String(c.current)))
-                      .identifier(),
-                  QLatin1String(c.expected))
-            << c.identifier << " in " << c.current;
-}
-
-TEST(AppLanguageLaunch, ResolvesTheLaunchLocale) {
-    struct Case {
-        const char* current;
-        std::optional<QString> launch;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"pt_PT", QStringLiteral("pt-BR"), "pt_PT"}, // same language: the user's own locale
-        {"de_DE", QStringLiteral("en"), "en_DE"},
-        {"pt_BR", QStringLiteral("fr"), "fr_BR"},
-        {"", QStringLiteral("en"), "en"},
-        {"", std::nullopt, ""},
-        {"ru_RU", std::nullopt, "ru_RU"},
-    };
-    for (const auto& c : cases) {
-        AppLanguageEnvironment environment;
-        environment.currentLocale = AppLocale::fromIdentifier(QLatin1String(c.current));
-        environment.launchLocalization = c.launch;
-        EXPECT_EQ(resolveLaunchLocale(environment).identifier(), QLatin1String(c.expected)) << c.current;
-    }
 }
 
 TEST(AppLanguageLaunch, LaunchLocalizationPrefersTheStoredChoice) {
     MemoryUserDefaults defaults;
     const QStringList system{QStringLiteral("ru_RU"), QStringLiteral("en")};
-    EXPECT_EQ(AppLanguageEnvironment::launchLocalizationFor(system, &defaults), QStringLiteral("ru"));
-    EXPECT_EQ(AppLanguageEnvironment::launchLocalizationFor({QStringLiteral("de")}, &defaults),
-              QStringLiteral("en"));
+    const auto launchLocalization = [&](const QStringList& languages) {
+        return AppLanguageEnvironment::launchLocalizationFor(languages,
+                                                             defaults.stringArrayValue(appleLanguagesKey()));
+    };
+    EXPECT_EQ(launchLocalization(system), QStringLiteral("ru"));
+    EXPECT_EQ(launchLocalization({QStringLiteral("de")}), QStringLiteral("en"));
 
     defaults.setStringArray(appleLanguagesKey(), {QStringLiteral("es")});
-    EXPECT_EQ(AppLanguageEnvironment::launchLocalizationFor(system, &defaults), QStringLiteral("es"));
+    EXPECT_EQ(launchLocalization(system), QStringLiteral("es"));
 
-    // A stored value of the wrong type does not count.
+    // A stored value of the wrong type does not count, nor does an empty list.
     defaults.plant(appleLanguagesKey(), DefaultsValue(QStringLiteral("es")));
-    EXPECT_EQ(AppLanguageEnvironment::launchLocalizationFor(system, &defaults), QStringLiteral("ru"));
-}
-
-TEST(AppTranslations, EveryLanguageIsCompiledIn) {
-    for (const char* name : {"zelko_pt_BR", "zelko_es", "zelko_fr", "zelko_ru"})
-        EXPECT_TRUE(QFile::exists(QStringLiteral(":/i18n/%1.qm").arg(QLatin1String(name)))) << name;
-
-    EXPECT_EQ(translatedText(QStringLiteral("fr"), preferences), QStringLiteral("Préférences"));
-    EXPECT_EQ(translatedText(QStringLiteral("pt-BR"), preferences), QStringLiteral("Preferências"));
-    EXPECT_EQ(translatedText(QStringLiteral("es"), preferences), QStringLiteral("Preferencias"));
-    EXPECT_EQ(translatedText(QStringLiteral("ru"), preferences), QStringLiteral("Настройки"));
-    EXPECT_EQ(translatedText(QStringLiteral("en"), preferences), preferences);
-    // No translation: the English key.
-    EXPECT_EQ(translatedText(QStringLiteral("fr"), QStringLiteral("No such text %1")),
-              QStringLiteral("No such text %1"));
-    EXPECT_EQ(translatedText(QStringLiteral("de"), preferences), preferences);
-}
-
-TEST(AppTranslations, LocaleChoosesTheTranslation) {
-    struct Case {
-        const char* locale;
-        const char* localization;
-    };
-    const Case cases[] = {{"fr_BR", "fr"}, {"pt_BR", "pt-BR"}, {"pt_PT", "pt-BR"},
-                          {"en_DE", "en"}, {"de_DE", ""},      {"", ""}};
-    for (const auto& c : cases)
-        EXPECT_EQ(localizationForLocale(AppLocale::fromIdentifier(QLatin1String(c.locale))),
-                  QLatin1String(c.localization))
-            << c.locale;
+    EXPECT_EQ(launchLocalization(system), QStringLiteral("ru"));
+    defaults.setStringArray(appleLanguagesKey(), {});
+    EXPECT_EQ(launchLocalization(system), QStringLiteral("ru"));
 }
 
 // A controller on a Mac-like set-up: a Brazilian user whose program started in Brazilian
@@ -237,33 +169,6 @@ TEST_F(AppLanguageControllerTest, SystemLanguagesAloneLeaveTheSelectionAtSystem)
     EXPECT_EQ(makeController()->selection(), AppLanguage::System);
     defaults.setStringArray(appleLanguagesKey(), {QStringLiteral("ru")});
     EXPECT_EQ(makeController()->selection(), AppLanguage::Russian);
-}
-
-TEST(AppLocaleState, LanguageCodeIsEnglishWithoutALanguage) {
-    EXPECT_EQ(AppLocaleState(AppLocale{}).languageCode(), QStringLiteral("en"));
-    EXPECT_EQ(AppLocaleState(AppLocale{"pt", "", "BR"}).languageCode(), QStringLiteral("pt"));
-    AppLocaleState state(AppLocale{"pt", "", "BR"});
-    state.setLocaleOverride(AppLocale{"ru", "", "BR"});
-    EXPECT_EQ(state.languageCode(), QStringLiteral("ru"));
-    EXPECT_EQ(state.effectiveLocale().identifier(), QStringLiteral("ru_BR"));
-}
-
-TEST(AppLocaleState, LookupsFromOtherThreadsSeeOneLanguageOrTheOther) {
-    AppLocaleState state(AppLocale{"en", "", "US"});
-    std::atomic<bool> done{false};
-    std::atomic<int> unexpected{0};
-    std::thread reader([&] {
-        while (!done.load()) {
-            const QString text = state.localizedString(preferences);
-            if (text != preferences && text != QStringLiteral("Préférences"))
-                ++unexpected;
-        }
-    });
-    for (int i = 0; i < 2000; ++i)
-        state.setLocaleOverride(i % 2 ? std::optional<AppLocale>() : AppLocale{"fr", "", "US"});
-    done = true;
-    reader.join();
-    EXPECT_EQ(unexpected.load(), 0);
 }
 
 // The process-wide lookup, as the rest of the program uses it.

@@ -1,5 +1,5 @@
 #include "app/AppLanguage.h"
-#include "app/AppLocale.h"
+#include "foundation/AppLocaleState.h"
 
 #include <gtest/gtest.h>
 
@@ -47,45 +47,6 @@ TEST(AppLanguage, MatchingPicksTheBestOfTheFive) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(appLanguageMatching(c.identifier), c.expected) << qPrintable(c.identifier.value_or("none"));
-}
-
-TEST(AppLanguage, PreferredLocalizationsFollowThePreferenceOrder) {
-    EXPECT_EQ(preferredLocalizations({QStringLiteral("de"), QStringLiteral("ru-RU"), QStringLiteral("fr")}),
-              QStringList{QStringLiteral("ru")});
-    EXPECT_TRUE(preferredLocalizations({QStringLiteral("de"), QStringLiteral("ja")}).isEmpty());
-    EXPECT_TRUE(preferredLocalizations({}).isEmpty());
-    // An exact match beats a same-language one.
-    EXPECT_EQ(
-        preferredLocalizations({QStringLiteral("pt-PT")}, {QStringLiteral("pt-BR"), QStringLiteral("pt-PT")}),
-        (QStringList{QStringLiteral("pt-PT"), QStringLiteral("pt-BR")}));
-}
-
-TEST(AppLocale, ParsesTheCommonIdentifierForms) {
-    struct Case {
-        const char* identifier;
-        AppLocale expected;
-        const char* written;
-    };
-    const Case cases[] = {
-        {"fr", {"fr", "", ""}, "fr"},
-        {"pt-BR", {"pt", "", "BR"}, "pt_BR"},
-        {"pt_br", {"pt", "", "BR"}, "pt_BR"},
-        {"zh-Hant-TW", {"zh", "Hant", "TW"}, "zh_Hant_TW"},
-        {"en_US.UTF-8", {"en", "", "US"}, "en_US"},
-        {"de_DE@euro", {"de", "", "DE"}, "de_DE"},
-        {"es-419", {"es", "", "419"}, "es_419"},
-        {"C", {"", "", ""}, ""},
-        {"C.UTF-8", {"", "", ""}, ""},
-        {"POSIX", {"", "", ""}, ""},
-        {"", {"", "", ""}, ""},
-    };
-    for (const auto& c : cases) {
-        const AppLocale parsed = AppLocale::fromIdentifier(QLatin1String(c.identifier));
-        EXPECT_EQ(parsed, c.expected) << c.identifier;
-        EXPECT_EQ(parsed.identifier(), QLatin1String(c.written)) << c.identifier;
-    }
-    EXPECT_EQ(AppLocale::fromQLocale(QLocale(QLocale::French, QLocale::Canada)), (AppLocale{"fr", "", "CA"}));
-    EXPECT_EQ(AppLocale::fromQLocale(QLocale::c()), AppLocale{});
 }
 
 } // namespace

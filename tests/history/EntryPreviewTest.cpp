@@ -1,4 +1,4 @@
-#include "app/AppLanguageController.h"
+#include "foundation/AppLocaleState.h"
 #include "history/ClipboardEntry.h"
 #include "history/ClipboardEntryPreview.h"
 #include "history/FileContentType.h"

@@ -1,6 +1,6 @@
 #include "AccountPaneTestSupport.h"
 
-#include "app/AppLanguageController.h"
+#include "foundation/AppLocaleState.h"
 #include "settings/DevicesSettingsView.h"
 
 #include <QJsonArray>

@@ -1,5 +1,6 @@
 #include "SettingsTestSupport.h"
 #include "common/QmlViewHarness.h"
+#include "foundation/AppLanguageNotifier.h"
 #include "settings/ZelkoSettingsSurfaceTokens.h"
 
 #include <QQuickItem>

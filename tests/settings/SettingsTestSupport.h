@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppLanguageController.h"
-#include "app/AppLocale.h"
+#include "foundation/AppLocale.h"
+#include "foundation/AppLocaleState.h"
 
 #include <gtest/gtest.h>
 

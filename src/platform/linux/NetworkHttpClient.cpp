@@ -1,6 +1,6 @@
 #include "platform/linux/NetworkHttpClient.h"
 
-#include "app/AppLanguageController.h"
+#include "foundation/AppLocaleState.h"
 #include "foundation/Log.h"
 
 #include <QCoroNetworkReply>

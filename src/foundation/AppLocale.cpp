@@ -1,4 +1,4 @@
-#include "app/AppLocale.h"
+#include "foundation/AppLocale.h"
 
 namespace zelko {
 
