@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFlags>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
@@ -52,6 +53,37 @@ public:
     virtual Token addGlobalMonitor(InputEvent::Types types, GlobalHandler handler) = 0;
     // Removing an unknown or removed token does nothing.
     virtual void removeMonitor(Token token) = 0;
+};
+
+// The installed monitors and the order in which they see an event; shared by the
+// implementations so that they dispatch alike.
+class EventMonitorList {
+public:
+    using Token = EventMonitors::Token;
+
+    Token addLocal(InputEvent::Types types, EventMonitors::LocalHandler handler);
+    Token addGlobal(InputEvent::Types types, EventMonitors::GlobalHandler handler);
+    void remove(Token token);
+
+    // Local monitors see the event in the order they were added; the first that consumes it
+    // stops the others. A monitor removed by an earlier handler sees nothing.
+    bool dispatchLocal(const InputEvent& event) const;
+    void dispatchGlobal(const InputEvent& event) const;
+
+    qsizetype localCount() const;
+    qsizetype globalCount() const;
+
+private:
+    struct Monitor {
+        Token token;
+        InputEvent::Types types;
+        EventMonitors::LocalHandler local;
+        EventMonitors::GlobalHandler global;
+    };
+    bool isInstalled(Token token) const;
+
+    QList<Monitor> m_monitors;
+    Token m_nextToken = 1;
 };
 
 } // namespace zelko

@@ -13,7 +13,6 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #undef Status
 
@@ -37,22 +36,7 @@ protected:
     void TearDown() override { host.orderOut(); }
 
     // The window manager's view of the popup's state.
-    QList<unsigned long> netWmState() {
-        QList<unsigned long> atoms;
-        Atom type = 0;
-        int format = 0;
-        unsigned long count = 0;
-        unsigned long after = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(x.display(), host.quickWindow()->winId(), x.atom("_NET_WM_STATE"), 0, 64,
-                               False, XA_ATOM, &type, &format, &count, &after, &data) == Success &&
-            data) {
-            const auto* items = reinterpret_cast<const unsigned long*>(data);
-            atoms = QList<unsigned long>(items, items + count);
-            XFree(data);
-        }
-        return atoms;
-    }
+    QList<unsigned long> netWmState() { return x.longs(host.quickWindow()->winId(), "_NET_WM_STATE", 64); }
     bool isMappedByTheWindowManager() {
         XWindowAttributes attributes;
         return XGetWindowAttributes(x.display(), host.quickWindow()->winId(), &attributes) &&

@@ -46,22 +46,33 @@ unsigned long X11Connection::atom(const char* name) const {
     return XInternAtom(m_display, name, False);
 }
 
-std::optional<unsigned long> X11Connection::cardinal(XWindow window, const char* property) const {
+QList<unsigned long> X11Connection::longs(XWindow window, const char* property, long maxItems) const {
+    QList<unsigned long> result;
     if (!m_display)
-        return std::nullopt;
+        return result;
     Atom actualType = 0;
     int format = 0;
     unsigned long items = 0;
     unsigned long after = 0;
     unsigned char* data = nullptr;
-    const int status = XGetWindowProperty(m_display, window, atom(property), 0, 1, False, AnyPropertyType,
-                                          &actualType, &format, &items, &after, &data);
-    std::optional<unsigned long> result;
-    if (status == Success && data && format == 32 && items >= 1)
-        result = reinterpret_cast<unsigned long*>(data)[0];
+    if (XGetWindowProperty(m_display, window, atom(property), 0, maxItems, False, AnyPropertyType,
+                           &actualType, &format, &items, &after, &data) == Success &&
+        data && format == 32) {
+        // Xlib hands 32-bit items over as longs, sign-extended.
+        const auto* values = reinterpret_cast<const unsigned long*>(data);
+        for (unsigned long i = 0; i < items; ++i)
+            result.append(values[i] & 0xFFFFFFFFUL);
+    }
     if (data)
         XFree(data);
     return result;
+}
+
+std::optional<unsigned long> X11Connection::cardinal(XWindow window, const char* property) const {
+    const auto values = longs(window, property, 1);
+    if (values.isEmpty())
+        return std::nullopt;
+    return values.front();
 }
 
 std::optional<X11Connection::XWindow> X11Connection::activeWindow() const {
@@ -86,30 +97,16 @@ QStringList X11Connection::windowClass(XWindow window) const {
 }
 
 std::optional<X11Connection::XWindow> X11Connection::windowOfProcess(qint64 pid) const {
-    if (!m_display || pid < 1)
+    if (pid < 1)
         return std::nullopt;
-    Atom actualType = 0;
-    int format = 0;
-    unsigned long items = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    std::optional<XWindow> result;
-    if (XGetWindowProperty(m_display, root(), atom("_NET_CLIENT_LIST_STACKING"), 0, 65536, False, XA_WINDOW,
-                           &actualType, &format, &items, &after, &data) == Success &&
-        data && format == 32) {
-        const auto* windows = reinterpret_cast<const unsigned long*>(data);
-        // The stacking list runs bottom to top.
-        for (unsigned long i = items; i-- > 0;) {
-            const auto windowPid = cardinal(windows[i], "_NET_WM_PID");
-            if (windowPid && static_cast<qint64>(*windowPid) == pid) {
-                result = windows[i];
-                break;
-            }
-        }
+    const auto windows = longs(root(), "_NET_CLIENT_LIST_STACKING", 65536);
+    // The stacking list runs bottom to top.
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        const auto windowPid = cardinal(*it, "_NET_WM_PID");
+        if (windowPid && static_cast<qint64>(*windowPid) == pid)
+            return *it;
     }
-    if (data)
-        XFree(data);
-    return result;
+    return std::nullopt;
 }
 
 bool X11Connection::windowExists(XWindow window) const {

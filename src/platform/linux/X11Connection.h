@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QStringList>
 #include <optional>
 
@@ -27,6 +28,8 @@ public:
     XWindow root() const;
     unsigned long atom(const char* name) const;
 
+    // The 32-bit items of a property (windows, atoms, cardinals).
+    QList<unsigned long> longs(XWindow window, const char* property, long maxItems) const;
     // The first 32-bit item of a property (a window or a cardinal).
     std::optional<unsigned long> cardinal(XWindow window, const char* property) const;
     std::optional<XWindow> activeWindow() const;

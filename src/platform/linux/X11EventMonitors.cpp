@@ -9,7 +9,6 @@
 #include <QSet>
 #include <QSocketNotifier>
 #include <QWindow>
-#include <algorithm>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
@@ -139,9 +138,9 @@ X11EventMonitors::~X11EventMonitors() {
 }
 
 EventMonitors::Token X11EventMonitors::addLocalMonitor(InputEvent::Types types, LocalHandler handler) {
-    m_monitors.append({m_nextToken, types, std::move(handler), {}});
+    const Token token = m_monitors.addLocal(types, std::move(handler));
     updateFilter();
-    return m_nextToken++;
+    return token;
 }
 
 EventMonitors::Token X11EventMonitors::addGlobalMonitor(InputEvent::Types types, GlobalHandler handler) {
@@ -156,12 +155,11 @@ EventMonitors::Token X11EventMonitors::addGlobalMonitor(InputEvent::Types types,
             qCWarning(lcPlatform, "No XInput 2 on the X server: clicks and keys in other windows go unseen");
         }
     }
-    m_monitors.append({m_nextToken, types, {}, std::move(handler)});
-    return m_nextToken++;
+    return m_monitors.addGlobal(types, std::move(handler));
 }
 
 void X11EventMonitors::removeMonitor(Token token) {
-    m_monitors.removeIf([token](const Monitor& monitor) { return monitor.token == token; });
+    m_monitors.remove(token);
     updateFilter();
 }
 
@@ -169,14 +167,8 @@ bool X11EventMonitors::hasGlobalEvents() const {
     return m_raw && m_raw->notifier;
 }
 
-bool X11EventMonitors::isInstalled(Token token) const {
-    return std::any_of(m_monitors.begin(), m_monitors.end(),
-                       [token](const Monitor& monitor) { return monitor.token == token; });
-}
-
 void X11EventMonitors::updateFilter() {
-    const bool wanted = std::any_of(m_monitors.begin(), m_monitors.end(),
-                                    [](const Monitor& monitor) { return bool(monitor.local); });
+    const bool wanted = m_monitors.localCount() > 0;
     if (wanted == m_filtering || !qApp)
         return;
     m_filtering = wanted;
@@ -221,12 +213,7 @@ bool X11EventMonitors::eventFilter(QObject* watched, QEvent* event) {
     default:
         return false;
     }
-    const auto monitors = m_monitors; // a handler may remove monitors
-    for (const Monitor& monitor : monitors)
-        if (monitor.local && monitor.types.testFlag(input.type) && isInstalled(monitor.token) &&
-            monitor.local(input))
-            return true;
-    return false;
+    return m_monitors.dispatchLocal(input);
 }
 
 void X11EventMonitors::readRawEvents() {
@@ -291,10 +278,7 @@ void X11EventMonitors::deliverGlobal(const InputEvent& event) {
     // Events sent to our own windows belong to the local monitors.
     if (QGuiApplication::focusWindow())
         return;
-    const auto monitors = m_monitors;
-    for (const Monitor& monitor : monitors)
-        if (monitor.global && monitor.types.testFlag(event.type) && isInstalled(monitor.token))
-            monitor.global(event);
+    m_monitors.dispatchGlobal(event);
 }
 
 } // namespace zelko

@@ -4,7 +4,6 @@
 #include "platform/KeyboardLayout.h"
 #include "platform/OwnEventLedger.h"
 
-#include <QList>
 #include <QObject>
 #include <memory>
 
@@ -35,25 +34,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Monitor {
-        Token token;
-        InputEvent::Types types;
-        LocalHandler local;
-        GlobalHandler global;
-    };
     struct Raw;
 
     void readRawEvents();
     void deliverGlobal(const InputEvent& event);
-    bool isInstalled(Token token) const;
     void updateFilter();
 
     const KeyboardLayout& m_layout;
     OwnEventLedger& m_ledger;
     OwnEventLedger::Reader m_reader;
     QByteArray m_displayName;
-    QList<Monitor> m_monitors;
-    Token m_nextToken = 1;
+    EventMonitorList m_monitors;
     bool m_filtering = false;
     std::unique_ptr<Raw> m_raw;
 };

@@ -167,18 +167,27 @@ bool X11KeyboardLayout::isAvailable() const {
     return m_impl->keymap != nullptr;
 }
 
+void X11KeyboardLayout::readAnnouncements() const {
+    if (!m_impl->drainEvents())
+        return;
+    // Found by a lookup: announced on the next turn, as the notifier would.
+    QMetaObject::invokeMethod(
+        const_cast<X11KeyboardLayout*>(this),
+        [this] { Q_EMIT const_cast<X11KeyboardLayout*>(this)->changed(); }, Qt::QueuedConnection);
+}
+
 QMap<quint32, QString> X11KeyboardLayout::levelZero() const {
-    m_impl->drainEvents();
+    readAnnouncements();
     return m_impl->table;
 }
 
 std::optional<quint32> X11KeyboardLayout::keyCodeForCharacter(const QString& character) const {
-    m_impl->drainEvents();
+    readAnnouncements();
     return keyCodeForCharacterInLayout(m_impl->table, character);
 }
 
 QString X11KeyboardLayout::characterForKeyCode(quint32 keyCode) const {
-    m_impl->drainEvents();
+    readAnnouncements();
     return m_impl->table.value(keyCode);
 }
 

@@ -29,6 +29,8 @@ Q_SIGNALS:
     void changed();
 
 private:
+    void readAnnouncements() const;
+
     struct Impl;
     std::unique_ptr<Impl> m_impl;
 };
