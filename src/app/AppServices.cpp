@@ -150,8 +150,7 @@ Workspace& AppServices::workspace() const {
 HistoryStore& AppServices::historyStore() const {
     auto& m = *m_members;
     if (!m.historyStore)
-        m.historyStore =
-            std::make_unique<HistoryStore>(*m.userDefaults, *m.secureItems, m.scheduler->clock());
+        m.historyStore = std::make_unique<HistoryStore>(*m.userDefaults, *m.secureItems, *m.scheduler);
     return *m.historyStore;
 }
 

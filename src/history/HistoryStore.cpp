@@ -50,17 +50,36 @@ HistoryStore::HistoryStore(UserDefaults& defaults, const SecureItemStore& secure
         encryptionKey();
 }
 
+HistoryStore::HistoryStore(UserDefaults& defaults, const SecureItemStore& secureItems, Scheduler& scheduler,
+                           QObject* parent)
+    : HistoryStore(defaults, secureItems, scheduler.clock(), parent) {
+    m_scheduler = &scheduler;
+}
+
 HistoryStore::~HistoryStore() {
+    if (m_scheduler && m_keyRetry)
+        m_scheduler->cancel(m_keyRetry);
+    if (m_waitingForKey)
+        qCWarning(lcHistory, "Quitting while the history key cannot be read: the history file stays as it "
+                             "was, and the entries since then are not saved");
     // The queue drains before it stops: the last save reaches the disk.
     m_ioQueue.reset();
 }
 
+SecureItemReadResult HistoryStore::readKey() const {
+    // Any other length is a damaged item: sealing would fail on it at every save.
+    return m_secureItems.read(keychainKey,
+                              [](const QByteArray& value) { return value.size() == crypto::aesKeySize; });
+}
+
 std::optional<QByteArray> HistoryStore::encryptionKey() const {
-    const SecureItemReadResult stored = m_secureItems.read(keychainKey);
+    const SecureItemReadResult stored = readKey();
     if (stored.isFound())
         return stored.data;
-    if (stored.isUnavailable())
+    if (stored.isUnavailable()) {
+        m_keyFailure = stored.status;
         return std::nullopt;
+    }
 
     QByteArray fresh;
     try {
@@ -75,12 +94,16 @@ std::optional<QByteArray> HistoryStore::encryptionKey() const {
         qCInfo(lcHistory, "Made a new history key");
         return fresh;
     case SecureItemStore::AddOutcome::AlreadyExists: {
-        const SecureItemReadResult again = m_secureItems.read(keychainKey);
-        return again.isFound() ? std::optional<QByteArray>(again.data) : std::nullopt;
+        const SecureItemReadResult again = readKey();
+        if (again.isFound())
+            return again.data;
+        m_keyFailure = again.status;
+        return std::nullopt;
     }
     case SecureItemStore::AddOutcome::Failed:
         break;
     }
+    m_keyFailure = keychain_status::notAvailable;
     return std::nullopt;
 }
 
@@ -117,9 +140,11 @@ HistoryStore::OpenResult HistoryStore::openWithKey(const QByteArray& key, const 
 }
 
 HistoryStore::OpenResult HistoryStore::open(const QByteArray& bytes) const {
-    const SecureItemReadResult key = m_secureItems.read(keychainKey);
-    if (key.isUnavailable())
+    const SecureItemReadResult key = readKey();
+    if (key.isUnavailable()) {
+        m_keyFailure = key.status;
         return {OpenFailure::KeyUnavailable, {}, QStringLiteral("the history key cannot be read now")};
+    }
     if (key.isMissing())
         return {OpenFailure::KeyMissing, {}, QStringLiteral("there is no history key")};
     return openWithKey(key.data, bytes);
@@ -255,11 +280,21 @@ void HistoryStore::save(const QList<ClipboardEntry>& entries) {
     m_cache = entries;
     if (!m_fileURL || m_writesBlocked)
         return;
-    if (!recoverDeferredEntries())
+    writeCache();
+}
+
+void HistoryStore::writeCache() {
+    if (!recoverDeferredEntries()) {
+        if (!m_writesBlocked)
+            waitForKey();
         return;
+    }
     const std::optional<QByteArray> historyKey = encryptionKey();
-    if (!historyKey)
+    if (!historyKey) {
+        waitForKey();
         return;
+    }
+    keyIsReadable();
     enqueueSealedWrite(*historyKey, m_cache);
     if (m_legacyAwaitingFile) {
         waitForPendingWrites();
@@ -268,6 +303,36 @@ void HistoryStore::save(const QList<ClipboardEntry>& entries) {
             m_legacyAwaitingFile = false;
         }
     }
+}
+
+void HistoryStore::waitForKey() {
+    if (!m_waitingForKey) {
+        m_waitingForKey = true;
+        qCWarning(lcHistory,
+                  "The history cannot be saved now: there is no readable history key (status %d). The "
+                  "entries stay in memory and are saved once the key can be read",
+                  int(m_keyFailure));
+    }
+    // Held-back entries are merged only by a save, which carries the owner's newest list; a
+    // retry from here could merge into an older one.
+    if (m_scheduler && !m_keyRetry && !m_deferredDiskData) {
+        m_keyRetry = m_scheduler->schedule(keyRetrySeconds, [this] {
+            m_keyRetry = 0;
+            if (m_waitingForKey && m_fileURL && !m_writesBlocked && !m_deferredDiskData)
+                writeCache();
+        });
+    }
+}
+
+void HistoryStore::keyIsReadable() {
+    if (m_scheduler && m_keyRetry) {
+        m_scheduler->cancel(m_keyRetry);
+        m_keyRetry = 0;
+    }
+    if (!m_waitingForKey)
+        return;
+    m_waitingForKey = false;
+    qCInfo(lcHistory, "The history can be saved again");
 }
 
 bool HistoryStore::writeNow(const QByteArray& sealed) {

@@ -2,6 +2,7 @@
 
 #include "foundation/Clock.h"
 #include "foundation/Crypto.h"
+#include "foundation/Scheduler.h"
 #include "history/HistoryStoring.h"
 #include "history/SecureItemStore.h"
 #include "history/SerialWorkQueue.h"
@@ -25,7 +26,12 @@ crypto::SealedBox makeSealedBox(const QByteArray& bytes);
 //
 // Nothing it cannot read is ever overwritten: while the key is unavailable the file is held back
 // and merged in once the key can be read; a file that does not open with a readable key is
-// moved aside (same folder, suffix with the time) and logged before the next write.
+// moved aside (same folder, suffix with the time) and logged before the next write. A key item
+// that is not a 256-bit key is damaged: it is kept aside and a new key is made.
+//
+// A save that cannot get the key keeps the entries in memory and logs that once. When nothing
+// is held back it is tried again every `keyRetrySeconds` on the scheduler, if one is given,
+// until the key reads; held-back entries are merged by the next save. The end is logged too.
 class HistoryStore final : public HistoryStoring {
     Q_OBJECT
 public:
@@ -33,6 +39,7 @@ public:
     static inline const QString key = QStringLiteral("clipboard.history.entries");
     static inline const QString keychainKey = QStringLiteral("historyEncryptionKey");
     static inline const QString ioQueueLabel = QStringLiteral("zelko.history.store.io");
+    static constexpr double keyRetrySeconds = 15.0;
 
     // The history file's name: a fixed digest and the extension "bin".
     static QString historyFileName();
@@ -40,11 +47,17 @@ public:
     // Loads the history; the storage root is the one of `secureItems`' mirror store.
     HistoryStore(UserDefaults& defaults, const SecureItemStore& secureItems, const Clock& clock,
                  QObject* parent = nullptr);
+    // The same, with retries of saves that waited for the key on `scheduler`, which must outlive
+    // the store.
+    HistoryStore(UserDefaults& defaults, const SecureItemStore& secureItems, Scheduler& scheduler,
+                 QObject* parent = nullptr);
     ~HistoryStore() override;
 
     const std::optional<QString>& fileURL() const { return m_fileURL; }
     // The file's bytes are held back because the key could not be read at start-up.
     bool isHoldingBack() const { return m_deferredDiskData.has_value(); }
+    // The last entries could not be sealed for want of the key; they are tried again.
+    bool isWaitingForKey() const { return m_waitingForKey; }
 
     QList<ClipboardEntry> loadEntries() const override { return m_cache; }
     void save(const QList<ClipboardEntry>& entries) override;
@@ -65,6 +78,7 @@ private:
 
     QList<ClipboardEntry> load();
     QList<ClipboardEntry> loadLegacy();
+    SecureItemReadResult readKey() const;
     std::optional<QByteArray> encryptionKey() const;
     std::optional<QByteArray> seal(const QList<ClipboardEntry>& entries) const;
     // Encodes and seals; any thread.
@@ -79,10 +93,19 @@ private:
     void enqueueWrite(const QByteArray& sealed);
     // Encodes, seals and writes `entries` on the queue.
     void enqueueSealedWrite(const QByteArray& key, const QList<ClipboardEntry>& entries);
+    // Seals and queues the cache, or waits for the key.
+    void writeCache();
+    void waitForKey();
+    void keyIsReadable();
 
     UserDefaults& m_defaults;
     const SecureItemStore& m_secureItems;
     const Clock& m_clock;
+    Scheduler* m_scheduler = nullptr;
+    TimerId m_keyRetry = 0;
+    bool m_waitingForKey = false;
+    // Why the last attempt had no key, for the log.
+    mutable KeychainStatus m_keyFailure = keychain_status::success;
     std::optional<QString> m_storageRoot;
     std::optional<QString> m_fileURL;
     QList<ClipboardEntry> m_cache;

@@ -75,4 +75,17 @@ std::optional<QByteArray> LocalMirrorStore::read(const QString& name) const {
     return bytes;
 }
 
+std::optional<QString> LocalMirrorStore::setAside(const QString& name) const {
+    const auto path = fileURL(name);
+    if (!path || !QFile::exists(*path))
+        return std::nullopt;
+    const QString base = *path + QStringLiteral(".damaged");
+    QString target = base;
+    for (int attempt = 2; QFile::exists(target); ++attempt)
+        target = base + QLatin1Char('-') + QString::number(attempt);
+    if (!QFile::rename(*path, target))
+        return std::nullopt;
+    return target;
+}
+
 } // namespace zelko

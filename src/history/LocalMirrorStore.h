@@ -22,6 +22,9 @@ public:
     void remove(const QString& name) const;
     // The current JSON form, else the older form with a fingerprint, else the raw bytes.
     std::optional<QByteArray> read(const QString& name) const;
+    // Renames the file to a free name beside it (suffix ".damaged"), bytes untouched; the new
+    // location, or nothing when there was no file or it could not move.
+    std::optional<QString> setAside(const QString& name) const;
 
 private:
     std::optional<QString> m_storageRoot;

@@ -4,6 +4,8 @@
 #include "foundation/Log.h"
 #include "history/StorageRoot.h"
 
+#include <QFileInfo>
+
 namespace zelko {
 
 namespace {
@@ -111,18 +113,50 @@ SecureItemStore::AddOutcome SecureItemStore::addIfAbsent(const QByteArray& value
         return AddOutcome::Added;
     if (status == keychain_status::duplicateItem)
         return AddOutcome::AlreadyExists;
-    qCWarning(lcHistory, "A secure item could not be added (status %d)", int(status));
+    // The caller logs the state it is in; a locked keychain would say this at every attempt.
+    qCDebug(lcHistory, "A secure item could not be added (status %d)", int(status));
     return AddOutcome::Failed;
 }
 
-SecureItemReadResult SecureItemStore::read(const QString& name) const {
+bool SecureItemStore::setAsideDamaged(const QByteArray& value, const QString& name,
+                                      const KeychainQuery& query) const {
+    AddOutcome added = AddOutcome::AlreadyExists;
+    QString asideName;
+    for (int attempt = 1; attempt <= 100 && added == AddOutcome::AlreadyExists; ++attempt) {
+        asideName = name + QStringLiteral(".damaged");
+        if (attempt > 1)
+            asideName += QLatin1Char('-') + QString::number(attempt);
+        added = addIfAbsent(value, asideName);
+    }
+    if (added != AddOutcome::Added ||
+        m_keychain.remove(nonInteractiveQuery(query)) != keychain_status::success) {
+        qCCritical(lcHistory,
+                   "The secure item \"%s\" is damaged and cannot be kept aside; it is left in place",
+                   qUtf8Printable(name));
+        return false;
+    }
+    qCWarning(lcHistory, "The secure item \"%s\" is damaged (%lld bytes); kept it aside as \"%s\"",
+              qUtf8Printable(name), static_cast<long long>(value.size()), qUtf8Printable(asideName));
+    return true;
+}
+
+SecureItemReadResult SecureItemStore::read(const QString& name, const ValueCheck& isIntact) const {
     std::optional<KeychainStatus> firstUnavailable;
     auto note = [&](const SecureItemReadResult& result) {
         if (result.isUnavailable() && !firstUnavailable)
             firstUnavailable = result.status;
     };
+    // A damaged value found by a lookup reads as missing once it is aside.
+    auto lookUp = [&](const KeychainQuery& query) {
+        const SecureItemReadResult result = copyData(query);
+        if (!result.isFound() || !isIntact || isIntact(result.data))
+            return result;
+        return setAsideDamaged(result.data, name, query)
+                   ? SecureItemReadResult::missing()
+                   : SecureItemReadResult::unavailable(keychain_status::ioError);
+    };
 
-    const SecureItemReadResult primary = copyData(itemQuery(name));
+    const SecureItemReadResult primary = lookUp(itemQuery(name));
     if (primary.isFound()) {
         m_mirror.remove(name);
         return primary;
@@ -130,7 +164,7 @@ SecureItemReadResult SecureItemStore::read(const QString& name) const {
     note(primary);
 
     // The same as the primary query when no access group is configured.
-    const SecureItemReadResult plain = copyData(itemQueryWithoutAccessGroup(name));
+    const SecureItemReadResult plain = lookUp(itemQueryWithoutAccessGroup(name));
     if (plain.isFound()) {
         write(plain.data, name);
         return plain;
@@ -138,7 +172,7 @@ SecureItemReadResult SecureItemStore::read(const QString& name) const {
     note(plain);
 
     for (const QString& service : legacyServiceNames()) {
-        const SecureItemReadResult legacy = copyData(legacyQuery(service, name));
+        const SecureItemReadResult legacy = lookUp(legacyQuery(service, name));
         if (legacy.isFound()) {
             if (write(legacy.data, name))
                 return legacy;
@@ -154,6 +188,19 @@ SecureItemReadResult SecureItemStore::read(const QString& name) const {
     const auto mirrored = m_mirror.read(name);
     if (!mirrored)
         return SecureItemReadResult::missing();
+    if (isIntact && !isIntact(*mirrored)) {
+        // Never copied into the keychain: the file stays as it is, under another name.
+        const auto aside = m_mirror.setAside(name);
+        if (!aside) {
+            qCCritical(lcHistory, "The mirror file of \"%s\" is damaged and cannot be moved aside",
+                       qUtf8Printable(name));
+            return SecureItemReadResult::unavailable(keychain_status::ioError);
+        }
+        qCWarning(lcHistory, "The mirror file of \"%s\" is damaged (%lld bytes); moved it aside as %s",
+                  qUtf8Printable(name), static_cast<long long>(mirrored->size()),
+                  qUtf8Printable(QFileInfo(*aside).fileName()));
+        return SecureItemReadResult::missing();
+    }
     if (write(*mirrored, name))
         return SecureItemReadResult::found(*mirrored);
     return SecureItemReadResult::missing();

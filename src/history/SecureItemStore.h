@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace zelko {
@@ -40,6 +41,8 @@ struct SecureItemReadResult {
 class SecureItemStore {
 public:
     enum class AddOutcome { Added, AlreadyExists, Failed };
+    // Whether a value read under a name can be what that name holds (a key's length, say).
+    using ValueCheck = std::function<bool(const QByteArray&)>;
 
     // The Linux build has no access group; tests pass one to cover the second lookup.
     SecureItemStore(Keychain& keychain, LocalMirrorStore mirror,
@@ -70,12 +73,18 @@ public:
     // Adds the value only when no item is stored under the name; never replaces an item.
     AddOutcome addIfAbsent(const QByteArray& value, const QString& name) const;
     // Current names, then older names, then the mirror file; what is found elsewhere is moved to
-    // the current names.
-    SecureItemReadResult read(const QString& name) const;
+    // the current names. A value that fails `isIntact` is damaged: it is kept aside (a keychain
+    // item under the name + ".damaged", a mirror file renamed), logged, never stored under the
+    // name, and the search goes on as if nothing was there; when it cannot be kept aside, the
+    // read answers unavailable and nothing changes.
+    SecureItemReadResult read(const QString& name, const ValueCheck& isIntact = {}) const;
     void remove(const QString& name) const;
     void deleteLegacyItems(const QString& name) const;
 
 private:
+    // Moves a damaged keychain value found under `query` to a free name beside `name`.
+    bool setAsideDamaged(const QByteArray& value, const QString& name, const KeychainQuery& query) const;
+
     Keychain& m_keychain;
     LocalMirrorStore m_mirror;
     std::optional<QString> m_accessGroup;

@@ -47,7 +47,8 @@ struct KeychainCopyResult {
 // Generic-password items. Calls are synchronous, never unlock anything and never prompt: what
 // cannot be done without the user answers a failure status instead. A store that cannot be
 // reached (bus error, time-out, locked collection) answers `notAvailable` or
-// `interactionNotAllowed`, never `itemNotFound`.
+// `interactionNotAllowed`, never `itemNotFound`. An item that is damaged for good (it can be
+// read but is not an item) is moved aside by the store, logged, and then reads as not found.
 class Keychain {
 public:
     virtual ~Keychain() = default;

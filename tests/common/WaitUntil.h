@@ -1,16 +1,32 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 #include <functional>
 
 namespace zelko::test {
 
+enum class WhileWaiting { RunEventLoop, LeaveEventsAlone };
+
 // Runs the event loop until `done` holds or the deadline passes: for tests against the real
 // desktop (X server, session bus), which answer in their own time. Returns whether `done` held.
-inline bool waitUntil(const std::function<bool()>& done, int timeoutMilliseconds = 5000) {
+// With `LeaveEventsAlone` it only polls: code under test then learns of changes on the desktop
+// through its own calls alone, as it does on a thread without an event loop.
+inline bool waitUntil(const std::function<bool()>& done, int timeoutMilliseconds = 5000,
+                      WhileWaiting meanwhile = WhileWaiting::RunEventLoop) {
     if (done())
         return true;
+    if (meanwhile == WhileWaiting::LeaveEventsAlone) {
+        const QDeadlineTimer deadline(timeoutMilliseconds);
+        while (!done()) {
+            if (deadline.hasExpired())
+                return false;
+            QThread::msleep(10);
+        }
+        return true;
+    }
     QEventLoop loop;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {

@@ -1,6 +1,8 @@
 #include "HistoryStoreFixture.h"
 
+#include "common/LogCapture.h"
 #include "foundation/Crypto.h"
+#include "foundation/Scheduler.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -329,6 +331,134 @@ TEST_F(HistoryStoreTest, WithoutStorageRootTheHistoryLivesInMemory) {
     store.save(entriesOfEveryKind());
     store.waitForPendingWrites();
     EXPECT_EQ(store.loadEntries(), entriesOfEveryKind());
+}
+
+// A key item that is not 32 bytes would make every seal fail: it is kept aside, never becomes
+// the key, and a new key takes its place; the file it cannot open is moved aside as usual.
+TEST(HistoryStoreDamagedKeyTest, DamagedKeyIsKeptAsideAndANewOneMade) {
+    struct Case {
+        const char* label;
+        std::function<void(HistoryStoreFixture&)> damage;
+        QByteArray damagedBytes;
+        bool inMirror;
+    };
+    const auto replaceKey = [](const QByteArray& bytes) {
+        return [bytes](HistoryStoreFixture& f) {
+            f.keychain.setItem(f.secureItems.serviceName(),
+                               f.secureItems.accountName(HistoryStore::keychainKey), bytes);
+        };
+    };
+    const QByteArray damagedMirror = R"({"dataBase64":"QkJC)";
+    const Case cases[] = {
+        {"a 31-byte key item", replaceKey(QByteArray(31, '\x31')), QByteArray(31, '\x31'), false},
+        {"an empty key item", replaceKey(QByteArray()), QByteArray(), false},
+        {"a damaged mirror file and no item",
+         [damagedMirror](HistoryStoreFixture& f) {
+             f.keychain.remove(
+                 SecureItemStore::nonInteractiveQuery(f.secureItems.itemQuery(HistoryStore::keychainKey)));
+             QFile mirror(*f.secureItems.mirror().fileURL(HistoryStore::keychainKey));
+             ASSERT_TRUE(mirror.open(QIODevice::WriteOnly));
+             mirror.write(damagedMirror);
+         },
+         damagedMirror, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        struct Fixture : HistoryStoreFixture {
+            void TestBody() override {}
+        } f;
+        const QList<ClipboardEntry> before = entriesOfEveryKind();
+        f.makeStore()->save(before);
+        const QByteArray oldKey = *f.storedKey();
+        c.damage(f);
+
+        LogCapture log;
+        auto store = f.makeStore();
+        EXPECT_TRUE(store->loadEntries().isEmpty());
+        const auto key = f.storedKey();
+        ASSERT_TRUE(key.has_value());
+        EXPECT_EQ(key->size(), 32);
+        EXPECT_NE(*key, oldKey);
+        EXPECT_EQ(log.count(QStringLiteral("damaged")), 1) << log.messages().join(u'\n').toStdString();
+        if (c.inMirror) {
+            QFile aside(*f.secureItems.mirror().fileURL(HistoryStore::keychainKey) +
+                        QStringLiteral(".damaged"));
+            ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+            EXPECT_EQ(aside.readAll(), c.damagedBytes);
+        } else {
+            EXPECT_EQ(f.keychain.item(
+                          f.secureItems.serviceName(),
+                          f.secureItems.accountName(HistoryStore::keychainKey + QStringLiteral(".damaged"))),
+                      c.damagedBytes);
+        }
+        // The file that the lost key sealed is kept, and the history goes on under the new key.
+        EXPECT_EQ(f.historyFiles(), QStringList{HistoryStore::historyFileName() +
+                                                QStringLiteral(".unreadable-20270115-080000")});
+        const QList<ClipboardEntry> after{
+            textEntry("00000000-0000-4000-8000-0000000000a1", QStringLiteral("new"), 5)};
+        store->save(after);
+        store.reset();
+        EXPECT_EQ(f.makeStore()->loadEntries(), after);
+        EXPECT_EQ(f.storedKey(), key);
+    }
+}
+
+// The keyring daemon went away: saves keep the entries, say so once, and the store writes them on
+// its own once the key reads again, without waiting for another copy.
+TEST_F(HistoryStoreTest, SaveWithoutKeyIsLoggedOnceAndRetriedOnTheClock) {
+    ManualScheduler manual;
+    Scheduler& scheduler = manual; // the store's clock is then the scheduler's
+    HistoryStore store(defaults, secureItems, scheduler);
+    const QList<ClipboardEntry> first{
+        textEntry("00000000-0000-4000-8000-0000000000b1", QStringLiteral("1"), 1)};
+    store.save(first);
+    store.waitForPendingWrites();
+    const QByteArray written = fileBytes();
+
+    LogCapture log;
+    keychain.scriptAll(Op::Copy, keychain_status::notAvailable);
+    QList<ClipboardEntry> later = first;
+    for (int i = 2; i <= 4; ++i) {
+        later.prepend(
+            textEntry(QByteArray("00000000-0000-4000-8000-0000000000b").append(char('0' + i)).constData(),
+                      QString::number(i), i));
+        store.save(later);
+    }
+    manual.advance(HistoryStore::keyRetrySeconds * 4);
+    store.waitForPendingWrites();
+    EXPECT_EQ(fileBytes(), written);
+    EXPECT_TRUE(store.isWaitingForKey());
+    EXPECT_EQ(log.count(QStringLiteral("cannot be saved now")), 1)
+        << log.messages().join(u'\n').toStdString();
+
+    keychain.clearScripts();
+    manual.advance(HistoryStore::keyRetrySeconds);
+    store.waitForPendingWrites();
+    EXPECT_FALSE(store.isWaitingForKey());
+    EXPECT_EQ(log.count(QStringLiteral("can be saved again")), 1);
+    EXPECT_EQ(manual.pendingCount(), 0u);
+    EXPECT_EQ(makeStore()->loadEntries(), later);
+}
+
+// A keyring that is locked before any key exists refuses the add at every save; that is one
+// state, logged when it starts and when it ends.
+TEST_F(HistoryStoreTest, RefusedKeyIsLoggedOncePerState) {
+    keychain.scriptAll(Op::Add, keychain_status::interactionNotAllowed);
+    LogCapture log;
+    auto store = makeStore();
+    for (int i = 0; i < 5; ++i)
+        store->save(entriesOfEveryKind());
+    EXPECT_FALSE(QFile::exists(historyPath()));
+    keychain.clearScripts();
+    store->save(entriesOfEveryKind());
+    for (int i = 0; i < 5; ++i)
+        store->save(entriesOfEveryKind());
+    store->waitForPendingWrites();
+    EXPECT_TRUE(QFile::exists(historyPath()));
+    const QStringList messages = log.messages();
+    EXPECT_EQ(messages.size(), 3) << messages.join(u'\n').toStdString(); // new key, waiting, readable
+    EXPECT_EQ(log.count(QStringLiteral("cannot be saved now")), 1);
+    EXPECT_EQ(log.count(QStringLiteral("can be saved again")), 1);
 }
 
 TEST(HistoryStoreMergeTest, LaterUpdateWinsInPlaceAndNewIdsAreAppended) {

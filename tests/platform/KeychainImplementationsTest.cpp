@@ -1,4 +1,5 @@
 #include "platform/linux/FileKeychain.h"
+#include "platform/linux/SystemKeychain.h"
 #include "platform/memory/MemoryKeychain.h"
 
 #include <QDir>
@@ -81,24 +82,63 @@ TEST(FileKeychainTest, FolderAndFilesArePrivate) {
     EXPECT_EQ(modeOf(QDir(keychain.folder()).filePath(files.front())), 0600u);
 }
 
-TEST(FileKeychainTest, DamagedFilesAreUnavailableNotMissing) {
+// A file that was read in full but is not the item never will be: it is kept aside with its
+// bytes and the item reads as missing, so that its owner's rules for a missing item apply. A
+// file that cannot be read now stays and reads as unavailable.
+TEST(FileKeychainTest, DamagedFilesAreKeptAsideAndReadAsMissing) {
     QTemporaryDir dir;
     FileKeychain keychain(dir.filePath(QStringLiteral("keychain")));
     const KeychainQuery a = query(QStringLiteral("s"), QStringLiteral("a"));
     ASSERT_EQ(keychain.add(a, "secret", accessibility), keychain_status::success);
-    const QString path =
-        QDir(keychain.folder()).filePath(QDir(keychain.folder()).entryList(QDir::Files).front());
+    const QString path = keychain.itemPath(a);
+    QFile original(path);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray intact = original.readAll();
+    original.close();
 
-    for (const QByteArray& damage : {QByteArray("not json"), QByteArray(R"({"service":"s","account":"a"})"),
-                                     QByteArray(R"({"service":"other","account":"a","data":"c2VjcmV0"})")}) {
+    struct Case {
+        const char* label;
+        QByteArray bytes;
+        const char* asideSuffix;
+    };
+    const Case cases[] = {
+        {"three bytes cut off", intact.chopped(3), ".damaged"},
+        {"not json", "not json", ".damaged-2"},
+        {"no data", R"({"service":"s","account":"a"})", ".damaged-3"},
+        {"data not base64", R"({"service":"s","account":"a","data":"c2V*"})", ".damaged-4"},
+        {"another item", R"({"service":"other","account":"a","data":"c2VjcmV0"})", ".damaged-5"},
+        {"empty", "", ".damaged-6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(damage);
+        file.write(c.bytes);
         file.close();
-        EXPECT_EQ(keychain.copyMatching(a).status, keychain_status::notAvailable) << damage.constData();
-        // A damaged item is still an item: adding does not overwrite it.
-        EXPECT_EQ(keychain.add(a, "new", accessibility), keychain_status::duplicateItem);
+        EXPECT_EQ(keychain.copyMatching(a).status, keychain_status::itemNotFound);
+        QFile aside(path + QLatin1String(c.asideSuffix));
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+        EXPECT_EQ(aside.readAll(), c.bytes);
+        EXPECT_EQ(modeOf(aside.fileName()), 0600u);
+        EXPECT_EQ(keychain.add(a, "new", accessibility), keychain_status::success);
+        EXPECT_EQ(keychain.copyMatching(a).data, QByteArray("new"));
     }
+
+    // A folder where the file should be cannot be read, now or later: it may hold the item.
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkpath(path));
+    EXPECT_EQ(keychain.copyMatching(a).status, keychain_status::notAvailable);
+    EXPECT_TRUE(QFileInfo(path).isDir());
+    EXPECT_EQ(keychain.add(a, "new", accessibility), keychain_status::duplicateItem);
+}
+
+TEST(KeychainContractTest, SystemKeychainWithAndWithoutSecretService) {
+    QTemporaryDir dir;
+    SystemKeychain withSecretService(std::make_unique<MemoryKeychain>(),
+                                     dir.filePath(QStringLiteral("with")));
+    exerciseContract(withSecretService);
+    SystemKeychain withoutSecretService(nullptr, dir.filePath(QStringLiteral("without")));
+    exerciseContract(withoutSecretService);
 }
 
 TEST(MemoryKeychainTest, ScriptedStatusesAndGroups) {

@@ -1,88 +1,21 @@
 #include "common/DesktopRequirement.h"
+#include "common/KeyringDaemon.h"
+#include "common/WaitUntil.h"
 #include "history/SecureItemStore.h"
 #include "platform/linux/SecretServiceKeychain.h"
-
-#pragma push_macro("signals")
-#undef signals
-#include <libsecret/secret.h>
-#pragma pop_macro("signals")
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusVirtualObject>
-#include <QDeadlineTimer>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace zelko;
+using zelko::testing::KeyringDaemon;
 
 namespace {
 
 const QString secretsName = QStringLiteral("org.freedesktop.secrets");
-
-// Runs a private gnome-keyring-daemon with an empty, unlocked login keyring on the test's own
-// session bus (scripts/test wraps ctest in dbus-run-session), with its files in a temporary
-// folder so that no real keyring is touched.
-class KeyringDaemon {
-public:
-    // Empty when the daemon runs; otherwise why the test cannot run.
-    QString start() {
-        const QString program = QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));
-        if (program.isEmpty())
-            return QStringLiteral("gnome-keyring-daemon is not installed");
-        if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-            return QStringLiteral("no session bus; run the tests through scripts/test (dbus-run-session)");
-        QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
-        if (!bus)
-            return QStringLiteral("the session bus cannot be reached");
-        if (bus->isServiceRegistered(secretsName).value())
-            return QStringLiteral(
-                "a Secret Service already runs on this bus; it is not the test's to change");
-        if (!m_home.isValid())
-            return QStringLiteral("no temporary folder");
-
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), m_home.path());
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.path());
-        m_process.setProcessEnvironment(environment);
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(program, {QStringLiteral("--foreground"), QStringLiteral("--unlock"),
-                                  QStringLiteral("--components=secrets")});
-        if (!m_process.waitForStarted(10000))
-            return QStringLiteral("gnome-keyring-daemon did not start");
-        // The login keyring's password: an empty line (with nothing at all no keyring is made).
-        m_process.write("\n");
-        m_process.closeWriteChannel();
-
-        const QDeadlineTimer deadline(20000);
-        while (!bus->isServiceRegistered(secretsName).value()) {
-            if (deadline.hasExpired() || m_process.state() != QProcess::Running)
-                return QStringLiteral("gnome-keyring-daemon did not take the Secret Service name");
-            m_process.waitForReadyRead(50);
-        }
-        return {};
-    }
-
-    ~KeyringDaemon() { stop(); }
-
-    void stop() {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.terminate();
-            if (!m_process.waitForFinished(5000))
-                m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-
-private:
-    QTemporaryDir m_home;
-    QProcess m_process;
-};
 
 // Owns the Secret Service name and takes every call without ever answering.
 class SilentSecretService final : public QDBusVirtualObject {
@@ -97,22 +30,6 @@ KeychainQuery query(const QString& account) {
     q.account = account;
     q.interactionNotAllowed = true;
     return q;
-}
-
-void lockDefaultCollection() {
-    GError* error = nullptr;
-    SecretService* service = secret_service_get_sync(SECRET_SERVICE_LOAD_COLLECTIONS, nullptr, &error);
-    ASSERT_NE(service, nullptr) << (error ? error->message : "");
-    SecretCollection* collection = secret_collection_for_alias_sync(service, SECRET_COLLECTION_DEFAULT,
-                                                                    SECRET_COLLECTION_NONE, nullptr, &error);
-    ASSERT_NE(collection, nullptr) << (error ? error->message : "");
-    GList* objects = g_list_append(nullptr, collection);
-    const gint locked = secret_service_lock_sync(service, objects, nullptr, nullptr, &error);
-    EXPECT_EQ(locked, 1) << (error ? error->message : "");
-    g_list_free(objects);
-    g_object_unref(collection);
-    g_object_unref(service);
-    g_clear_error(&error);
 }
 
 } // namespace
@@ -163,7 +80,7 @@ TEST(SecretServiceKeychainTest, RoundTripAgainstARealSecretService) {
     ASSERT_TRUE(store.write("kept", QStringLiteral("deviceId")));
 
     // A locked collection is unavailable, never missing, and nothing asks the user.
-    lockDefaultCollection();
+    ASSERT_EQ(daemon.lock(), QString());
     EXPECT_EQ(keychain.copyMatching(query(QStringLiteral("x"))).status, keychain_status::itemNotFound);
     EXPECT_EQ(store.read(QStringLiteral("deviceId")),
               SecureItemReadResult::unavailable(keychain_status::interactionNotAllowed));
@@ -182,9 +99,8 @@ TEST(SecretServiceKeychainTest, RoundTripAgainstARealSecretService) {
     bus.interface()->registerService(secretsName, QDBusConnectionInterface::QueueService,
                                      QDBusConnectionInterface::DontAllowReplacement);
     daemon.stop();
-    const QDeadlineTimer deadline(10000);
-    while (bus.interface()->serviceOwner(secretsName).value() != bus.baseService() && !deadline.hasExpired())
-        QThread::msleep(20);
+    zelko::test::waitUntil(
+        [&] { return bus.interface()->serviceOwner(secretsName).value() == bus.baseService(); });
     ASSERT_EQ(bus.interface()->serviceOwner(secretsName).value(), bus.baseService());
 
     SecretServiceKeychain hung(200);
@@ -200,4 +116,68 @@ TEST(SecretServiceKeychainTest, RoundTripAgainstARealSecretService) {
 
     bus.interface()->unregisterService(secretsName);
     bus.unregisterObject(QStringLiteral("/org/freedesktop/secrets"), QDBusConnection::UnregisterTree);
+}
+
+// The state after an auto-login: the daemon starts with the login keyring locked. An item in it
+// must read as unavailable, never as absent, and as itself once the keyring is unlocked.
+TEST(SecretServiceKeychainTest, KeyringLockedFromTheDaemonsStartReadsUnavailable) {
+    KeyringDaemon daemon;
+    if (const QString reason = daemon.start(); !reason.isEmpty())
+        ZELKO_SKIP_WITHOUT_DESKTOP(reason.toStdString());
+    const QByteArray secret(32, '\x5a');
+    {
+        SecretServiceKeychain keychain;
+        ASSERT_EQ(keychain.add(query(QStringLiteral("a")), secret,
+                               KeychainAccessibility::AfterFirstUnlockThisDeviceOnly),
+                  keychain_status::success);
+    }
+    daemon.stop();
+    ASSERT_EQ(daemon.start(KeyringDaemon::Login::Locked), QString());
+
+    SecretServiceKeychain keychain;
+    EXPECT_EQ(keychain.copyMatching(query(QStringLiteral("a"))).status,
+              keychain_status::interactionNotAllowed);
+    EXPECT_EQ(keychain.update(query(QStringLiteral("a")), "x"), keychain_status::interactionNotAllowed);
+    EXPECT_EQ(
+        keychain.add(query(QStringLiteral("a")), "x", KeychainAccessibility::AfterFirstUnlockThisDeviceOnly),
+        keychain_status::duplicateItem);
+    EXPECT_EQ(keychain.copyMatching(query(QStringLiteral("b"))).status, keychain_status::itemNotFound);
+    EXPECT_EQ(
+        keychain.add(query(QStringLiteral("b")), "x", KeychainAccessibility::AfterFirstUnlockThisDeviceOnly),
+        keychain_status::interactionNotAllowed);
+
+    ASSERT_EQ(daemon.unlock(), QString());
+    const KeychainCopyResult copy = keychain.copyMatching(query(QStringLiteral("a")));
+    EXPECT_EQ(copy.status, keychain_status::success);
+    EXPECT_EQ(copy.data, secret);
+}
+
+// A keyring daemon that goes away and comes back (a crash, a new login): the same keychain object
+// answers unavailable meanwhile and reads the item again afterwards.
+TEST(SecretServiceKeychainTest, ReconnectsAfterTheDaemonRestarts) {
+    KeyringDaemon daemon;
+    if (const QString reason = daemon.start(); !reason.isEmpty())
+        ZELKO_SKIP_WITHOUT_DESKTOP(reason.toStdString());
+    SecretServiceKeychain keychain;
+    ASSERT_EQ(keychain.add(query(QStringLiteral("a")), "kept",
+                           KeychainAccessibility::AfterFirstUnlockThisDeviceOnly),
+              keychain_status::success);
+
+    // Restarted between two calls: the session of the old daemon is gone with it.
+    daemon.stop();
+    ASSERT_EQ(daemon.start(), QString());
+    KeychainCopyResult copy = keychain.copyMatching(query(QStringLiteral("a")));
+    EXPECT_EQ(copy.status, keychain_status::success);
+    EXPECT_EQ(copy.data, QByteArray("kept"));
+
+    // Called while it is away.
+    daemon.stop();
+    EXPECT_EQ(keychain.copyMatching(query(QStringLiteral("a"))).status, keychain_status::notAvailable);
+    EXPECT_EQ(keychain.update(query(QStringLiteral("a")), "x"), keychain_status::notAvailable);
+    ASSERT_EQ(daemon.start(), QString());
+    copy = keychain.copyMatching(query(QStringLiteral("a")));
+    EXPECT_EQ(copy.status, keychain_status::success);
+    EXPECT_EQ(copy.data, QByteArray("kept"));
+    EXPECT_EQ(keychain.update(query(QStringLiteral("a")), "changed"), keychain_status::success);
+    EXPECT_EQ(keychain.copyMatching(query(QStringLiteral("a"))).data, QByteArray("changed"));
 }

@@ -132,9 +132,14 @@ struct SecretServiceKeychain::Impl {
     int timeoutMilliseconds;
     SecretSchema* schema = nullptr;
     SecretService* service = nullptr;
+    // The unique bus name that answered when the connection was opened. A service that restarts
+    // comes back under another one, and its sessions and items are new.
+    std::string serviceOwner;
     // After a service that did not answer in time, calls fail at once for a while instead of
     // each waiting again.
     std::optional<std::chrono::steady_clock::time_point> quietUntil;
+    // Logged when the service stops answering and when it answers again, not at every call.
+    bool unreachable = false;
 
     explicit Impl(int timeout) : timeoutMilliseconds(timeout) {
         const std::string name =
@@ -145,21 +150,48 @@ struct SecretServiceKeychain::Impl {
     }
 
     ~Impl() {
-        if (service)
-            g_object_unref(service);
+        dropConnection();
         secret_schema_unref(schema);
     }
 
-    // Opens the connection on first use and again after it was lost.
+    void dropConnection() {
+        if (service)
+            g_object_unref(service);
+        service = nullptr;
+        serviceOwner.clear();
+    }
+
+    // Who owns the service name now, asked of the bus itself: a proxy's own idea of the owner
+    // is only updated while its thread runs a GLib main loop. Empty when nobody does.
+    static std::string currentOwner(GDBusConnection* bus, GCancellable* cancellable) {
+        GVariant* reply = g_dbus_connection_call_sync(
+            bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "GetNameOwner",
+            g_variant_new("(s)", "org.freedesktop.secrets"), G_VARIANT_TYPE("(s)"), G_DBUS_CALL_FLAGS_NONE,
+            -1, cancellable, nullptr);
+        if (!reply)
+            return {};
+        const gchar* owner = nullptr;
+        g_variant_get(reply, "(&s)", &owner);
+        std::string result(owner ? owner : "");
+        g_variant_unref(reply);
+        return result;
+    }
+
+    void noteUnreachable(const char* why) {
+        if (unreachable)
+            return;
+        unreachable = true;
+        qCWarning(lcPlatform,
+                  "The Secret Service cannot be reached: %s; secure items read as unavailable "
+                  "until it answers again",
+                  why);
+    }
+
+    // Opens the connection on first use, and again when the service went away or was replaced.
     SecretService* connection(GCancellable* cancellable) {
-        if (service) {
-            gchar* owner = g_dbus_proxy_get_name_owner(G_DBUS_PROXY(service));
-            if (!owner) {
-                g_object_unref(service);
-                service = nullptr;
-            }
-            g_free(owner);
-        }
+        if (service &&
+            currentOwner(g_dbus_proxy_get_connection(G_DBUS_PROXY(service)), cancellable) != serviceOwner)
+            dropConnection();
         if (service)
             return service;
         if (quietUntil && std::chrono::steady_clock::now() < *quietUntil)
@@ -167,37 +199,50 @@ struct SecretServiceKeychain::Impl {
         quietUntil.reset();
         ErrorHolder error;
         // Built by hand rather than through secret_service_open_sync so that opening the session
-        // already has the bounded wait; properties are not needed and not loaded.
-        service = static_cast<SecretService*>(
-            g_initable_new(zelko_quiet_service_get_type(), cancellable, error.out(), "g-flags",
-                           G_DBUS_PROXY_FLAGS_DO_NOT_LOAD_PROPERTIES, "g-name", "org.freedesktop.secrets",
-                           "g-bus-type", G_BUS_TYPE_SESSION, "g-object-path", "/org/freedesktop/secrets",
-                           "g-interface-name", "org.freedesktop.Secret.Service", "g-default-timeout",
-                           timeoutMilliseconds, "flags", SECRET_SERVICE_OPEN_SESSION, nullptr));
+        // already has the bounded wait. Neither properties nor signals are used: every call asks
+        // the service, and a proxy that is not subscribed to anything has nothing to go stale.
+        const auto proxyFlags = GDBusProxyFlags(G_DBUS_PROXY_FLAGS_DO_NOT_LOAD_PROPERTIES |
+                                                G_DBUS_PROXY_FLAGS_DO_NOT_CONNECT_SIGNALS);
+        service = static_cast<SecretService*>(g_initable_new(
+            zelko_quiet_service_get_type(), cancellable, error.out(), "g-flags", proxyFlags, "g-name",
+            "org.freedesktop.secrets", "g-bus-type", G_BUS_TYPE_SESSION, "g-object-path",
+            "/org/freedesktop/secrets", "g-interface-name", "org.freedesktop.Secret.Service",
+            "g-default-timeout", timeoutMilliseconds, "flags", SECRET_SERVICE_OPEN_SESSION, nullptr));
         if (!service) {
-            qCWarning(lcPlatform, "The Secret Service cannot be reached: %s",
-                      error.error ? error.error->message : "unknown error");
+            noteUnreachable(error.error ? error.error->message : "unknown error");
             if (g_cancellable_is_cancelled(cancellable))
                 quietUntil = std::chrono::steady_clock::now() + std::chrono::seconds(30);
             return nullptr;
         }
+        gchar* owner = g_dbus_proxy_get_name_owner(G_DBUS_PROXY(service));
+        serviceOwner = owner ? owner : "";
+        g_free(owner);
+        if (unreachable) {
+            unreachable = false;
+            qCInfo(lcPlatform, "The Secret Service answers again");
+        }
         return service;
     }
 
+    // A call that failed may have failed because the service went away: the next call opens a
+    // new connection rather than reuse a session that may be gone.
     void logFailure(const char* what, const GError* error) {
         qCWarning(lcPlatform, "A Secret Service %s failed: %s", what,
                   error ? error->message : "unknown error");
+        dropConnection();
     }
 
-    // Matching items, locked ones included; never unlocks. False on a bus failure.
+    // Matching items, locked ones included; never unlocks. False on a bus failure. Searched by
+    // the items' own attributes only: a schema would add its name to the search, and GNOME
+    // Keyring cannot match that on a locked collection, so a locked item would pass for absent.
     bool search(SecretService* connection, const KeychainQuery& query, bool loadSecrets, ItemList& result,
                 GCancellable* cancellable) {
         Attributes attributes(query);
         ErrorHolder error;
         const auto flags =
             SecretSearchFlags(SECRET_SEARCH_ALL | (loadSecrets ? SECRET_SEARCH_LOAD_SECRETS : 0));
-        result.items =
-            secret_service_search_sync(connection, schema, attributes.table, flags, cancellable, error.out());
+        result.items = secret_service_search_sync(connection, nullptr, attributes.table, flags, cancellable,
+                                                  error.out());
         if (error.error) {
             logFailure("search", error.error);
             return false;
@@ -239,8 +284,10 @@ KeychainCopyResult SecretServiceKeychain::copyMatching(const KeychainQuery& quer
         if (secret_item_get_locked(item))
             continue;
         SecretValue* value = secret_item_get_secret(item);
-        if (!value)
+        if (!value) {
+            m_impl->logFailure("read of a secret", nullptr);
             return {keychain_status::notAvailable, std::nullopt};
+        }
         gsize length = 0;
         const gchar* bytes = secret_value_get(value, &length);
         QByteArray data(bytes, qsizetype(length));

@@ -10,8 +10,10 @@ namespace zelko {
 // Generic-password items in the Secret Service (GNOME Keyring, KWallet), through libsecret. Calls
 // are synchronous with a bounded wait, never unlock a collection and never let the service show
 // a prompt: a locked item or collection answers `interactionNotAllowed`, a bus error or a time-out
-// `notAvailable`; after a time-out, calls answer `notAvailable` at once for 30 s. Items carry the
-// attributes "service" and "account"; there are no access groups.
+// `notAvailable`; after a time-out, calls answer `notAvailable` at once for 30 s. A service that
+// goes away and comes back (a restart, a new owner of the name) is reconnected at the next call.
+// Items carry the attributes "service" and "account" and are found by those alone; there are no
+// access groups.
 class SecretServiceKeychain final : public Keychain {
 public:
     // The most one operation may wait for the service.
