@@ -1,5 +1,6 @@
 #include "account/ZelkoAccountAPIError.h"
 
+#include "account/ServerMessageText.h"
 #include "foundation/AppLocaleState.h"
 
 namespace zelko {
@@ -13,7 +14,10 @@ QString serverUserMessage(const QString& message, int httpStatus) {
             QStringLiteral("Your Zelko Account session has ended. Sign in with Apple to continue."));
     if (accessTokenRejectionCodes().contains(code))
         return appLocalizedString(QStringLiteral("Sign in with Apple to continue."));
-    // Any other server text is not shown as it came; the status tells support what happened.
+    // Any other message is shown as plain, shortened text; a bare code or no message at all
+    // gives our own sentence with the status.
+    if (const auto shown = displayableServerMessage(message))
+        return *shown;
     return appLocalizedString(QStringLiteral("Zelko Account returned %1.")).arg(httpStatus);
 }
 

@@ -8,7 +8,8 @@
 namespace zelko {
 
 // The account client's failures. For `Server` the server's message is kept for matching the
-// code sets; what the user sees is always one of our own sentences.
+// code sets; the user sees our own sentence for the known codes and for answers without a
+// readable message, else the server's message as plain, shortened text.
 class ZelkoAccountAPIError : public ZelkoError {
 public:
     enum class Kind { Server, NotSignedIn, InvalidResponse, SessionTemporarilyUnavailable };
@@ -20,7 +21,7 @@ public:
     static ZelkoAccountAPIError sessionTemporarilyUnavailable();
 
     Kind kind() const noexcept { return m_kind; }
-    // The server's message as sent; never show or log it.
+    // The server's message as sent; never log it.
     const QString& serverMessage() const noexcept { return m_serverMessage; }
     int httpStatus() const noexcept { return m_httpStatus; }
 

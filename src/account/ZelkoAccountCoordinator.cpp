@@ -1,5 +1,6 @@
 #include "account/ZelkoAccountCoordinator.h"
 
+#include "account/ServerMessageText.h"
 #include "account/ZelkoAccountAPIError.h"
 #include "foundation/AppLocaleState.h"
 #include "foundation/Crypto.h"
@@ -451,9 +452,12 @@ QCoro::Task<bool> ZelkoAccountCoordinator::completeWebSignIn(QString callbackTex
         co_return invalid();
 
     if (!items.value(QStringLiteral("error")).isEmpty()) {
-        // The page's own text is not shown; it only tells that Apple gave no credential.
+        // Only now that the state matched is the page's text trusted enough to show, and only
+        // as plain, shortened text; a bare code gives our own sentence.
         qCInfo(lcAccount, "The sign-in page reported an error");
-        setStatusMessage(ZelkoAccountError::description(ZelkoAccountError::Kind::InvalidAppleCredential));
+        setStatusMessage(
+            displayableServerMessage(items.value(QStringLiteral("error")))
+                .value_or(ZelkoAccountError::description(ZelkoAccountError::Kind::InvalidAppleCredential)));
         co_return false;
     }
 

@@ -58,6 +58,8 @@ public:
     ~ZelkoAccountCoordinator() override;
 
     ZelkoAccountAPIService& api() { return *m_api; }
+    // What the account reads about this computer; the Cloud server client reads the same.
+    const ZelkoAccountEnvironment& environment() const { return m_environment; }
 
     // Published state.
     const std::optional<ZelkoAccountUser>& user() const { return m_user; }

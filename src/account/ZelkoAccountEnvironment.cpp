@@ -2,6 +2,7 @@
 
 #include "foundation/AppLocaleState.h"
 #include "platform/AppIdentity.h"
+#include "platform/linux/PrettyHostName.h"
 
 #include <QSysInfo>
 
@@ -19,8 +20,9 @@ ZelkoAccountEnvironment ZelkoAccountEnvironment::system(std::function<QString()>
                                                         std::function<QString()> languageCode) {
     ZelkoAccountEnvironment environment;
     environment.deviceId = std::move(deviceId);
+    // The name people gave this computer (hostnamed's pretty name), else its host name.
     environment.deviceName = [] {
-        const auto name = QSysInfo::machineHostName().trimmed();
+        const auto name = prettyHostName();
         return name.isEmpty() ? appLocalizedString(QStringLiteral("Computer")) : name;
     };
     environment.osVersion = [] { return QSysInfo::prettyProductName(); };

@@ -1,5 +1,5 @@
 #include "AccountTestSupport.h"
-#include "FakeAccountServer.h"
+#include "common/FakeZelkoServer.h"
 
 #include "account/ZelkoAccountAPIError.h"
 #include "account/ZelkoAccountAPIService.h"
@@ -44,7 +44,7 @@ protected:
         return ZelkoAccountAPIError::invalidResponse();
     }
 
-    FakeAccountServer server;
+    FakeZelkoServer server;
     NetworkHttpClient http;
     MemoryAccountSecureItems items;
     ManualScheduler clock;
@@ -188,6 +188,8 @@ TEST_F(AccountAPIServiceTest, StatusAloneNeverSelectsTheCase) {
         {503, "<html>down</html>", K::Server, "", "Zelko Account returned 503."},
         {404, R"({"detail":"x"})", K::Server, "", "Zelko Account returned 404."},
         {400, R"({"message":"Your request was weird"})", K::Server, "Your request was weird",
+         "Your request was weird"},
+        {400, R"({"message":"invalid_request"})", K::Server, "invalid_request",
          "Zelko Account returned 400."},
         {200, R"({"devices":"none"})", K::InvalidResponse, "", "Zelko returned an invalid account response."},
         {204, "", K::InvalidResponse, "", "Zelko returned an invalid account response."},

@@ -141,13 +141,31 @@ TEST(AccountRecords, ServerCodesCompareLowerCasedAndExactly) {
     EXPECT_EQ(sessionEndingErrorCodes().size(), 7);
 }
 
-TEST(AccountRecords, ServerTextsAreNeverShownRaw) {
-    const auto raw = ZelkoAccountAPIError::server(QStringLiteral("<b>Internal trace 0xdead</b>"), 500);
-    EXPECT_FALSE(raw.userMessage().contains(QStringLiteral("dead")));
-    EXPECT_EQ(raw.userMessage(), QStringLiteral("Zelko Account returned 500."));
-    EXPECT_EQ(raw.serverMessage(), QStringLiteral("<b>Internal trace 0xdead</b>"));
-    EXPECT_EQ(ZelkoAccountAPIError::server(QString(), 503).userMessage(),
-              QStringLiteral("Zelko Account returned 503."));
+// The server's message is shown as it came, as one line of plain text of at most 200
+// characters; codes and answers without a message get our own sentences.
+TEST(AccountRecords, ServerMessagesAreShownAsPlainShortTextAndCodesNever) {
+    const QString longText = QStringLiteral("Maintenance ").repeated(30);
+    struct Case {
+        QString message;
+        int status;
+        QString shown;
+    };
+    const QList<Case> cases{
+        {QStringLiteral("<b>Try again\n\tlater</b>"), 500, QStringLiteral("<b>Try again later</b>")},
+        {QString(), 503, QStringLiteral("Zelko Account returned 503.")},
+        {QStringLiteral("invalid_request"), 400, QStringLiteral("Zelko Account returned 400.")},
+        {QStringLiteral("Service Unavailable"), 503, QStringLiteral("Zelko Account returned 503.")},
+        {QStringLiteral("  \u202e\n "), 502, QStringLiteral("Zelko Account returned 502.")},
+        {QStringLiteral("SESSION_REVOKED"), 401,
+         QStringLiteral("Your Zelko Account session has ended. Sign in with Apple to continue.")},
+        {longText, 500, longText.left(199).trimmed() + QChar(0x2026)},
+    };
+    for (const auto& c : cases) {
+        const auto error = ZelkoAccountAPIError::server(c.message, c.status);
+        EXPECT_EQ(error.userMessage(), c.shown) << c.message.toStdString();
+        EXPECT_EQ(error.serverMessage(), c.message);
+        EXPECT_LE(error.userMessage().size(), 200);
+    }
     EXPECT_EQ(ZelkoAccountAPIError::notSignedIn().userMessage(),
               QStringLiteral("Sign in with Apple to continue."));
 }

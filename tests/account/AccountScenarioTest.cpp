@@ -1,5 +1,5 @@
 #include "AccountTestSupport.h"
-#include "FakeAccountServer.h"
+#include "common/FakeZelkoServer.h"
 
 #include "account/ZelkoAccountCoordinator.h"
 #include "foundation/Scheduler.h"
@@ -20,7 +20,7 @@ using namespace zelko::test;
 // a second launch hands the callback over, the session survives a restart, devices are listed,
 // pushes are registered, and a refresh that finishes after sign-out changes nothing.
 TEST(AccountScenario, SignInRestartDevicesPushAndSignOut) {
-    FakeAccountServer server;
+    FakeZelkoServer server;
     NetworkHttpClient http;
     MemoryAccountSecureItems items;
     TestUserDefaults defaults;
@@ -138,7 +138,7 @@ QString defaultsText(const UserDefaults& defaults) {
 // program on:
 // no token, identity token or authorization code shows up in the log or in the settings.
 TEST(AccountScenario, SecretsNeverReachTheLogOrTheSettings) {
-    FakeAccountServer server;
+    FakeZelkoServer server;
     server.rotateRefreshTokens = true;
     NetworkHttpClient http;
     MemoryAccountSecureItems items;

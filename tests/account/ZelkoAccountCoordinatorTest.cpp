@@ -1,5 +1,5 @@
 #include "AccountTestSupport.h"
-#include "FakeAccountServer.h"
+#include "common/FakeZelkoServer.h"
 
 #include "account/ZelkoAccountAPIError.h"
 #include "account/ZelkoAccountCoordinator.h"
@@ -71,7 +71,7 @@ protected:
         ASSERT_TRUE(coordinator->user().has_value());
     }
 
-    FakeAccountServer server;
+    FakeZelkoServer server;
     NetworkHttpClient http;
     MemoryAccountSecureItems items;
     TestUserDefaults defaults;
@@ -179,7 +179,9 @@ TEST_F(ZelkoAccountCoordinatorTest, SessionEndingCodesClearTheSessionWhateverThe
         EXPECT_EQ(coordinator->user().has_value(), !c.clears) << c.message.toStdString();
         EXPECT_EQ(items.items.isEmpty(), c.clears) << c.message.toStdString();
         EXPECT_TRUE(coordinator->statusMessage().has_value());
-        EXPECT_FALSE(coordinator->statusMessage()->contains(c.message)) << "never shown raw";
+        // Codes are never shown raw; a message of words is shown as it came.
+        EXPECT_EQ(coordinator->statusMessage()->contains(c.message), c.message.contains(QLatin1Char(' ')))
+            << c.message.toStdString();
     }
 }
 
@@ -355,7 +357,12 @@ TEST_F(ZelkoAccountCoordinatorTest, ForeignOrMalformedCallbacksSignNothingIn) {
         {"no code", [&] { return callback(goodQuery().replace(QStringLiteral("&code=c"), QString())); },
          invalid},
         {"repeated state", [&] { return callback(goodQuery() + QStringLiteral("&state=other")); }, invalid},
-        {"page error", [&] { return callback(goodQuery() + QStringLiteral("&error=%3Cscript%3Eevil")); },
+        // After the state matched, the page's text is shown as plain text, never as markup;
+        // a bare code gives our own sentence.
+        {"page error",
+         [&] { return callback(goodQuery() + QStringLiteral("&error=%3Cb%3ENo%3C/b%3E%0Aaccess")); },
+         QStringLiteral("<b>No</b> access")},
+        {"page error code", [&] { return callback(goodQuery() + QStringLiteral("&error=access_denied")); },
          QStringLiteral("Apple did not return a valid sign-in credential.")},
         {"error with a wrong state",
          [&] { return callback(QStringLiteral("state=nope&error=Click%20here")); }, invalid},
@@ -398,11 +405,11 @@ TEST_F(ZelkoAccountCoordinatorTest, CancelOrAFailedStartEndsTheAttempt) {
     EXPECT_TRUE(coordinator->statusMessage());
 }
 
-TEST_F(ZelkoAccountCoordinatorTest, ServerRefusalOfTheSignInShowsOurText) {
+TEST_F(ZelkoAccountCoordinatorTest, ServerRefusalOfTheSignInShowsItsMessageAsPlainText) {
     server.enqueueError(QStringLiteral("POST /v1/auth/apple"), 400, QStringLiteral("Apple says: <b>no</b>"));
     coordinator->beginSignInWithApple();
     answer(callback(goodQuery()));
-    EXPECT_EQ(coordinator->statusMessage(), QStringLiteral("Zelko Account returned 400."));
+    EXPECT_EQ(coordinator->statusMessage(), QStringLiteral("Apple says: <b>no</b>"));
     EXPECT_TRUE(items.items.isEmpty());
 }
 

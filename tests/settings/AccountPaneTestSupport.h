@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/AccountTestSupport.h"
-#include "account/FakeAccountServer.h"
+#include "common/FakeZelkoServer.h"
 
 #include "account/SessionStore.h"
 #include "account/ZelkoAccountCoordinator.h"
@@ -66,7 +66,7 @@ protected:
         return spinUntil([&] { return !coordinator->isLoading() && !coordinator->isLoadingDevices(); });
     }
 
-    FakeAccountServer server;
+    FakeZelkoServer server;
     NetworkHttpClient http;
     MemoryAccountSecureItems items;
     TestUserDefaults defaults;

@@ -1,6 +1,8 @@
-#include "FakeAccountServer.h"
+#include "common/FakeZelkoServer.h"
 
+#include <QDateTime>
 #include <QJsonDocument>
+#include <QUrlQuery>
 
 namespace zelko::test {
 
@@ -10,11 +12,11 @@ QByteArray jsonBytes(const QJsonObject& object) {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
-FakeAccountServer::Reply error(int status, const QString& message) {
+FakeZelkoServer::Reply error(int status, const QString& message) {
     return {status, jsonBytes({{QStringLiteral("message"), message}}), {}};
 }
 
-FakeAccountServer::Reply ok(const QJsonObject& object) {
+FakeZelkoServer::Reply ok(const QJsonObject& object) {
     return {200, jsonBytes(object), {}};
 }
 
@@ -32,6 +34,10 @@ QByteArray reasonPhrase(int status) {
         return "Forbidden";
     case 404:
         return "Not Found";
+    case 409:
+        return "Conflict";
+    case 429:
+        return "Too Many Requests";
     case 500:
         return "Internal Server Error";
     case 503:
@@ -43,51 +49,91 @@ QByteArray reasonPhrase(int status) {
 
 } // namespace
 
-QJsonObject FakeAccountServer::Request::json() const {
+QJsonObject FakeZelkoServer::Request::json() const {
     return QJsonDocument::fromJson(body).object();
 }
 
-QString FakeAccountServer::Request::bearer() const {
+std::optional<QString> FakeZelkoServer::Request::queryItem(const QString& name) const {
+    for (const auto& [key, value] : query) {
+        if (key == name)
+            return value;
+    }
+    return std::nullopt;
+}
+
+QString FakeZelkoServer::Request::bearer() const {
     const auto value = headers.value("authorization");
     if (!value.startsWith("Bearer "))
         return {};
     return QString::fromUtf8(value.mid(7));
 }
 
-FakeAccountServer::FakeAccountServer() {
-    connect(&m_server, &QTcpServer::newConnection, this, &FakeAccountServer::handleConnection);
+FakeZelkoServer::FakeZelkoServer() {
+    connect(&m_server, &QTcpServer::newConnection, this, &FakeZelkoServer::handleConnection);
     m_server.listen(QHostAddress::LocalHost, 0);
 }
 
-FakeAccountServer::~FakeAccountServer() {
+FakeZelkoServer::~FakeZelkoServer() {
     for (auto* socket : m_buffers.keys())
         socket->abort();
 }
 
-QUrl FakeAccountServer::baseURL() const {
+QUrl FakeZelkoServer::baseURL() const {
     return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()));
 }
 
-QStringList FakeAccountServer::routes() const {
+QUrl FakeZelkoServer::cloudURL() const {
+    return QUrl(baseURL().toString() + QStringLiteral("/v1/cloud"));
+}
+
+QStringList FakeZelkoServer::routes() const {
     QStringList list;
     for (const auto& request : requests)
         list.append(request.route());
     return list;
 }
 
-int FakeAccountServer::count(const QString& route) const {
+int FakeZelkoServer::count(const QString& route) const {
     return int(routes().count(route));
 }
 
-void FakeAccountServer::enqueue(const QString& route, Reply reply) {
+QList<FakeZelkoServer::Request> FakeZelkoServer::requestsFor(const QString& route) const {
+    QList<Request> list;
+    for (const auto& request : requests) {
+        if (request.route() == route)
+            list.append(request);
+    }
+    return list;
+}
+
+const FakeZelkoServer::Request& FakeZelkoServer::last(const QString& route) const {
+    for (auto it = requests.crbegin(); it != requests.crend(); ++it) {
+        if (it->route() == route)
+            return *it;
+    }
+    static const Request none;
+    return none;
+}
+
+void FakeZelkoServer::enqueue(const QString& route, Reply reply) {
     m_queued[route].append(std::move(reply));
 }
 
-void FakeAccountServer::enqueueError(const QString& route, int status, const QString& message) {
+void FakeZelkoServer::enqueueError(const QString& route, int status, const QString& message) {
     enqueue(route, error(status, message));
 }
 
-void FakeAccountServer::release(const QString& route) {
+void FakeZelkoServer::enqueueEnvelope(const QString& route, int status, std::optional<QJsonValue> error,
+                                      std::optional<QString> message) {
+    QJsonObject body;
+    if (error)
+        body.insert(QStringLiteral("error"), *error);
+    if (message)
+        body.insert(QStringLiteral("message"), *message);
+    enqueue(route, {status, jsonBytes(body), {}});
+}
+
+void FakeZelkoServer::release(const QString& route) {
     m_held.remove(route);
     auto waiting = std::move(m_waiting);
     m_waiting.clear();
@@ -101,23 +147,23 @@ void FakeAccountServer::release(const QString& route) {
     }
 }
 
-void FakeAccountServer::rotateOnNextResponse(const QString& token, const QByteArray& expiresIn) {
+void FakeZelkoServer::rotateOnNextResponse(const QString& token, const QByteArray& expiresIn) {
     m_rotation = qMakePair(token, expiresIn);
 }
 
-void FakeAccountServer::expireSession() {
+void FakeZelkoServer::expireSession() {
     m_sessionExpired = true;
     refreshTokens.clear();
     accessTokens.clear();
 }
 
-void FakeAccountServer::seedSession(const QString& accessToken, const QString& refreshToken) {
+void FakeZelkoServer::seedSession(const QString& accessToken, const QString& refreshToken) {
     accessTokens.insert(accessToken);
     refreshTokens.insert(refreshToken);
     m_sessionExpired = false;
 }
 
-void FakeAccountServer::handleConnection() {
+void FakeZelkoServer::handleConnection() {
     while (auto* socket = m_server.nextPendingConnection()) {
         m_buffers.insert(socket, {});
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { process(socket); });
@@ -128,7 +174,7 @@ void FakeAccountServer::handleConnection() {
     }
 }
 
-void FakeAccountServer::process(QTcpSocket* socket) {
+void FakeZelkoServer::process(QTcpSocket* socket) {
     auto& buffer = m_buffers[socket];
     buffer += socket->readAll();
     for (;;) {
@@ -139,7 +185,19 @@ void FakeAccountServer::process(QTcpSocket* socket) {
         Request request;
         const auto requestLine = lines.value(0).trimmed().split(' ');
         request.method = requestLine.value(0);
-        request.path = QUrl(QString::fromLatin1(requestLine.value(1))).path();
+        request.target = QString::fromLatin1(requestLine.value(1));
+        const QUrl target(request.target);
+        request.path = target.path();
+        // '+' stays '+': only percent escapes are decoded.
+        for (const auto& part :
+             target.query(QUrl::FullyEncoded).split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
+            const auto equals = part.indexOf(QLatin1Char('='));
+            const auto decode = [](const QString& text) {
+                return QUrl::fromPercentEncoding(text.toLatin1());
+            };
+            request.query.append(
+                {decode(part.left(equals)), equals < 0 ? QString() : decode(part.mid(equals + 1))});
+        }
         qsizetype length = 0;
         for (qsizetype i = 1; i < lines.size(); ++i) {
             const auto line = lines[i].trimmed();
@@ -149,6 +207,7 @@ void FakeAccountServer::process(QTcpSocket* socket) {
             const auto name = line.left(colon).trimmed().toLower();
             const auto value = line.mid(colon + 1).trimmed();
             request.headers.insert(name, value);
+            request.headerOrder.append(name);
             if (name == "content-length") {
                 length = value.toLongLong();
                 request.hasBody = true;
@@ -159,6 +218,12 @@ void FakeAccountServer::process(QTcpSocket* socket) {
         request.body = buffer.mid(headerEnd + 4, length);
         buffer.remove(0, headerEnd + 4 + length);
         requests.append(request);
+        if (m_dropped.contains(request.route())) {
+            m_buffers.remove(socket);
+            socket->abort();
+            socket->deleteLater();
+            return;
+        }
         if (m_held.contains(request.route())) {
             m_waiting.append({QPointer<QTcpSocket>(socket), request});
             continue;
@@ -167,7 +232,9 @@ void FakeAccountServer::process(QTcpSocket* socket) {
     }
 }
 
-void FakeAccountServer::respond(QTcpSocket* socket, Reply reply) {
+void FakeZelkoServer::respond(QTcpSocket* socket, Reply reply) {
+    if (!m_rotation && rotateOnEveryResponse)
+        m_rotation = qMakePair(QStringLiteral("rotated-%1").arg(++m_serial), QByteArray("900"));
     if (m_rotation) {
         reply.headers.append({"X-Zelko-Access-Token", m_rotation->first.toUtf8()});
         reply.headers.append({"X-Zelko-Access-Token-Expires-In", m_rotation->second});
@@ -190,19 +257,19 @@ void FakeAccountServer::respond(QTcpSocket* socket, Reply reply) {
     socket->flush();
 }
 
-QString FakeAccountServer::issueAccessToken() {
+QString FakeZelkoServer::issueAccessToken() {
     lastIssuedAccessToken = QStringLiteral("access-%1").arg(++m_serial);
     accessTokens.insert(lastIssuedAccessToken);
     return lastIssuedAccessToken;
 }
 
-QString FakeAccountServer::issueRefreshToken() {
+QString FakeZelkoServer::issueRefreshToken() {
     lastIssuedRefreshToken = QStringLiteral("refresh-%1").arg(++m_serial);
     refreshTokens.insert(lastIssuedRefreshToken);
     return lastIssuedRefreshToken;
 }
 
-std::optional<FakeAccountServer::Reply> FakeAccountServer::checkBearer(const Request& request) const {
+std::optional<FakeZelkoServer::Reply> FakeZelkoServer::checkBearer(const Request& request) const {
     const auto token = request.bearer();
     if (token.isEmpty())
         return error(401, QStringLiteral("missing_access_token"));
@@ -212,12 +279,19 @@ std::optional<FakeAccountServer::Reply> FakeAccountServer::checkBearer(const Req
     return std::nullopt;
 }
 
-FakeAccountServer::Reply FakeAccountServer::answer(const Request& request) {
+FakeZelkoServer::Reply FakeZelkoServer::answer(const Request& request) {
     const auto route = request.route();
     auto queued = m_queued.find(route);
     if (queued != m_queued.end() && !queued->isEmpty())
         return queued->takeFirst();
+    const QString cloudRoot = QStringLiteral("/v1/cloud/");
+    if (request.path.startsWith(cloudRoot))
+        return answerCloud(request, request.path.mid(cloudRoot.size()));
+    return answerAccount(request);
+}
 
+FakeZelkoServer::Reply FakeZelkoServer::answerAccount(const Request& request) {
+    const auto route = request.route();
     if (route == QLatin1String("POST /v1/auth/apple")) {
         const auto body = request.json();
         for (const auto* key : {"identityToken", "authorizationCode", "nonce"}) {
