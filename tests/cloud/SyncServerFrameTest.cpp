@@ -16,17 +16,6 @@ const QString initializeRoute = cloudRoute("POST", "encryption/initialize");
 
 using SyncServerFrameTest = SyncServerFixture;
 
-ZelkoCloudKeyEnvelope envelopeOfEpoch(qint64 epoch) {
-    return {1,
-            QStringLiteral("hkdf-sha256"),
-            QStringLiteral("aes-256-gcm"),
-            epoch,
-            QStringLiteral("c2FsdA=="),
-            QStringLiteral("bm9uY2U="),
-            QStringLiteral("d3JhcHBlZA=="),
-            QStringLiteral("dGFn")};
-}
-
 } // namespace
 
 TEST_F(SyncServerFrameTest, RequestsCarryTheHeadersInOrderBelowTheCloudRoot) {

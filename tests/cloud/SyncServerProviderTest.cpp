@@ -28,17 +28,6 @@ const QString notificationRoute = cloudRoute("POST", "notifications/item");
 
 using SyncServerProviderTest = SyncServerFixture;
 
-ZelkoCloudKeyEnvelope envelopeOfEpoch(qint64 epoch) {
-    return {1,
-            QStringLiteral("hkdf-sha256"),
-            QStringLiteral("aes-256-gcm"),
-            epoch,
-            QStringLiteral("c2FsdA=="),
-            QStringLiteral("bm9uY2U="),
-            QStringLiteral("d3JhcHBlZA=="),
-            QStringLiteral("dGFn")};
-}
-
 QJsonObject remoteItem(const QString& id, const QString& clientItemId) {
     return {{QStringLiteral("id"), id},
             {QStringLiteral("clientItemId"), clientItemId},

@@ -24,6 +24,18 @@ inline QString cloudRoute(const char* method, const char* path) {
     return QStringLiteral("%1 /v1/cloud/%2").arg(QLatin1String(method), QLatin1String(path));
 }
 
+// A key envelope of `epoch` whose bytes nobody opens.
+inline ZelkoCloudKeyEnvelope envelopeOfEpoch(qint64 epoch) {
+    return {1,
+            QStringLiteral("hkdf-sha256"),
+            QStringLiteral("aes-256-gcm"),
+            epoch,
+            QStringLiteral("c2FsdA=="),
+            QStringLiteral("bm9uY2U="),
+            QStringLiteral("d3JhcHBlZA=="),
+            QStringLiteral("dGFn")};
+}
+
 // A signed-in account coordinator on a manual clock and the sync client, both talking to the
 // fake Zelko server; the sync key of epoch 3 is active for the user.
 class SyncServerFixture : public ::testing::Test {
