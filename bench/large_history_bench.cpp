@@ -103,7 +103,8 @@ int measureStart(const QString& folder, bool withCombiningMarks) {
 
     const double load = millisecondsOf([&] {
         storage = std::make_unique<Storage>(folder);
-        store = std::make_unique<HistoryStore>(storage->defaults, storage->secureItems, scheduler);
+        store = std::make_unique<HistoryStore>(storage->defaults, storage->secureItems,
+                                               static_cast<Scheduler&>(scheduler));
     });
     const double modelStart = millisecondsOf([&] {
         model = std::make_unique<ClipboardViewModel>(
@@ -211,7 +212,7 @@ int main(int argc, char** argv) {
         {
             Storage storage(dir.path());
             ManualScheduler scheduler(benchNow);
-            HistoryStore store(storage.defaults, storage.secureItems, scheduler);
+            HistoryStore store(storage.defaults, storage.secureItems, static_cast<Scheduler&>(scheduler));
             store.save(corpus::HistoryCorpus().entries(size));
             store.waitForPendingWrites();
         }
