@@ -14,27 +14,52 @@
 #include "history/RetentionSettings.h"
 #include "history/SecureItemStore.h"
 #include "history/StorageRoot.h"
+#include "platform/OwnEventLedger.h"
 #include "platform/UrlHandoff.h"
 #include "platform/linux/JsonFileUserDefaults.h"
 #include "platform/linux/MachineIdFile.h"
 #include "platform/linux/NetworkHttpClient.h"
 #include "platform/linux/QtClipboardPasteboard.h"
 #include "platform/linux/SystemKeychain.h"
+#include "platform/linux/X11EventMonitors.h"
+#include "platform/linux/X11KeyboardLayout.h"
+#include "platform/linux/X11PopupWindowHost.h"
+#include "platform/linux/X11ScreenList.h"
+#include "platform/linux/X11SyntheticKeyPoster.h"
 #include "platform/linux/X11WindowList.h"
 #include "platform/linux/X11Workspace.h"
 #include "platform/linux/XdgStoragePaths.h"
+#include "platform/memory/MemoryEventMonitors.h"
 #include "platform/memory/MemoryKeychain.h"
 #include "platform/memory/MemoryPasteboard.h"
+#include "platform/memory/MemoryPopupWindowHost.h"
+#include "platform/memory/MemoryScreenList.h"
+#include "platform/memory/MemorySyntheticKeyPoster.h"
 #include "platform/memory/MemoryUserDefaults.h"
 #include "platform/memory/MemoryWindowList.h"
 #include "platform/memory/MemoryWorkspace.h"
+#include "platform/memory/TableKeyboardLayout.h"
 #include "platform/memory/TemporaryStoragePaths.h"
+#include "popup/HistoryPopupContent.h"
+#include "popup/HistoryPopupViewModel.h"
+#include "popup/QuickPopupAlertPresenter.h"
+
+#include <QCoreApplication>
+#include <QQuickWindow>
 
 namespace zelko {
 
 namespace {
 
 AppServices* sharedServices = nullptr;
+
+// Memory alerts are only logged.
+class LoggedPopupAlerts final : public PopupAlertPresenter {
+public:
+    void showWarning(const QString& title, const QString&) override {
+        qCInfo(lcPopup, "Alert: %s", qPrintable(title));
+    }
+};
 
 // Tests run in English with a fixed region, whatever the machine's language.
 AppLanguageEnvironment memoryLanguageEnvironment() {
@@ -61,6 +86,16 @@ struct AppServices::Members {
     std::unique_ptr<Workspace> workspace;
     std::unique_ptr<BackgroundRunner> backgroundRunner;
     std::unique_ptr<HistoryStore> historyStore;
+    // The popup and what it stands on; made with the history view model, which it outlives.
+    std::unique_ptr<ScreenList> screens;
+    std::unique_ptr<PopupWindowHost> popupWindow;
+    std::unique_ptr<KeyboardLayout> keyboardLayout;
+    std::unique_ptr<OwnEventLedger> ownEvents;
+    std::unique_ptr<EventMonitors> eventMonitors;
+    std::unique_ptr<SyntheticKeyPoster> keyPoster;
+    std::unique_ptr<PopupAlertPresenter> popupAlerts;
+    std::unique_ptr<HistoryPopupViewModel> popup;
+    std::unique_ptr<HistoryPopupContent> popupContent;
     std::unique_ptr<ClipboardViewModel> clipboardViewModel;
     std::unique_ptr<HttpClient> http;
     std::unique_ptr<MachineIdentity> machine;
@@ -174,9 +209,54 @@ ClipboardViewModel& AppServices::clipboardViewModel() {
                                                       *m.scheduler,    defaults,       *m.workspace,
                                                       *m.storagePaths, filesDirectory, *m.backgroundRunner};
         dependencies.windowList = m.windowList.get();
+        makePopup();
+        dependencies.floatingPaste = m.popup.get();
         m.clipboardViewModel = std::make_unique<ClipboardViewModel>(dependencies);
+        m.popup->setClipboardViewModel(m.clipboardViewModel.get());
     }
     return *m.clipboardViewModel;
+}
+
+HistoryPopupViewModel& AppServices::popupViewModel() {
+    clipboardViewModel();
+    return *m_members->popup;
+}
+
+void AppServices::makePopup() {
+    auto& m = *m_members;
+    if (m_platform == Platform::Linux) {
+        m.screens = std::make_unique<X11ScreenList>();
+        m.popupWindow = std::make_unique<X11PopupWindowHost>();
+        auto layout = std::make_unique<X11KeyboardLayout>();
+        m.ownEvents = std::make_unique<OwnEventLedger>(m.scheduler->clock());
+        m.eventMonitors = std::make_unique<X11EventMonitors>(*layout, *m.ownEvents);
+        m.keyboardLayout = std::move(layout);
+        m.keyPoster = std::make_unique<X11SyntheticKeyPoster>(*m.ownEvents);
+        m.popupAlerts = std::make_unique<QuickPopupAlertPresenter>();
+    } else {
+        m.screens = std::make_unique<MemoryScreenList>();
+        m.popupWindow = std::make_unique<MemoryPopupWindowHost>();
+        m.keyboardLayout = std::make_unique<TableKeyboardLayout>(TableKeyboardLayout::usQwerty());
+        m.ownEvents = std::make_unique<OwnEventLedger>(m.scheduler->clock());
+        m.eventMonitors = std::make_unique<MemoryEventMonitors>();
+        m.keyPoster = std::make_unique<MemorySyntheticKeyPoster>(m.ownEvents.get());
+        m.popupAlerts = std::make_unique<LoggedPopupAlerts>();
+    }
+    HistoryPopupViewModel::Dependencies dependencies{
+        *m.scheduler, *m.userDefaults,  *m.workspace, *m.pasteboard,     *m.popupWindow,
+        *m.screens,   *m.eventMonitors, *m.keyPoster, *m.keyboardLayout, *m.popupAlerts};
+    dependencies.openSettings = [this](SettingsSection section) {
+        if (auto* panel = settingsPanelManager())
+            panel->show(section);
+    };
+    // The view is built on the first showing, into the window built once.
+    dependencies.buildContent = [this](HistoryPopupViewModel& popup) {
+        auto& members = *m_members;
+        if (QQuickWindow* window = members.popupWindow->quickWindow())
+            members.popupContent = std::make_unique<HistoryPopupContent>(*window, popup);
+    };
+    dependencies.ownProcessId = QCoreApplication::applicationPid();
+    m.popup = std::make_unique<HistoryPopupViewModel>(dependencies);
 }
 
 ZelkoAccountServices* AppServices::accountServices() const {

@@ -6,6 +6,7 @@ namespace zelko {
 
 class AppLanguageController;
 class ClipboardViewModel;
+class HistoryPopupViewModel;
 class HistoryStore;
 class Pasteboard;
 class Scheduler;
@@ -45,6 +46,8 @@ public:
     HistoryStore& historyStore() const;
     // The shared history view model; created on first use (it starts watching the clipboard).
     ClipboardViewModel& clipboardViewModel();
+    // The one history popup, showing the shared history; created with it.
+    HistoryPopupViewModel& popupViewModel();
     // The sync account on the desktop; none on the memory platform (tests build their own).
     ZelkoAccountServices* accountServices() const;
     // The one settings window's owner; on the desktop only, like the account.
@@ -57,6 +60,8 @@ public:
     void shutdown();
 
 private:
+    void makePopup();
+
     struct Members;
     const Platform m_platform;
     std::unique_ptr<Members> m_members;

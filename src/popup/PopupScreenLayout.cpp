@@ -4,8 +4,8 @@
 
 namespace zelko {
 
-std::optional<PopupScreen> PopupScreenLayout::screenContainingPoint(const QPointF& point) const {
-    for (const PopupScreen& screen : screens) {
+std::optional<ScreenDescription> PopupScreenLayout::screenContainingPoint(const QPointF& point) const {
+    for (const ScreenDescription& screen : screens) {
         const QRectF& f = screen.frame;
         if (point.x() >= f.left() && point.x() < f.left() + f.width() && point.y() > f.top() &&
             point.y() <= f.top() + f.height())
@@ -14,7 +14,7 @@ std::optional<PopupScreen> PopupScreenLayout::screenContainingPoint(const QPoint
     return std::nullopt;
 }
 
-std::optional<PopupScreen> PopupScreenLayout::screenUnderMouse() const {
+std::optional<ScreenDescription> PopupScreenLayout::screenUnderMouse() const {
     if (auto screen = screenContainingPoint(pointer))
         return screen;
     if (primaryIndex && *primaryIndex >= 0 && *primaryIndex < screens.size())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ScreenList.h"
 #include "popup/HistoryPopupPresentationMode.h"
 
 #include <QList>
@@ -9,29 +10,18 @@
 
 namespace zelko {
 
-// One screen in the popup's placement coordinates.
-struct PopupScreen {
-    QRectF frame;
-    // Without panels and docks.
-    QRectF visibleFrame;
-    // Frames per second; 0 when the screen does not tell.
-    double refreshRate = 0;
-
-    friend bool operator==(const PopupScreen&, const PopupScreen&) = default;
-};
-
 // The screens and the pointer, in placement coordinates (y up).
 struct PopupScreenLayout {
     // In the desktop's order; the primary screen is the placement origin.
-    QList<PopupScreen> screens;
+    QList<ScreenDescription> screens;
     std::optional<qsizetype> primaryIndex;
     QPointF pointer;
 
     // The first screen whose frame holds the point (left and top edges inside, right and bottom
     // edges outside, as a pixel under the pointer).
-    std::optional<PopupScreen> screenContainingPoint(const QPointF& point) const;
+    std::optional<ScreenDescription> screenContainingPoint(const QPointF& point) const;
     // The screen under the pointer, else the primary one, else the first; none without screens.
-    std::optional<PopupScreen> screenUnderMouse() const;
+    std::optional<ScreenDescription> screenUnderMouse() const;
 };
 
 namespace popup_placement {

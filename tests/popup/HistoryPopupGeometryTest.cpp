@@ -119,8 +119,9 @@ TEST(PopupPreferences, CopyingSizesAndPositionsBetweenModes) {
 // with a 40-point dock at the bottom (y up).
 PopupScreenLayout twoScreens(QPointF pointer) {
     PopupScreenLayout layout;
-    layout.screens = {PopupScreen{{0, 0, 1440, 900}, {0, 0, 1440, 875}, 60},
-                      PopupScreen{{1440, 0, 1920, 1080}, {1440, 40, 1920, 1040}, 120}};
+    layout.screens = {
+        ScreenDescription{QStringLiteral("main"), {0, 0, 1440, 900}, {0, 0, 1440, 875}, 60, true},
+        ScreenDescription{QStringLiteral("side"), {1440, 0, 1920, 1080}, {1440, 40, 1920, 1040}, 120}};
     layout.primaryIndex = 0;
     layout.pointer = pointer;
     return layout;

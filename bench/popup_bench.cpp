@@ -1,0 +1,259 @@
+// Measures the popup under a real X server (run it with scripts/with-display):
+//  - from `show` to the first frame on screen, with 0, 10,000 and 50,000 entries (first showing,
+//    which builds the window and its view, and the median of later showings);
+//  - from choosing an entry to Ctrl+V posted into another program's text field, and how much of
+//    that is waiting for the field's window to take the keyboard back.
+// Usage: popup_bench [ENTRY_COUNT ...]
+#include "capture/BackgroundRunner.h"
+#include "capture/ClipboardViewModel.h"
+#include "history/HistoryStoring.h"
+#include "platform/OwnEventLedger.h"
+#include "platform/linux/QtClipboardPasteboard.h"
+#include "platform/linux/X11EventMonitors.h"
+#include "platform/linux/X11KeyboardLayout.h"
+#include "platform/linux/X11PopupWindowHost.h"
+#include "platform/linux/X11ScreenList.h"
+#include "platform/linux/X11SyntheticKeyPoster.h"
+#include "platform/linux/X11WindowList.h"
+#include "platform/linux/X11Workspace.h"
+#include "platform/memory/MemoryUserDefaults.h"
+#include "platform/memory/TemporaryStoragePaths.h"
+#include "popup/HistoryPopupContent.h"
+#include "popup/HistoryPopupViewModel.h"
+#include "popup/PopupAlertPresenter.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <cstdio>
+
+using namespace zelko;
+
+namespace {
+
+class FixedStore final : public HistoryStoring {
+public:
+    explicit FixedStore(QList<ClipboardEntry> entries) : m_entries(std::move(entries)) {}
+    QList<ClipboardEntry> loadEntries() const override { return m_entries; }
+    void save(const QList<ClipboardEntry>&) override {}
+
+private:
+    QList<ClipboardEntry> m_entries;
+};
+
+class InlineRunner final : public BackgroundRunner {
+public:
+    void run(std::function<void()> work, std::function<void()> done) override {
+        work();
+        done();
+    }
+};
+
+class SilentAlerts final : public PopupAlertPresenter {
+public:
+    void showWarning(const QString&, const QString& message) override {
+        std::fprintf(stderr, "alert: %s\n", qPrintable(message));
+    }
+};
+
+// The real poster, noting when each stroke went out.
+class TimedPoster final : public SyntheticKeyPoster {
+public:
+    explicit TimedPoster(SyntheticKeyPoster& poster) : m_poster(poster) {}
+    bool postKeyStroke(quint32 keyCode, Qt::KeyboardModifiers modifiers) override {
+        const bool posted = m_poster.postKeyStroke(keyCode, modifiers);
+        postedAt = clock.nsecsElapsed();
+        return posted;
+    }
+    QStringList focusedWindowClass() const override { return m_poster.focusedWindowClass(); }
+    QElapsedTimer clock;
+    qint64 postedAt = -1;
+
+private:
+    SyntheticKeyPoster& m_poster;
+};
+
+QList<ClipboardEntry> makeEntries(int count) {
+    QList<ClipboardEntry> entries;
+    entries.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        ClipboardEntry::Fields fields;
+        fields.id = QUuid::createUuid();
+        fields.content =
+            QStringLiteral("Entry %1: some copied text of ordinary length, %2").arg(i).arg(i * 7919);
+        fields.date = Date(800000000.0 - i * 60);
+        fields.updatedAt = fields.date;
+        entries.append(ClipboardEntry(std::move(fields)));
+    }
+    return entries;
+}
+
+void spin(int milliseconds) {
+    QDeadlineTimer deadline(milliseconds);
+    while (!deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::usleep(200);
+    }
+}
+
+bool waitFor(const std::function<bool()>& done, int milliseconds) {
+    QDeadlineTimer deadline(milliseconds);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    return true;
+}
+
+double median(QList<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values[values.size() / 2];
+}
+
+struct Platform {
+    QtScheduler scheduler;
+    MemoryUserDefaults defaults;
+    QtClipboardPasteboard pasteboard;
+    X11WindowList windowList;
+    X11Workspace workspace{windowList};
+    X11PopupWindowHost window;
+    X11ScreenList screens;
+    X11KeyboardLayout layout;
+    OwnEventLedger ledger{scheduler.clock()};
+    X11EventMonitors monitors{layout, ledger};
+    X11SyntheticKeyPoster realPoster{ledger};
+    TimedPoster poster{realPoster};
+    SilentAlerts alerts;
+    InlineRunner runner;
+};
+
+struct Popup {
+    Popup(Platform& p, int count) : store(makeEntries(count)) {
+        p.defaults.setBool(QStringLiteral("floatingPasteEnabled"), false);
+        popup = std::make_unique<HistoryPopupViewModel>(HistoryPopupViewModel::Dependencies{
+            p.scheduler,
+            p.defaults,
+            p.workspace,
+            p.pasteboard,
+            p.window,
+            p.screens,
+            p.monitors,
+            p.poster,
+            p.layout,
+            p.alerts,
+            nullptr,
+            nullptr,
+            {},
+            {},
+            [this, &p](HistoryPopupViewModel& owner) {
+                content = std::make_unique<HistoryPopupContent>(*p.window.quickWindow(), owner);
+            },
+            QCoreApplication::applicationPid()});
+        history = std::make_unique<ClipboardViewModel>(ClipboardViewModel::Dependencies{
+            store, [] { return HistoryLimits{}; }, p.pasteboard, p.scheduler, p.defaults, p.workspace, paths,
+            paths.applicationSupportDirectory() + QStringLiteral("/files"), p.runner, popup.get()});
+        popup->setClipboardViewModel(history.get());
+    }
+    FixedStore store;
+    TemporaryStoragePaths paths;
+    std::unique_ptr<HistoryPopupContent> content;
+    std::unique_ptr<HistoryPopupViewModel> popup;
+    std::unique_ptr<ClipboardViewModel> history;
+};
+
+// Milliseconds from `show` until the window has swapped a frame; `call` gets the time spent in
+// `show` itself.
+double timeShow(Platform& p, Popup& popup, double* call = nullptr) {
+    bool swapped = false;
+    QElapsedTimer timer;
+    QMetaObject::Connection connection;
+    timer.start();
+    popup.popup->show(HistoryPopupPresentationMode::standard, *popup.history);
+    if (call)
+        *call = timer.nsecsElapsed() / 1e6;
+    connection =
+        QObject::connect(p.window.quickWindow(), &QQuickWindow::frameSwapped, [&] { swapped = true; });
+    waitFor([&] { return swapped; }, 5000);
+    const double ms = timer.nsecsElapsed() / 1e6;
+    QObject::disconnect(connection);
+    popup.popup->dismiss();
+    spin(50);
+    return ms;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        std::fprintf(stderr, "popup_bench needs an X11 display (run it with scripts/with-display)\n");
+        return 2;
+    }
+    QList<int> counts;
+    for (int i = 1; i < argc; ++i)
+        counts.append(QString::fromLocal8Bit(argv[i]).toInt());
+    if (counts.isEmpty())
+        counts = {0, 10000, 50000};
+
+    Platform platform;
+    std::printf("show -> first frame (ms)\n%10s %12s %14s %16s\n", "entries", "first show", "later (median)",
+                "in show (median)");
+    for (int count : counts) {
+        Popup popup(platform, count);
+        // A fresh window per size, so each first showing builds the view.
+        const double first = timeShow(platform, popup);
+        QList<double> later;
+        QList<double> calls;
+        for (int i = 0; i < 15; ++i) {
+            double call = 0;
+            later.append(timeShow(platform, popup, &call));
+            calls.append(call);
+        }
+        std::printf("%10d %12.2f %14.2f %16.2f\n", count, first, median(later), median(calls));
+        std::fflush(stdout);
+        popup.popup.reset();
+        popup.content.reset();
+    }
+
+    // Choosing an entry until Ctrl+V is posted into another program's field.
+    QProcess field;
+    field.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../tests/zelko-test-text-field"),
+                {});
+    if (!field.waitForStarted(5000) || !waitFor(
+                                           [&] {
+                                               const auto front = platform.workspace.frontmostApplication();
+                                               return front && front->processIdentifier == field.processId();
+                                           },
+                                           10000)) {
+        std::fprintf(stderr, "the text field did not start\n");
+        return 1;
+    }
+    Popup popup(platform, 1000);
+    QList<double> totals;
+    for (int i = 0; i < 10; ++i) {
+        popup.popup->show(HistoryPopupPresentationMode::standard, *popup.history);
+        waitFor([&] { return platform.window.isKey(); }, 5000);
+        spin(100);
+        platform.poster.postedAt = -1;
+        platform.poster.clock.start();
+        popup.popup->pasteEntry(popup.history->entries().at(i), *popup.history, PasteMode::standard);
+        waitFor([&] { return platform.poster.postedAt >= 0; }, 5000);
+        totals.append(platform.poster.postedAt / 1e6);
+        spin(200);
+    }
+    const double fixed = HistoryPopupViewModel::textPasteDelay * 1000;
+    std::printf(
+        "\nchoose entry -> Ctrl+V posted (ms): median %.2f, min %.2f, max %.2f; without the fixed %.0f ms "
+        "delay: %.2f\n",
+        median(totals), *std::min_element(totals.begin(), totals.end()),
+        *std::max_element(totals.begin(), totals.end()), fixed, std::max(0.0, median(totals) - fixed));
+    field.kill();
+    field.waitForFinished(2000);
+    return 0;
+}

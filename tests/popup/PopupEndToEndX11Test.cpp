@@ -1,0 +1,220 @@
+// The paste road for real under an X server with a window manager: a text field of another
+// program has the keyboard, the popup shows the history, a click on an entry closes the popup,
+// gives the keyboard back and the entry arrives through a real Ctrl+V.
+#include "capture/ClipboardViewModelTestSupport.h"
+#include "common/DesktopRequirement.h"
+#include "common/WaitUntil.h"
+#include "platform/OwnEventLedger.h"
+#include "platform/TextFieldProcess.h"
+#include "platform/linux/QtClipboardPasteboard.h"
+#include "platform/linux/X11AccessibilityProbe.h"
+#include "platform/linux/X11EventMonitors.h"
+#include "platform/linux/X11KeyboardLayout.h"
+#include "platform/linux/X11PopupWindowHost.h"
+#include "platform/linux/X11ScreenList.h"
+#include "platform/linux/X11SyntheticKeyPoster.h"
+#include "platform/linux/X11WindowList.h"
+#include "platform/linux/X11Workspace.h"
+#include "popup/HistoryPopupContent.h"
+#include "popup/HistoryPopupViewModel.h"
+#include "popup/PopupAlertPresenter.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <gtest/gtest.h>
+
+namespace zelko {
+namespace {
+
+using namespace zelko::testing;
+using Mode = HistoryPopupPresentationMode;
+
+class RecordingAlerts final : public PopupAlertPresenter {
+public:
+    void showWarning(const QString& title, const QString& message) override { shown.append(title + message); }
+    QStringList shown;
+};
+
+bool xdotool(const QStringList& arguments) {
+    return test::runDesktopCommand(QStringLiteral("xdotool"), arguments);
+}
+
+class PopupEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            ZELKO_SKIP_WITHOUT_DESKTOP("needs an X11 display");
+        if (!probe.isTrusted())
+            ZELKO_SKIP_WITHOUT_DESKTOP("needs XTEST and XInput 2");
+        if (!xdotool({QStringLiteral("version")}))
+            ZELKO_SKIP_WITHOUT_DESKTOP("needs xdotool");
+        ASSERT_TRUE(temp.isValid());
+        popup = std::make_unique<HistoryPopupViewModel>(HistoryPopupViewModel::Dependencies{
+            scheduler,
+            defaults,
+            workspace,
+            pasteboard,
+            window,
+            screens,
+            monitors,
+            poster,
+            layout,
+            alerts,
+            nullptr,
+            nullptr,
+            {},
+            {},
+            [this](HistoryPopupViewModel& owner) {
+                if (window.quickWindow())
+                    content = std::make_unique<HistoryPopupContent>(*window.quickWindow(), owner);
+            },
+            QCoreApplication::applicationPid()});
+        history = std::make_unique<ClipboardViewModel>(ClipboardViewModel::Dependencies{
+            store, [] { return HistoryLimits{}; }, pasteboard, scheduler, defaults, workspace, paths,
+            temp.path() + QStringLiteral("/data/files"), runner, popup.get()});
+        popup->setClipboardViewModel(history.get());
+        startField();
+    }
+
+    void TearDown() override {
+        popup.reset();
+        if (owner.state() != QProcess::NotRunning) {
+            owner.kill();
+            owner.waitForFinished(2000);
+        }
+    }
+
+    void startField() {
+        field.emplace(QStringLiteral("Zelko test field"));
+        ASSERT_TRUE(field->waitUntilActive()) << "the field never got the keyboard";
+        ASSERT_TRUE(test::waitUntil([&] { return fieldIsFrontmost(); }));
+    }
+
+    bool fieldIsFrontmost() const {
+        const auto frontmost = workspace.frontmostApplication();
+        return frontmost && frontmost->processIdentifier == field->processId();
+    }
+
+    void showHistory(const QList<ClipboardEntry>& entries) {
+        history->setEntries(entries);
+        popup->show(Mode::standard, *history);
+        ASSERT_TRUE(test::waitUntil([&] { return window.isVisible() && window.isKey(); }))
+            << "the popup never showed";
+        ASSERT_TRUE(test::waitUntil([&] { return row(0) != nullptr; }));
+    }
+
+    // Delegates are visual children only, so the search walks the item tree.
+    static QQuickItem* findItem(QQuickItem* item, const QString& name) {
+        if (!item || item->objectName() == name)
+            return item;
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = findItem(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    QQuickItem* row(int index) const {
+        return content ? findItem(content->rootItem(), QStringLiteral("entryRow%1").arg(index)) : nullptr;
+    }
+
+    // Clicks the middle of a row of the popup, as the user does.
+    void clickRow(int index) {
+        QQuickItem* item = row(index);
+        ASSERT_TRUE(item);
+        const QPointF scene = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        const QPoint global = window.quickWindow()->mapToGlobal(scene.toPoint());
+        ASSERT_TRUE(
+            xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())}));
+        ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+    }
+
+    void expectPasted(const QString& text) {
+        EXPECT_TRUE(test::waitUntil([&] { return !popup->isVisible(); })) << "the popup stayed open";
+        EXPECT_TRUE(test::waitUntil([&] { return fieldIsFrontmost(); }))
+            << "the field did not get the keyboard back";
+        EXPECT_TRUE(field->waitForText(text)) << "the field shows: " << field->text().toStdString();
+        EXPECT_TRUE(alerts.shown.isEmpty()) << alerts.shown.join(QLatin1Char('|')).toStdString();
+    }
+
+    X11AccessibilityProbe probe;
+    QTemporaryDir temp;
+    FolderStoragePaths paths{temp.path()};
+    QtScheduler scheduler;
+    RecordingHistoryStore store{scheduler.clock()};
+    MemoryUserDefaults defaults;
+    QtClipboardPasteboard pasteboard;
+    X11WindowList windowList;
+    X11Workspace workspace{windowList};
+    ManualBackgroundRunner runner;
+    X11PopupWindowHost window;
+    X11ScreenList screens;
+    X11KeyboardLayout layout;
+    OwnEventLedger ledger{scheduler.clock()};
+    X11EventMonitors monitors{layout, ledger};
+    X11SyntheticKeyPoster poster{ledger};
+    RecordingAlerts alerts;
+    std::unique_ptr<HistoryPopupContent> content;
+    std::unique_ptr<HistoryPopupViewModel> popup;
+    std::unique_ptr<ClipboardViewModel> history;
+    std::optional<test::TextFieldProcess> field;
+    QProcess owner;
+};
+
+TEST_F(PopupEndToEnd, ChoosingAnEntryPastesItIntoTheFieldThatHadTheKeyboard) {
+    showHistory({textEntry(QStringLiteral("pasted by zelko"), scheduler.now())});
+    clickRow(0);
+    expectPasted(QStringLiteral("pasted by zelko"));
+}
+
+TEST_F(PopupEndToEnd, TheShortcutsShiftStillHeldDoesNotChangeThePaste) {
+    showHistory({textEntry(QStringLiteral("with shift held"), scheduler.now())});
+    ASSERT_TRUE(xdotool({QStringLiteral("keydown"), QStringLiteral("shift")}));
+    clickRow(0);
+    expectPasted(QStringLiteral("with shift held"));
+    xdotool({QStringLiteral("keyup"), QStringLiteral("shift")});
+}
+
+TEST_F(PopupEndToEnd, AFileEntryPastesItsFile) {
+    const QString path = temp.path() + QStringLiteral("/report.txt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("report");
+    file.close();
+    showHistory({fileEntry(QStringLiteral("report.txt"), scheduler.now(), std::nullopt, path)});
+    clickRow(0);
+    expectPasted(path);
+}
+
+TEST_F(PopupEndToEnd, AClickInAnotherWindowClosesThePopup) {
+    // The popup opens beside the pointer: far from the field, so the click lands on the field.
+    ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("1500"), QStringLiteral("950")}));
+    showHistory({textEntry(QStringLiteral("stays unpasted"), scheduler.now())});
+    ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"),
+                         QString::number(field->windowId()), QStringLiteral("30"), QStringLiteral("30")}));
+    ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+    EXPECT_TRUE(test::waitUntil([&] { return !popup->isVisible(); }));
+    test::runEventLoopFor(300);
+    EXPECT_TRUE(field->text().isEmpty());
+}
+
+TEST_F(PopupEndToEnd, FloatingPasteAppearsOnANewCopyWithoutTakingTheKeyboard) {
+    const QString copied = temp.path() + QStringLiteral("/copied.txt");
+    QFile file(copied);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("copied elsewhere");
+    file.close();
+    owner.start(QStringLiteral(ZELKO_BINARY_DIR "/tests/zelko-test-clipboard-owner"),
+                {QStringLiteral("UTF8_STRING=") + copied});
+    ASSERT_TRUE(owner.waitForStarted(5000));
+    ASSERT_TRUE(test::waitUntil([&] { return popup->isVisible(); }, 10000)) << "Floating Paste never showed";
+    EXPECT_EQ(popup->presentationMode(), Mode::floatingPaste);
+    test::runEventLoopFor(300);
+    EXPECT_TRUE(fieldIsFrontmost());
+    EXPECT_FALSE(window.isKey());
+}
+
+} // namespace
+} // namespace zelko
