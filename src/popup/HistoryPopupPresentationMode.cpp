@@ -1,6 +1,6 @@
 #include "popup/HistoryPopupPresentationMode.h"
 
-#include "app/AppLanguageController.h"
+#include "foundation/AppLocaleState.h"
 #include "platform/UserDefaults.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "popup/HistoryPopupViewModel.h"
 
-#include "app/AppLanguageController.h"
 #include "capture/ClipboardViewModel.h"
+#include "foundation/AppLocaleState.h"
 #include "foundation/Log.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/Pasteboard.h"

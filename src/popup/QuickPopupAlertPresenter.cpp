@@ -1,6 +1,6 @@
 #include "popup/QuickPopupAlertPresenter.h"
 
-#include "app/AppLanguageController.h"
+#include "foundation/AppLocaleState.h"
 #include "foundation/Log.h"
 
 #include <QQmlComponent>
