@@ -2,6 +2,7 @@
 // keyboard through its monitors, pasting and resizing, all on the manual clock.
 #include "popup/HistoryPopupViewModel.h"
 #include "capture/ClipboardViewModelTestSupport.h"
+#include "common/LogCapture.h"
 #include "platform/OwnEventLedger.h"
 #include "platform/memory/MemoryEventMonitors.h"
 #include "platform/memory/MemoryPopupWindowHost.h"
@@ -601,6 +602,29 @@ TEST_F(PopupFixture, AMixedPasteIsOneDocumentThatIsNeverCapturedAgain) {
     EXPECT_TRUE(history->suppressedFileCaptureFingerprints().isEmpty());
 }
 
+TEST_F(PopupFixture, ARefusedMixedWriteAlertsAndLeavesNothingToDropALaterCopy) {
+    copy(QStringLiteral("caption"));
+    const ClipboardEntry file = fileEntry(QStringLiteral("notes.txt"), scheduler.now(), std::nullopt,
+                                          makeFile(QStringLiteral("notes.txt")));
+    history->setEntries(QList<ClipboardEntry>{file} + history->entries());
+    defaults.setBool(QStringLiteral("multiSelectAddsPastedItemsToHistory"), false);
+    const QSet<QString> pathsBefore = history->suppressedFileCapturePaths();
+    showStandard();
+    const qsizetype savesBefore = store.saves.size();
+    pasteboard.setFailsWrites(true);
+    popup->pasteEntries({entryNamed(*history, QStringLiteral("caption")), file}, *history,
+                        PasteMode::standard, QStringLiteral("\n"), false);
+    ASSERT_EQ(alerts.shown.size(), 1);
+    EXPECT_EQ(alerts.shown.first().second, QStringLiteral("Target app does not support text + files."));
+    EXPECT_EQ(store.saves.size(), savesBefore);
+    EXPECT_TRUE(completed.isEmpty());
+    EXPECT_TRUE(history->suppressedTextCaptures().isEmpty());
+    EXPECT_EQ(history->suppressedFileCapturePaths(), pathsBefore);
+    EXPECT_TRUE(history->suppressedFileCaptureFingerprints().isEmpty());
+    scheduler.advance(1);
+    EXPECT_TRUE(poster.strokes.isEmpty());
+}
+
 TEST_F(PopupFixture, TextAndAMissingFileCannotBePreparedTogether) {
     copy(QStringLiteral("caption"));
     const ClipboardEntry gone = fileEntry(QStringLiteral("gone.txt"), scheduler.now(), std::nullopt,
@@ -675,8 +699,10 @@ TEST_F(PopupFixture, APasteThatCannotBeTypedIsLoggedAndShown) {
     copy(QStringLiteral("text"));
     showStandard();
     poster.fails = true;
+    LogCapture log;
     popup->pasteEntry(entryNamed(*history, QStringLiteral("text")), *history, PasteMode::standard);
     scheduler.advance(0.01);
+    EXPECT_EQ(log.count(QStringLiteral("could not be posted")), 1);
     ASSERT_TRUE(history->toastMessage());
     EXPECT_EQ(history->toastMessage()->style, ClipboardToastMessage::Style::warning);
     EXPECT_TRUE(history->toastMessage()->text.contains(QStringLiteral("Ctrl+V")));
