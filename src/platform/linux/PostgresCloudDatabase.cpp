@@ -320,7 +320,7 @@ public:
             if (row)
                 found.insert(it.key(), readRecords(*row, it.key(), it.value(), desiredKeys, progress));
             else
-                found.insert(it.key(), std::nullopt);
+                found[it.key()]; // no such zone (inserting a nullopt trips GCC's -O3 uninitialised warning)
         }
         transaction.commit();
         QList<CloudRecordResult> results;
