@@ -202,8 +202,9 @@ int main(int argc, char** argv) {
         counts = {0, 10000, 50000};
 
     Platform platform;
-    std::printf("show -> first frame (ms)\n%10s %12s %14s %16s\n", "entries", "first show", "later (median)",
-                "in show (median)");
+    // The machine is often shared: the fastest later showing is the least disturbed one.
+    std::printf("show -> first frame (ms)\n%10s %12s %14s %12s %16s\n", "entries", "first show",
+                "later (median)", "later (min)", "in show (median)");
     for (int count : counts) {
         Popup popup(platform, count);
         // A fresh window per size, so each first showing builds the view.
@@ -215,7 +216,8 @@ int main(int argc, char** argv) {
             later.append(timeShow(platform, popup, &call));
             calls.append(call);
         }
-        std::printf("%10d %12.2f %14.2f %16.2f\n", count, first, median(later), median(calls));
+        std::printf("%10d %12.2f %14.2f %12.2f %16.2f\n", count, first, median(later),
+                    *std::min_element(later.begin(), later.end()), median(calls));
         std::fflush(stdout);
         popup.popup.reset();
         popup.content.reset();
