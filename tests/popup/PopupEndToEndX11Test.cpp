@@ -192,6 +192,16 @@ TEST_F(PopupEndToEnd, AClickInAnotherWindowClosesThePopup) {
     // The popup opens beside the pointer: far from the field, so the click lands on the field.
     ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("1500"), QStringLiteral("950")}));
     showHistory({textEntry(QStringLiteral("stays unpasted"), scheduler.now())});
+    // Near the bottom right corner the popup opens left of the pointer and above it (X counts y
+    // downwards), a gap away from it.
+    const auto besidePointer = [&] {
+        const QRect placed = window.quickWindow()->geometry();
+        const double gap = std::max(0.06 * std::min(placed.width(), placed.height()), 8.0);
+        return std::abs(placed.x() + placed.width() - (1500 - gap)) <= 1 &&
+               std::abs(placed.y() + placed.height() - (950 - gap)) <= 1;
+    };
+    EXPECT_TRUE(test::waitUntil(besidePointer))
+        << "placed at " << window.quickWindow()->x() << "," << window.quickWindow()->y();
     ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"),
                          QString::number(field->windowId()), QStringLiteral("30"), QStringLiteral("30")}));
     ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
