@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QUuid>
 #include <QtEndian>
 #include <cstdio>
@@ -211,20 +212,38 @@ void decryptFile(const QString& sourcePath, const QString& destinationPath, cons
     source.close();
     output.finish();
 
-    // rename() replaces the destination in one step; across file systems fall back to
-    // removing it and letting Qt copy.
-    const QString temporaryPath = output.release();
-    if (std::rename(QFile::encodeName(temporaryPath).constData(),
-                    QFile::encodeName(destinationPath).constData()) == 0)
+    replaceFile(output.release(), destinationPath);
+}
+
+void replaceFile(const QString& sourcePath, const QString& destinationPath) {
+    const QByteArray source = QFile::encodeName(sourcePath);
+    if (std::rename(source.constData(), QFile::encodeName(destinationPath).constData()) == 0)
         return;
-    if (QFile::exists(destinationPath) && !QFile::remove(destinationPath)) {
-        QFile::remove(temporaryPath);
+    // Another file system: a copy staged beside the destination is renamed over it, so the old
+    // file stays whole until the new one is complete.
+    const auto fail = [&] {
+        std::remove(source.constData());
         throw ZelkoCloudFileSystemError(FsKind::fileWriteFailed);
+    };
+    QFile input(sourcePath);
+    if (!input.open(QIODevice::ReadOnly))
+        fail();
+    QSaveFile output(destinationPath);
+    output.setDirectWriteFallback(false);
+    if (!output.open(QIODevice::WriteOnly))
+        fail();
+    bool copied = true;
+    while (copied && !input.atEnd()) {
+        const QByteArray chunk = input.read(cloudcrypto::fileChunkSize);
+        copied = !(chunk.isEmpty() && input.error() != QFileDevice::NoError) &&
+                 output.write(chunk) == chunk.size();
     }
-    if (!QFile::rename(temporaryPath, destinationPath)) {
-        QFile::remove(temporaryPath);
-        throw ZelkoCloudFileSystemError(FsKind::fileWriteFailed);
-    }
+    input.close();
+    if (!copied)
+        output.cancelWriting();
+    if (!output.commit())
+        fail();
+    std::remove(source.constData());
 }
 
 } // namespace ZelkoCloudKitFileCipher

@@ -49,6 +49,11 @@ QString encryptFile(const QString& sourcePath, const QByteArray& key, const QStr
 void decryptFile(const QString& sourcePath, const QString& destinationPath, const QByteArray& key,
                  const QString& temporaryDirectory);
 
+// Puts the file at `sourcePath` in place of `destinationPath` with one rename; across file systems
+// a copy staged beside the destination is renamed over it. The old destination stays whole until
+// then, and the source is gone afterwards, on failure too (ZelkoCloudFileSystemError).
+void replaceFile(const QString& sourcePath, const QString& destinationPath);
+
 // The 32 bytes each chunk is bound to: label, index (big-endian 64-bit), last-chunk flag.
 QByteArray chunkAssociatedData(quint64 index, bool last);
 

@@ -200,3 +200,28 @@ TEST_F(FileCipherTest, MissingSourceIsAFileSystemError) {
                  ZelkoCloudFileSystemError);
     EXPECT_TRUE(temporaryFolderIsEmpty());
 }
+
+// The destination is replaced by one rename, also from another file system (the private
+// temporary folder is often a tmpfs): the old file stays whole until the new one is complete.
+TEST_F(FileCipherTest, ReplacingAFileNeverRemovesTheOldOneFirst) {
+    QTemporaryDir shared(QStringLiteral("/dev/shm/zelko-test-XXXXXX"));
+    QStringList sourceFolders{tmp};
+    if (shared.isValid())
+        sourceFolders.append(shared.path());
+    const QString destination = dir.filePath(QStringLiteral("out.bin"));
+    for (const QString& folder : sourceFolders) {
+        SCOPED_TRACE(folder.toStdString());
+        write(destination, "old");
+        const QString source = QDir(folder).filePath(QStringLiteral("new.bin"));
+        write(source, QByteArray(chunk + 3, 'n'));
+        fc::replaceFile(source, destination);
+        EXPECT_EQ(read(destination), QByteArray(chunk + 3, 'n'));
+        EXPECT_FALSE(QFile::exists(source));
+
+        write(destination, "old");
+        EXPECT_THROW(fc::replaceFile(QDir(folder).filePath(QStringLiteral("missing.bin")), destination),
+                     ZelkoCloudFileSystemError);
+        EXPECT_EQ(read(destination), QByteArray("old"));
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("out.bin")});
+}
