@@ -23,5 +23,45 @@
         <source>Zelko couldn't check your Zelko Cloud database. It will try again.</source>
         <translation>Zelko no pudo comprobar tu base de datos de Zelko Cloud. Lo volverá a intentar.</translation>
     </message>
+    <message>
+        <source>iPhone or iPad</source>
+        <translation>iPhone o iPad</translation>
+    </message>
+    <message>
+        <source>Zelko Cloud needs attention</source>
+        <translation>Zelko Cloud necesita tu atención</translation>
+    </message>
+    <message>
+        <source>The Zelko Cloud database didn't accept this computer's sign-in. Check the password in ~/.pgpass so Zelko can resume sync.</source>
+        <translation>La base de datos de Zelko Cloud no aceptó el inicio de sesión de este ordenador. Comprueba la contraseña en ~/.pgpass para que Zelko reanude la sincronización.</translation>
+    </message>
+    <message>
+        <source>Your Zelko Cloud database is full. Free some space so Zelko can resume sync.</source>
+        <translation>Tu base de datos de Zelko Cloud está llena. Libera espacio para que Zelko reanude la sincronización.</translation>
+    </message>
+    <message>
+        <source>Zelko couldn't reach the Zelko Cloud database. Check this computer's connection; sync will retry.</source>
+        <translation>Zelko no pudo conectar con la base de datos de Zelko Cloud. Comprueba la conexión de este ordenador; la sincronización volverá a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The Zelko Cloud database is temporarily unavailable. Zelko will retry automatically.</source>
+        <translation>La base de datos de Zelko Cloud no está disponible temporalmente. Zelko lo volverá a intentar automáticamente.</translation>
+    </message>
+    <message>
+        <source>The Zelko Cloud database asked Zelko to slow down. Sync will retry automatically.</source>
+        <translation>La base de datos de Zelko Cloud pidió a Zelko que fuera más despacio. La sincronización volverá a intentarlo automáticamente.</translation>
+    </message>
+    <message>
+        <source>Zelko doesn't have permission to access its Zelko Cloud data on this computer.</source>
+        <translation>Zelko no tiene permiso para acceder a sus datos de Zelko Cloud en este ordenador.</translation>
+    </message>
+    <message>
+        <source>Zelko found an invalid Zelko Cloud record and needs your attention.</source>
+        <translation>Zelko encontró un registro de Zelko Cloud no válido y necesita tu atención.</translation>
+    </message>
+    <message>
+        <source>Cloud sync encountered an error and needs your attention.</source>
+        <translation>La sincronización de Cloud encontró un error y necesita tu atención.</translation>
+    </message>
 </context>
 </TS>

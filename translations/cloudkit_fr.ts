@@ -23,5 +23,45 @@
         <source>Zelko couldn't check your Zelko Cloud database. It will try again.</source>
         <translation>Zelko n’a pas pu vérifier votre base de données Zelko Cloud. Il réessaiera.</translation>
     </message>
+    <message>
+        <source>iPhone or iPad</source>
+        <translation>iPhone ou iPad</translation>
+    </message>
+    <message>
+        <source>Zelko Cloud needs attention</source>
+        <translation>Zelko Cloud demande votre attention</translation>
+    </message>
+    <message>
+        <source>The Zelko Cloud database didn't accept this computer's sign-in. Check the password in ~/.pgpass so Zelko can resume sync.</source>
+        <translation>La base de données Zelko Cloud n’a pas accepté la connexion de cet ordinateur. Vérifiez le mot de passe dans ~/.pgpass pour que Zelko reprenne la synchronisation.</translation>
+    </message>
+    <message>
+        <source>Your Zelko Cloud database is full. Free some space so Zelko can resume sync.</source>
+        <translation>Votre base de données Zelko Cloud est pleine. Libérez de l’espace pour que Zelko reprenne la synchronisation.</translation>
+    </message>
+    <message>
+        <source>Zelko couldn't reach the Zelko Cloud database. Check this computer's connection; sync will retry.</source>
+        <translation>Zelko n’a pas pu joindre la base de données Zelko Cloud. Vérifiez la connexion de cet ordinateur ; la synchronisation réessaiera.</translation>
+    </message>
+    <message>
+        <source>The Zelko Cloud database is temporarily unavailable. Zelko will retry automatically.</source>
+        <translation>La base de données Zelko Cloud est temporairement indisponible. Zelko réessaiera automatiquement.</translation>
+    </message>
+    <message>
+        <source>The Zelko Cloud database asked Zelko to slow down. Sync will retry automatically.</source>
+        <translation>La base de données Zelko Cloud a demandé à Zelko de ralentir. La synchronisation réessaiera automatiquement.</translation>
+    </message>
+    <message>
+        <source>Zelko doesn't have permission to access its Zelko Cloud data on this computer.</source>
+        <translation>Zelko n’a pas l’autorisation d’accéder à ses données Zelko Cloud sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Zelko found an invalid Zelko Cloud record and needs your attention.</source>
+        <translation>Zelko a trouvé un enregistrement Zelko Cloud non valide et demande votre attention.</translation>
+    </message>
+    <message>
+        <source>Cloud sync encountered an error and needs your attention.</source>
+        <translation>La synchronisation Cloud a rencontré une erreur et demande votre attention.</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,45 @@
         <source>Zelko couldn't check your Zelko Cloud database. It will try again.</source>
         <translation>O Zelko não conseguiu verificar seu banco de dados do Zelko Cloud. Ele tentará novamente.</translation>
     </message>
+    <message>
+        <source>iPhone or iPad</source>
+        <translation>iPhone ou iPad</translation>
+    </message>
+    <message>
+        <source>Zelko Cloud needs attention</source>
+        <translation>O Zelko Cloud precisa da sua atenção</translation>
+    </message>
+    <message>
+        <source>The Zelko Cloud database didn't accept this computer's sign-in. Check the password in ~/.pgpass so Zelko can resume sync.</source>
+        <translation>O banco de dados do Zelko Cloud não aceitou o login deste computador. Verifique a senha em ~/.pgpass para que o Zelko retome a sincronização.</translation>
+    </message>
+    <message>
+        <source>Your Zelko Cloud database is full. Free some space so Zelko can resume sync.</source>
+        <translation>Seu banco de dados do Zelko Cloud está cheio. Libere espaço para que o Zelko retome a sincronização.</translation>
+    </message>
+    <message>
+        <source>Zelko couldn't reach the Zelko Cloud database. Check this computer's connection; sync will retry.</source>
+        <translation>O Zelko não conseguiu acessar o banco de dados do Zelko Cloud. Verifique a conexão deste computador; a sincronização tentará novamente.</translation>
+    </message>
+    <message>
+        <source>The Zelko Cloud database is temporarily unavailable. Zelko will retry automatically.</source>
+        <translation>O banco de dados do Zelko Cloud está temporariamente indisponível. O Zelko tentará novamente automaticamente.</translation>
+    </message>
+    <message>
+        <source>The Zelko Cloud database asked Zelko to slow down. Sync will retry automatically.</source>
+        <translation>O banco de dados do Zelko Cloud pediu ao Zelko que diminuísse o ritmo. A sincronização tentará novamente automaticamente.</translation>
+    </message>
+    <message>
+        <source>Zelko doesn't have permission to access its Zelko Cloud data on this computer.</source>
+        <translation>O Zelko não tem permissão para acessar os dados do Zelko Cloud neste computador.</translation>
+    </message>
+    <message>
+        <source>Zelko found an invalid Zelko Cloud record and needs your attention.</source>
+        <translation>O Zelko encontrou um registro inválido do Zelko Cloud e precisa da sua atenção.</translation>
+    </message>
+    <message>
+        <source>Cloud sync encountered an error and needs your attention.</source>
+        <translation>A sincronização do Cloud encontrou um erro e precisa da sua atenção.</translation>
+    </message>
 </context>
 </TS>

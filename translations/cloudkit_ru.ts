@@ -23,5 +23,45 @@
         <source>Zelko couldn't check your Zelko Cloud database. It will try again.</source>
         <translation>Zelko не удалось проверить вашу базу данных Zelko Cloud. Он попробует снова.</translation>
     </message>
+    <message>
+        <source>iPhone or iPad</source>
+        <translation>iPhone или iPad</translation>
+    </message>
+    <message>
+        <source>Zelko Cloud needs attention</source>
+        <translation>Zelko Cloud требует внимания</translation>
+    </message>
+    <message>
+        <source>The Zelko Cloud database didn't accept this computer's sign-in. Check the password in ~/.pgpass so Zelko can resume sync.</source>
+        <translation>База данных Zelko Cloud не приняла вход с этого компьютера. Проверьте пароль в ~/.pgpass, чтобы Zelko возобновил синхронизацию.</translation>
+    </message>
+    <message>
+        <source>Your Zelko Cloud database is full. Free some space so Zelko can resume sync.</source>
+        <translation>База данных Zelko Cloud заполнена. Освободите место, чтобы Zelko возобновил синхронизацию.</translation>
+    </message>
+    <message>
+        <source>Zelko couldn't reach the Zelko Cloud database. Check this computer's connection; sync will retry.</source>
+        <translation>Zelko не удалось связаться с базой данных Zelko Cloud. Проверьте подключение этого компьютера; синхронизация повторится.</translation>
+    </message>
+    <message>
+        <source>The Zelko Cloud database is temporarily unavailable. Zelko will retry automatically.</source>
+        <translation>База данных Zelko Cloud временно недоступна. Zelko повторит попытку автоматически.</translation>
+    </message>
+    <message>
+        <source>The Zelko Cloud database asked Zelko to slow down. Sync will retry automatically.</source>
+        <translation>База данных Zelko Cloud попросила Zelko снизить частоту запросов. Синхронизация повторится автоматически.</translation>
+    </message>
+    <message>
+        <source>Zelko doesn't have permission to access its Zelko Cloud data on this computer.</source>
+        <translation>У Zelko нет разрешения на доступ к своим данным Zelko Cloud на этом компьютере.</translation>
+    </message>
+    <message>
+        <source>Zelko found an invalid Zelko Cloud record and needs your attention.</source>
+        <translation>Zelko обнаружил недопустимую запись Zelko Cloud и требует вашего внимания.</translation>
+    </message>
+    <message>
+        <source>Cloud sync encountered an error and needs your attention.</source>
+        <translation>При синхронизации Cloud произошла ошибка, требуется ваше внимание.</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "cloud/ZelkoCloudCursorStore.h"
 
+#include "foundation/AppLocaleState.h"
+
 namespace zelko {
 
 ZelkoCloudCursorStore ZelkoCloudCursorStore::syncCursor(LocalMirrorStore mirror) {
@@ -43,6 +45,11 @@ QString cloudItemTypeForContentKind(const std::optional<QString>& contentKind) {
     if (kind == QLatin1String("file") || kind == QLatin1String("files"))
         return QStringLiteral("file");
     return QStringLiteral("text");
+}
+
+QString currentMacName(const std::function<QString()>& readName) {
+    const QString name = readName ? readName().trimmed() : QString();
+    return name.isEmpty() ? appLocalizedString(QStringLiteral("Computer")) : name;
 }
 
 } // namespace zelko

@@ -2,6 +2,8 @@
 
 #include "history/LocalMirrorStore.h"
 
+#include <functional>
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -31,5 +33,9 @@ struct ZelkoCloudCursorStore {
 // The item type word of a payload's content kind: "link", "code", "number", "image", "file" or
 // "text", compared in lower case.
 QString cloudItemTypeForContentKind(const std::optional<QString>& contentKind);
+
+// This computer's display name: the name `readName` gives (hostnamed's pretty name), trimmed;
+// "Computer" in the interface language when that is empty. Read afresh at each use.
+QString currentMacName(const std::function<QString()>& readName);
 
 } // namespace zelko
