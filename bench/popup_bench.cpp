@@ -1,6 +1,8 @@
 // Measures the popup under a real X server (run it with scripts/with-display):
 //  - from `show` to the first frame on screen, with 0, 10,000 and 50,000 entries (first showing,
 //    which builds the window and its view, and the median of later showings);
+//  - one search keystroke until the updated list is on screen, and scrolling the list a page per
+//    frame (the longest frame);
 //  - from choosing an entry to Ctrl+V posted into another program's text field, and how much of
 //    that is waiting for the field's window to take the keyboard back.
 // Usage: popup_bench [ENTRY_COUNT ...]
@@ -26,6 +28,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QThread>
@@ -152,7 +155,10 @@ struct Popup {
             {},
             {},
             [this, &p](HistoryPopupViewModel& owner) {
-                content = std::make_unique<HistoryPopupContent>(*p.window.quickWindow(), owner);
+                content = std::make_unique<HistoryPopupContent>(
+                    *p.window.quickWindow(),
+                    HistoryPopupViewState::Dependencies{owner, *owner.clipboardViewModel(), p.scheduler,
+                                                        p.defaults, p.screens, p.alerts});
             },
             QCoreApplication::applicationPid()});
         history = std::make_unique<ClipboardViewModel>(ClipboardViewModel::Dependencies{
@@ -187,6 +193,50 @@ double timeShow(Platform& p, Popup& popup, double* call = nullptr) {
     return ms;
 }
 
+// Milliseconds from one search keystroke to the frame that shows the new list.
+double timeKeystroke(Platform& p, Popup& popup, const QString& query) {
+    bool swapped = false;
+    const auto connection =
+        QObject::connect(p.window.quickWindow(), &QQuickWindow::frameSwapped, [&] { swapped = true; });
+    QElapsedTimer timer;
+    timer.start();
+    popup.content->viewState().setQuery(query);
+    waitFor([&] { return swapped; }, 5000);
+    const double ms = timer.nsecsElapsed() / 1e6;
+    QObject::disconnect(connection);
+    return ms;
+}
+
+QQuickItem* findItem(QQuickItem* item, const QString& name) {
+    if (!item || item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+// The longest of `frames` frames while the list moves a page per frame.
+double longestScrollFrame(Platform& p, Popup& popup, int frames) {
+    QQuickItem* list = findItem(popup.content->rootItem(), QStringLiteral("historyList"));
+    if (!list)
+        return -1;
+    double longest = 0;
+    for (int i = 0; i < frames; ++i) {
+        bool swapped = false;
+        const auto connection =
+            QObject::connect(p.window.quickWindow(), &QQuickWindow::frameSwapped, [&] { swapped = true; });
+        QElapsedTimer timer;
+        timer.start();
+        list->setProperty("contentY", list->property("contentY").toDouble() + list->height());
+        p.window.quickWindow()->update();
+        waitFor([&] { return swapped; }, 5000);
+        longest = std::max(longest, timer.nsecsElapsed() / 1e6);
+        QObject::disconnect(connection);
+    }
+    return longest;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -218,6 +268,17 @@ int main(int argc, char** argv) {
         }
         std::printf("%10d %12.2f %14.2f %12.2f %16.2f\n", count, first, median(later),
                     *std::min_element(later.begin(), later.end()), median(calls));
+        popup.popup->show(HistoryPopupPresentationMode::standard, *popup.history);
+        spin(100);
+        QList<double> keystrokes;
+        for (const QString& query : {QStringLiteral("e"), QStringLiteral("en"), QStringLiteral("ent"),
+                                     QStringLiteral("en"), QStringLiteral("e"), QString()})
+            keystrokes.append(timeKeystroke(platform, popup, query));
+        const double scroll = longestScrollFrame(platform, popup, 60);
+        std::printf("%10s keystroke -> frame median %.2f ms, max %.2f ms; longest scroll frame %.2f ms\n", "",
+                    median(keystrokes), *std::max_element(keystrokes.begin(), keystrokes.end()), scroll);
+        popup.popup->dismiss();
+        spin(50);
         std::fflush(stdout);
         popup.popup.reset();
         popup.content.reset();

@@ -253,7 +253,10 @@ void AppServices::makePopup() {
     dependencies.buildContent = [this](HistoryPopupViewModel& popup) {
         auto& members = *m_members;
         if (QQuickWindow* window = members.popupWindow->quickWindow())
-            members.popupContent = std::make_unique<HistoryPopupContent>(*window, popup);
+            members.popupContent = std::make_unique<HistoryPopupContent>(
+                *window, HistoryPopupViewState::Dependencies{popup, *popup.clipboardViewModel(),
+                                                             *members.scheduler, *members.userDefaults,
+                                                             *members.screens, *members.popupAlerts});
     };
     dependencies.ownProcessId = QCoreApplication::applicationPid();
     m.popup = std::make_unique<HistoryPopupViewModel>(dependencies);

@@ -1,7 +1,9 @@
 #include "popup/HistoryPopupContent.h"
 
+#include "foundation/AppLanguageNotifier.h"
 #include "foundation/Log.h"
 #include "popup/HistoryPopupViewModel.h"
+#include "popup/PopupQmlTypes.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -10,10 +12,15 @@
 
 namespace zelko {
 
-HistoryPopupContent::HistoryPopupContent(QQuickWindow& window, HistoryPopupViewModel& popup) {
-    m_entries.setClipboardViewModel(popup.clipboardViewModel());
-    m_engine.rootContext()->setContextProperty(QStringLiteral("popup"), &popup);
-    m_engine.rootContext()->setContextProperty(QStringLiteral("popupEntries"), &m_entries);
+HistoryPopupContent::HistoryPopupContent(QQuickWindow& window,
+                                         const HistoryPopupViewState::Dependencies& dependencies)
+    : m_viewState(std::make_unique<HistoryPopupViewState>(dependencies)) {
+    registerPopupQmlTypes();
+    addPopupImageProvider(m_engine, &dependencies.history);
+    QObject::connect(&AppLanguageNotifier::shared(), &AppLanguageNotifier::appLanguageDidChange,
+                     m_viewState.get(), [state = m_viewState.get()] { state->applyLanguageChange(); });
+    m_engine.rootContext()->setContextProperty(QStringLiteral("popup"), &dependencies.popup);
+    m_engine.rootContext()->setContextProperty(QStringLiteral("viewState"), m_viewState.get());
     QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/qt/qml/Zelko/Popup/HistoryPopupView.qml")));
     QObject* created = component.beginCreate(m_engine.rootContext());
     auto* item = qobject_cast<QQuickItem*>(created);
@@ -27,6 +34,9 @@ HistoryPopupContent::HistoryPopupContent(QQuickWindow& window, HistoryPopupViewM
     m_root.reset(item);
 }
 
-HistoryPopupContent::~HistoryPopupContent() = default;
+HistoryPopupContent::~HistoryPopupContent() {
+    // The view goes before the state it reads.
+    m_root.reset();
+}
 
 } // namespace zelko

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "popup/HistoryPopupEntryListModel.h"
+#include "popup/HistoryPopupViewState.h"
 
 #include <QQmlEngine>
 #include <memory>
@@ -13,18 +13,18 @@ namespace zelko {
 class HistoryPopupViewModel;
 
 // The popup's view tree, built once into the popup window: the QML view with the controller
-// (`popup`) and the displayed entries (`popupEntries`) in its context. Main thread only.
+// (`popup`) and the view state (`viewState`) in its context. Main thread only.
 class HistoryPopupContent final {
 public:
-    HistoryPopupContent(QQuickWindow& window, HistoryPopupViewModel& popup);
+    HistoryPopupContent(QQuickWindow& window, const HistoryPopupViewState::Dependencies& dependencies);
     ~HistoryPopupContent();
 
     QQuickItem* rootItem() const { return m_root.get(); }
-    HistoryPopupEntryListModel& entries() { return m_entries; }
+    HistoryPopupViewState& viewState() { return *m_viewState; }
 
 private:
+    std::unique_ptr<HistoryPopupViewState> m_viewState;
     QQmlEngine m_engine;
-    HistoryPopupEntryListModel m_entries;
     std::unique_ptr<QQuickItem> m_root;
 };
 

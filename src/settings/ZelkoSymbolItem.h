@@ -9,8 +9,8 @@ class QPainter;
 
 namespace zelko {
 
-// Draws the symbols the settings views name (their names follow the macOS symbol set, which does
-// not exist here) as small vector drawings of our own. Unknown names draw a neutral dot.
+// Draws a symbol of the catalogue by its name, in one colour (settings and popup views alike).
+// Unknown names draw a neutral dot.
 class ZelkoSymbolItem : public QQuickPaintedItem {
     Q_OBJECT
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
@@ -28,7 +28,7 @@ public:
     void paint(QPainter* painter) override;
 
     static bool isKnownSymbol(const QString& name);
-    // Every name with a drawing of its own, sorted.
+    // Every name the catalogue knows, sorted.
     static QStringList knownSymbolNames();
     // Paints `name` into `box` (a square works best).
     static void paintSymbol(QPainter& painter, const QString& name, const QRectF& box, const QColor& color);

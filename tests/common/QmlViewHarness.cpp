@@ -145,6 +145,11 @@ QQuickItem* QmlViewHarness::load(const QString& name, const QVariantMap& initial
     return d->create(*d->component, initialProperties, size);
 }
 
+QQuickItem* QmlViewHarness::loadUrl(const QUrl& url, const QVariantMap& initialProperties, QSize size) {
+    d->component = std::make_unique<QQmlComponent>(d->engine.get(), url);
+    return d->create(*d->component, initialProperties, size);
+}
+
 QQuickItem* QmlViewHarness::loadSource(const QByteArray& qml, QSize size) {
     d->component = std::make_unique<QQmlComponent>(d->engine.get());
     d->component->setData(qml, QUrl(settingsFolder + "HarnessScene.qml"));

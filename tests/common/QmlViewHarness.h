@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QVariant>
 #include <QVariantMap>
 #include <memory>
@@ -42,6 +43,9 @@ public:
     // Returns the root item, or null (and fails the test) when it cannot be created.
     QQuickItem* load(const QString& name, const QVariantMap& initialProperties = {},
                      QSize size = QSize(480, 320));
+    // Loads any QML file (a popup view, for instance) the same way.
+    QQuickItem* loadUrl(const QUrl& url, const QVariantMap& initialProperties = {},
+                        QSize size = QSize(480, 320));
     // Loads QML source as if it were a file in the settings folder, so it can use the settings
     // components by name (for composing a scene in a test).
     QQuickItem* loadSource(const QByteArray& qml, QSize size = QSize(480, 320));

@@ -68,7 +68,10 @@ protected:
             {},
             [this](HistoryPopupViewModel& owner) {
                 if (window.quickWindow())
-                    content = std::make_unique<HistoryPopupContent>(*window.quickWindow(), owner);
+                    content = std::make_unique<HistoryPopupContent>(
+                        *window.quickWindow(),
+                        HistoryPopupViewState::Dependencies{owner, *owner.clipboardViewModel(), scheduler,
+                                                            defaults, screens, alerts});
             },
             QCoreApplication::applicationPid()});
         history = std::make_unique<ClipboardViewModel>(ClipboardViewModel::Dependencies{
@@ -224,6 +227,79 @@ TEST_F(PopupEndToEnd, FloatingPasteAppearsOnANewCopyWithoutTakingTheKeyboard) {
     test::runEventLoopFor(300);
     EXPECT_TRUE(fieldIsFrontmost());
     EXPECT_FALSE(window.isKey());
+}
+
+// The views under the real keyboard and pointer: typing filters, the arrows move the selection,
+// a right click opens the entry's menu, Esc closes, Ctrl+digit and Return paste.
+TEST_F(PopupEndToEnd, TheKeyboardAndPointerDriveTheViews) {
+    showHistory({textEntry(QStringLiteral("alpha one"), scheduler.now()),
+                 textEntry(QStringLiteral("beta two"), scheduler.now() - 1),
+                 textEntry(QStringLiteral("gamma three"), scheduler.now() - 2)});
+    ASSERT_TRUE(xdotool(
+        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("gamma")}));
+    EXPECT_TRUE(test::waitUntil([&] { return history->filteredEntries().size() == 1; }))
+        << "typing never filtered; query: " << history->query().toStdString();
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")}));
+    ASSERT_TRUE(test::waitUntil([&] { return history->filteredEntries().size() == 3; }));
+
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Down")}));
+    ASSERT_TRUE(test::waitUntil([&] { return history->focusedEntryID().has_value(); }));
+    const auto firstFocus = history->focusedEntryID();
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Down")}));
+    EXPECT_TRUE(test::waitUntil([&] { return history->focusedEntryID() != firstFocus; }));
+
+    // The entry's menu on a right click, with its items in their order.
+    QQuickItem* item = row(0);
+    ASSERT_TRUE(item);
+    const QPoint global =
+        window.quickWindow()->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, 20)).toPoint());
+    ASSERT_TRUE(
+        xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())}));
+    ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("3")}));
+    QObject* menu = content->rootItem()->findChild<QObject*>(QStringLiteral("entryContextMenu"));
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(test::waitUntil([&] { return menu->property("visible").toBool(); })) << "no menu";
+    QStringList titles;
+    for (int i = 0; i < menu->property("count").toInt(); ++i) {
+        QQuickItem* line = nullptr;
+        QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, line), Q_ARG(int, i));
+        titles.append(line && !line->property("text").isNull() ? line->property("text").toString()
+                                                               : QStringLiteral("—"));
+    }
+    EXPECT_EQ(titles, QStringList({"Paste", "Paste as Plain Text", "Copy", "—", "Edit Text…", "Category",
+                                   "Delete After", "Pin", "—", "Remove"}));
+    // A click on the search field closes the menu and keeps the popup.
+    QQuickItem* search = findItem(content->rootItem(), QStringLiteral("searchField"));
+    ASSERT_TRUE(search);
+    const QPoint searchPoint =
+        window.quickWindow()->mapToGlobal(search->mapToScene(QPointF(20, 10)).toPoint());
+    ASSERT_TRUE(xdotool(
+        {QStringLiteral("mousemove"), QString::number(searchPoint.x()), QString::number(searchPoint.y())}));
+    ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+    EXPECT_TRUE(test::waitUntil([&] { return !menu->property("visible").toBool(); }));
+
+    // Ctrl+2 pastes the second entry.
+    ASSERT_TRUE(popup->isVisible());
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+2")}));
+    expectPasted(QStringLiteral("beta two"));
+
+    // Esc closes a popup that shows the list.
+    popup->show(Mode::standard, *history);
+    ASSERT_TRUE(test::waitUntil([&] { return window.isVisible() && window.isKey(); }));
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    EXPECT_TRUE(test::waitUntil([&] { return !popup->isVisible(); }));
+
+    // Return pastes the selected entry through the controller.
+    popup->show(Mode::standard, *history);
+    ASSERT_TRUE(test::waitUntil([&] { return window.isVisible() && window.isKey(); }));
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Down")}));
+    ASSERT_TRUE(test::waitUntil([&] { return history->focusedEntryID().has_value(); }));
+    QString chosen;
+    for (const auto& entry : history->entries())
+        if (entry.id() == *history->focusedEntryID())
+            chosen = entry.content();
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+    expectPasted(QStringLiteral("beta two") + chosen);
 }
 
 } // namespace

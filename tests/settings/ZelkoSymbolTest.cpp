@@ -23,7 +23,7 @@ double coverage(const QString& name, int side) {
     return double(covered) / (side * side);
 }
 
-TEST(ZelkoSymbolTest, TheSettingsSymbolsHaveDrawingsOfTheirOwn) {
+TEST(ZelkoSymbolTest, EverySettingsSymbolHasAnIconThatReadsAtTextSize) {
     const QStringList used{"person.crop.circle",
                            "person.crop.circle.badge.plus",
                            "person.crop.circle.fill.badge.checkmark",
@@ -51,7 +51,7 @@ TEST(ZelkoSymbolTest, TheSettingsSymbolsHaveDrawingsOfTheirOwn) {
     for (const QString& name : used) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_TRUE(ZelkoSymbolItem::isKnownSymbol(name));
-        // A real drawing, legible at text size: more ink than the fallback dot, never a blot.
+        // A real icon, legible at text size: more ink than the fallback dot, never a blot.
         const double ink = coverage(name, 16);
         EXPECT_GT(ink, 0.08);
         EXPECT_LT(ink, 0.8);

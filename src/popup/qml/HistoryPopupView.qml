@@ -1,55 +1,730 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 
-// The popup's content until its full views exist: the history as plain text, one entry per
-// row; a click pastes the entry.
-Rectangle {
+// The whole content of the history popup in its four modes. Everything it shows and does comes
+// from `viewState` (and the controller `popup`); this file only lays it out.
+Item {
     id: root
     objectName: "historyPopupView"
     anchors.fill: parent
-    color: "#f6f6f7"
-    border.color: "#c8c8cc"
-    radius: 10
 
-    ListView {
-        id: list
-        objectName: "historyList"
+    property bool dark: systemPalette.window.hslLightness < 0.5
+    readonly property int mode: viewState.presentationMode
+    readonly property bool floating: mode === 3
+    readonly property bool showsNumberHints: popup.commandKeyHints.isVisible
+    // The view state under a name that the children's own `viewState` properties do not hide.
+    readonly property var popupState: viewState
+
+    SystemPalette { id: systemPalette }
+    PopupTheme { id: popupTheme; dark: root.dark }
+
+    Rectangle {
+        objectName: "popupBackground"
         anchors.fill: parent
-        anchors.margins: 8
-        clip: true
-        spacing: 2
-        model: popupEntries
-        boundsBehavior: Flickable.StopAtBounds
+        radius: 12
+        color: popupTheme.background
+        border.color: popupTheme.backgroundBorder
+    }
+    HoverHandler {
+        onHoveredChanged: if (hovered) viewState.pointerEntered()
+        onPointChanged: viewState.pointerMoved(point.position.x, point.position.y)
+    }
+    TapHandler {
+        gesturePolicy: TapHandler.DragThreshold
+        onTapped: viewState.backgroundTapped()
+    }
 
-        delegate: Rectangle {
-            id: row
-            required property int index
-            required property string entryId
-            required property string title
-            required property bool isSelected
-            objectName: "entryRow" + index
-            width: ListView.view.width
-            height: 34
-            radius: 6
-            color: isSelected ? "#d5e4fb" : (hover.hovered ? "#e9e9ec" : "transparent")
+    // MARK: History column (standard, Field Sense, Smart Paste)
 
+    ColumnLayout {
+        id: historyColumn
+        objectName: "historyColumn"
+        visible: !root.floating
+        anchors.fill: parent
+        anchors.leftMargin: 5
+        anchors.rightMargin: 5
+        anchors.topMargin: 13
+        anchors.bottomMargin: 50 + (toast.visible ? 5 : 0)
+        spacing: 4
+
+        ColumnLayout {
+            id: header
+            objectName: "popupHeader"
+            Layout.fillWidth: true
+            Layout.margins: 6
+            spacing: 8
+
+            Rectangle {
+                objectName: "smartPasteNotice"
+                visible: root.mode === 2
+                Layout.fillWidth: true
+                implicitHeight: noticeText.implicitHeight + 18
+                radius: 10
+                color: popupTheme.alpha(popupTheme.accent, 0.12)
+                border.color: popupTheme.alpha(popupTheme.accent, 0.22)
+                Text {
+                    id: noticeText
+                    anchors.fill: parent
+                    anchors.leftMargin: 12
+                    anchors.rightMargin: 12
+                    verticalAlignment: Text.AlignVCenter
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: viewState.smartPasteHint
+                    font.pixelSize: 11
+                    font.weight: Font.DemiBold
+                    color: popupTheme.alpha(popupTheme.accent, 0.92)
+                }
+            }
+
+            RowLayout {
+                objectName: "searchRow"
+                Layout.fillWidth: true
+                spacing: 8
+                Rectangle {
+                    Layout.fillWidth: true
+                    implicitHeight: search.implicitHeight + 16
+                    radius: 10
+                    color: popupTheme.fieldFill
+                    border.color: search.activeFocus ? popupTheme.alpha(popupTheme.accent, 0.18) : popupTheme.alpha(popupTheme.primary, 0.05)
+                    TextInput {
+                        id: search
+                        objectName: "searchField"
+                        anchors.fill: parent
+                        anchors.leftMargin: 10
+                        anchors.rightMargin: 10
+                        verticalAlignment: TextInput.AlignVCenter
+                        text: viewState.query
+                        onTextEdited: viewState.query = text
+                        font.pixelSize: 13
+                        font.weight: Font.Medium
+                        color: popupTheme.label
+                        selectByMouse: true
+                        clip: true
+                        onActiveFocusChanged: viewState.isSearchFocused = activeFocus
+                        Text {
+                            anchors.fill: parent
+                            verticalAlignment: Text.AlignVCenter
+                            visible: search.text.length === 0
+                            text: viewState.text("Search…", viewState.textRevision)
+                            font: search.font
+                            color: popupTheme.tertiary
+                        }
+                    }
+                }
+                Rectangle {
+                    objectName: "settingsButton"
+                    implicitWidth: 34
+                    implicitHeight: 34
+                    radius: 10
+                    color: popupTheme.fieldFill
+                    Accessible.role: Accessible.Button
+                    Accessible.name: viewState.text("Settings", viewState.textRevision)
+                    PopupSymbol {
+                        anchors.centerIn: parent
+                        name: "gearshape"
+                        pointSize: 13
+                        color: popupTheme.alpha(popupTheme.primary, 0.7)
+                    }
+                    HoverHandler { id: settingsHover }
+                    MouseArea { anchors.fill: parent; onClicked: viewState.openSettings() }
+                    PopupTooltip {
+                        theme: popupTheme
+                        text: viewState.text("Settings", viewState.textRevision)
+                        shown: settingsHover.hovered
+                        alignment: "trailing"
+                    }
+                }
+            }
+
+            Item {
+                objectName: "filterBar"
+                Layout.fillWidth: true
+                Layout.topMargin: 2
+                Layout.bottomMargin: 2
+                implicitHeight: 28
+                Flickable {
+                    id: chipScroller
+                    anchors.fill: parent
+                    contentWidth: chipRow.implicitWidth
+                    flickableDirection: Flickable.HorizontalFlick
+                    boundsBehavior: Flickable.StopAtBounds
+                    clip: true
+                    Row {
+                        id: chipRow
+                        spacing: 10
+                        Repeater {
+                            model: viewState.filterChips
+                            delegate: FilterChip {
+                                required property var modelData
+                                info: modelData
+                                theme: popupTheme
+                                onToggled: viewState.toggleFilter(modelData.kind)
+                                onFavoriteToggled: viewState.toggleFavorite(modelData.kind)
+                            }
+                        }
+                    }
+                }
+                // Edge fades where the row scrolls on.
+                Rectangle {
+                    visible: chipScroller.contentX > 0
+                    anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+                    width: 20
+                    gradient: Gradient {
+                        orientation: Gradient.Horizontal
+                        GradientStop { position: 0; color: popupTheme.background }
+                        GradientStop { position: 1; color: popupTheme.alpha(popupTheme.background, 0) }
+                    }
+                }
+                Rectangle {
+                    visible: chipScroller.contentX + chipScroller.width < chipScroller.contentWidth - 1
+                    anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+                    width: 20
+                    gradient: Gradient {
+                        orientation: Gradient.Horizontal
+                        GradientStop { position: 0; color: popupTheme.alpha(popupTheme.background, 0) }
+                        GradientStop { position: 1; color: popupTheme.background }
+                    }
+                }
+            }
+        }
+
+        ListView {
+            id: list
+            objectName: "historyList"
+            visible: !viewState.isEmpty
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            leftMargin: 6
+            rightMargin: 6
+            clip: true
+            model: viewState.rows
+            boundsBehavior: Flickable.StopAtBounds
+            onMovementStarted: viewState.listDragged()
+
+            delegate: Item {
+                id: row
+                required property var model
+                required property int index
+                objectName: "entryRow" + index
+                width: ListView.view.width - 12
+                readonly property string rowType: model.rowType
+                readonly property real gap: rowType === "section" ? 0
+                    : rowType === "group" ? 10
+                    : model.isLastInGroup ? (model.groupSize >= 2 ? 10 : 4) + 12
+                    : (model.groupSize >= 2 ? 10 : 3)
+                height: loader.height + gap
+                Loader {
+                    id: loader
+                    width: parent.width
+                    sourceComponent: row.rowType === "section" ? sectionHeader
+                                     : row.rowType === "group" ? groupHeader : entryCard
+                }
+                Component {
+                    id: sectionHeader
+                    Text {
+                        objectName: "sectionHeader"
+                        topPadding: 4
+                        leftPadding: 4
+                        bottomPadding: 12
+                        text: row.model.headerTitle
+                        font.capitalization: Font.AllUppercase
+                        font.pixelSize: 10
+                        font.weight: Font.DemiBold
+                        color: popupTheme.secondary
+                    }
+                }
+                Component {
+                    id: groupHeader
+                    Row {
+                        objectName: "groupHeader"
+                        topPadding: 4
+                        leftPadding: 6
+                        spacing: 8
+                        Rectangle {
+                            width: groupLabel.implicitWidth + 16
+                            height: groupLabel.implicitHeight + 10
+                            radius: height / 2
+                            color: popupTheme.alpha(popupTheme.primary, 0.06)
+                            Row {
+                                id: groupLabel
+                                anchors.centerIn: parent
+                                spacing: 4
+                                PopupSymbol { name: "shippingbox.fill"; pointSize: 10; color: popupTheme.secondary }
+                                Text {
+                                    text: row.model.headerTitle
+                                    font.pixelSize: 10
+                                    font.weight: Font.DemiBold
+                                    color: popupTheme.secondary
+                                }
+                            }
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: text.length > 0
+                            text: row.model.headerSubtitle
+                            textFormat: Text.PlainText
+                            font.pixelSize: 10
+                            color: popupTheme.tertiary
+                        }
+                    }
+                }
+                Component {
+                    id: entryCard
+                    EntryCard {
+                        viewState: root.popupState
+                        theme: popupTheme
+                        showsNumberHints: root.showsNumberHints
+                        entryId: row.model.entryId
+                        kind: row.model.kind
+                        kindTitle: row.model.kindTitle
+                        kindColor: row.model.kindColor
+                        kindFillOpacity: row.model.kindFillOpacity
+                        kindStrokeOpacity: row.model.kindStrokeOpacity
+                        title: row.model.title
+                        body: row.model.body
+                        titleRanges: row.model.titleRanges
+                        bodyRanges: row.model.bodyRanges
+                        timeText: row.model.timeText
+                        sourceApp: row.model.sourceApp
+                        isPinned: row.model.isPinned
+                        expiryText: row.model.expiryText
+                        isFile: row.model.isFile
+                        isImage: row.model.isImage
+                        isCodeDesign: row.model.isCodeDesign
+                        numberPosition: row.model.numberPosition
+                        alreadyPasted: row.model.alreadyPasted
+                        isSelected: row.model.isSelected
+                        buttons: row.model.buttons
+                        fileIndicator: row.model.fileIndicator
+                        onContextMenuRequested: (id, at) => contextMenu.openFor(id, at)
+                    }
+                }
+            }
+        }
+
+        Column {
+            objectName: "emptyState"
+            visible: viewState.isEmpty
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.alignment: Qt.AlignCenter
+            spacing: 8
+            topPadding: Math.max(0, (historyColumn.height - header.height - implicitHeight) / 2 - 20)
+            PopupSymbol {
+                anchors.horizontalCenter: parent.horizontalCenter
+                name: "doc.on.clipboard"
+                pointSize: 48
+                color: popupTheme.secondary
+            }
             Text {
-                anchors.fill: parent
-                anchors.leftMargin: 10
-                anchors.rightMargin: 10
-                verticalAlignment: Text.AlignVCenter
-                text: row.title
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                color: "#1d1d1f"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: viewState.text("No items", viewState.textRevision)
+                font.pixelSize: 22
+                color: popupTheme.label
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: viewState.text("Use Ctrl+C to start", viewState.textRevision)
                 font.pixelSize: 13
+                font.weight: Font.DemiBold
+                color: popupTheme.secondary
             }
-            HoverHandler {
-                id: hover
+        }
+    }
+
+    PopupFooter {
+        objectName: "popupFooter"
+        visible: !root.floating
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        viewState: root.popupState
+        theme: popupTheme
+        onClearRequested: viewState.requestClearHistory()
+    }
+
+    // MARK: Floating Paste
+
+    Column {
+        id: floatingLayout
+        objectName: "floatingPasteLayout"
+        visible: root.floating
+        anchors.fill: parent
+        anchors.topMargin: 8
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        anchors.bottomMargin: 5
+        spacing: 5
+
+        Item {
+            width: parent.width
+            height: 20
+            Row {
+                x: 8
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 7
+                PopupSymbol {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "doc.on.clipboard"; pointSize: 10; color: popupTheme.accent
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: viewState.text("Floating Paste", viewState.textRevision)
+                    font.pixelSize: 11
+                    font.weight: Font.DemiBold
+                    color: popupTheme.secondary
+                }
             }
-            TapHandler {
-                onTapped: popup.pasteEntryWithID(row.entryId, false)
+            Rectangle {
+                objectName: "floatingCloseButton"
+                anchors.right: parent.right
+                anchors.rightMargin: 8
+                width: 20
+                height: 20
+                radius: 10
+                color: popupTheme.alpha(popupTheme.primary, 0.06)
+                PopupSymbol {
+                    anchors.centerIn: parent
+                    name: "xmark"; pointSize: 9; color: popupTheme.alpha(popupTheme.primary, 0.6)
+                }
+                MouseArea { anchors.fill: parent; onClicked: viewState.closeFloatingPaste() }
             }
+        }
+        Text {
+            visible: viewState.floatingRows.count === 0
+            width: parent.width
+            height: parent.height - 25
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: viewState.text("No recent item", viewState.textRevision)
+            font.pixelSize: 12
+            font.weight: Font.Medium
+            color: popupTheme.secondary
+        }
+        Column {
+            objectName: "floatingCards"
+            width: parent.width
+            spacing: 8
+            Repeater {
+                model: viewState.floatingRows
+                delegate: EntryCard {
+                    required property var model
+                    width: floatingLayout.width
+                    viewState: root.popupState
+                    theme: popupTheme
+                    floating: true
+                    entryId: model.entryId
+                    kind: model.kind
+                    kindTitle: model.kindTitle
+                    kindColor: model.kindColor
+                    kindFillOpacity: model.kindFillOpacity
+                    kindStrokeOpacity: model.kindStrokeOpacity
+                    title: model.title
+                    body: model.body
+                    titleRanges: model.titleRanges
+                    bodyRanges: model.bodyRanges
+                    timeText: model.timeText
+                    sourceApp: model.sourceApp
+                    isPinned: model.isPinned
+                    expiryText: model.expiryText
+                    isFile: model.isFile
+                    isImage: model.isImage
+                    isCodeDesign: model.isCodeDesign
+                    numberPosition: model.numberPosition
+                    alreadyPasted: model.alreadyPasted
+                    isSelected: model.isSelected
+                    buttons: model.buttons
+                    fileIndicator: model.fileIndicator
+                    onContextMenuRequested: (id, at) => contextMenu.openFor(id, at)
+                }
+            }
+        }
+    }
+
+    // MARK: Overlays
+
+    Item {
+        objectName: "resizeHandles"
+        visible: viewState.showsResizeHandles
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 2
+        height: 26
+        z: 4
+        Repeater {
+            model: [0, 1]
+            delegate: Rectangle {
+                id: handle
+                required property int modelData
+                readonly property bool strong: handleArea.containsMouse || handleArea.pressed
+                objectName: modelData === 0 ? "resizeHandleBottomLeft" : "resizeHandleBottomRight"
+                x: modelData === 0 ? 0 : parent.width - width
+                width: 30
+                height: 26
+                radius: 7
+                color: popupTheme.alpha(popupTheme.primary, strong ? 0.075 : 0.001)
+                PopupSymbol {
+                    anchors.centerIn: parent
+                    name: "arrow.up.left.and.arrow.down.right"
+                    pointSize: 10
+                    mirrored: handle.modelData === 0
+                    color: popupTheme.alpha(popupTheme.primary, handle.strong ? 0.78 : 0.38)
+                }
+                MouseArea {
+                    id: handleArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    acceptedButtons: Qt.LeftButton
+                    cursorShape: handle.modelData === 0 ? Qt.SizeBDiagCursor : Qt.SizeFDiagCursor
+                    onPressed: viewState.beginResize(handle.modelData)
+                    onPositionChanged: if (pressed) viewState.updateResize()
+                    onReleased: viewState.endResize()
+                }
+                PopupTooltip {
+                    theme: popupTheme
+                    text: viewState.text("Resize popup", viewState.textRevision)
+                    shown: handleArea.containsMouse && !handleArea.pressed
+                    above: true
+                    alignment: handle.modelData === 0 ? "leading" : "trailing"
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: toast
+        objectName: "toast"
+        readonly property var message: viewState.toast
+        visible: message.text !== undefined
+        z: 1
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 14
+        anchors.rightMargin: 14
+        anchors.bottomMargin: root.floating ? 10 : 58
+        height: toastText.implicitHeight + 24
+        radius: 10
+        color: popupTheme.toastFill
+        border.color: message.warning ? popupTheme.alpha(popupTheme.red, 0.28) : popupTheme.alpha(popupTheme.accent, 0.28)
+        Text {
+            id: toastText
+            anchors.fill: parent
+            anchors.margins: 12
+            anchors.leftMargin: 14
+            anchors.rightMargin: 14
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.Wrap
+            text: toast.message.text || ""
+            textFormat: Text.PlainText
+            font.pixelSize: 12
+            font.bold: true
+            color: popupTheme.label
+        }
+    }
+
+    // The multi-paste options: the dimmed backdrop cancels the request.
+    Rectangle {
+        objectName: "multiPasteBackdrop"
+        visible: viewState.hasMultiPasteRequest
+        anchors.fill: parent
+        radius: 12
+        color: Qt.rgba(0, 0, 0, 0.44)
+        z: 2
+        MouseArea { anchors.fill: parent; onClicked: viewState.dismissMultiPasteRequest() }
+    }
+
+    Rectangle {
+        objectName: "editorBackdrop"
+        visible: viewState.isEditing
+        anchors.fill: parent
+        radius: 12
+        color: Qt.rgba(0, 0, 0, 0.44)
+        z: 4
+        MouseArea { anchors.fill: parent; onClicked: viewState.endEntryEditing() }
+    }
+    Loader {
+        objectName: "editorLoader"
+        active: viewState.isEditing
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        z: 5
+        sourceComponent: EntryTextEditor {
+            objectName: "entryTextEditor"
+            viewState: root.popupState
+            theme: popupTheme
+        }
+    }
+
+    Rectangle {
+        objectName: "clearBackdrop"
+        visible: viewState.isShowingClearConfirmation
+        anchors.fill: parent
+        radius: 12
+        color: Qt.rgba(0, 0, 0, 0.44)
+        z: 6
+        MouseArea { anchors.fill: parent }
+        Rectangle {
+            id: confirmBox
+            objectName: "clearConfirmation"
+            readonly property var confirmation: viewState.clearConfirmation
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 40, 300)
+            height: confirmColumn.implicitHeight + 32
+            radius: 12
+            color: popupTheme.toastFill
+            border.color: popupTheme.pillBorder
+            Column {
+                id: confirmColumn
+                x: 16
+                y: 16
+                width: parent.width - 32
+                spacing: 10
+                Text {
+                    width: parent.width
+                    text: confirmBox.confirmation.title || ""
+                    font.pixelSize: 14
+                    font.weight: Font.DemiBold
+                    color: popupTheme.label
+                    horizontalAlignment: Text.AlignHCenter
+                }
+                Text {
+                    width: parent.width
+                    text: confirmBox.confirmation.message || ""
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 12
+                    color: popupTheme.secondary
+                    horizontalAlignment: Text.AlignHCenter
+                }
+                Repeater {
+                    model: confirmBox.confirmation.buttons || []
+                    delegate: Button {
+                        required property var modelData
+                        required property int index
+                        objectName: "clearButton_" + index
+                        width: confirmColumn.width
+                        text: modelData.title
+                        palette.buttonText: modelData.cancel ? popupTheme.label : popupTheme.red
+                        onClicked: viewState.answerClearHistory(index)
+                    }
+                }
+            }
+        }
+    }
+
+    Popup {
+        id: imagePreview
+        objectName: "imagePreview"
+        readonly property string entryId: viewState.expandedImagePreviewEntryID
+        visible: entryId.length > 0
+        anchors.centerIn: parent
+        width: 304
+        padding: 12
+        onClosed: if (entryId.length > 0) viewState.setImagePreviewOpen(entryId, false)
+        contentItem: Column {
+            spacing: 10
+            Image {
+                width: 280
+                height: 220
+                fillMode: Image.PreserveAspectFit
+                asynchronous: false
+                cache: false
+                source: imagePreview.entryId.length > 0 ? "image://zelkoentry/" + imagePreview.entryId + "/640" : ""
+            }
+        }
+    }
+
+    Menu {
+        id: contextMenu
+        objectName: "entryContextMenu"
+        property string entryId
+        property var created: []
+
+        function clear() {
+            for (let i = 0; i < created.length; ++i)
+                created[i].destroy()
+            created = []
+            while (count > 0)
+                takeItem(0)
+        }
+        function add(object) {
+            created.push(object)
+            return object
+        }
+        function openFor(id, at) {
+            clear()
+            entryId = id
+            const lines = viewState.contextMenu(id)
+            for (let i = 0; i < lines.length; ++i) {
+                const line = lines[i]
+                if (line.type === "separator") {
+                    addItem(add(separatorComponent.createObject(null)))
+                } else if (line.type === "action") {
+                    addItem(add(itemComponent.createObject(null, {
+                        text: line.title, actionName: line.action, destructive: line.destructive,
+                        objectName: "menuItem_" + line.action })))
+                } else {
+                    const sub = add(subMenuComponent.createObject(null, {
+                        title: line.title, objectName: "subMenu_" + line.type }))
+                    for (let k = 0; k < line.choices.length; ++k) {
+                        const choice = line.choices[k]
+                        if (choice.separator)
+                            sub.addItem(add(separatorComponent.createObject(null)))
+                        else
+                            sub.addItem(add(choiceComponent.createObject(null, {
+                                text: choice.title, value: choice.value, kindMenu: line.type === "category",
+                                checkable: line.type === "category", checked: choice.current === true })))
+                    }
+                    addMenu(sub)
+                }
+            }
+            popup(at.x, at.y)
+        }
+        onClosed: Qt.callLater(clear)
+    }
+    Component {
+        id: separatorComponent
+        MenuSeparator {}
+    }
+    Component {
+        id: itemComponent
+        MenuItem {
+            property string actionName
+            property bool destructive: false
+            onTriggered: viewState.rowAction(contextMenu.entryId, actionName)
+        }
+    }
+    Component {
+        id: subMenuComponent
+        Menu {}
+    }
+    Component {
+        id: choiceComponent
+        MenuItem {
+            property var value
+            property bool kindMenu: false
+            onTriggered: kindMenu ? viewState.setEntryCategory(contextMenu.entryId, value)
+                                  : viewState.setEntryLifetime(contextMenu.entryId, value)
+        }
+    }
+
+    Connections {
+        target: viewState
+        function onScrollRequested(row, animated) {
+            if (row < 0)
+                list.positionViewAtBeginning()
+            else
+                list.positionViewAtIndex(row, ListView.Center)
+        }
+        function onListRenderIDChanged() { list.positionViewAtBeginning() }
+        function onSearchFocusChanged() {
+            if (viewState.isSearchFocused && !search.activeFocus)
+                search.forceActiveFocus()
         }
     }
 }

@@ -1,0 +1,160 @@
+#include "popup/HighlightedTextItem.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextLayout>
+#include <cmath>
+
+namespace zelko {
+
+HighlightedTextItem::HighlightedTextItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    setAntialiasing(true);
+    relayout();
+}
+
+HighlightedTextItem::~HighlightedTextItem() = default;
+
+void HighlightedTextItem::setText(const QString& text) {
+    if (text == m_text)
+        return;
+    m_text = text;
+    relayout();
+}
+
+void HighlightedTextItem::setRanges(const QVariantList& ranges) {
+    if (ranges == m_ranges)
+        return;
+    m_ranges = ranges;
+    relayout();
+}
+
+void HighlightedTextItem::setFont(const QFont& font) {
+    if (font == m_font)
+        return;
+    m_font = font;
+    relayout();
+}
+
+void HighlightedTextItem::setColor(const QColor& color) {
+    if (color == m_color)
+        return;
+    m_color = color;
+    relayout();
+}
+
+void HighlightedTextItem::setMarkColor(const QColor& color) {
+    if (color == m_markColor)
+        return;
+    m_markColor = color;
+    relayout();
+}
+
+void HighlightedTextItem::setMarkTextColor(const QColor& color) {
+    if (color == m_markTextColor)
+        return;
+    m_markTextColor = color;
+    relayout();
+}
+
+void HighlightedTextItem::setMaximumLineCount(int count) {
+    count = std::max(1, count);
+    if (count == m_maximumLineCount)
+        return;
+    m_maximumLineCount = count;
+    relayout();
+}
+
+void HighlightedTextItem::setLineSpacing(double spacing) {
+    if (spacing == m_lineSpacing)
+        return;
+    m_lineSpacing = spacing;
+    relayout();
+}
+
+void HighlightedTextItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.width() != oldGeometry.width())
+        relayout();
+}
+
+int HighlightedTextItem::layOut(QTextLayout& layout, const QString& shown, double width) const {
+    layout.setText(shown);
+    layout.setFont(m_font);
+    QTextOption option;
+    option.setWrapMode(m_maximumLineCount == 1 ? QTextOption::NoWrap
+                                               : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QList<QTextLayout::FormatRange> formats;
+    for (const QVariant& value : m_ranges) {
+        const QVariantList pair = value.toList();
+        if (pair.size() != 2)
+            continue;
+        const int start = pair[0].toInt();
+        const int length = std::min(pair[1].toInt(), int(shown.size()) - start);
+        if (start < 0 || length <= 0)
+            continue;
+        QTextLayout::FormatRange range;
+        range.start = start;
+        range.length = length;
+        range.format.setBackground(m_markColor);
+        range.format.setForeground(m_markTextColor);
+        formats.append(range);
+    }
+    layout.setFormats(formats);
+    const QFontMetricsF metrics(m_font);
+    const double step = metrics.height() + m_lineSpacing;
+    int lines = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, lines * step));
+        ++lines;
+    }
+    layout.endLayout();
+    return lines;
+}
+
+void HighlightedTextItem::relayout() {
+    const double width = std::max(1.0, this->width());
+    // Line separators become line breaks the layout understands; nothing else is interpreted.
+    QString shown = m_text;
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    auto layout = std::make_unique<QTextLayout>();
+    int lines = layOut(*layout, shown, width);
+    const QFontMetricsF metrics(m_font);
+    const bool overflows = lines > m_maximumLineCount || (m_maximumLineCount == 1 && lines == 1 &&
+                                                          layout->lineAt(0).naturalTextWidth() > width);
+    if (overflows) {
+        // Keep the lines that fit; the last one ends in an ellipsis.
+        const QTextLine last = layout->lineAt(std::min(lines, m_maximumLineCount) - 1);
+        const int lastStart = last.textStart();
+        QString tail = shown.mid(lastStart);
+        tail.replace(QChar::LineSeparator, QLatin1Char(' '));
+        const QString cut = shown.left(lastStart) + metrics.elidedText(tail, Qt::ElideRight, width);
+        shown = cut;
+        lines = layOut(*layout, shown, width);
+        if (lines > m_maximumLineCount)
+            lines = m_maximumLineCount;
+    }
+    m_layout = std::move(layout);
+    m_lineCount = std::min(lines, m_maximumLineCount);
+    m_shownText = shown;
+    m_shownText.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    const double step = metrics.height() + m_lineSpacing;
+    setImplicitHeight(std::ceil(std::max(1, m_lineCount) * step - m_lineSpacing));
+    setImplicitWidth(std::ceil(m_layout->lineCount() > 0 ? m_layout->lineAt(0).naturalTextWidth() : 0));
+    update();
+    Q_EMIT layoutChanged();
+}
+
+void HighlightedTextItem::paint(QPainter* painter) {
+    if (!m_layout)
+        return;
+    painter->setPen(m_color);
+    painter->setFont(m_font);
+    painter->setClipRect(boundingRect());
+    // The layout draws the marks' backgrounds through its formats.
+    m_layout->draw(painter, QPointF(0, 0));
+}
+
+} // namespace zelko

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QQuickPaintedItem>
+#include <QString>
+#include <QVariantList>
+
+class QTextLayout;
+
+namespace zelko {
+
+// Clipboard text drawn as plain text, never read as markup, with the search matches marked by a
+// background: wrapped to the item's width, cut at `maximumLineCount` lines with an ellipsis.
+// `ranges` holds [start, length] pairs in UTF-16 units.
+class HighlightedTextItem : public QQuickPaintedItem {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY layoutChanged)
+    Q_PROPERTY(QVariantList ranges READ ranges WRITE setRanges NOTIFY layoutChanged)
+    Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY layoutChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY layoutChanged)
+    Q_PROPERTY(QColor markColor READ markColor WRITE setMarkColor NOTIFY layoutChanged)
+    Q_PROPERTY(QColor markTextColor READ markTextColor WRITE setMarkTextColor NOTIFY layoutChanged)
+    Q_PROPERTY(int maximumLineCount READ maximumLineCount WRITE setMaximumLineCount NOTIFY layoutChanged)
+    Q_PROPERTY(double lineSpacing READ lineSpacing WRITE setLineSpacing NOTIFY layoutChanged)
+    // What is drawn: the text, or its cut form ending in an ellipsis.
+    Q_PROPERTY(QString shownText READ shownText NOTIFY layoutChanged)
+    Q_PROPERTY(int lineCount READ lineCount NOTIFY layoutChanged)
+public:
+    explicit HighlightedTextItem(QQuickItem* parent = nullptr);
+    ~HighlightedTextItem() override;
+
+    QString text() const { return m_text; }
+    void setText(const QString& text);
+    QVariantList ranges() const { return m_ranges; }
+    void setRanges(const QVariantList& ranges);
+    QFont font() const { return m_font; }
+    void setFont(const QFont& font);
+    QColor color() const { return m_color; }
+    void setColor(const QColor& color);
+    QColor markColor() const { return m_markColor; }
+    void setMarkColor(const QColor& color);
+    QColor markTextColor() const { return m_markTextColor; }
+    void setMarkTextColor(const QColor& color);
+    int maximumLineCount() const { return m_maximumLineCount; }
+    void setMaximumLineCount(int count);
+    double lineSpacing() const { return m_lineSpacing; }
+    void setLineSpacing(double spacing);
+    QString shownText() const { return m_shownText; }
+    int lineCount() const { return m_lineCount; }
+
+    void paint(QPainter* painter) override;
+
+Q_SIGNALS:
+    void layoutChanged();
+
+protected:
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+private:
+    void relayout();
+    // Lays `shown` out at `width`; the number of lines it needs.
+    int layOut(QTextLayout& layout, const QString& shown, double width) const;
+
+    QString m_text;
+    QVariantList m_ranges;
+    QFont m_font;
+    QColor m_color = Qt::black;
+    QColor m_markColor = QColor(255, 149, 0, 56);
+    QColor m_markTextColor = Qt::black;
+    int m_maximumLineCount = 1;
+    double m_lineSpacing = 0;
+    QString m_shownText;
+    int m_lineCount = 0;
+    std::unique_ptr<QTextLayout> m_layout;
+};
+
+} // namespace zelko

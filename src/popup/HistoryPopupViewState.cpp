@@ -1,0 +1,849 @@
+#include "popup/HistoryPopupViewState.h"
+
+#include "capture/ClipboardViewModel.h"
+#include "foundation/AppLocaleState.h"
+#include "foundation/Log.h"
+#include "foundation/Scheduler.h"
+#include "platform/ScreenList.h"
+#include "platform/UserDefaults.h"
+#include "popup/ClipboardItemLifetime.h"
+#include "popup/HistoryEntryContextMenu.h"
+#include "popup/HistoryEntryRowActions.h"
+#include "popup/HistoryPopupCloudBadge.h"
+#include "popup/HistoryPopupPresentationMode.h"
+#include "popup/HistoryPopupViewModel.h"
+#include "popup/MultiPasteCoordinating.h"
+#include "popup/PopupAlertPresenter.h"
+#include "popup/PopupCloudState.h"
+
+namespace zelko {
+
+namespace {
+
+std::optional<QUuid> uuid(const QString& text) {
+    const QUuid id = QUuid::fromString(text);
+    return id.isNull() ? std::nullopt : std::optional<QUuid>(id);
+}
+
+QString toneName(HistoryPopupCloudBadge::Tone tone) {
+    switch (tone) {
+    case HistoryPopupCloudBadge::Tone::accent:
+        return QStringLiteral("accent");
+    case HistoryPopupCloudBadge::Tone::secondary:
+        return QStringLiteral("secondary");
+    case HistoryPopupCloudBadge::Tone::orange:
+        return QStringLiteral("orange");
+    case HistoryPopupCloudBadge::Tone::primary:
+        return QStringLiteral("primary");
+    case HistoryPopupCloudBadge::Tone::red:
+        return QStringLiteral("red");
+    }
+    return {};
+}
+
+QString menuTypeName(HistoryEntryMenuItem::Type type) {
+    switch (type) {
+    case HistoryEntryMenuItem::Type::action:
+        return QStringLiteral("action");
+    case HistoryEntryMenuItem::Type::separator:
+        return QStringLiteral("separator");
+    case HistoryEntryMenuItem::Type::categoryMenu:
+        return QStringLiteral("category");
+    case HistoryEntryMenuItem::Type::lifetimeMenu:
+        return QStringLiteral("lifetime");
+    }
+    return {};
+}
+
+} // namespace
+
+HistoryPopupViewState::HistoryPopupViewState(Dependencies dependencies, QObject* parent)
+    : QObject(parent), m_deps(dependencies) {
+    const HistoryPopupRowModel::Dependencies rowDeps{m_deps.history, m_deps.popup, m_deps.scheduler,
+                                                     m_deps.cloud};
+    m_rows = std::make_unique<HistoryPopupRowModel>(rowDeps);
+    m_floatingRows = std::make_unique<HistoryPopupRowModel>(rowDeps);
+
+    ClipboardViewModel& history = m_deps.history;
+    HistoryPopupViewModel& popup = m_deps.popup;
+    // The regular groups are published last of a refresh.
+    connect(&history, &ClipboardViewModel::regularGroupsChanged, this, [this] {
+        rebuildRows();
+        Q_EMIT rowsChanged();
+    });
+    connect(&history, &ClipboardViewModel::entriesChanged, this, [this] {
+        rebuildFloatingRows();
+        Q_EMIT itemCountChanged();
+    });
+    connect(&history, &ClipboardViewModel::selectedEntryIDsChanged, this, [this] {
+        m_rows->refreshSelection();
+        m_floatingRows->refreshSelection();
+        if (m_followsKeyboardSelection)
+            scrollToFocusedEntry(true);
+    });
+    connect(&history, &ClipboardViewModel::queryChanged, this, [this] {
+        Q_EMIT queryChanged();
+        // The marks follow the search.
+        m_rows->refreshAllCards();
+        m_floatingRows->refreshAllCards();
+        if (m_deps.popup.onInteraction)
+            m_deps.popup.onInteraction();
+        if (m_deps.popup.onMeaningfulInteraction)
+            m_deps.popup.onMeaningfulInteraction();
+    });
+    connect(&history, &ClipboardViewModel::selectedContentKindsChanged, this,
+            &HistoryPopupViewState::filterChipsChanged);
+    connect(&history, &ClipboardViewModel::toastMessageChanged, this, &HistoryPopupViewState::toastChanged);
+    connect(&history, &ClipboardViewModel::interactionResetCountChanged, this, [this] {
+        setRowState([this] {
+            m_hoveredEntryID.reset();
+            m_hoverInteractionsEnabled = false;
+            m_suppressedRowTapEntryID.reset();
+            m_pointerWatchArmed = true;
+            m_pointerRestingAt.reset();
+        });
+        ++m_listRenderID;
+        Q_EMIT listRenderIDChanged();
+    });
+
+    connect(&popup, &HistoryPopupViewModel::isVisibleChanged, this,
+            [this] { handleVisibilityChange(m_deps.popup.isVisible()); });
+    connect(&popup, &HistoryPopupViewModel::presentationModeChanged, this, [this] {
+        Q_EMIT presentationModeChanged();
+        rebuildFloatingRows();
+    });
+    connect(&popup, &HistoryPopupViewModel::keyboardNavigationRevisionChanged, this, [this] {
+        setRowState([this] { m_followsKeyboardSelection = true; });
+        scrollToFocusedEntry(true);
+    });
+    connect(&popup, &HistoryPopupViewModel::smartPasteStateChanged, this, [this] {
+        Q_EMIT smartPasteChanged();
+        m_rows->refreshAllCards();
+    });
+    connect(&popup, &HistoryPopupViewModel::floatingPasteEntriesChanged, this,
+            &HistoryPopupViewState::rebuildFloatingRows);
+    connect(&popup, &HistoryPopupViewModel::displayedPanelSizeChanged, this,
+            &HistoryPopupViewState::rebuildFloatingRows);
+    connect(&popup, &HistoryPopupViewModel::isPresentingTransientModalChanged, this,
+            &HistoryPopupViewState::modalChanged);
+
+    connect(&m_deps.defaults, &UserDefaults::changed, this, [this](const QString& key) {
+        if (key == QLatin1String(content_kind::filterOrderKey) ||
+            key == QLatin1String(content_kind::filterVisibleKindsKey)) {
+            sanitizeContentKindSelection();
+            Q_EMIT filterChipsChanged();
+        } else if (key == QLatin1String(content_kind::favoritesKey)) {
+            Q_EMIT filterChipsChanged();
+        } else if (key == showsTimestampKey || key == showsSourceAppKey || key == showsCategoryIconKey ||
+                   key == lineLimitKey) {
+            Q_EMIT cardSettingsChanged();
+        }
+    });
+    if (m_deps.cloud) {
+        connect(m_deps.cloud, &PopupCloudState::stateChanged, this,
+                &HistoryPopupViewState::cloudBadgeChanged);
+        connect(m_deps.cloud, &PopupCloudState::downloadsChanged, this, [this] {
+            m_rows->refreshFiles();
+            m_floatingRows->refreshFiles();
+        });
+    }
+    rebuildRows();
+    rebuildFloatingRows();
+}
+
+HistoryPopupViewState::~HistoryPopupViewState() {
+    *m_alive = false;
+    if (m_rowTapLift)
+        m_deps.scheduler.cancel(*m_rowTapLift);
+}
+
+QString HistoryPopupViewState::idText(const std::optional<QUuid>& id) {
+    return id ? id->toString(QUuid::WithoutBraces) : QString();
+}
+
+// MARK: Rows
+
+void HistoryPopupViewState::rebuildRows() {
+    const ClipboardViewModel& history = m_deps.history;
+    m_rows->setRows(popup_view::listRows(history.pinnedGroups(), history.regularGroups()),
+                    history.filteredEntries());
+}
+
+void HistoryPopupViewState::rebuildFloatingRows() {
+    if (m_deps.popup.presentationMode() != HistoryPopupPresentationMode::floatingPaste) {
+        if (m_floatingRows->count() > 0)
+            m_floatingRows->setRows({}, {});
+        return;
+    }
+    const auto preference = popup_preferences::sizePreference(HistoryPopupPresentationMode::floatingPaste);
+    const QSizeF stored{popup_preferences::storedPopupDimension(m_deps.defaults, preference.widthKey,
+                                                                preference.defaultSize.width(),
+                                                                preference.minSize.width()),
+                        popup_preferences::storedPopupDimension(m_deps.defaults, preference.heightKey,
+                                                                preference.defaultSize.height(),
+                                                                preference.minSize.height())};
+    const QList<ClipboardEntry> entries = popup_view::floatingPasteEntries(
+        m_deps.history.entries(), m_deps.popup.floatingPasteEntryID(), m_deps.popup.floatingPasteEntryIDs(),
+        stored, m_deps.popup.displayedPanelSize().height());
+    QList<popup_view::ListRow> rows;
+    for (const auto& entry : entries)
+        rows.append({popup_view::ListRow::Type::entry, {}, {}, {}, entry.id(), 1, true, entry.isPinned()});
+    m_floatingRows->setRows(rows, entries);
+}
+
+std::optional<ClipboardEntry> HistoryPopupViewState::liveEntry(const QUuid& id) const {
+    for (const auto& entry : m_deps.history.entries())
+        if (entry.id() == id)
+            return entry.isDeleted() ? std::nullopt : std::optional<ClipboardEntry>(entry);
+    return std::nullopt;
+}
+
+void HistoryPopupViewState::setRowState(const std::function<void()>& change) {
+    change();
+    Q_EMIT rowStateChanged();
+}
+
+void HistoryPopupViewState::rowTapped(const QString& entryID, bool extend, bool toggle) {
+    const auto id = uuid(entryID);
+    if (!id)
+        return;
+    if (m_suppressedRowTapEntryID == id) {
+        setRowState([this] { m_suppressedRowTapEntryID.reset(); });
+        return;
+    }
+    const auto entry = liveEntry(*id);
+    if (!entry)
+        return;
+    if (extend || toggle) {
+        Qt::KeyboardModifiers modifiers;
+        if (extend)
+            modifiers |= Qt::ShiftModifier;
+        if (toggle)
+            modifiers |= Qt::ControlModifier;
+        m_deps.history.selectEntry(*id, modifiers);
+        if (m_deps.history.orderedSelectedEntries().size() >= 2)
+            m_deps.popup.focusFloatingPastePanel();
+        return;
+    }
+    if (entry->isFileEntry() && !m_deps.history.fileURL(*entry)) {
+        startPasteAfterDownload(*entry);
+        return;
+    }
+    pasteFromRow(*entry, false);
+}
+
+void HistoryPopupViewState::rowHoverChanged(const QString& entryID, bool hovering) {
+    const auto id = uuid(entryID);
+    if (!id)
+        return;
+    if (hovering)
+        m_deps.popup.handlePointerInteraction();
+    if (m_hoverSuppressedEntryID == id) {
+        if (!hovering)
+            setRowState([this] { m_hoverSuppressedEntryID.reset(); });
+        return;
+    }
+    if (!m_hoverInteractionsEnabled)
+        return;
+    if (hovering)
+        setRowState([this, id] { m_hoveredEntryID = id; });
+    else if (m_hoveredEntryID == id)
+        setRowState([this] { m_hoveredEntryID.reset(); });
+}
+
+void HistoryPopupViewState::pointerMoved(double x, double y) {
+    if (!m_pointerWatchArmed)
+        return;
+    const QPointF point(x, y);
+    // The first report only tells where a resting pointer is; hover starts when it really moves.
+    if (!m_pointerRestingAt) {
+        m_pointerRestingAt = point;
+        return;
+    }
+    if (*m_pointerRestingAt == point)
+        return;
+    m_pointerWatchArmed = false;
+    m_pointerRestingAt.reset();
+    setRowState([this] { m_hoverInteractionsEnabled = true; });
+}
+
+void HistoryPopupViewState::performGuarded(const QUuid& id, const std::function<void()>& action) {
+    setRowState([this, id] {
+        m_suppressedRowTapEntryID = id;
+        m_hoverSuppressedEntryID = id;
+        m_hoveredEntryID.reset();
+    });
+    m_deps.history.clearSelection();
+    action();
+    if (m_rowTapLift)
+        m_deps.scheduler.cancel(*m_rowTapLift);
+    std::weak_ptr<bool> alive = m_alive;
+    m_rowTapLift = m_deps.scheduler.schedule(rowTapSuppression, [this, alive] {
+        if (alive.expired())
+            return;
+        m_rowTapLift.reset();
+        setRowState([this] { m_suppressedRowTapEntryID.reset(); });
+    });
+}
+
+void HistoryPopupViewState::rowAction(const QString& entryID, const QString& actionName) {
+    const auto id = uuid(entryID);
+    const auto action = entry_menu::actionFromName(actionName);
+    if (!id || !action)
+        return;
+    const auto entry = liveEntry(*id);
+    if (!entry)
+        return;
+    ClipboardViewModel& history = m_deps.history;
+    switch (*action) {
+    case HistoryEntryAction::download:
+        if (m_deps.cloud)
+            m_deps.cloud->downloadFile(*id);
+        return;
+    case HistoryEntryAction::paste:
+        pasteFromRow(*entry, false);
+        return;
+    case HistoryEntryAction::pastePlainText:
+        pasteFromRow(*entry, true);
+        return;
+    case HistoryEntryAction::copy:
+        copyFromRow(*entry);
+        return;
+    case HistoryEntryAction::open:
+        performGuarded(*id, [this, entry] { m_deps.popup.openEntry(*entry, m_deps.history); });
+        return;
+    case HistoryEntryAction::revealInFinder:
+        performGuarded(*id, [this, entry] { revealFromRow(*entry); });
+        return;
+    case HistoryEntryAction::editText:
+        beginEntryEditing(entryID);
+        return;
+    case HistoryEntryAction::togglePin:
+        performGuarded(*id, [&history, id] { history.togglePin(*id); });
+        return;
+    case HistoryEntryAction::remove:
+        history.deleteEntry(*entry);
+        return;
+    case HistoryEntryAction::setCategory:
+    case HistoryEntryAction::setLifetime:
+        return; // they carry a choice: setEntryCategory, setEntryLifetime
+    }
+}
+
+void HistoryPopupViewState::setEntryCategory(const QString& entryID, const QString& kindRawValue) {
+    const auto id = uuid(entryID);
+    const auto kind = content_kind::fromRawValue(kindRawValue);
+    if (id && kind && *kind != ClipboardContentKind::files)
+        m_deps.history.setContentKind(*kind, *id);
+}
+
+void HistoryPopupViewState::setEntryLifetime(const QString& entryID, int lifetimeIndex) {
+    const auto id = uuid(entryID);
+    if (!id)
+        return;
+    const auto& lifetimes = item_lifetime::allCases();
+    if (lifetimeIndex < 0)
+        m_deps.history.setExpiration(*id, std::nullopt);
+    else if (lifetimeIndex < lifetimes.size())
+        m_deps.history.setExpiration(*id, item_lifetime::seconds(lifetimes[lifetimeIndex]));
+}
+
+QVariantList HistoryPopupViewState::contextMenu(const QString& entryID) {
+    const auto id = uuid(entryID);
+    const auto entry = id ? liveEntry(*id) : std::nullopt;
+    if (!entry)
+        return {};
+    ClipboardViewModel& history = m_deps.history;
+    const ClipboardContentKind kind = history.contentKind(*entry);
+    HistoryEntryMenuInput input;
+    input.isFileEntry = entry->isFileEntry();
+    input.isPinned = entry->isPinned();
+    input.hasExpiry = entry->expiresAt().has_value();
+    input.contentKind = kind;
+    input.needsDownload = entry->isFileEntry() && !history.fileURL(*entry);
+    input.canEditText = ClipboardViewModel::canEditText(*entry);
+    input.canChangeCategory = ClipboardViewModel::canChangeContentKind(*entry);
+    QVariantList menu;
+    for (const auto& item : entry_menu::items(input)) {
+        QVariantMap line{{QStringLiteral("type"), menuTypeName(item.type)},
+                         {QStringLiteral("action"), entry_menu::actionName(item.action)},
+                         {QStringLiteral("title"), item.title},
+                         {QStringLiteral("destructive"), item.isDestructive}};
+        QVariantList choices;
+        if (item.type == HistoryEntryMenuItem::Type::categoryMenu) {
+            for (const auto& choice : entry_menu::categoryChoices(kind))
+                choices.append(QVariantMap{{QStringLiteral("value"), content_kind::rawValue(choice.kind)},
+                                           {QStringLiteral("title"), choice.title},
+                                           {QStringLiteral("symbol"), choice.symbol},
+                                           {QStringLiteral("current"), choice.isCurrent}});
+        } else if (item.type == HistoryEntryMenuItem::Type::lifetimeMenu) {
+            const auto& lifetimes = item_lifetime::allCases();
+            for (const auto& choice : item_lifetime::menuItems(input.hasExpiry))
+                choices.append(QVariantMap{{QStringLiteral("separator"), choice.isSeparator},
+                                           {QStringLiteral("value"),
+                                            choice.lifetime ? int(lifetimes.indexOf(*choice.lifetime)) : -1},
+                                           {QStringLiteral("title"), choice.title}});
+        }
+        line.insert(QStringLiteral("choices"), choices);
+        menu.append(line);
+    }
+    return menu;
+}
+
+void HistoryPopupViewState::setImagePreviewOpen(const QString& entryID, bool open) {
+    const auto id = uuid(entryID);
+    if (!id)
+        return;
+    if (open) {
+        notifyInteraction();
+        setRowState([this, id] { m_expandedImagePreviewEntryID = id; });
+    } else if (m_expandedImagePreviewEntryID == id) {
+        setRowState([this] { m_expandedImagePreviewEntryID.reset(); });
+    }
+}
+
+QVariantMap HistoryPopupViewState::cardShadow(bool isSelected, bool isHovered) const {
+    const auto shadow =
+        popup_view::cardShadow(m_deps.history.filteredEntries().size(), isSelected, isHovered);
+    return {{QStringLiteral("opacity"), shadow.opacity},
+            {QStringLiteral("radius"), shadow.radius},
+            {QStringLiteral("offsetY"), shadow.offsetY}};
+}
+
+QString HistoryPopupViewState::kindSymbol(const QString& kindRawValue) const {
+    const auto kind = content_kind::fromRawValue(kindRawValue);
+    return entry_menu::kindSymbol(kind.value_or(ClipboardContentKind::text));
+}
+
+QString HistoryPopupViewState::text(const QString& englishKey, int) const {
+    return appLocalizedString(englishKey);
+}
+
+double HistoryPopupViewState::leadingColumnWidth(bool isPinned, bool isImage) const {
+    return popup_view::cardLeadingColumnWidth(showsCategoryIcon(), isPinned, isImage).value_or(0);
+}
+
+// MARK: Row actions
+
+void HistoryPopupViewState::pasteFromRow(const ClipboardEntry& entry, bool plainText) {
+    // A paste the user starts now replaces a paste still waiting for its download.
+    cancelPasteAfterDownload();
+    if (!m_deps.history.selectedEntryIDs().contains(entry.id()))
+        m_deps.history.selectEntry(entry.id());
+    m_deps.popup.pasteEntry(entry, m_deps.history, plainText ? PasteMode::plainText : PasteMode::standard);
+}
+
+void HistoryPopupViewState::copyFromRow(const ClipboardEntry& entry) {
+    const QList<ClipboardEntry> selected = m_deps.history.orderedSelectedEntries();
+    const bool inSelection = std::any_of(selected.begin(), selected.end(),
+                                         [&entry](const ClipboardEntry& e) { return e.id() == entry.id(); });
+    m_deps.popup.copySelectedEntries(
+        selected.size() >= 2 && inSelection ? selected : QList<ClipboardEntry>{entry}, m_deps.history);
+}
+
+void HistoryPopupViewState::revealFromRow(const ClipboardEntry& entry) {
+    if (m_deps.history.revealInFinder(entry)) {
+        m_deps.popup.dismiss();
+        return;
+    }
+    m_deps.alerts.showWarning(
+        appLocalizedString(QStringLiteral("Open failed")),
+        appLocalizedString(QStringLiteral("Unable to show this file in the file manager.")));
+}
+
+void HistoryPopupViewState::startPasteAfterDownload(const ClipboardEntry& entry) {
+    if (!m_deps.cloud)
+        return;
+    m_pasteAfterDownloadEntryID = entry.id();
+    pasteAfterDownload(entry.id(), ++m_pasteAfterDownloadGeneration);
+}
+
+QCoro::Task<> HistoryPopupViewState::pasteAfterDownload(QUuid entryID, quint64 generation) {
+    std::weak_ptr<bool> alive = m_alive;
+    PopupCloudState* cloud = m_deps.cloud;
+    const std::optional<QUrl> url = co_await cloud->resolveFileURL(entryID);
+    if (alive.expired() || generation != m_pasteAfterDownloadGeneration)
+        co_return;
+    m_pasteAfterDownloadEntryID.reset();
+    // Only into the window the popup was opened for, and only while the user still waits for it.
+    if (!url || !m_deps.popup.isVisible())
+        co_return;
+    if (const auto entry = liveEntry(entryID))
+        pasteFromRow(*entry, false);
+}
+
+void HistoryPopupViewState::cancelPasteAfterDownload() {
+    ++m_pasteAfterDownloadGeneration;
+    m_pasteAfterDownloadEntryID.reset();
+}
+
+// MARK: Header and footer
+
+QList<ClipboardContentKind> HistoryPopupViewState::visibleFilterKinds() const {
+    return content_kind::filterKinds(m_deps.defaults);
+}
+
+QVariantList HistoryPopupViewState::filterChips() const {
+    const QStringList favorites = commaSeparatedItems(
+        m_deps.defaults.stringValue(QString::fromLatin1(content_kind::favoritesKey)).value_or(QString()));
+    QVariantList chips;
+    for (const auto kind : visibleFilterKinds()) {
+        const bool selected = m_deps.history.selectedContentKinds().contains(kind);
+        chips.append(
+            QVariantMap{{QStringLiteral("kind"), content_kind::rawValue(kind)},
+                        {QStringLiteral("title"), content_kind::title(kind)},
+                        {QStringLiteral("symbol"), entry_menu::kindSymbol(kind)},
+                        {QStringLiteral("color"), content_kind::accentColor(kind)},
+                        {QStringLiteral("isSelected"), selected},
+                        {QStringLiteral("isFavorite"), favorites.contains(content_kind::rawValue(kind))},
+                        {QStringLiteral("tooltip"), popup_view::filterChipTooltip(kind, selected)},
+                        {QStringLiteral("favoriteTitle"),
+                         appLocalizedString(favorites.contains(content_kind::rawValue(kind))
+                                                ? QStringLiteral("Remove from Favorites")
+                                                : QStringLiteral("Add to Favorites"))}});
+    }
+    return chips;
+}
+
+void HistoryPopupViewState::toggleFilter(const QString& kindRawValue) {
+    const auto kind = content_kind::fromRawValue(kindRawValue);
+    if (!kind)
+        return;
+    notifyInteraction();
+    m_deps.history.toggleContentKindFilter(*kind);
+}
+
+void HistoryPopupViewState::toggleFavorite(const QString& kindRawValue) {
+    const auto kind = content_kind::fromRawValue(kindRawValue);
+    if (!kind)
+        return;
+    notifyInteraction();
+    const QString key = QString::fromLatin1(content_kind::favoritesKey);
+    m_deps.defaults.setString(
+        key, togglingCommaSeparatedItem(kindRawValue, m_deps.defaults.stringValue(key).value_or(QString())));
+    Q_EMIT filterChipsChanged();
+}
+
+void HistoryPopupViewState::sanitizeContentKindSelection() {
+    if (const auto kept = popup_view::sanitizedContentKindSelection(m_deps.history.selectedContentKinds(),
+                                                                    visibleFilterKinds()))
+        m_deps.history.setSelectedContentKinds(*kept);
+}
+
+void HistoryPopupViewState::openSettings() {
+    m_deps.popup.dismissAndOpenSettings(SettingsSection::General);
+}
+
+void HistoryPopupViewState::closeFloatingPaste() {
+    m_deps.popup.dismiss();
+}
+
+void HistoryPopupViewState::notifyInteraction() {
+    if (m_deps.popup.onInteraction)
+        m_deps.popup.onInteraction();
+}
+
+void HistoryPopupViewState::backgroundTapped() {
+    notifyInteraction();
+}
+
+void HistoryPopupViewState::listDragged() {
+    notifyInteraction();
+}
+
+void HistoryPopupViewState::pointerEntered() {
+    m_deps.popup.handlePointerInteraction();
+}
+
+QString HistoryPopupViewState::smartPasteHint() const {
+    return popup_view::smartPasteHintText(m_deps.popup.didAllowOriginalPasteForSmartPaste(),
+                                          m_deps.popup.smartPasteWillPasteOriginalOnAutoDismiss());
+}
+
+QString HistoryPopupViewState::itemCountLabel() const {
+    return popup_view::itemCountLabel(m_deps.history.activeEntryCount());
+}
+
+QVariantMap HistoryPopupViewState::cloudBadge() const {
+    const auto badge = m_deps.cloud ? HistoryPopupCloudBadge::forState(m_deps.cloud->isSynchronizing(),
+                                                                       m_deps.cloud->status())
+                                    : HistoryPopupCloudBadge::forState(false, ZelkoCloudStatus());
+    return {{QStringLiteral("label"), badge.label},
+            {QStringLiteral("symbol"), badge.symbol},
+            {QStringLiteral("tone"), toneName(badge.tone)}};
+}
+
+QVariantMap HistoryPopupViewState::toast() const {
+    const auto& message = m_deps.history.toastMessage();
+    if (!message)
+        return {};
+    return {{QStringLiteral("id"), message->id.toString(QUuid::WithoutBraces)},
+            {QStringLiteral("text"), message->text},
+            {QStringLiteral("warning"), message->style == ClipboardToastMessage::Style::warning}};
+}
+
+void HistoryPopupViewState::dismissToast() {
+    m_deps.history.dismissToast();
+}
+
+// MARK: Clear history
+
+popup_view::ClearConfirmation HistoryPopupViewState::clearConfirmation() const {
+    // Asked about the whole history that a clear removes, not the entries a search shows.
+    return popup_view::clearConfirmation(m_deps.cloud && m_deps.cloud->isParticipating(),
+                                         m_deps.history.pinnedEntryCount() > 0);
+}
+
+QVariantMap HistoryPopupViewState::clearConfirmationVariant() const {
+    const auto confirmation = clearConfirmation();
+    QVariantList buttons;
+    for (const auto& button : confirmation.buttons)
+        buttons.append(QVariantMap{
+            {QStringLiteral("title"), button.title},
+            {QStringLiteral("cancel"), button.role == popup_view::ClearConfirmationButton::Role::cancel}});
+    return {{QStringLiteral("title"), confirmation.title},
+            {QStringLiteral("message"), confirmation.message},
+            {QStringLiteral("buttons"), buttons}};
+}
+
+void HistoryPopupViewState::requestClearHistory() {
+    if (m_isShowingClearConfirmation)
+        return;
+    m_isShowingClearConfirmation = true;
+    syncTransientModal();
+    Q_EMIT clearConfirmationChanged();
+}
+
+void HistoryPopupViewState::answerClearHistory(int buttonIndex) {
+    if (!m_isShowingClearConfirmation)
+        return;
+    const auto buttons = clearConfirmation().buttons;
+    m_isShowingClearConfirmation = false;
+    syncTransientModal();
+    Q_EMIT clearConfirmationChanged();
+    if (buttonIndex >= 0 && buttonIndex < buttons.size() && buttons[buttonIndex].includePinned)
+        m_deps.history.clearHistory(*buttons[buttonIndex].includePinned);
+}
+
+void HistoryPopupViewState::syncTransientModal() {
+    m_deps.popup.setPresentingTransientModal(m_isShowingClearConfirmation || m_editingEntryID.has_value());
+    Q_EMIT modalChanged();
+}
+
+// MARK: Editor
+
+void HistoryPopupViewState::beginEntryEditing(const QString& entryID) {
+    const auto id = uuid(entryID);
+    const auto entry = id ? liveEntry(*id) : std::nullopt;
+    if (!entry || !ClipboardViewModel::canEditText(*entry))
+        return;
+    m_editingEntryID = id;
+    m_editingOriginalText = entry->content();
+    m_deps.popup.setEditingEntryText(true);
+    m_deps.popup.setPresentingTransientModal(true);
+    Q_EMIT editingChanged();
+    Q_EMIT modalChanged();
+}
+
+void HistoryPopupViewState::endEntryEditing() {
+    if (!m_editingEntryID)
+        return;
+    m_editingEntryID.reset();
+    m_editingOriginalText.clear();
+    m_deps.popup.setEditingEntryText(false);
+    m_deps.popup.setPresentingTransientModal(m_isShowingClearConfirmation);
+    Q_EMIT editingChanged();
+    Q_EMIT modalChanged();
+}
+
+bool HistoryPopupViewState::canSave(const QString& text) const {
+    return popup_view::canSaveEditedText(m_editingOriginalText, text);
+}
+
+bool HistoryPopupViewState::saveEditedEntryText(const QString& text) {
+    if (!m_editingEntryID || !canSave(text))
+        return false;
+    const QUuid id = *m_editingEntryID;
+    if (liveEntry(id))
+        m_deps.history.updateEntryText(id, text);
+    const auto after = liveEntry(id);
+    if (!after || after->content() != text) {
+        // The entry expired or was removed meanwhile: the editor stays open with the text.
+        m_deps.history.showToast(
+            {QUuid::createUuid(),
+             appLocalizedString(QStringLiteral(
+                 "This item is no longer in your history. Copy your text before you close the editor.")),
+             ClipboardToastMessage::Style::warning});
+        return false;
+    }
+    endEntryEditing();
+    return true;
+}
+
+// MARK: Overlays and resizing
+
+bool HistoryPopupViewState::hasMultiPasteRequest() const {
+    return m_deps.multiPaste && m_deps.multiPaste->hasPendingRequest();
+}
+
+void HistoryPopupViewState::dismissMultiPasteRequest() {
+    if (m_deps.multiPaste)
+        m_deps.multiPaste->dismissPendingRequest();
+    Q_EMIT modalChanged();
+}
+
+bool HistoryPopupViewState::showsResizeHandles() const {
+    return !m_deps.popup.isPresentingTransientModal() && !hasMultiPasteRequest();
+}
+
+void HistoryPopupViewState::beginResize(int corner) {
+    m_deps.popup.beginResize(corner == 0 ? HistoryPopupResizeCorner::bottomLeft
+                                         : HistoryPopupResizeCorner::bottomRight,
+                             m_deps.screens.pointerLocation());
+}
+
+void HistoryPopupViewState::updateResize() {
+    m_deps.popup.updateResize(m_deps.screens.pointerLocation());
+}
+
+void HistoryPopupViewState::endResize() {
+    m_deps.popup.updateResize(m_deps.screens.pointerLocation());
+    m_deps.popup.endResize();
+}
+
+// MARK: Showing and hiding
+
+int HistoryPopupViewState::presentationMode() const {
+    return int(m_deps.popup.presentationMode());
+}
+
+bool HistoryPopupViewState::isVisible() const {
+    return m_deps.popup.isVisible();
+}
+
+QString HistoryPopupViewState::query() const {
+    return m_deps.history.query();
+}
+
+void HistoryPopupViewState::setQuery(const QString& query) {
+    if (query != m_deps.history.query())
+        m_deps.history.setQuery(query);
+}
+
+void HistoryPopupViewState::setSearchFocused(bool focused) {
+    if (focused == m_isSearchFocused)
+        return;
+    m_isSearchFocused = focused;
+    Q_EMIT searchFocusChanged();
+}
+
+bool HistoryPopupViewState::isEmpty() const {
+    return m_deps.history.filteredEntries().isEmpty();
+}
+
+double HistoryPopupViewState::motionDuration() const {
+    return popup_view::entryMotionDuration(m_deps.history.filteredEntries().size());
+}
+
+bool HistoryPopupViewState::showsTimestamp() const {
+    return m_deps.defaults.boolValue(showsTimestampKey).value_or(true);
+}
+
+bool HistoryPopupViewState::showsSourceApp() const {
+    return m_deps.defaults.boolValue(showsSourceAppKey).value_or(true);
+}
+
+bool HistoryPopupViewState::showsCategoryIcon() const {
+    return m_deps.defaults.boolValue(showsCategoryIconKey).value_or(true);
+}
+
+int HistoryPopupViewState::lineLimit() const {
+    return popup_view::cardLineLimit(int(m_deps.defaults.integerValue(lineLimitKey).value_or(2)));
+}
+
+void HistoryPopupViewState::resetHoverTracking() {
+    setRowState([this] {
+        m_hoveredEntryID.reset();
+        m_hoverInteractionsEnabled = false;
+        m_suppressedRowTapEntryID.reset();
+        m_hoverSuppressedEntryID.reset();
+        m_pointerWatchArmed = true;
+        m_pointerRestingAt.reset();
+    });
+}
+
+void HistoryPopupViewState::handleVisibilityChange(bool visible) {
+    Q_EMIT visibilityChanged();
+    if (visible) {
+        setSearchFocused(m_deps.popup.presentationMode() == HistoryPopupPresentationMode::standard);
+        resetHoverTracking();
+        setRowState([this] { m_followsKeyboardSelection = false; });
+        sanitizeContentKindSelection();
+        // Times and remaining lifetimes are read again at every showing.
+        m_rows->refreshAllCards();
+        rebuildFloatingRows();
+        scrollToInitialPosition();
+        return;
+    }
+    setSearchFocused(false);
+    setRowState([this] {
+        m_hoveredEntryID.reset();
+        m_suppressedRowTapEntryID.reset();
+        m_hoverSuppressedEntryID.reset();
+        m_hoverInteractionsEnabled = false;
+        m_followsKeyboardSelection = false;
+        m_expandedImagePreviewEntryID.reset();
+        m_pointerWatchArmed = false;
+    });
+    // A download that ends after the popup closed never pastes into whatever is in front then.
+    cancelPasteAfterDownload();
+    if (m_isShowingClearConfirmation) {
+        m_isShowingClearConfirmation = false;
+        Q_EMIT clearConfirmationChanged();
+    }
+    if (m_editingEntryID) {
+        m_editingEntryID.reset();
+        m_editingOriginalText.clear();
+        m_deps.popup.setEditingEntryText(false);
+        Q_EMIT editingChanged();
+    }
+    m_deps.popup.setPresentingTransientModal(false);
+    m_deps.history.clearSelection();
+    m_deps.history.dismissToast();
+    if (m_deps.multiPaste && m_deps.multiPaste->hasPendingRequest())
+        m_deps.multiPaste->dismissPendingRequest();
+    Q_EMIT modalChanged();
+}
+
+void HistoryPopupViewState::scrollToInitialPosition() {
+    if (m_deps.popup.presentationMode() == HistoryPopupPresentationMode::smartPaste &&
+        m_deps.history.focusedEntryID()) {
+        scrollToFocusedEntry(false);
+        return;
+    }
+    Q_EMIT scrollRequested(-1, false);
+}
+
+void HistoryPopupViewState::scrollToFocusedEntry(bool animated) {
+    const auto focused = m_deps.history.focusedEntryID();
+    if (!focused)
+        return;
+    const int row = m_rows->rowOfEntry(*focused);
+    if (row >= 0)
+        Q_EMIT scrollRequested(row, animated);
+}
+
+void HistoryPopupViewState::applyLanguageChange() {
+    ++m_textRevision;
+    Q_EMIT textRevisionChanged();
+    rebuildRows();
+    m_rows->refreshAllCards();
+    m_floatingRows->refreshAllCards();
+    Q_EMIT filterChipsChanged();
+    Q_EMIT smartPasteChanged();
+    Q_EMIT itemCountChanged();
+    Q_EMIT cloudBadgeChanged();
+    Q_EMIT clearConfirmationChanged();
+}
+
+} // namespace zelko

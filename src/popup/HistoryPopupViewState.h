@@ -1,0 +1,255 @@
+#pragma once
+
+#include "foundation/Scheduler.h"
+#include "history/ClipboardContentKind.h"
+#include "popup/HistoryPopupRowModel.h"
+#include "popup/HistoryPopupViewRules.h"
+
+#include <QObject>
+#include <QPointF>
+#include <QUuid>
+#include <QVariantList>
+#include <QVariantMap>
+#include <memory>
+#include <optional>
+
+namespace zelko {
+
+class ClipboardViewModel;
+class HistoryPopupViewModel;
+class MultiPasteCoordinating;
+class PopupAlertPresenter;
+class PopupCloudState;
+class ScreenList;
+class UserDefaults;
+
+// What the popup's views show and do: the transient view state (hover, tap suppression,
+// previews, editor, clear confirmation, keyboard following) with its reset rules on show and
+// hide, the handlers the views call, and the rows of the list and of Floating Paste. The QML
+// views only lay this out. Main thread only.
+class HistoryPopupViewState final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* rows READ rowsObject CONSTANT)
+    Q_PROPERTY(QObject* floatingRows READ floatingRowsObject CONSTANT)
+    Q_PROPERTY(int presentationMode READ presentationMode NOTIFY presentationModeChanged)
+    Q_PROPERTY(bool isVisible READ isVisible NOTIFY visibilityChanged)
+    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
+    Q_PROPERTY(bool isSearchFocused READ isSearchFocused WRITE setSearchFocused NOTIFY searchFocusChanged)
+    Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY rowsChanged)
+    Q_PROPERTY(QString hoveredEntryID READ hoveredEntryID NOTIFY rowStateChanged)
+    Q_PROPERTY(bool hoverInteractionsEnabled READ hoverInteractionsEnabled NOTIFY rowStateChanged)
+    Q_PROPERTY(QString suppressedRowTapEntryID READ suppressedRowTapEntryID NOTIFY rowStateChanged)
+    Q_PROPERTY(QString hoverSuppressedEntryID READ hoverSuppressedEntryID NOTIFY rowStateChanged)
+    Q_PROPERTY(QString expandedImagePreviewEntryID READ expandedImagePreviewEntryID NOTIFY rowStateChanged)
+    Q_PROPERTY(
+        bool isShowingClearConfirmation READ isShowingClearConfirmation NOTIFY clearConfirmationChanged)
+    Q_PROPERTY(QVariantMap clearConfirmation READ clearConfirmationVariant NOTIFY clearConfirmationChanged)
+    Q_PROPERTY(bool isEditing READ isEditing NOTIFY editingChanged)
+    Q_PROPERTY(QString editingOriginalText READ editingOriginalText NOTIFY editingChanged)
+    Q_PROPERTY(bool followsKeyboardSelection READ followsKeyboardSelection NOTIFY rowStateChanged)
+    Q_PROPERTY(int listRenderID READ listRenderID NOTIFY listRenderIDChanged)
+    Q_PROPERTY(QVariantList filterChips READ filterChips NOTIFY filterChipsChanged)
+    Q_PROPERTY(QString smartPasteHint READ smartPasteHint NOTIFY smartPasteChanged)
+    Q_PROPERTY(QString itemCountLabel READ itemCountLabel NOTIFY itemCountChanged)
+    Q_PROPERTY(QVariantMap cloudBadge READ cloudBadge NOTIFY cloudBadgeChanged)
+    Q_PROPERTY(QVariantMap toast READ toast NOTIFY toastChanged)
+    Q_PROPERTY(bool showsResizeHandles READ showsResizeHandles NOTIFY modalChanged)
+    Q_PROPERTY(bool hasMultiPasteRequest READ hasMultiPasteRequest NOTIFY modalChanged)
+    Q_PROPERTY(double motionDuration READ motionDuration NOTIFY rowsChanged)
+    Q_PROPERTY(bool showsTimestamp READ showsTimestamp NOTIFY cardSettingsChanged)
+    Q_PROPERTY(bool showsSourceApp READ showsSourceApp NOTIFY cardSettingsChanged)
+    Q_PROPERTY(bool showsCategoryIcon READ showsCategoryIcon NOTIFY cardSettingsChanged)
+    Q_PROPERTY(int lineLimit READ lineLimit NOTIFY cardSettingsChanged)
+    Q_PROPERTY(int textRevision READ textRevision NOTIFY textRevisionChanged)
+public:
+    struct Dependencies {
+        HistoryPopupViewModel& popup;
+        ClipboardViewModel& history;
+        Scheduler& scheduler;
+        UserDefaults& defaults;
+        ScreenList& screens;
+        PopupAlertPresenter& alerts;
+        PopupCloudState* cloud = nullptr;
+        MultiPasteCoordinating* multiPaste = nullptr;
+    };
+
+    static constexpr double rowTapSuppression = 0.2;
+    static inline const QString showsTimestampKey = QStringLiteral("historyCardShowsTimestamp");
+    static inline const QString showsSourceAppKey = QStringLiteral("historyCardShowsSourceApp");
+    static inline const QString showsCategoryIconKey = QStringLiteral("historyCardShowsCategoryIcon");
+    static inline const QString lineLimitKey = QStringLiteral("historyCardTextLineLimit");
+
+    explicit HistoryPopupViewState(Dependencies dependencies, QObject* parent = nullptr);
+    ~HistoryPopupViewState() override;
+
+    HistoryPopupRowModel& rows() { return *m_rows; }
+    HistoryPopupRowModel& floatingRows() { return *m_floatingRows; }
+
+    // MARK: Rows and cards
+
+    // Click on a card; `extend` is Shift, `toggle` is Ctrl.
+    Q_INVOKABLE void rowTapped(const QString& entryID, bool extend = false, bool toggle = false);
+    Q_INVOKABLE void rowHoverChanged(const QString& entryID, bool hovering);
+    // The pointer moved over the popup (window coordinates).
+    Q_INVOKABLE void pointerMoved(double x, double y);
+    // A row button or menu item by action name ("paste", "togglePin", ...).
+    Q_INVOKABLE void rowAction(const QString& entryID, const QString& actionName);
+    Q_INVOKABLE void setEntryCategory(const QString& entryID, const QString& kindRawValue);
+    // `lifetimeIndex` in the order of the lifetimes; -1 keeps the entry permanently.
+    Q_INVOKABLE void setEntryLifetime(const QString& entryID, int lifetimeIndex);
+    // The right-click menu: [{type, action, title, destructive, choices: [...]}].
+    Q_INVOKABLE QVariantList contextMenu(const QString& entryID);
+    Q_INVOKABLE void setImagePreviewOpen(const QString& entryID, bool open);
+    // {opacity, radius, offsetY} of a card's shadow for the length of the list.
+    Q_INVOKABLE QVariantMap cardShadow(bool isSelected, bool isHovered) const;
+    Q_INVOKABLE QString kindSymbol(const QString& kindRawValue) const;
+    // A fixed text of the views in the interface language; `revision` ties bindings to changes.
+    Q_INVOKABLE QString text(const QString& englishKey, int revision = 0) const;
+    // The width of a card's leading column; 0 when it has none.
+    Q_INVOKABLE double leadingColumnWidth(bool isPinned, bool isImage) const;
+
+    // MARK: Header and footer
+
+    Q_INVOKABLE void toggleFilter(const QString& kindRawValue);
+    Q_INVOKABLE void toggleFavorite(const QString& kindRawValue);
+    Q_INVOKABLE void openSettings();
+    Q_INVOKABLE void closeFloatingPaste();
+    Q_INVOKABLE void backgroundTapped();
+    Q_INVOKABLE void pointerEntered();
+    Q_INVOKABLE void listDragged();
+
+    // MARK: Clear history
+
+    Q_INVOKABLE void requestClearHistory();
+    Q_INVOKABLE void answerClearHistory(int buttonIndex);
+
+    // MARK: Editor
+
+    Q_INVOKABLE void beginEntryEditing(const QString& entryID);
+    Q_INVOKABLE void endEntryEditing();
+    // False when the history refused the text; the editor then stays open with it.
+    Q_INVOKABLE bool saveEditedEntryText(const QString& text);
+    Q_INVOKABLE bool canSave(const QString& text) const;
+
+    // MARK: Overlays
+
+    Q_INVOKABLE void dismissMultiPasteRequest();
+    Q_INVOKABLE void dismissToast();
+
+    // MARK: Resizing by the corner handles (0 bottom left, 1 bottom right)
+
+    Q_INVOKABLE void beginResize(int corner);
+    Q_INVOKABLE void updateResize();
+    Q_INVOKABLE void endResize();
+
+    // MARK: State
+
+    int presentationMode() const;
+    bool isVisible() const;
+    QString query() const;
+    void setQuery(const QString& query);
+    bool isSearchFocused() const { return m_isSearchFocused; }
+    void setSearchFocused(bool focused);
+    bool isEmpty() const;
+    QString hoveredEntryID() const { return idText(m_hoveredEntryID); }
+    bool hoverInteractionsEnabled() const { return m_hoverInteractionsEnabled; }
+    QString suppressedRowTapEntryID() const { return idText(m_suppressedRowTapEntryID); }
+    QString hoverSuppressedEntryID() const { return idText(m_hoverSuppressedEntryID); }
+    QString expandedImagePreviewEntryID() const { return idText(m_expandedImagePreviewEntryID); }
+    bool isShowingClearConfirmation() const { return m_isShowingClearConfirmation; }
+    popup_view::ClearConfirmation clearConfirmation() const;
+    bool isEditing() const { return m_editingEntryID.has_value(); }
+    QString editingOriginalText() const { return m_editingOriginalText; }
+    bool followsKeyboardSelection() const { return m_followsKeyboardSelection; }
+    int listRenderID() const { return m_listRenderID; }
+    QVariantList filterChips() const;
+    QList<ClipboardContentKind> visibleFilterKinds() const;
+    QString smartPasteHint() const;
+    QString itemCountLabel() const;
+    QVariantMap cloudBadge() const;
+    QVariantMap toast() const;
+    bool showsResizeHandles() const;
+    bool hasMultiPasteRequest() const;
+    double motionDuration() const;
+    bool showsTimestamp() const;
+    bool showsSourceApp() const;
+    bool showsCategoryIcon() const;
+    int lineLimit() const;
+    int textRevision() const { return m_textRevision; }
+    bool hasPendingPasteAfterDownload() const { return m_pasteAfterDownloadEntryID.has_value(); }
+
+    // The popup was shown or hidden (also called by the controller's signal).
+    void handleVisibilityChange(bool visible);
+    // The interface language changed: every text is read again.
+    void applyLanguageChange();
+
+Q_SIGNALS:
+    void presentationModeChanged();
+    void visibilityChanged();
+    void queryChanged();
+    void searchFocusChanged();
+    void rowsChanged();
+    void rowStateChanged();
+    void clearConfirmationChanged();
+    void editingChanged();
+    void listRenderIDChanged();
+    void filterChipsChanged();
+    void smartPasteChanged();
+    void itemCountChanged();
+    void cloudBadgeChanged();
+    void toastChanged();
+    void modalChanged();
+    void cardSettingsChanged();
+    void textRevisionChanged();
+    // The list should bring this row into view (centred), or go to the top when `row` is -1.
+    void scrollRequested(int row, bool animated);
+
+private:
+    static QString idText(const std::optional<QUuid>& id);
+    QObject* rowsObject() { return m_rows.get(); }
+    QObject* floatingRowsObject() { return m_floatingRows.get(); }
+    QVariantMap clearConfirmationVariant() const;
+    std::optional<ClipboardEntry> liveEntry(const QUuid& id) const;
+    void rebuildRows();
+    void rebuildFloatingRows();
+    void resetHoverTracking();
+    void performGuarded(const QUuid& id, const std::function<void()>& action);
+    void pasteFromRow(const ClipboardEntry& entry, bool plainText);
+    void copyFromRow(const ClipboardEntry& entry);
+    void revealFromRow(const ClipboardEntry& entry);
+    void startPasteAfterDownload(const ClipboardEntry& entry);
+    QCoro::Task<> pasteAfterDownload(QUuid entryID, quint64 generation);
+    void cancelPasteAfterDownload();
+    void scrollToInitialPosition();
+    void scrollToFocusedEntry(bool animated);
+    void notifyInteraction();
+    void sanitizeContentKindSelection();
+    void setRowState(const std::function<void()>& change);
+    void syncTransientModal();
+
+    Dependencies m_deps;
+    std::unique_ptr<HistoryPopupRowModel> m_rows;
+    std::unique_ptr<HistoryPopupRowModel> m_floatingRows;
+
+    bool m_isSearchFocused = false;
+    std::optional<QUuid> m_hoveredEntryID;
+    bool m_hoverInteractionsEnabled = false;
+    std::optional<QUuid> m_suppressedRowTapEntryID;
+    std::optional<QUuid> m_hoverSuppressedEntryID;
+    std::optional<QUuid> m_expandedImagePreviewEntryID;
+    // The pointer-activity watch: armed after a reset, it turns hover on at the first real move.
+    bool m_pointerWatchArmed = false;
+    std::optional<QPointF> m_pointerRestingAt;
+    bool m_isShowingClearConfirmation = false;
+    std::optional<QUuid> m_editingEntryID;
+    QString m_editingOriginalText;
+    bool m_followsKeyboardSelection = false;
+    int m_listRenderID = 0;
+    int m_textRevision = 0;
+    std::optional<TimerId> m_rowTapLift;
+    std::optional<QUuid> m_pasteAfterDownloadEntryID;
+    quint64 m_pasteAfterDownloadGeneration = 0;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+} // namespace zelko

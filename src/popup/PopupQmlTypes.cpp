@@ -1,0 +1,24 @@
+#include "popup/PopupQmlTypes.h"
+
+#include "popup/HighlightedTextItem.h"
+#include "popup/HistoryPopupImageProvider.h"
+#include "settings/SettingsQmlTypes.h"
+
+#include <QQmlEngine>
+
+namespace zelko {
+
+void registerPopupQmlTypes() {
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    registerSettingsQmlTypes();
+    qmlRegisterType<HighlightedTextItem>("Zelko.Native", 1, 0, "HighlightedText");
+}
+
+void addPopupImageProvider(QQmlEngine& engine, ClipboardViewModel* history) {
+    engine.addImageProvider(QStringLiteral("zelkoentry"), new HistoryPopupImageProvider(history));
+}
+
+} // namespace zelko

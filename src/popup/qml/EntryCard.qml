@@ -1,0 +1,358 @@
+import QtQuick
+import QtQuick.Layouts
+import Zelko.Native 1.0
+
+// One history entry as a card: kind, preview with the search marks, time and source, state
+// badges, the action row, and the selection and hover look. Clipboard text is drawn as plain text.
+Item {
+    id: card
+    required property string entryId
+    required property string kind
+    required property string kindTitle
+    required property color kindColor
+    required property real kindFillOpacity
+    required property real kindStrokeOpacity
+    required property string title
+    required property string body
+    required property var titleRanges
+    required property var bodyRanges
+    required property string timeText
+    required property string sourceApp
+    required property bool isPinned
+    required property string expiryText
+    required property bool isFile
+    required property bool isImage
+    required property bool isCodeDesign
+    required property int numberPosition
+    required property bool alreadyPasted
+    required property bool isSelected
+    required property var buttons
+    required property var fileIndicator
+
+    property var viewState
+    property PopupTheme theme
+    property bool floating: false
+    property bool showsNumberHints: false
+    signal contextMenuRequested(string entryId, point at)
+
+    readonly property bool suppressed: viewState.suppressedRowTapEntryID === entryId
+                                       || viewState.hoverSuppressedEntryID === entryId
+    readonly property bool selected: !suppressed && isSelected
+    readonly property bool hovered: !suppressed && viewState.hoveredEntryID === entryId
+    readonly property var shadow: viewState.cardShadow(selected, hovered)
+    readonly property real leadingWidth: viewState.leadingColumnWidth(isPinned, isImage)
+    readonly property real verticalPadding: floating ? 5 : 8
+
+    objectName: "entryCard_" + entryId
+    implicitHeight: mainRow.implicitHeight + 2 * verticalPadding
+    z: hovered ? 10 : 0
+
+    Behavior on opacity { NumberAnimation { duration: card.viewState.motionDuration * 1000 } }
+
+    Rectangle {
+        objectName: "cardShadow"
+        visible: card.shadow.radius > 0
+        anchors.fill: background
+        anchors.topMargin: card.shadow.offsetY
+        anchors.bottomMargin: -card.shadow.offsetY
+        radius: 7
+        color: Qt.rgba(0, 0, 0, card.shadow.opacity)
+    }
+    Rectangle {
+        id: background
+        objectName: "cardBackground"
+        anchors.fill: parent
+        radius: 7
+        color: card.theme.pillFill
+        border.width: 1
+        border.color: card.selected ? card.theme.alpha(card.theme.accent, 0.32)
+                      : card.theme.alpha(card.kindColor, card.kindStrokeOpacity * (card.hovered ? 1.25 : 1))
+        Rectangle {
+            objectName: "cardHighlight"
+            anchors.fill: parent
+            anchors.margins: 1
+            radius: 6
+            color: card.selected ? card.theme.alpha(card.theme.accent, 0.14)
+                   : card.theme.alpha(card.kindColor, card.kindFillOpacity * (card.hovered ? 1.45 : 1))
+            Behavior on color { ColorAnimation { duration: card.viewState.motionDuration * 1000 } }
+        }
+    }
+
+    MouseArea {
+        objectName: "cardArea"
+        anchors.fill: parent
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        onClicked: (mouse) => {
+            if (mouse.button === Qt.RightButton) {
+                card.contextMenuRequested(card.entryId, mapToItem(null, mouse.x, mouse.y))
+                return
+            }
+            card.viewState.rowTapped(card.entryId, (mouse.modifiers & Qt.ShiftModifier) !== 0,
+                                     (mouse.modifiers & Qt.ControlModifier) !== 0)
+        }
+    }
+    HoverHandler {
+        onHoveredChanged: card.viewState.rowHoverChanged(card.entryId, hovered)
+    }
+
+    Row {
+        id: mainRow
+        x: 9
+        y: card.verticalPadding
+        width: card.width - 18
+        spacing: 8
+
+        Item {
+            id: leading
+            objectName: "leadingColumn"
+            visible: card.leadingWidth > 0
+            width: card.leadingWidth
+            height: Math.max(kindIcon.height, 20) + 1
+            z: 40
+
+            Rectangle {
+                id: kindIcon
+                visible: card.viewState.showsCategoryIcon
+                y: 1
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: card.isImage ? 38 : 20
+                height: width
+                radius: card.isImage ? 7 : 5
+                color: card.theme.alpha(card.kindColor, 0.14)
+                clip: true
+                Image {
+                    id: thumbnail
+                    objectName: "thumbnail"
+                    anchors.fill: parent
+                    visible: card.isImage && status === Image.Ready
+                    source: card.isImage ? "image://zelkoentry/" + card.entryId + "/96" : ""
+                    asynchronous: false
+                    cache: false
+                    fillMode: Image.PreserveAspectCrop
+                }
+                PopupSymbol {
+                    anchors.centerIn: parent
+                    visible: !thumbnail.visible
+                    name: card.viewState.kindSymbol(card.kind)
+                    pointSize: 10
+                    color: card.kindColor
+                }
+                MouseArea {
+                    id: thumbnailArea
+                    anchors.fill: parent
+                    enabled: thumbnail.visible
+                    hoverEnabled: true
+                    onClicked: card.viewState.setImagePreviewOpen(card.entryId, true)
+                }
+                PopupTooltip {
+                    theme: card.theme
+                    text: card.viewState.text("Open image preview", card.viewState.textRevision)
+                    shown: thumbnailArea.enabled && thumbnailArea.containsMouse
+                    alignment: "leading"
+                }
+            }
+            Rectangle {
+                objectName: "pinnedBadge"
+                visible: card.isPinned
+                width: 12
+                height: 12
+                radius: 6
+                color: card.theme.pillFill
+                x: parent.width - width + (card.viewState.showsCategoryIcon ? 4 : 0)
+                y: -3
+                PopupSymbol {
+                    anchors.centerIn: parent
+                    name: "pin.circle.fill"
+                    pointSize: 8
+                    color: card.theme.accent
+                }
+                HoverHandler { id: pinHover }
+                PopupTooltip {
+                    theme: card.theme
+                    text: card.viewState.text("Pinned", card.viewState.textRevision)
+                    shown: pinHover.hovered
+                }
+            }
+        }
+
+        Column {
+            id: content
+            width: mainRow.width - (leading.visible ? leading.width + mainRow.spacing : 0)
+            spacing: 3
+
+            RowLayout {
+                id: badges
+                width: parent.width
+                spacing: 5
+                z: 40
+                Rectangle {
+                    implicitWidth: kindLabel.implicitWidth + 12
+                    implicitHeight: kindLabel.implicitHeight + 4
+                    radius: height / 2
+                    color: card.theme.alpha(card.kindColor, card.kind === "code" ? 0.12 : 0.10)
+                    Text {
+                        id: kindLabel
+                        anchors.centerIn: parent
+                        text: card.kindTitle
+                        textFormat: Text.PlainText
+                        font.pixelSize: 9
+                        font.weight: Font.DemiBold
+                        color: card.kindColor
+                    }
+                }
+                Rectangle {
+                    objectName: "alreadyPastedBadge"
+                    visible: card.alreadyPasted
+                    implicitWidth: pastedLabel.implicitWidth + 12
+                    implicitHeight: pastedLabel.implicitHeight + 4
+                    radius: height / 2
+                    color: card.theme.alpha(card.theme.accent, 0.11)
+                    Text {
+                        id: pastedLabel
+                        anchors.centerIn: parent
+                        text: card.viewState.text("Already pasted", card.viewState.textRevision)
+                        font.pixelSize: 9
+                        font.weight: Font.DemiBold
+                        color: card.theme.alpha(card.theme.accent, 0.82)
+                    }
+                }
+                Item {
+                    objectName: "expiryLabel"
+                    visible: card.expiryText.length > 0
+                    implicitWidth: expiryRow.implicitWidth
+                    implicitHeight: expiryRow.implicitHeight
+                    HoverHandler { id: expiryHover }
+                    Row {
+                        id: expiryRow
+                        spacing: 2
+                        PopupSymbol { name: "timer"; pointSize: 9; color: card.theme.orange }
+                        Text {
+                            text: card.expiryText
+                            textFormat: Text.PlainText
+                            font.pixelSize: 9
+                            font.weight: Font.DemiBold
+                            color: card.theme.orange
+                        }
+                    }
+                    PopupTooltip {
+                        theme: card.theme
+                        text: card.viewState.text("Temporary item", card.viewState.textRevision)
+                        shown: expiryHover.hovered
+                    }
+                }
+                Item {
+                    Layout.fillWidth: true
+                    height: 1
+                }
+                Rectangle {
+                    objectName: "numberBadge"
+                    visible: !card.floating && card.numberPosition >= 0 && card.showsNumberHints
+                    implicitWidth: numberLabel.implicitWidth + 8
+                    implicitHeight: 16
+                    radius: 4
+                    color: card.theme.alpha(card.theme.primary, 0.08)
+                    Text {
+                        id: numberLabel
+                        anchors.centerIn: parent
+                        text: "Ctrl+" + (card.numberPosition + 1)
+                        font.pixelSize: 9
+                        font.weight: Font.DemiBold
+                        color: card.theme.secondary
+                    }
+                }
+                Row {
+                    id: actions
+                    objectName: "actionRow"
+                    spacing: 5
+                    leftPadding: 4
+                    z: 20
+                    Repeater {
+                        model: card.buttons
+                        delegate: Loader {
+                            required property var modelData
+                            sourceComponent: modelData.style === "fileStatus" ? fileStatus : rowButton
+                            Component {
+                                id: rowButton
+                                RowButton {
+                                    info: modelData
+                                    theme: card.theme
+                                    kindColor: card.kindColor
+                                    onActivated: card.viewState.rowAction(card.entryId, modelData.action)
+                                }
+                            }
+                            Component {
+                                id: fileStatus
+                                FileStatusIndicator {
+                                    info: card.fileIndicator
+                                    theme: card.theme
+                                    onDownloadRequested: card.viewState.rowAction(card.entryId, "download")
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            HighlightedText {
+                objectName: "cardTitle"
+                width: parent.width
+                text: card.title
+                ranges: card.titleRanges
+                font.pixelSize: 13
+                font.weight: Font.DemiBold
+                font.family: card.isCodeDesign ? "monospace" : Qt.application.font.family
+                color: card.theme.label
+                markColor: card.theme.mark
+                markTextColor: card.theme.label
+                maximumLineCount: 1
+            }
+            HighlightedText {
+                objectName: "cardBody"
+                visible: card.body.length > 0
+                width: parent.width
+                text: card.body
+                ranges: card.bodyRanges
+                font.pixelSize: 11
+                font.family: card.isCodeDesign ? "monospace" : Qt.application.font.family
+                color: card.theme.secondary
+                markColor: card.theme.mark
+                markTextColor: card.theme.label
+                maximumLineCount: card.viewState.lineLimit
+                lineSpacing: 1
+            }
+            Row {
+                objectName: "metaRow"
+                visible: card.viewState.showsTimestamp || (card.viewState.showsSourceApp && card.sourceApp.length > 0)
+                spacing: 6
+                Text {
+                    visible: card.viewState.showsTimestamp
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: card.timeText
+                    textFormat: Text.PlainText
+                    font.pixelSize: 10
+                    font.weight: Font.Medium
+                    color: card.theme.alpha(card.theme.primary, 0.5)
+                }
+                Rectangle {
+                    visible: card.viewState.showsTimestamp && card.viewState.showsSourceApp
+                             && card.sourceApp.length > 0
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 3
+                    height: 3
+                    radius: 1.5
+                    color: card.theme.alpha(card.theme.primary, 0.22)
+                }
+                Text {
+                    visible: card.viewState.showsSourceApp && card.sourceApp.length > 0
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: card.sourceApp
+                    textFormat: Text.PlainText
+                    font.pixelSize: 10
+                    font.weight: Font.Medium
+                    color: card.theme.alpha(card.theme.primary, 0.42)
+                    elide: Text.ElideRight
+                }
+            }
+        }
+    }
+}

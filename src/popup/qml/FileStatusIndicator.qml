@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Controls
+
+// Where the file of a file entry is: downloading, here, or waiting to be downloaded.
+Rectangle {
+    id: indicator
+    property var info: ({})
+    property PopupTheme theme
+    signal downloadRequested()
+
+    objectName: "fileStatus_" + (info.status || "")
+    width: 24
+    height: 24
+    radius: 6
+    color: theme.alpha(theme.primary, 0.05)
+
+    BusyIndicator {
+        anchors.fill: parent
+        anchors.margins: 3
+        visible: indicator.info.status === "downloading"
+        running: visible
+    }
+    PopupSymbol {
+        anchors.centerIn: parent
+        visible: indicator.info.status !== "downloading"
+        name: indicator.info.symbol || ""
+        pointSize: 11
+        color: indicator.info.status === "available" ? indicator.theme.green
+               : indicator.info.error ? indicator.theme.red : indicator.theme.accent
+    }
+    HoverHandler { id: hover }
+    TapHandler {
+        enabled: indicator.info.clickable === true
+        onTapped: indicator.downloadRequested()
+    }
+    PopupTooltip {
+        theme: indicator.theme
+        // A download failure is shown as it came, as plain text.
+        text: indicator.info.tooltip || ""
+        shown: hover.hovered
+    }
+}

@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Controls
+
+// One capsule of the filter bar: a click toggles the kind's filter, its menu the favourite.
+Rectangle {
+    id: chip
+    property var info: ({})
+    property PopupTheme theme
+    signal toggled()
+    signal favoriteToggled()
+
+    readonly property bool selected: chip.info.isSelected === true
+    readonly property color kindColor: chip.info.color || theme.accent
+
+    objectName: "filterChip_" + (chip.info.kind || "")
+    height: 28
+    implicitWidth: row.implicitWidth + 20
+    radius: height / 2
+    color: selected ? theme.alpha(kindColor, 0.12) : theme.pillFill
+    border.width: 1
+    border.color: selected ? theme.alpha(kindColor, 0.22) : theme.pillBorder
+
+    Row {
+        id: row
+        anchors.centerIn: parent
+        spacing: 5
+        readonly property color tint: chip.selected ? chip.kindColor : chip.theme.alpha(chip.theme.primary, 0.72)
+        PopupSymbol {
+            anchors.verticalCenter: parent.verticalCenter
+            name: chip.info.symbol || ""
+            pointSize: 10
+            color: row.tint
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: chip.info.title || ""
+            textFormat: Text.PlainText
+            font.pixelSize: 11
+            font.weight: Font.DemiBold
+            color: row.tint
+        }
+        PopupSymbol {
+            objectName: "favoriteStar"
+            visible: chip.info.isFavorite === true
+            anchors.verticalCenter: parent.verticalCenter
+            name: "star.fill"
+            pointSize: 7.5
+            color: chip.theme.alpha(row.tint, 0.8)
+        }
+    }
+
+    HoverHandler { id: hover }
+    TapHandler {
+        acceptedButtons: Qt.LeftButton
+        onTapped: chip.toggled()
+    }
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: menu.popup()
+    }
+    Menu {
+        id: menu
+        objectName: "chipMenu"
+        MenuItem {
+            objectName: "favoriteItem"
+            text: chip.info.favoriteTitle || ""
+            onTriggered: chip.favoriteToggled()
+        }
+    }
+    PopupTooltip {
+        theme: chip.theme
+        text: chip.info.tooltip || ""
+        shown: hover.hovered
+        above: false
+        alignment: "center"
+    }
+}

@@ -1,0 +1,35 @@
+import QtQuick
+
+// One button of a card's action row; its title is its tooltip.
+Rectangle {
+    id: button
+    property var info: ({})
+    property color kindColor
+    property PopupTheme theme
+    signal activated()
+
+    readonly property bool isPaste: info.style === "paste"
+    objectName: "rowButton_" + (info.action || "")
+    width: isPaste ? 26 : 24
+    height: width
+    radius: isPaste ? 7 : 6
+    color: isPaste ? theme.alpha(theme.accent, 0.12) : theme.alpha(theme.primary, 0.05)
+
+    PopupSymbol {
+        anchors.centerIn: parent
+        name: button.info.symbol || ""
+        pointSize: 11
+        color: button.isPaste ? button.theme.accent
+               : button.info.style === "open" ? button.kindColor
+               : button.info.style === "reveal" || button.info.action === "togglePin"
+                 ? button.theme.alpha(button.theme.primary, 0.82)
+               : button.theme.primary
+    }
+    HoverHandler { id: hover }
+    TapHandler { onTapped: button.activated() }
+    PopupTooltip {
+        theme: button.theme
+        text: button.info.title || ""
+        shown: hover.hovered
+    }
+}

@@ -1,0 +1,152 @@
+#include "settings/ZelkoSymbolCatalog.h"
+
+#include <QFile>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace zelko::symbol_catalog {
+
+namespace {
+
+const QHash<QString, QString>& table() {
+    static const QHash<QString, QString> map{
+        // Settings
+        {QStringLiteral("person.crop.circle"), QStringLiteral("avatar-default-symbolic")},
+        {QStringLiteral("person.crop.circle.badge.plus"), QStringLiteral("contact-new-symbolic")},
+        {QStringLiteral("person.crop.circle.fill.badge.checkmark"),
+         QStringLiteral("emblem-default-symbolic")},
+        {QStringLiteral("apple.logo"), QStringLiteral("dialog-password-symbolic")},
+        {QStringLiteral("arrow.clockwise"), QStringLiteral("view-refresh-symbolic")},
+        {QStringLiteral("rectangle.portrait.and.arrow.right"), QStringLiteral("system-log-out-symbolic")},
+        {QStringLiteral("desktopcomputer"), QStringLiteral("computer-symbolic")},
+        {QStringLiteral("laptopcomputer"), QStringLiteral("computer-symbolic")},
+        {QStringLiteral("iphone"), QStringLiteral("phone-symbolic")},
+        {QStringLiteral("chevron.up"), QStringLiteral("pan-up-symbolic")},
+        {QStringLiteral("chevron.down"), QStringLiteral("pan-down-symbolic")},
+        {QStringLiteral("gearshape"), QStringLiteral("emblem-system-symbolic")},
+        {QStringLiteral("slider.horizontal.3"), QStringLiteral("preferences-other-symbolic")},
+        {QStringLiteral("checklist"), QStringLiteral("checkbox-checked-symbolic")},
+        {QStringLiteral("text.viewfinder"), QStringLiteral("edit-select-all-symbolic")},
+        {QStringLiteral("doc.on.clipboard"), QStringLiteral("edit-paste-symbolic")},
+        {QStringLiteral("rectangle.on.rectangle"), QStringLiteral("window-restore-symbolic")},
+        {QStringLiteral("cloud"), QStringLiteral("weather-overcast-symbolic")},
+        {QStringLiteral("externaldrive.badge.timemachine"), QStringLiteral("document-open-recent-symbolic")},
+        {QStringLiteral("info.circle"), QStringLiteral("help-about-symbolic")},
+        {QStringLiteral("info.circle.fill"), QStringLiteral("dialog-information-symbolic")},
+        {QStringLiteral("checkmark.circle.fill"), QStringLiteral("emblem-ok-symbolic")},
+        {QStringLiteral("exclamationmark.triangle.fill"), QStringLiteral("dialog-warning-symbolic")},
+        {QStringLiteral("exclamationmark.triangle"), QStringLiteral("dialog-warning-symbolic")},
+        {QStringLiteral("xmark"), QStringLiteral("window-close-symbolic")},
+        {QStringLiteral("checkmark"), QStringLiteral("object-select-symbolic")},
+        {QStringLiteral("plus"), QStringLiteral("list-add-symbolic")},
+        {QStringLiteral("trash"), QStringLiteral("user-trash-symbolic")},
+        // Popup: kinds
+        {QStringLiteral("link"), QStringLiteral("insert-link-symbolic")},
+        {QStringLiteral("curlybraces"), QStringLiteral("utilities-terminal-symbolic")},
+        {QStringLiteral("number"), QStringLiteral("input-dialpad-symbolic")},
+        {QStringLiteral("text.justify.left"), QStringLiteral("format-justify-left-symbolic")},
+        {QStringLiteral("doc"), QStringLiteral("x-office-document-symbolic")},
+        // Popup: header, list, cards
+        {QStringLiteral("star"), QStringLiteral("non-starred-symbolic")},
+        {QStringLiteral("star.fill"), QStringLiteral("starred-symbolic")},
+        {QStringLiteral("star.slash"), QStringLiteral("non-starred-symbolic")},
+        {QStringLiteral("shippingbox.fill"), QStringLiteral("package-x-generic-symbolic")},
+        {QStringLiteral("pin"), QStringLiteral("view-pin-symbolic")},
+        {QStringLiteral("pin.slash"), QStringLiteral("view-pin-symbolic")},
+        {QStringLiteral("pin.circle.fill"), QStringLiteral("view-pin-symbolic")},
+        {QStringLiteral("timer"), QStringLiteral("alarm-symbolic")},
+        {QStringLiteral("arrowshape.turn.up.right"), QStringLiteral("mail-forward-symbolic")},
+        {QStringLiteral("globe"), QStringLiteral("web-browser-symbolic")},
+        {QStringLiteral("magnifyingglass"), QStringLiteral("system-search-symbolic")},
+        {QStringLiteral("folder"), QStringLiteral("folder-symbolic")},
+        {QStringLiteral("doc.on.doc"), QStringLiteral("edit-copy-symbolic")},
+        {QStringLiteral("textformat.alt"), QStringLiteral("text-x-generic-symbolic")},
+        {QStringLiteral("icloud.and.arrow.down"), QStringLiteral("folder-download-symbolic")},
+        {QStringLiteral("square.grid.2x2"), QStringLiteral("view-grid-symbolic")},
+        // Popup: footer, resize handle, multi-paste
+        {QStringLiteral("arrow.triangle.2.circlepath"), QStringLiteral("emblem-synchronizing-symbolic")},
+        {QStringLiteral("icloud.slash"), QStringLiteral("network-offline-symbolic")},
+        {QStringLiteral("icloud.fill"), QStringLiteral("weather-overcast-symbolic")},
+        {QStringLiteral("arrow.clockwise.icloud"), QStringLiteral("view-refresh-symbolic")},
+        {QStringLiteral("arrow.up.left.and.arrow.down.right"), QStringLiteral("view-fullscreen-symbolic")},
+        {QStringLiteral("rectangle.stack.badge.play"), QStringLiteral("view-paged-symbolic")},
+        {QStringLiteral("text.insert"), QStringLiteral("insert-text-symbolic")},
+        {QStringLiteral("list.bullet.clipboard"), QStringLiteral("view-list-symbolic")},
+        {QStringLiteral("arrow.right.doc.on.clipboard"), QStringLiteral("edit-paste-symbolic")},
+    };
+    return map;
+}
+
+QIcon loadIcon(const QString& name) {
+    // The built-in copy when the desktop's theme has none (or there is no theme, as under Xvfb).
+    const QString builtIn = QStringLiteral(":/zelko/symbols/%1.svg").arg(name);
+    if (QIcon::hasThemeIcon(name))
+        return QIcon::fromTheme(name, QIcon(builtIn));
+    return QFile::exists(builtIn) ? QIcon(builtIn) : QIcon();
+}
+
+} // namespace
+
+std::optional<QString> iconName(const QString& symbol) {
+    const auto it = table().constFind(symbol);
+    return it == table().cend() ? std::nullopt : std::optional<QString>(*it);
+}
+
+QStringList symbolNames() {
+    QStringList names = table().keys();
+    names.sort();
+    return names;
+}
+
+QStringList iconNames() {
+    QStringList names = table().values();
+    names.sort();
+    names.removeDuplicates();
+    return names;
+}
+
+QIcon icon(const QString& symbol) {
+    static QHash<QString, QIcon> cache;
+    const auto name = iconName(symbol);
+    if (!name)
+        return {};
+    auto it = cache.find(*name);
+    if (it == cache.end())
+        it = cache.insert(*name, loadIcon(*name));
+    return *it;
+}
+
+void paint(QPainter& painter, const QString& symbol, const QRectF& box, const QColor& color) {
+    const QIcon themed = icon(symbol);
+    const qreal side = std::min(box.width(), box.height());
+    const QRectF square(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+    if (themed.isNull()) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color);
+        painter.drawEllipse(square.center(), side * 0.12, side * 0.12);
+        painter.restore();
+        return;
+    }
+    // The icon as a mask in the tint: symbolic icons are one shape in one colour.
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const int pixels = std::max(1, int(std::ceil(side * ratio)));
+    QImage mask =
+        themed.pixmap(QSize(pixels, pixels)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (mask.size() != QSize(pixels, pixels))
+        mask = mask.scaled(pixels, pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPainter tint(&mask);
+    tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    tint.fillRect(mask.rect(), color);
+    tint.end();
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(square, mask);
+    painter.restore();
+}
+
+} // namespace zelko::symbol_catalog

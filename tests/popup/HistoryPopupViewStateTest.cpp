@@ -1,0 +1,404 @@
+// What the popup's views do through their state: row clicks and actions with the tap guard,
+// hover held back until the pointer moves, previews, filters, the clear confirmation, the editor,
+// pasting after a download, the resets on show and hide, and the rows the list is given.
+#include "common/SignalCounter.h"
+#include "popup/PopupViewFixture.h"
+
+namespace zelko {
+namespace {
+
+using namespace zelko::testing;
+using Mode = HistoryPopupPresentationMode;
+
+class PopupViewStateTest : public PopupViewFixture {};
+
+TEST_F(PopupViewStateTest, AGuardedActionSwallowsTheRowsNextTapForAFifthOfASecond) {
+    // Showing a file that is gone keeps the popup open, so the row can be clicked again.
+    const QString path = temp.path() + QStringLiteral("/docs/gone.txt");
+    setHistory({fileEntry("gone.txt", Date(2), std::nullopt, path), textEntry("beta", Date(1))});
+    show();
+    history->selectEntry(entryNamed(*history, "beta").id());
+    view->rowAction(idOf("gone.txt"), "revealInFinder");
+    EXPECT_TRUE(history->selectedEntryIDs().isEmpty()) << "the guard clears the selection before the action";
+    EXPECT_EQ(view->suppressedRowTapEntryID(), idOf("gone.txt"));
+    EXPECT_EQ(view->hoverSuppressedEntryID(), idOf("gone.txt"));
+
+    scheduler.advance(0.1);
+    view->rowTapped(idOf("gone.txt"));
+    EXPECT_TRUE(view->suppressedRowTapEntryID().isEmpty()) << "the tap within 0.2 s only lifts the guard";
+
+    view->rowAction(idOf("gone.txt"), "revealInFinder");
+    scheduler.advance(0.2);
+    EXPECT_TRUE(view->suppressedRowTapEntryID().isEmpty()) << "lifted after 0.2 s in any case";
+    makeFile("gone.txt");
+    view->rowTapped(idOf("gone.txt"));
+    EXPECT_EQ(pasted, QList<QStringList>({{"gone.txt"}}));
+}
+
+TEST_F(PopupViewStateTest, PinningRunsGuardedAndTheListResetLiftsTheTapGuardButNotTheHoverGuard) {
+    setHistory({textEntry("alpha", Date(2)), textEntry("beta", Date(1))});
+    show();
+    history->selectEntry(entryNamed(*history, "beta").id());
+    view->rowAction(idOf("alpha"), "togglePin");
+    EXPECT_TRUE(entryNamed(*history, "alpha").isPinned());
+    EXPECT_TRUE(history->selectedEntryIDs().isEmpty());
+    EXPECT_TRUE(view->suppressedRowTapEntryID().isEmpty());
+    EXPECT_EQ(view->hoverSuppressedEntryID(), idOf("alpha"));
+    EXPECT_EQ(view->listRenderID(), 1) << "the pin rebuilt the list";
+}
+
+TEST_F(PopupViewStateTest, DeleteRunsAtOnceWithoutTheGuard) {
+    setHistory({textEntry("alpha", Date(2)), textEntry("beta", Date(1))});
+    show();
+    history->selectEntry(entryNamed(*history, "beta").id());
+    view->rowAction(idOf("alpha"), "remove");
+    EXPECT_TRUE(view->suppressedRowTapEntryID().isEmpty());
+    EXPECT_EQ(history->activeEntryCount(), 1);
+    EXPECT_FALSE(history->selectedEntryIDs().isEmpty()) << "the selection stays";
+}
+
+TEST_F(PopupViewStateTest, ClicksWithModifiersSelectAndNeverPaste) {
+    setHistory({textEntry("alpha", Date(3)), textEntry("beta", Date(2)), textEntry("gamma", Date(1))});
+    show();
+    view->rowTapped(idOf("alpha"), false, true);
+    view->rowTapped(idOf("gamma"), false, true);
+    EXPECT_TRUE(pasted.isEmpty());
+    EXPECT_EQ(history->selectedEntryIDs().size(), 2);
+    // A plain click on a selected row pastes the whole selection; copy from it copies both.
+    view->rowAction(idOf("gamma"), "copy");
+    EXPECT_EQ(pasteboard.string(), "alpha\ngamma");
+    view->rowAction(idOf("beta"), "copy");
+    EXPECT_EQ(pasteboard.string(), "beta");
+    EXPECT_EQ(history->selectedEntryIDs().size(), 2) << "copying never changes the selection";
+    // Paste from a row outside the selection pastes that row alone.
+    view->rowAction(idOf("beta"), "paste");
+    EXPECT_EQ(pasted, QList<QStringList>({{"beta"}}));
+}
+
+TEST_F(PopupViewStateTest, HoverStaysOffUntilThePointerReallyMoves) {
+    setHistory({textEntry("alpha", Date(1))});
+    show();
+    view->rowHoverChanged(idOf("alpha"), true);
+    EXPECT_TRUE(view->hoveredEntryID().isEmpty())
+        << "a popup opening under a resting pointer highlights nothing";
+    view->pointerMoved(40, 40); // where the pointer rests
+    view->pointerMoved(40, 40);
+    EXPECT_FALSE(view->hoverInteractionsEnabled());
+    view->pointerMoved(41, 40);
+    EXPECT_TRUE(view->hoverInteractionsEnabled());
+    view->rowHoverChanged(idOf("alpha"), true);
+    EXPECT_EQ(view->hoveredEntryID(), idOf("alpha"));
+    // A list reset turns hover off again.
+    history->clearHistory(true);
+    setHistory({textEntry("beta", Date(2))});
+    popup->dismiss();
+    show();
+    EXPECT_FALSE(view->hoverInteractionsEnabled());
+    EXPECT_TRUE(view->hoveredEntryID().isEmpty());
+}
+
+TEST_F(PopupViewStateTest, AHoverSuppressedRowIgnoresHoverUntilThePointerLeavesIt) {
+    setHistory({textEntry("alpha", Date(1))});
+    show();
+    view->pointerMoved(1, 1);
+    view->pointerMoved(2, 2);
+    view->rowAction(idOf("alpha"), "togglePin");
+    view->rowHoverChanged(idOf("alpha"), true);
+    EXPECT_TRUE(view->hoveredEntryID().isEmpty());
+    view->rowHoverChanged(idOf("alpha"), false);
+    EXPECT_TRUE(view->hoverSuppressedEntryID().isEmpty());
+    view->pointerMoved(3, 3); // the pin reset the list: hover waits for the pointer again
+    view->pointerMoved(4, 4);
+    view->rowHoverChanged(idOf("alpha"), true);
+    EXPECT_EQ(view->hoveredEntryID(), idOf("alpha"));
+}
+
+TEST_F(PopupViewStateTest, OnlyOneImagePreviewIsOpen) {
+    setHistory({textEntry("alpha", Date(2)), textEntry("beta", Date(1))});
+    show();
+    int interactions = 0;
+    popup->onInteraction = [&interactions] { ++interactions; };
+    view->setImagePreviewOpen(idOf("alpha"), true);
+    view->setImagePreviewOpen(idOf("beta"), true);
+    EXPECT_EQ(view->expandedImagePreviewEntryID(), idOf("beta"));
+    view->setImagePreviewOpen(idOf("alpha"), false); // an old popover closing
+    EXPECT_EQ(view->expandedImagePreviewEntryID(), idOf("beta"));
+    view->setImagePreviewOpen(idOf("beta"), false);
+    EXPECT_TRUE(view->expandedImagePreviewEntryID().isEmpty());
+    EXPECT_EQ(interactions, 2);
+}
+
+TEST_F(PopupViewStateTest, ChipsReportAnInteractionBeforeTheyChangeAnything) {
+    setHistory({textEntry("https://example.com", Date(2)), textEntry("plain words", Date(1))});
+    show();
+    QStringList order;
+    popup->onInteraction = [&] {
+        order.append(
+            QStringLiteral("interaction with %1 kinds, favourites '%2'")
+                .arg(history->selectedContentKinds().size())
+                .arg(defaults.stringValue(QStringLiteral("clipboardContentKindFavorites")).value_or("")));
+    };
+    view->toggleFilter("url");
+    EXPECT_EQ(history->selectedContentKinds(), QSet<ClipboardContentKind>({ClipboardContentKind::url}));
+    defaults.setString(QStringLiteral("clipboardContentKindFavorites"), QStringLiteral("url"));
+    view->toggleFavorite("number");
+    EXPECT_EQ(defaults.stringValue(QStringLiteral("clipboardContentKindFavorites")), "url,number");
+    view->toggleFavorite("url");
+    EXPECT_EQ(defaults.stringValue(QStringLiteral("clipboardContentKindFavorites")), "number");
+    EXPECT_EQ(order, QStringList({"interaction with 0 kinds, favourites ''",
+                                  "interaction with 1 kinds, favourites 'url'",
+                                  "interaction with 1 kinds, favourites 'url,number'"}));
+    // Favourites lead the bar.
+    const QVariantList chips = view->filterChips();
+    EXPECT_EQ(chips[0].toMap()["kind"], "number");
+    EXPECT_TRUE(chips[0].toMap()["isFavorite"].toBool());
+}
+
+TEST_F(PopupViewStateTest, HidingAKindDeselectsIt) {
+    setHistory({textEntry("let x = 1; { return x; }", Date(1))});
+    show();
+    view->toggleFilter("code");
+    defaults.setString(QStringLiteral("clipboardContentKindFilterVisibleKinds"), QStringLiteral("url,text"));
+    EXPECT_TRUE(history->selectedContentKinds().isEmpty());
+    QStringList kinds;
+    for (const QVariant& chip : view->filterChips())
+        kinds.append(chip.toMap()["kind"].toString());
+    EXPECT_EQ(kinds, QStringList({"url", "text"}));
+}
+
+TEST_F(PopupViewStateTest, TheClearQuestionLooksAtTheWholeHistoryNotTheSearch) {
+    setHistory({textEntry("pinned note", Date(2), true), textEntry("plain", Date(1))});
+    show();
+    // A search that hides every pinned entry must not lead to deleting them without asking.
+    history->setQuery(QStringLiteral("plain"));
+    ASSERT_TRUE(history->pinnedFilteredEntries().isEmpty());
+    view->requestClearHistory();
+    EXPECT_TRUE(popup->isPresentingTransientModal());
+    const auto confirmation = view->clearConfirmation();
+    EXPECT_EQ(confirmation.message, "Do you want to clear the pinned items too?");
+    ASSERT_EQ(confirmation.buttons[0].title, "Keep Pinned");
+    view->answerClearHistory(0);
+    EXPECT_FALSE(view->isShowingClearConfirmation());
+    EXPECT_FALSE(popup->isPresentingTransientModal());
+    EXPECT_EQ(history->activeEntryCount(), 1);
+    EXPECT_TRUE(entryNamed(*history, "pinned note").isPinned());
+    EXPECT_FALSE(entryNamed(*history, "pinned note").isDeleted());
+    // Cancel clears nothing.
+    view->requestClearHistory();
+    view->answerClearHistory(2);
+    EXPECT_EQ(history->activeEntryCount(), 1);
+}
+
+TEST_F(PopupViewStateTest, ARefusedSaveKeepsTheEditorOpenWithTheText) {
+    setHistory({textEntry("draft", Date(1))});
+    show();
+    view->beginEntryEditing(idOf("draft"));
+    EXPECT_TRUE(view->isEditing());
+    EXPECT_TRUE(popup->isEditingEntryText());
+    EXPECT_TRUE(popup->isPresentingTransientModal());
+    EXPECT_FALSE(view->canSave("draft"));
+    EXPECT_FALSE(view->saveEditedEntryText("draft")) << "unchanged text is not saved";
+
+    // The entry goes away while the user types.
+    history->deleteEntry(entryNamed(*history, "draft"));
+    EXPECT_FALSE(view->saveEditedEntryText("final text"));
+    EXPECT_TRUE(view->isEditing()) << "the typed text is not lost";
+    ASSERT_TRUE(history->toastMessage().has_value());
+    EXPECT_EQ(history->toastMessage()->style, ClipboardToastMessage::Style::warning);
+    view->endEntryEditing();
+    EXPECT_FALSE(popup->isPresentingTransientModal());
+}
+
+TEST_F(PopupViewStateTest, AnAcceptedSaveClosesTheEditorAndKeepsSpaces) {
+    setHistory({textEntry("draft", Date(1))});
+    show();
+    view->beginEntryEditing(idOf("draft"));
+    EXPECT_TRUE(view->saveEditedEntryText(" final "));
+    EXPECT_FALSE(view->isEditing());
+    EXPECT_FALSE(popup->isEditingEntryText());
+    EXPECT_EQ(history->entries().first().content(), " final ");
+}
+
+TEST_F(PopupViewStateTest, HidingResetsTheTransientState) {
+    setHistory({textEntry("alpha", Date(2), true), textEntry("beta", Date(1))});
+    show();
+    EXPECT_TRUE(view->isSearchFocused());
+    view->beginEntryEditing(idOf("beta"));
+    view->setImagePreviewOpen(idOf("alpha"), true);
+    view->requestClearHistory();
+    popup->dismiss();
+    EXPECT_FALSE(view->isSearchFocused());
+    EXPECT_FALSE(view->isEditing()) << "an open edit ends without saving";
+    EXPECT_FALSE(popup->isEditingEntryText());
+    EXPECT_FALSE(view->isShowingClearConfirmation());
+    EXPECT_FALSE(popup->isPresentingTransientModal());
+    EXPECT_TRUE(view->expandedImagePreviewEntryID().isEmpty());
+    EXPECT_EQ(history->entries()[1].content(), "beta");
+
+    for (const auto mode : {Mode::fieldSense, Mode::smartPaste, Mode::floatingPaste}) {
+        show(mode);
+        EXPECT_FALSE(view->isSearchFocused()) << int(mode);
+        popup->dismiss();
+    }
+    show(Mode::standard);
+    EXPECT_TRUE(view->isSearchFocused());
+}
+
+TEST_F(PopupViewStateTest, APasteAfterDownloadPastesOnlyWhileTheUserStillWaitsForIt) {
+    const QString path = temp.path() + QStringLiteral("/docs/report.pdf");
+    setHistory({fileEntry("report.pdf", Date(2), std::nullopt, path), textEntry("note", Date(1))});
+    show();
+    // The file is elsewhere: the click waits for it.
+    view->rowTapped(idOf("report.pdf"));
+    ASSERT_EQ(cloud.resolveRequests.size(), 1);
+    EXPECT_TRUE(view->hasPendingPasteAfterDownload());
+    makeFile("report.pdf");
+    cloud.release(QUrl::fromLocalFile(path));
+    EXPECT_EQ(pasted, QList<QStringList>({{"report.pdf"}}));
+
+    // Hidden before the download ends: nothing is pasted into whatever is in front by then.
+    QFile::remove(path);
+    show();
+    view->rowTapped(idOf("report.pdf"));
+    popup->dismiss();
+    EXPECT_FALSE(view->hasPendingPasteAfterDownload());
+    makeFile("report.pdf");
+    cloud.release(QUrl::fromLocalFile(path));
+    EXPECT_EQ(pasted.size(), 1);
+
+    // Another paste started meanwhile: the late download does not paste as well.
+    QFile::remove(path);
+    show();
+    view->rowTapped(idOf("report.pdf"));
+    view->rowAction(idOf("note"), "paste");
+    EXPECT_EQ(pasted.last(), QStringList({"note"}));
+    show();
+    makeFile("report.pdf");
+    cloud.release(QUrl::fromLocalFile(path));
+    EXPECT_EQ(pasted.size(), 2);
+
+    // A download that fails pastes nothing and shows nothing.
+    QFile::remove(path);
+    view->rowTapped(idOf("report.pdf"));
+    cloud.release(std::nullopt);
+    EXPECT_EQ(pasted.size(), 2);
+    EXPECT_TRUE(alerts.shown.isEmpty());
+}
+
+TEST_F(PopupViewStateTest, AFileThatCannotBeShownRaisesTheOpenFailedAlertAndKeepsThePopup) {
+    const QString path = temp.path() + QStringLiteral("/docs/gone.txt");
+    setHistory({fileEntry("gone.txt", Date(1), std::nullopt, path)});
+    show();
+    view->rowAction(idOf("gone.txt"), "revealInFinder");
+    ASSERT_EQ(alerts.shown.size(), 1);
+    EXPECT_EQ(alerts.shown[0].first, "Open failed");
+    EXPECT_EQ(alerts.shown[0].second, "Unable to show this file in the file manager.");
+    EXPECT_TRUE(popup->isVisible());
+}
+
+TEST_F(PopupViewStateTest, TheContextMenuOffersTheEntrysItemsAndItsChoicesWork) {
+    setHistory({textEntry("https://example.com", Date(1))});
+    show();
+    const QVariantList menu = view->contextMenu(idOf("https://example.com"));
+    QStringList titles;
+    for (const QVariant& line : menu)
+        titles.append(line.toMap()["title"].toString());
+    EXPECT_EQ(titles, QStringList({"Paste", "Paste as Plain Text", "Copy", "Open Link", "", "Edit Text…",
+                                   "Category", "Delete After", "Pin", "", "Remove"}));
+    view->setEntryLifetime(idOf("https://example.com"), 1);
+    ASSERT_TRUE(history->entries().first().expiresAt().has_value());
+    EXPECT_DOUBLE_EQ(*history->entries().first().expiresAt() - scheduler.now(), 3600);
+    const QVariantList lifetimeChoices =
+        view->contextMenu(idOf("https://example.com"))[7].toMap()["choices"].toList();
+    EXPECT_EQ(lifetimeChoices.size(), 6);
+    view->setEntryLifetime(idOf("https://example.com"), -1);
+    EXPECT_FALSE(history->entries().first().expiresAt().has_value());
+    view->setEntryCategory(idOf("https://example.com"), "code");
+    EXPECT_EQ(history->contentKind(history->entries().first()), ClipboardContentKind::code);
+    view->setEntryCategory(idOf("https://example.com"), "files"); // never offered, never taken
+    EXPECT_EQ(history->contentKind(history->entries().first()), ClipboardContentKind::code);
+}
+
+TEST_F(PopupViewStateTest, TheListGetsOnlyTheRowsThatChanged) {
+    QList<ClipboardEntry> entries;
+    for (int i = 0; i < 30; ++i)
+        entries.append(textEntry(QStringLiteral("entry %1").arg(i), Date(100 - i)));
+    setHistory(entries);
+    show();
+    HistoryPopupRowModel& rows = view->rows();
+    const int before = rows.count();
+    ASSERT_GE(before, 30);
+    test::SignalCounter resets(&rows, &QAbstractItemModel::modelReset);
+    QList<std::pair<int, int>> inserted;
+    QObject::connect(&rows, &QAbstractItemModel::rowsInserted, &rows,
+                     [&inserted](const QModelIndex&, int first, int last) {
+                         inserted.append({first, last});
+                     });
+    test::SignalCounter removed(&rows, &QAbstractItemModel::rowsRemoved);
+    int changed = 0;
+    QObject::connect(
+        &rows, &QAbstractItemModel::dataChanged, &rows,
+        [&changed](const QModelIndex& from, const QModelIndex& to) { changed += to.row() - from.row() + 1; });
+
+    entries.prepend(textEntry(QStringLiteral("new copy"), Date(200)));
+    setHistory(entries);
+    EXPECT_EQ(rows.count(), before + 1);
+    EXPECT_EQ(inserted, (QList<std::pair<int, int>>{{0, 0}}));
+    EXPECT_EQ(removed.count(), 0);
+    EXPECT_EQ(changed, 0);
+
+    history->selectEntry(entries[3].id());
+    history->selectEntry(entries[5].id());
+    EXPECT_EQ(changed, 3) << "selected, deselected, selected: one row each";
+
+    history->setQuery(QStringLiteral("entry 2"));
+    EXPECT_EQ(rows.count(), popup_view::listRows(history->pinnedGroups(), history->regularGroups()).size());
+    EXPECT_LT(rows.count(), before);
+    EXPECT_EQ(resets.count(), 0);
+}
+
+TEST_F(PopupViewStateTest, KeyboardMovesScrollTheListOnlyAfterTheFirstMove) {
+    QList<ClipboardEntry> entries;
+    for (int i = 0; i < 5; ++i)
+        entries.append(textEntry(QStringLiteral("entry %1").arg(i), Date(100 - i)));
+    setHistory(entries);
+    QList<int> scrolls;
+    QObject::connect(view.get(), &HistoryPopupViewState::scrollRequested, view.get(),
+                     [&scrolls](int row, bool) { scrolls.append(row); });
+    show();
+    ASSERT_EQ(scrolls, QList<int>({-1})) << "opened at the top";
+    view->rowTapped(idOf("entry 3"), false, true);
+    EXPECT_EQ(scrolls.size(), 1) << "pointer selection never scrolls before a keyboard move";
+    history->moveSelection(1, false);
+    Q_EMIT popup->keyboardNavigationRevisionChanged();
+    EXPECT_TRUE(view->followsKeyboardSelection());
+    ASSERT_GE(scrolls.size(), 2);
+    EXPECT_EQ(scrolls.last(), view->rows().rowOfEntry(*history->focusedEntryID()));
+}
+
+TEST_F(PopupViewStateTest, FloatingPasteListsTheEntriesItWasShownFor) {
+    setHistory({textEntry("third", Date(3)), textEntry("second", Date(2)), textEntry("first", Date(1))});
+    popup->showFloatingPaste(entryNamed(*history, "third").id(),
+                             {entryNamed(*history, "third").id(), entryNamed(*history, "first").id()}, 5);
+    ASSERT_EQ(popup->presentationMode(), Mode::floatingPaste);
+    HistoryPopupRowModel& cards = view->floatingRows();
+    ASSERT_EQ(cards.count(), 2);
+    EXPECT_EQ(cards.data(cards.index(0), HistoryPopupRowModel::TitleRole), "third");
+    EXPECT_EQ(cards.data(cards.index(1), HistoryPopupRowModel::TitleRole), "first");
+}
+
+TEST_F(PopupViewStateTest, TheFooterFollowsTheCloudAndTheHistory) {
+    setHistory({textEntry("a", Date(2)), textEntry("b", Date(1), false, Date(3))});
+    EXPECT_EQ(view->itemCountLabel(), "1 items");
+    test::SignalCounter badge(view.get(), &HistoryPopupViewState::cloudBadgeChanged);
+    cloud.synchronizing = true;
+    Q_EMIT cloud.stateChanged();
+    EXPECT_EQ(badge.count(), 1);
+    EXPECT_EQ(view->cloudBadge()["label"], "Syncing");
+    cloud.participating = true;
+    EXPECT_EQ(view->clearConfirmation().message,
+              "This removes the selected history from Zelko Cloud and every connected device.");
+}
+
+} // namespace
+} // namespace zelko
