@@ -252,7 +252,8 @@ void AppServices::makePopup() {
     // The view is built on the first showing, into the window built once.
     dependencies.buildContent = [this](HistoryPopupViewModel& popup) {
         auto& members = *m_members;
-        if (QQuickWindow* window = members.popupWindow->quickWindow())
+        QQuickWindow* window = members.popupWindow->quickWindow();
+        if (window && popup.clipboardViewModel())
             members.popupContent = std::make_unique<HistoryPopupContent>(
                 *window, HistoryPopupViewState::Dependencies{popup, *popup.clipboardViewModel(),
                                                              *members.scheduler, *members.userDefaults,

@@ -174,8 +174,11 @@ TEST_F(PopupEndToEnd, ChoosingAnEntryPastesItIntoTheFieldThatHadTheKeyboard) {
 
 TEST_F(PopupEndToEnd, TheShortcutsShiftStillHeldDoesNotChangeThePaste) {
     showHistory({textEntry(QStringLiteral("with shift held"), scheduler.now())});
+    // A Shift-click on a card extends the selection, so the entry is chosen with Shift+Return.
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Down")}));
+    ASSERT_TRUE(test::waitUntil([&] { return history->focusedEntryID().has_value(); }));
     ASSERT_TRUE(xdotool({QStringLiteral("keydown"), QStringLiteral("shift")}));
-    clickRow(0);
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
     expectPasted(QStringLiteral("with shift held"));
     xdotool({QStringLiteral("keyup"), QStringLiteral("shift")});
 }
@@ -278,9 +281,14 @@ TEST_F(PopupEndToEnd, TheKeyboardAndPointerDriveTheViews) {
     ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
     EXPECT_TRUE(test::waitUntil([&] { return !menu->property("visible").toBool(); }));
 
-    // Ctrl+2 pastes the second entry.
+    // Ctrl+2 picks the second entry; Return pastes it through the controller.
     ASSERT_TRUE(popup->isVisible());
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+2")}));
+    ASSERT_TRUE(test::waitUntil([&] {
+        const auto picked = history->orderedSelectedEntries();
+        return picked.size() == 1 && picked.first().content() == QLatin1String("beta two");
+    })) << "Ctrl+2 did not pick the second entry";
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
     expectPasted(QStringLiteral("beta two"));
 
     // Esc closes a popup that shows the list.
@@ -288,18 +296,6 @@ TEST_F(PopupEndToEnd, TheKeyboardAndPointerDriveTheViews) {
     ASSERT_TRUE(test::waitUntil([&] { return window.isVisible() && window.isKey(); }));
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
     EXPECT_TRUE(test::waitUntil([&] { return !popup->isVisible(); }));
-
-    // Return pastes the selected entry through the controller.
-    popup->show(Mode::standard, *history);
-    ASSERT_TRUE(test::waitUntil([&] { return window.isVisible() && window.isKey(); }));
-    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Down")}));
-    ASSERT_TRUE(test::waitUntil([&] { return history->focusedEntryID().has_value(); }));
-    QString chosen;
-    for (const auto& entry : history->entries())
-        if (entry.id() == *history->focusedEntryID())
-            chosen = entry.content();
-    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
-    expectPasted(QStringLiteral("beta two") + chosen);
 }
 
 } // namespace
