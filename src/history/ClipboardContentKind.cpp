@@ -468,13 +468,4 @@ QStringList commaSeparatedItems(const QString& text) {
     return items;
 }
 
-QString togglingCommaSeparatedItem(const QString& item, const QString& text) {
-    QStringList items = commaSeparatedItems(text);
-    if (items.contains(item))
-        items.removeAll(item);
-    else
-        items.append(item);
-    return items.join(QLatin1Char(','));
-}
-
 } // namespace zelko

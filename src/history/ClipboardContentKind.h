@@ -60,8 +60,5 @@ QString joinedRawValues(const QList<ClipboardContentKind>& kinds);
 // The pieces of a text between "," characters, in order, without empty pieces and repeats
 // (the first stays); pieces are not trimmed.
 QStringList commaSeparatedItems(const QString& text);
-// The list with `item` removed when it holds it exactly, else with `item` appended unchanged;
-// joined with "," (the stored list comes back without empty pieces and repeats).
-QString togglingCommaSeparatedItem(const QString& item, const QString& text);
 
 } // namespace zelko

@@ -1,6 +1,7 @@
 #include "popup/ClipboardItemLifetime.h"
 
 #include "foundation/AppLocaleState.h"
+#include "history/ClipboardContentKind.h"
 
 #include <cmath>
 
@@ -182,3 +183,16 @@ QList<MenuItem> menuItems(bool hasExpiry) {
 }
 
 } // namespace zelko::item_lifetime
+
+namespace zelko {
+
+QString togglingCommaSeparatedItem(const QString& item, const QString& text) {
+    QStringList items = commaSeparatedItems(text);
+    if (items.contains(item))
+        items.removeAll(item);
+    else
+        items.append(item);
+    return items.join(QLatin1Char(','));
+}
+
+} // namespace zelko

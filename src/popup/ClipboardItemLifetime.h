@@ -36,4 +36,9 @@ QList<MenuItem> menuItems(bool hasExpiry);
 
 } // namespace item_lifetime
 
+// The list with `item` removed when it holds it exactly, else with `item` appended unchanged;
+// joined with "," (the stored list comes back without empty pieces and repeats). Reads the list
+// with `commaSeparatedItems`.
+QString togglingCommaSeparatedItem(const QString& item, const QString& text);
+
 } // namespace zelko
