@@ -1,18 +1,16 @@
 // Capture and filtering of the history view model over large histories.
 // Run: build/<dir>/bench/capture_bench [iterations [history sizes...]]
-#include "capture/BackgroundRunner.h"
+#include "BenchSupport.h"
 #include "capture/ClipboardViewModel.h"
 #include "foundation/Scheduler.h"
 #include "history/HistoryStoring.h"
-#include "platform/StoragePaths.h"
-#include "platform/UserDefaults.h"
 #include "platform/memory/MemoryPasteboard.h"
+#include "platform/memory/MemoryUserDefaults.h"
 #include "platform/memory/MemoryWorkspace.h"
 
 #include <QCoreApplication>
 #include <QMap>
 #include <QTemporaryDir>
-#include <chrono>
 #include <cstdio>
 
 using namespace zelko;
@@ -24,33 +22,6 @@ public:
     QList<ClipboardEntry> loadEntries() const override { return entries; }
     void save(const QList<ClipboardEntry>& list) override { entries = list; }
     QList<ClipboardEntry> entries;
-};
-
-class BenchDefaults final : public UserDefaults {
-public:
-    std::optional<DefaultsValue> value(const QString&) const override { return std::nullopt; }
-    void setValue(const QString&, const DefaultsValue&) override {}
-    void remove(const QString&) override {}
-    QStringList keys() const override { return {}; }
-};
-
-class BenchPaths final : public StoragePaths {
-public:
-    explicit BenchPaths(QString root) : m_root(std::move(root)) {}
-    QString applicationSupportDirectory() const override { return m_root; }
-    QString temporaryDirectory() const override { return m_root; }
-    QString configDirectory() const override { return m_root; }
-
-private:
-    QString m_root;
-};
-
-class InlineRunner final : public BackgroundRunner {
-public:
-    void run(std::function<void()> work, std::function<void()> done) override {
-        work();
-        done();
-    }
 };
 
 const QStringList words{QStringLiteral("alpha"),
@@ -79,23 +50,23 @@ QList<ClipboardEntry> makeHistory(int count, Date now) {
 }
 
 template <typename F> double millisecondsPerRun(int runs, F&& body) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < runs; ++i)
-        body(i);
-    const auto end = std::chrono::steady_clock::now();
-    return std::chrono::duration<double, std::milli>(end - start).count() / runs;
+    return bench::millisecondsOf([&] {
+               for (int i = 0; i < runs; ++i)
+                   body(i);
+           }) /
+           runs;
 }
 
 void benchHistorySize(int size, int runs) {
     QTemporaryDir temp;
-    BenchPaths paths(temp.path());
+    bench::BenchPaths paths(temp.path());
     ManualScheduler scheduler;
     BenchStore store;
     store.entries = makeHistory(size, scheduler.now());
-    BenchDefaults defaults;
+    MemoryUserDefaults defaults;
     MemoryPasteboard pasteboard;
     MemoryWorkspace workspace;
-    InlineRunner runner;
+    bench::InlineRunner runner;
     HistoryLimits limits;
     limits.maxItems = size;
     ClipboardViewModel vm(ClipboardViewModel::Dependencies{store, [&] { return limits; }, pasteboard,

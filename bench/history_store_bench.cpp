@@ -1,6 +1,7 @@
 // Seals and writes, then reads and opens, histories of 1,000, 10,000 and 50,000 mixed entries,
 // printing the time and the peak memory of each step. Steps are timed one by one (JSON, seal,
 // write, read, open, decode) and end to end through HistoryStore (save + wait, load at start).
+#include "BenchSupport.h"
 #include "foundation/Crypto.h"
 #include "history/ClipboardEntry.h"
 #include "history/HistoryStore.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <random>
@@ -22,18 +22,6 @@
 using namespace zelko;
 
 namespace {
-
-// Resident memory in KiB from /proc/self/status ("VmRSS" or "VmHWM").
-long statusKiB(const char* field) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field) + 1).trimmed().split(' ').front().toLong();
-    }
-    return -1;
-}
 
 // Resets the peak so that each step reports its own.
 bool resetPeak() {
@@ -50,12 +38,9 @@ struct Measure {
 Measure measure(const std::function<void()>& step) {
     resetPeak();
     Measure m;
-    m.baseKiB = statusKiB("VmRSS:");
-    const auto start = std::chrono::steady_clock::now();
-    step();
-    m.milliseconds =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    m.peakKiB = statusKiB("VmHWM:");
+    m.baseKiB = bench::statusKiB("VmRSS");
+    m.milliseconds = bench::millisecondsOf(step);
+    m.peakKiB = bench::statusKiB("VmHWM");
     return m;
 }
 

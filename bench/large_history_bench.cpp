@@ -7,7 +7,9 @@
 // its private heap (RssAnon) are its own.
 //
 // Run: build/release/bench/large_history_bench [sizes...]
-#include "capture/BackgroundRunner.h"
+// One step alone (for a profiler, or for the program itself with the folder as its
+// $XDG_DATA_HOME/zelko): large_history_bench --make FOLDER SIZE, then --start FOLDER or --floor FOLDER.
+#include "BenchSupport.h"
 #include "capture/ClipboardViewModel.h"
 #include "common/HistoryCorpus.h"
 #include "foundation/Crypto.h"
@@ -27,61 +29,23 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <simdjson.h>
 
 using namespace zelko;
+using namespace zelko::bench;
 
 namespace {
 
 const QString scope = QStringLiteral("app.zelko.Zelko");
 
-double millisecondsOf(const std::function<void()>& step) {
-    const auto start = std::chrono::steady_clock::now();
-    step();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-// A field of /proc/self/status in KiB.
-long statusKiB(const char* field) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field) + 1).trimmed().split(' ').front().toLong();
-    }
-    return -1;
-}
-
-class BenchPaths final : public StoragePaths {
-public:
-    explicit BenchPaths(QString root) : m_root(std::move(root)) {}
-    QString applicationSupportDirectory() const override { return m_root; }
-    QString temporaryDirectory() const override { return m_root; }
-    QString configDirectory() const override { return m_root; }
-
-private:
-    QString m_root;
-};
-
-class InlineRunner final : public BackgroundRunner {
-public:
-    void run(std::function<void()> work, std::function<void()> done) override {
-        work();
-        done();
-    }
-};
-
-// The key and the history live in the folder, so that another process opens them.
+// The key and the history live in the folder as they do in the program's data folder when
+// there is no Secret Service, so that another process, or the program, opens them.
 struct Storage {
     explicit Storage(const QString& folder)
-        : keychain(folder + QStringLiteral("/keys")),
-          secureItems(keychain,
-                      LocalMirrorStore(storageRootDirectory(folder + QStringLiteral("/data"), scope), scope),
-                      std::nullopt, scope) {}
+        : keychain(folder + QStringLiteral("/keychain")),
+          secureItems(keychain, LocalMirrorStore(storageRootDirectory(folder, scope), scope), std::nullopt,
+                      scope) {}
     FileKeychain keychain;
     SecureItemStore secureItems;
     MemoryUserDefaults defaults;
@@ -91,7 +55,7 @@ const Date benchNow(820'000'100.0);
 
 // The child: opens the history in `folder` and reports one line of figures.
 int measureStart(const QString& folder, bool withCombiningMarks) {
-    const long baseAnon = statusKiB("RssAnon:");
+    const long baseAnon = statusKiB("RssAnon");
     ManualScheduler scheduler(benchNow);
     std::unique_ptr<Storage> storage;
     std::unique_ptr<HistoryStore> store;
@@ -112,12 +76,13 @@ int measureStart(const QString& folder, bool withCombiningMarks) {
                                              storage->defaults, workspace, paths, std::nullopt, runner});
     });
     const double start = load + modelStart;
-    const long anon = statusKiB("RssAnon:");
+    const long anon = statusKiB("RssAnon");
     const qsizetype count = model->entries().size();
 
     qsizetype groups = 0;
     const double firstLook =
         millisecondsOf([&] { groups = model->regularGroups().size() + model->pinnedGroups().size(); });
+    const long anonAfterLook = statusKiB("RssAnon");
     const double search = millisecondsOf([&] { model->setQuery(QStringLiteral("e")); });
     model->setQuery(QString());
     model->regularGroups();
@@ -131,10 +96,10 @@ int measureStart(const QString& folder, bool withCombiningMarks) {
     const double firstLookAfterCopy = millisecondsOf([&] { model->regularGroups(); });
 
     std::printf("%7lld  %8.1f ms  %8.1f MiB  %8.1f ms  %7.1f ms  %7.2f ms  %7.2f ms  %7.2f ms  %8.1f ms   "
-                "(store %.1f ms + model %.1f ms; %lld groups)\n",
+                "(store %.1f ms + model %.1f ms; %lld groups; RssAnon %.1f MiB after the first look)\n",
                 static_cast<long long>(count), start, (anon - baseAnon) / 1024.0, firstLook, search, capture,
                 saveCall, writeWait, capture + saveCall + writeWait, load, modelStart,
-                static_cast<long long>(groups));
+                static_cast<long long>(groups), (anonAfterLook - baseAnon) / 1024.0);
     (void)firstLookAfterCopy;
 
     if (withCombiningMarks) {
@@ -156,34 +121,48 @@ int measureStart(const QString& folder, bool withCombiningMarks) {
     return 0;
 }
 
-// Reading, opening and parsing the file with nothing else: the floor of any start.
+// Reading, opening and parsing the file with nothing else: the floor of any start. The file is
+// read with room for the parser's padding and opened where it lies, so that nothing is copied.
 void measureFloor(const QString& folder) {
     Storage storage(folder);
     const QString path =
         *storage.secureItems.mirror().storageRoot() + QLatin1Char('/') + HistoryStore::historyFileName();
     const SecureItemReadResult key = storage.secureItems.read(HistoryStore::keychainKey);
     QByteArray bytes;
-    QByteArray plaintext;
     const double read = millisecondsOf([&] {
         QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            bytes = file.readAll();
+        if (file.open(QIODevice::ReadOnly)) {
+            bytes.reserve(file.size() + qsizetype(simdjson::SIMDJSON_PADDING));
+            bytes.resize(file.size());
+            bytes.resize(file.read(bytes.data(), bytes.size()));
+        }
     });
+    const qsizetype fileSize = bytes.size();
+    QByteArray plaintext;
     const double open =
-        millisecondsOf([&] { plaintext = crypto::aesGcmOpen(key.data, makeSealedBox(bytes)); });
-    QJsonDocument document;
-    const double parse = millisecondsOf([&] { document = QJsonDocument::fromJson(plaintext); });
+        millisecondsOf([&] { plaintext = crypto::aesGcmOpenCombined(key.data, std::move(bytes)); });
     simdjson::dom::parser parser;
     std::size_t elements = 0;
     const double fastParse = millisecondsOf([&] {
         simdjson::dom::element root;
-        if (!parser.parse(plaintext.constData(), std::size_t(plaintext.size()), true).get(root))
+        if (!parser.parse(plaintext.constData(), std::size_t(plaintext.size()), false).get(root))
             elements = root.get_array().size();
     });
+    parser = simdjson::dom::parser();
+    QJsonDocument document;
+    const double parse = millisecondsOf([&] { document = QJsonDocument::fromJson(plaintext); });
     std::printf(
-        "         file %.2f MiB: read %.1f ms, open %.1f ms, parse: Qt JSON %.1f ms, simdjson %.1f ms "
-        "(%zu entries); floor %.1f ms\n",
-        bytes.size() / 1048576.0, read, open, parse, fastParse, elements, read + open + fastParse);
+        "         file %.2f MiB: read %.1f ms, open %.1f ms, parse: simdjson %.1f ms (%zu entries), Qt "
+        "JSON %.1f ms; floor %.1f ms\n",
+        fileSize / 1048576.0, read, open, fastParse, elements, parse, read + open + fastParse);
+}
+
+void makeHistory(const QString& folder, int size) {
+    Storage storage(folder);
+    ManualScheduler scheduler(benchNow);
+    HistoryStore store(storage.defaults, storage.secureItems, static_cast<Scheduler&>(scheduler));
+    store.save(corpus::HistoryCorpus().entries(size));
+    store.waitForPendingWrites();
 }
 
 } // namespace
@@ -195,6 +174,10 @@ int main(int argc, char** argv) {
         return measureStart(arguments.at(2), arguments.size() >= 4);
     if (arguments.size() >= 3 && arguments.at(1) == QLatin1String("--floor")) {
         measureFloor(arguments.at(2));
+        return 0;
+    }
+    if (arguments.size() >= 4 && arguments.at(1) == QLatin1String("--make")) {
+        makeHistory(arguments.at(2), std::max(0, arguments.at(3).toInt()));
         return 0;
     }
 
@@ -209,13 +192,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     for (const int size : sizes) {
         QTemporaryDir dir;
-        {
-            Storage storage(dir.path());
-            ManualScheduler scheduler(benchNow);
-            HistoryStore store(storage.defaults, storage.secureItems, static_cast<Scheduler&>(scheduler));
-            store.save(corpus::HistoryCorpus().entries(size));
-            store.waitForPendingWrites();
-        }
+        makeHistory(dir.path(), size);
         for (const QString& mode : {QStringLiteral("--start"), QStringLiteral("--floor")}) {
             QProcess child;
             child.setProcessChannelMode(QProcess::ForwardedChannels);

@@ -382,30 +382,39 @@ void appendGroups(const QList<ClipboardEntry>& entries, const ContentKindOf& kin
         return;
 
     using Profile = ClipboardEntryGroupingProfile;
-    const auto ensureProfile = [&](const ClipboardEntry& entry) {
-        if (!profileCache.contains(entry.id()))
-            profileCache.insert(entry.id(), Profile(entry.content(), entry.canonicalContent(), 0));
+    // Every comparison is of an entry with the one before it, so two profiles at a time are
+    // enough: profiles the caller keeps are used, others are made here and dropped, and a long
+    // history is not held a second time as profiles.
+    struct Made {
+        QUuid id;
+        Profile profile;
+        bool isSet = false;
+    };
+    std::array<Made, 2> made;
+    const auto profileOf = [&](const ClipboardEntry& entry, const QUuid& other) -> Profile& {
+        if (const auto kept = profileCache.find(entry.id()); kept != profileCache.end())
+            return *kept;
+        for (Made& slot : made) {
+            if (slot.isSet && slot.id == entry.id())
+                return slot.profile;
+        }
+        Made& slot = made[0].isSet && made[0].id == other ? made[1] : made[0];
+        slot = Made{entry.id(), Profile(entry.content(), entry.canonicalContent(), 0), true};
+        return slot.profile;
     };
     const auto similar = [&](const ClipboardEntry& a, const ClipboardEntry& b, ClipboardContentKind kind) {
-        auto profileA = profileCache.find(a.id());
-        auto profileB = profileCache.find(b.id());
-        if (profileA == profileCache.end() || profileB == profileCache.end()) {
-            // Both profiles are cached before either is read: an insertion may move the others.
-            ensureProfile(a);
-            ensureProfile(b);
-            profileA = profileCache.find(a.id());
-            profileB = profileCache.find(b.id());
-        }
+        Profile& profileA = profileOf(a, b.id());
+        Profile& profileB = profileOf(b, a.id());
         const unsigned parts = Profile::partsFor(kind);
-        profileA->complete(parts);
-        profileB->complete(parts);
+        profileA.complete(parts);
+        profileB.complete(parts);
         // Code compares words only when the signatures do not decide.
         if (kind == ClipboardContentKind::code &&
-            !(!profileA->codeSignature.isEmpty() && profileA->codeSignature == profileB->codeSignature)) {
-            profileA->complete(Profile::wordsPart);
-            profileB->complete(Profile::wordsPart);
+            !(!profileA.codeSignature.isEmpty() && profileA.codeSignature == profileB.codeSignature)) {
+            profileA.complete(Profile::wordsPart);
+            profileB.complete(Profile::wordsPart);
         }
-        return Profile::isSimilar(*profileA, *profileB, kind);
+        return Profile::isSimilar(profileA, profileB, kind);
     };
 
     qsizetype runStart = 0;

@@ -80,8 +80,9 @@ using ContentKindOf = std::function<ClipboardContentKind(const ClipboardEntry&)>
 // Neighbours further apart than this never share a block.
 inline constexpr double groupingTimeWindowSeconds = 75.0;
 
-// Runs of consecutive similar copies, in order. Profiles are built into `profileCache` when
-// first needed, and only for neighbours of one kind (not files) within the time window.
+// Runs of consecutive similar copies, in order. Profiles are made only for neighbours of one
+// kind (not files) within the time window, and dropped once compared; those in `profileCache`
+// are used as they are.
 QList<ClipboardEntryGroup> groupSimilarEntries(const QList<ClipboardEntry>& entries,
                                                const ContentKindOf& kindOf,
                                                ClipboardEntryGroupingProfileCache& profileCache);

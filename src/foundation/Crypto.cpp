@@ -1,5 +1,6 @@
 #include "foundation/Crypto.h"
 
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <openssl/core_names.h>
@@ -138,6 +139,72 @@ QByteArray aesGcmOpen(const QByteArray& key, const SealedBox& box, const QByteAr
     }
     plaintext.resize(written + length);
     return plaintext;
+}
+
+QByteArray aesGcmOpenCombined(const QByteArray& key, QByteArray combined) {
+    checkKey(key);
+    if (combined.size() < gcmNonceSize + gcmTagSize)
+        fail(CryptoError::Kind::InvalidInput, "The encrypted data is too short.");
+    const qsizetype length = combined.size() - gcmNonceSize - gcmTagSize;
+    if (length > std::numeric_limits<int>::max())
+        fail(CryptoError::Kind::InvalidInput, "The data is too large to encrypt.");
+    unsigned char* data = bytes(combined);
+    unsigned char* text = data + gcmNonceSize;
+    auto context = newCipherContext();
+    if (EVP_DecryptInit_ex2(context.get(), EVP_aes_256_gcm(), bytes(key), data, nullptr) != 1)
+        internal("The decryption could not start.");
+    // GCM deciphers in place; the plaintext then moves over the nonce.
+    int written = 0;
+    if (length > 0 && EVP_DecryptUpdate(context.get(), text, &written, text, int(length)) != 1)
+        internal("The data could not be decrypted.");
+    if (EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, gcmTagSize, text + length) != 1)
+        internal("The authentication tag could not be set.");
+    int finalLength = 0;
+    if (EVP_DecryptFinal_ex(context.get(), text + written, &finalLength) != 1) {
+        // Nothing of an unauthenticated plaintext leaves this function.
+        OPENSSL_cleanse(data, static_cast<size_t>(combined.size()));
+        fail(CryptoError::Kind::AuthenticationFailure, "The encrypted data could not be authenticated.");
+    }
+    std::memmove(data, text, size_t(written + finalLength));
+    combined.resize(written + finalLength);
+    return combined;
+}
+
+struct AesGcmSealStream::Context {
+    CipherContext cipher = newCipherContext();
+};
+
+AesGcmSealStream::AesGcmSealStream(const QByteArray& key)
+    : m_context(std::make_unique<Context>()), m_nonce(randomBytes(gcmNonceSize)) {
+    checkKey(key);
+    if (EVP_EncryptInit_ex2(m_context->cipher.get(), EVP_aes_256_gcm(), bytes(key), bytes(m_nonce),
+                            nullptr) != 1)
+        internal("The encryption could not start.");
+}
+
+AesGcmSealStream::~AesGcmSealStream() = default;
+
+void AesGcmSealStream::update(const char* plaintext, qsizetype size, QByteArray& out) {
+    if (size > std::numeric_limits<int>::max())
+        fail(CryptoError::Kind::InvalidInput, "The data is too large to encrypt.");
+    out.resize(size);
+    int length = 0;
+    if (size > 0 && EVP_EncryptUpdate(m_context->cipher.get(), bytes(out), &length,
+                                      reinterpret_cast<const unsigned char*>(plaintext), int(size)) != 1)
+        internal("The data could not be encrypted.");
+    out.resize(length);
+}
+
+QByteArray AesGcmSealStream::finish() {
+    // GCM holds nothing back: the final step gives no more ciphertext.
+    unsigned char rest[16];
+    int length = 0;
+    if (EVP_EncryptFinal_ex(m_context->cipher.get(), rest, &length) != 1 || length != 0)
+        internal("The encryption could not finish.");
+    QByteArray tag(gcmTagSize, Qt::Uninitialized);
+    if (EVP_CIPHER_CTX_ctrl(m_context->cipher.get(), EVP_CTRL_GCM_GET_TAG, gcmTagSize, bytes(tag)) != 1)
+        internal("The authentication tag could not be read.");
+    return tag;
 }
 
 QByteArray hkdfSha256(const QByteArray& inputKey, const QByteArray& salt, const QByteArray& info,

@@ -3,6 +3,7 @@
 #include "foundation/ZelkoError.h"
 
 #include <QByteArray>
+#include <memory>
 #include <optional>
 
 namespace zelko::crypto {
@@ -45,6 +46,31 @@ SealedBox aesGcmSeal(const QByteArray& key, const QByteArray& plaintext,
                      const std::optional<QByteArray>& nonce = std::nullopt);
 // Opens and authenticates; throws CryptoError (AuthenticationFailure on any mismatch).
 QByteArray aesGcmOpen(const QByteArray& key, const SealedBox& box, const QByteArray& associatedData = {});
+// The same for a combined box, opened where it lies: the plaintext is returned in the box's own
+// buffer, so that a large file is not held three times over. Throws CryptoError.
+QByteArray aesGcmOpenCombined(const QByteArray& key, QByteArray combined);
+
+// Seals a long plaintext piece by piece into the combined form: `nonce()`, then the output of
+// each `update` in order, then `finish()`'s tag. The same bytes as `aesGcmSeal(...).combined()`
+// for the pieces' concatenation. Throws CryptoError.
+class AesGcmSealStream {
+public:
+    explicit AesGcmSealStream(const QByteArray& key);
+    ~AesGcmSealStream();
+    AesGcmSealStream(const AesGcmSealStream&) = delete;
+    AesGcmSealStream& operator=(const AesGcmSealStream&) = delete;
+
+    const QByteArray& nonce() const { return m_nonce; }
+    // Ciphertext of `plaintext` into `out`, which is resized to it (its capacity is kept).
+    void update(const char* plaintext, qsizetype size, QByteArray& out);
+    // The tag; nothing may be added afterwards.
+    QByteArray finish();
+
+private:
+    struct Context;
+    std::unique_ptr<Context> m_context;
+    QByteArray m_nonce;
+};
 
 QByteArray hkdfSha256(const QByteArray& inputKey, const QByteArray& salt, const QByteArray& info,
                       qsizetype outputLength);

@@ -89,6 +89,10 @@ public:
 
     // The text written so far; the writer is empty afterwards.
     QByteArray take();
+    // The text written since the last `clearPending`, for writing a long text out in pieces;
+    // clearing keeps the room for the next piece and the open arrays and objects.
+    QByteArrayView pending() const { return m_out; }
+    void clearPending() { m_out.resize(0); }
 
 private:
     void beforeValue();

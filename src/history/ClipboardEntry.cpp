@@ -333,9 +333,33 @@ ClipboardEntry::ClipboardEntry(QUuid id, QString content, Date date, std::option
                             std::move(richTextMetadata), std::move(sourceApp), expiresAt}) {}
 
 ClipboardEntry::Fields ClipboardEntry::fields() const {
-    return Fields{d->id,           d->content,          d->date,      d->createdAt,
-                  d->updatedAt,    d->deletedAt,        d->isPinned,  d->declaredContentKind,
-                  d->fileMetadata, d->richTextMetadata, d->sourceApp, d->expiresAt};
+    return Fields{d->id,          d->content,         d->date,     d->createdAt,
+                  d->updatedAt,   d->deletedAt,       d->isPinned, d->declaredContentKind,
+                  fileMetadata(), richTextMetadata(), sourceApp(), d->expiresAt};
+}
+
+namespace {
+
+bool sameCharacters(const std::optional<QString>& a, const std::optional<QString>& b) {
+    return a.has_value() == b.has_value() && (!a || *a == *b);
+}
+
+bool sameCharacters(const ClipboardSourceApp& a, const ClipboardSourceApp& b) {
+    if (a.name != b.name || !sameCharacters(a.bundleIdentifier, b.bundleIdentifier) ||
+        a.remoteOrigin.has_value() != b.remoteOrigin.has_value())
+        return false;
+    return !a.remoteOrigin || (sameCharacters(a.remoteOrigin->appName, b.remoteOrigin->appName) &&
+                               a.remoteOrigin->deviceName == b.remoteOrigin->deviceName &&
+                               sameCharacters(a.remoteOrigin->platform, b.remoteOrigin->platform));
+}
+
+} // namespace
+
+void ClipboardEntry::shareSourceAppWith(const ClipboardEntry& other) {
+    if (d->sourceApp.isSharedWith(other.d->sourceApp) || !sourceApp() || !other.sourceApp() ||
+        !sameCharacters(*sourceApp(), *other.sourceApp()))
+        return;
+    d->sourceApp = other.d->sourceApp;
 }
 
 ClipboardEntry ClipboardEntry::fromJson(const QJsonObject& o) {
@@ -370,9 +394,9 @@ QJsonObject ClipboardEntry::toJson() const {
     put(o, keyOf("deletedAt"), d->deletedAt);
     o.insert(keyOf("isPinned"), d->isPinned);
     put(o, keyOf("declaredContentKind"), d->declaredContentKind);
-    putRecord(o, keyOf("fileMetadata"), d->fileMetadata);
-    putRecord(o, keyOf("richTextMetadata"), d->richTextMetadata);
-    putRecord(o, keyOf("sourceApp"), d->sourceApp);
+    putRecord(o, keyOf("fileMetadata"), fileMetadata());
+    putRecord(o, keyOf("richTextMetadata"), richTextMetadata());
+    putRecord(o, keyOf("sourceApp"), sourceApp());
     put(o, keyOf("expiresAt"), d->expiresAt);
     return o;
 }
@@ -504,11 +528,11 @@ void ClipboardEntry::writeJson(json::CompactWriter& out) const {
     putOptional(out, "declaredContentKind", d->declaredContentKind);
     putOptional(out, "deletedAt", d->deletedAt);
     putOptional(out, "expiresAt", d->expiresAt);
-    putRecord(out, "fileMetadata", d->fileMetadata);
+    putRecord(out, "fileMetadata", fileMetadata());
     put(out, "id", uuidUpperString(d->id));
     put(out, "isPinned", d->isPinned);
-    putRecord(out, "richTextMetadata", d->richTextMetadata);
-    putRecord(out, "sourceApp", d->sourceApp);
+    putRecord(out, "richTextMetadata", richTextMetadata());
+    putRecord(out, "sourceApp", sourceApp());
     put(out, "updatedAt", d->updatedAt);
     out.endObject();
 }
@@ -525,6 +549,22 @@ QByteArray ClipboardEntry::listToJson(const QList<ClipboardEntry>& entries) {
     return out.take();
 }
 
+bool ClipboardEntry::writeListJson(const QList<ClipboardEntry>& entries, qsizetype pieceSize,
+                                   const std::function<bool(QByteArrayView)>& write) {
+    json::CompactWriter out(pieceSize + 4096);
+    out.beginArray();
+    for (const auto& entry : entries) {
+        entry.writeJson(out);
+        if (out.pending().size() >= pieceSize) {
+            if (!write(out.pending()))
+                return false;
+            out.clearPending();
+        }
+    }
+    out.endArray();
+    return write(out.pending());
+}
+
 bool operator==(const ClipboardEntry& left, const ClipboardEntry& right) {
     if (left.isSharedWith(right))
         return true;
@@ -533,8 +573,9 @@ bool operator==(const ClipboardEntry& left, const ClipboardEntry& right) {
     return a.id == b.id && a.canonicalContent == b.canonicalContent && a.date == b.date &&
            a.createdAt == b.createdAt && a.updatedAt == b.updatedAt && a.deletedAt == b.deletedAt &&
            a.isPinned == b.isPinned && sameText(a.declaredContentKind, b.declaredContentKind) &&
-           a.fileMetadata == b.fileMetadata && a.richTextMetadata == b.richTextMetadata &&
-           a.sourceApp == b.sourceApp && a.expiresAt == b.expiresAt;
+           left.fileMetadata() == right.fileMetadata() &&
+           left.richTextMetadata() == right.richTextMetadata() && left.sourceApp() == right.sourceApp() &&
+           a.expiresAt == b.expiresAt;
 }
 
 } // namespace zelko

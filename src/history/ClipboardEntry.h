@@ -9,6 +9,8 @@
 #include <QSharedDataPointer>
 #include <QString>
 #include <QUuid>
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace zelko {
@@ -121,9 +123,11 @@ public:
     const std::optional<Date>& deletedAt() const { return d->deletedAt; }
     bool isPinned() const { return d->isPinned; }
     const std::optional<QString>& declaredContentKind() const { return d->declaredContentKind; }
-    const std::optional<ClipboardFileMetadata>& fileMetadata() const { return d->fileMetadata; }
-    const std::optional<ClipboardRichTextMetadata>& richTextMetadata() const { return d->richTextMetadata; }
-    const std::optional<ClipboardSourceApp>& sourceApp() const { return d->sourceApp; }
+    const std::optional<ClipboardFileMetadata>& fileMetadata() const { return d->fileMetadata.get(); }
+    const std::optional<ClipboardRichTextMetadata>& richTextMetadata() const {
+        return d->richTextMetadata.get();
+    }
+    const std::optional<ClipboardSourceApp>& sourceApp() const { return d->sourceApp.get(); }
     const std::optional<Date>& expiresAt() const { return d->expiresAt; }
 
     void setUpdatedAt(Date value) { d->updatedAt = value; }
@@ -134,11 +138,15 @@ public:
 
     // A tombstone: kept so the deletion can sync, never shown.
     bool isDeleted() const { return d->deletedAt.has_value(); }
-    bool isFileEntry() const { return d->fileMetadata.has_value(); }
+    bool isFileEntry() const { return d->fileMetadata.get().has_value(); }
 
     // Whether both are copies of one value that neither has changed since: then they are
     // equal, without comparing fields.
     bool isSharedWith(const ClipboardEntry& other) const { return d == other.d; }
+
+    // Holds `other`'s source app instead of its own when the two are the same to the last
+    // character, so that a long history keeps each app once. Nothing observable changes.
+    void shareSourceAppWith(const ClipboardEntry& other);
 
     // The fields as they are, for building a changed copy.
     Fields fields() const;
@@ -151,14 +159,38 @@ public:
     void writeJson(json::CompactWriter& out) const;
 
     // A JSON array of entries, as the history file holds it. One bad entry fails the whole list.
+    // Text with this many bytes of room after it (within its own buffer) is read without a copy.
     static QList<ClipboardEntry> listFromJson(const QByteArray& json);
+    static constexpr qsizetype jsonReadPadding = 64;
     // The same bytes as the compact QJsonDocument of the `toJson` objects.
     static QByteArray listToJson(const QList<ClipboardEntry>& entries);
+    // The bytes of `listToJson` handed to `write` in pieces of about `pieceSize` bytes, so that a
+    // large history is never whole in memory on its way to the disk. Stops when `write` fails.
+    static bool writeListJson(const QList<ClipboardEntry>& entries, qsizetype pieceSize,
+                              const std::function<bool(QByteArrayView)>& write);
 
     // All twelve fields; texts by canonical equivalence, dates exactly.
     friend bool operator==(const ClipboardEntry& a, const ClipboardEntry& b);
 
 private:
+    // An optional record kept apart from the entry, where copies of the entry share it: most
+    // entries have none, and the entry itself stays small.
+    template <typename T> class Apart {
+    public:
+        Apart() = default;
+        Apart(std::optional<T> value)
+            : m_value(value ? std::make_shared<const std::optional<T>>(std::move(value)) : nullptr) {}
+        const std::optional<T>& get() const { return m_value ? *m_value : none(); }
+        bool isSharedWith(const Apart& other) const { return m_value == other.m_value; }
+
+    private:
+        static const std::optional<T>& none() {
+            static const std::optional<T> absent;
+            return absent;
+        }
+        std::shared_ptr<const std::optional<T>> m_value;
+    };
+
     struct Data : QSharedData {
         QUuid id;
         QString content;
@@ -169,9 +201,9 @@ private:
         std::optional<Date> deletedAt;
         bool isPinned = false;
         std::optional<QString> declaredContentKind;
-        std::optional<ClipboardFileMetadata> fileMetadata;
-        std::optional<ClipboardRichTextMetadata> richTextMetadata;
-        std::optional<ClipboardSourceApp> sourceApp;
+        Apart<ClipboardFileMetadata> fileMetadata;
+        Apart<ClipboardRichTextMetadata> richTextMetadata;
+        Apart<ClipboardSourceApp> sourceApp;
         std::optional<Date> expiresAt;
     };
     static const QSharedDataPointer<Data>& emptyData();

@@ -6,6 +6,7 @@
 
 #include "foundation/Uuid.h"
 
+#include <QHash>
 #include <cmath>
 #include <simdjson.h>
 
@@ -285,8 +286,13 @@ std::optional<QList<ClipboardEntry>> readEntryListFast(const QByteArray& json) {
     dom::parser parser;
     if (parser.allocate(std::size_t(json.size()), 512))
         return std::nullopt;
+    static_assert(ClipboardEntry::jsonReadPadding >= simdjson::SIMDJSON_PADDING);
+    // The reader reads a little past the end; a buffer with that room is read where it is.
+    // (data_ptr() only looks: it does not detach.)
+    const bool padded =
+        const_cast<QByteArray&>(json).data_ptr().freeSpaceAtEnd() >= ClipboardEntry::jsonReadPadding;
     dom::element root;
-    if (parser.parse(json.constData(), std::size_t(json.size()), true).get(root))
+    if (parser.parse(json.constData(), std::size_t(json.size()), !padded).get(root))
         return std::nullopt;
     dom::array array;
     if (root.get_array().get(array))
@@ -294,8 +300,19 @@ std::optional<QList<ClipboardEntry>> readEntryListFast(const QByteArray& json) {
     try {
         QList<ClipboardEntry> entries;
         entries.reserve(qsizetype(array.size()));
-        for (const dom::element element : array)
-            entries.append(entryFrom(element));
+        // Most copies come from a few apps: each app is kept once.
+        QHash<QString, ClipboardEntry> entryByApp;
+        for (const dom::element element : array) {
+            ClipboardEntry entry = entryFrom(element);
+            if (const auto& app = entry.sourceApp()) {
+                const QString key = app->name + QChar(0x1F) + app->bundleIdentifier.value_or(QString());
+                if (const auto known = entryByApp.constFind(key); known != entryByApp.constEnd())
+                    entry.shareSourceAppWith(*known);
+                else
+                    entryByApp.insert(key, entry);
+            }
+            entries.append(std::move(entry));
+        }
         return entries;
     } catch (const GiveUp&) {
         return std::nullopt;

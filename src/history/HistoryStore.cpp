@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <limits>
 
 namespace zelko {
 
@@ -17,14 +18,68 @@ namespace {
 
 const QString historyFileSalt = QStringLiteral("gnomon|gnomon-bramble-knol-r4");
 
+// The whole file, with room after it for the JSON reader's padding, so that neither the opening
+// nor the reading copies it again.
 std::optional<QByteArray> readFile(const QString& path) {
     QFile file(path);
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray bytes = file.readAll();
+    const qint64 size = file.size();
+    if (size < 0 || size > std::numeric_limits<qsizetype>::max() - ClipboardEntry::jsonReadPadding)
+        return std::nullopt;
+    QByteArray bytes;
+    bytes.reserve(qsizetype(size) + ClipboardEntry::jsonReadPadding);
+    bytes.resize(qsizetype(size));
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 read = file.read(bytes.data() + done, size - done);
+        if (read <= 0)
+            break;
+        done += read;
+    }
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
+    // A file that changed its length while read is read again the plain way.
+    if (done != size || !file.atEnd()) {
+        file.seek(0);
+        bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return std::nullopt;
+    }
     return bytes;
+}
+
+// Pieces of the JSON text sealed and written one after the other, so that a large history is
+// never held as a whole text, nor sealed into a second copy of it.
+constexpr qsizetype writePieceSize = 256 * 1024;
+
+bool writeHistoryFile(const QString& root, const QString& path, const QByteArray& key,
+                      const QList<ClipboardEntry>& entries) {
+    bool written = false;
+    try {
+        crypto::AesGcmSealStream seal(key);
+        written =
+            createPrivateFolder(root) && writePrivateFileAtomically(path, [&](QIODevice& file) {
+                QByteArray sealed;
+                sealed.reserve(writePieceSize + 64 * 1024);
+                const auto put = [&file](const QByteArray& bytes) {
+                    return file.write(bytes) == bytes.size();
+                };
+                return put(seal.nonce()) &&
+                       ClipboardEntry::writeListJson(entries, writePieceSize,
+                                                     [&](QByteArrayView piece) {
+                                                         seal.update(piece.data(), piece.size(), sealed);
+                                                         return put(sealed);
+                                                     }) &&
+                       put(seal.finish());
+            });
+    } catch (const crypto::CryptoError& error) {
+        qCWarning(lcHistory, "The history could not be sealed: %s", error.what());
+        return false;
+    }
+    if (!written)
+        qCWarning(lcHistory, "The history file could not be written; the next save tries again");
+    return written;
 }
 
 } // namespace
@@ -107,28 +162,10 @@ std::optional<QByteArray> HistoryStore::encryptionKey() const {
     return std::nullopt;
 }
 
-std::optional<QByteArray> HistoryStore::seal(const QList<ClipboardEntry>& entries) const {
-    const std::optional<QByteArray> key = encryptionKey();
-    if (!key)
-        return std::nullopt;
-    return sealWithKey(*key, entries);
-}
-
-std::optional<QByteArray> HistoryStore::sealWithKey(const QByteArray& key,
-                                                    const QList<ClipboardEntry>& entries) {
-    try {
-        return crypto::aesGcmSeal(key, ClipboardEntry::listToJson(entries)).combined();
-    } catch (const crypto::CryptoError& error) {
-        qCWarning(lcHistory, "The history could not be sealed: %s", error.what());
-        return std::nullopt;
-    }
-}
-
-HistoryStore::OpenResult HistoryStore::openWithKey(const QByteArray& key, const QByteArray& bytes) {
+HistoryStore::OpenResult HistoryStore::openWithKey(const QByteArray& key, QByteArray bytes) {
     OpenResult result;
     try {
-        const QByteArray plaintext = crypto::aesGcmOpen(key, makeSealedBox(bytes));
-        result.entries = ClipboardEntry::listFromJson(plaintext);
+        result.entries = ClipboardEntry::listFromJson(crypto::aesGcmOpenCombined(key, std::move(bytes)));
     } catch (const crypto::CryptoError& error) {
         result.failure = OpenFailure::Unreadable;
         result.reason = QString::fromUtf8(error.what());
@@ -139,7 +176,7 @@ HistoryStore::OpenResult HistoryStore::openWithKey(const QByteArray& key, const 
     return result;
 }
 
-HistoryStore::OpenResult HistoryStore::open(const QByteArray& bytes) const {
+HistoryStore::OpenResult HistoryStore::open(QByteArray& bytes) const {
     const SecureItemReadResult key = readKey();
     if (key.isUnavailable()) {
         m_keyFailure = key.status;
@@ -147,12 +184,13 @@ HistoryStore::OpenResult HistoryStore::open(const QByteArray& bytes) const {
     }
     if (key.isMissing())
         return {OpenFailure::KeyMissing, {}, QStringLiteral("there is no history key")};
-    return openWithKey(key.data, bytes);
+    return openWithKey(key.data, std::move(bytes));
 }
 
 QList<ClipboardEntry> HistoryStore::load() {
     if (m_fileURL) {
-        if (const std::optional<QByteArray> bytes = readFile(*m_fileURL)) {
+        if (std::optional<QByteArray> bytes = readFile(*m_fileURL)) {
+            const qsizetype size = bytes->size();
             OpenResult opened = open(*bytes);
             switch (opened.failure) {
             case OpenFailure::None:
@@ -161,12 +199,15 @@ QList<ClipboardEntry> HistoryStore::load() {
                 // Held back, never overwritten: the key may be readable later.
                 qCWarning(lcHistory,
                           "The history key cannot be read now; holding the history file (%lld bytes) back",
-                          static_cast<long long>(bytes->size()));
-                m_deferredDiskData = *bytes;
+                          static_cast<long long>(size));
+                m_deferredDiskData = std::move(*bytes);
                 break;
             case OpenFailure::KeyMissing:
-            case OpenFailure::Unreadable:
                 setAside(*bytes, opened.reason);
+                break;
+            case OpenFailure::Unreadable:
+                // Opened where they lay: the bytes are the file's no more, only the file is.
+                setAside({}, opened.reason);
                 break;
             }
         } else if (QFile::exists(*m_fileURL)) {
@@ -191,7 +232,8 @@ QList<ClipboardEntry> HistoryStore::loadLegacy() {
     // The plain copy goes only once the entries are in the file.
     m_legacyAwaitingFile = true;
     if (m_fileURL && !m_deferredDiskData && !m_writesBlocked) {
-        if (const std::optional<QByteArray> sealed = seal(entries); sealed && writeNow(*sealed)) {
+        if (const std::optional<QByteArray> historyKey = encryptionKey();
+            historyKey && writeNow(*historyKey, entries)) {
             m_defaults.remove(key);
             m_legacyAwaitingFile = false;
             qCInfo(lcHistory, "Moved %lld entries of the older history into the history file",
@@ -255,7 +297,9 @@ QList<ClipboardEntry> HistoryStore::merge(const QList<ClipboardEntry>& current,
 bool HistoryStore::recoverDeferredEntries() {
     if (!m_deferredDiskData)
         return true;
-    OpenResult opened = open(*m_deferredDiskData);
+    // A copy is opened: the held bytes stay as they are until they are merged or set aside.
+    QByteArray bytes = *m_deferredDiskData;
+    OpenResult opened = open(bytes);
     switch (opened.failure) {
     case OpenFailure::KeyUnavailable:
         return false;
@@ -335,27 +379,10 @@ void HistoryStore::keyIsReadable() {
     qCInfo(lcHistory, "The history can be saved again");
 }
 
-bool HistoryStore::writeNow(const QByteArray& sealed) {
-    enqueueWrite(sealed);
+bool HistoryStore::writeNow(const QByteArray& key, const QList<ClipboardEntry>& entries) {
+    enqueueSealedWrite(key, entries);
     waitForPendingWrites();
     return m_lastWriteSucceeded->load();
-}
-
-namespace {
-
-bool writeHistoryFile(const QString& root, const QString& path, const QByteArray& sealed) {
-    const bool written = createPrivateFolder(root) && writePrivateFileAtomically(path, sealed);
-    if (!written)
-        qCWarning(lcHistory, "The history file could not be written; the next save tries again");
-    return written;
-}
-
-} // namespace
-
-void HistoryStore::enqueueWrite(const QByteArray& sealed) {
-    m_ioQueue->enqueue([root = *m_storageRoot, path = *m_fileURL, sealed, succeeded = m_lastWriteSucceeded] {
-        succeeded->store(writeHistoryFile(root, path, sealed));
-    });
 }
 
 void HistoryStore::enqueueSealedWrite(const QByteArray& key, const QList<ClipboardEntry>& entries) {
@@ -363,8 +390,7 @@ void HistoryStore::enqueueSealedWrite(const QByteArray& key, const QList<Clipboa
     // while the main thread goes on.
     m_ioQueue->enqueue(
         [root = *m_storageRoot, path = *m_fileURL, key, entries, succeeded = m_lastWriteSucceeded] {
-            const std::optional<QByteArray> sealed = sealWithKey(key, entries);
-            succeeded->store(sealed && writeHistoryFile(root, path, *sealed));
+            succeeded->store(writeHistoryFile(root, path, key, entries));
         });
 }
 

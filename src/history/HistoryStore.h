@@ -80,17 +80,15 @@ private:
     QList<ClipboardEntry> loadLegacy();
     SecureItemReadResult readKey() const;
     std::optional<QByteArray> encryptionKey() const;
-    std::optional<QByteArray> seal(const QList<ClipboardEntry>& entries) const;
-    // Encodes and seals; any thread.
-    static std::optional<QByteArray> sealWithKey(const QByteArray& key, const QList<ClipboardEntry>& entries);
-    OpenResult open(const QByteArray& bytes) const;
-    static OpenResult openWithKey(const QByteArray& key, const QByteArray& bytes);
+    // Opens the bytes where they lie: unless the key could not be read, they are gone after.
+    OpenResult open(QByteArray& bytes) const;
+    static OpenResult openWithKey(const QByteArray& key, QByteArray bytes);
     bool recoverDeferredEntries();
     // Moves the unreadable file out of the way; false when it could not, and then nothing may
     // be written over it.
     bool setAside(const QByteArray& bytes, const QString& reason);
-    bool writeNow(const QByteArray& sealed);
-    void enqueueWrite(const QByteArray& sealed);
+    // Seals and writes `entries` and waits for the disk.
+    bool writeNow(const QByteArray& key, const QList<ClipboardEntry>& entries);
     // Encodes, seals and writes `entries` on the queue.
     void enqueueSealedWrite(const QByteArray& key, const QList<ClipboardEntry>& entries);
     // Seals and queues the cache, or waits for the key.

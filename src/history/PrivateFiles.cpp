@@ -15,6 +15,11 @@ bool createPrivateFolder(const QString& path) {
 }
 
 bool writePrivateFileAtomically(const QString& path, const QByteArray& data) {
+    return writePrivateFileAtomically(path,
+                                      [&data](QIODevice& file) { return file.write(data) == data.size(); });
+}
+
+bool writePrivateFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -23,7 +28,7 @@ bool writePrivateFileAtomically(const QString& path, const QByteArray& data) {
         file.cancelWriting();
         return false;
     }
-    if (file.write(data) != data.size()) {
+    if (!write(file)) {
         file.cancelWriting();
         return false;
     }

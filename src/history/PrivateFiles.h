@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
+#include <functional>
 
 namespace zelko {
 
@@ -9,5 +11,8 @@ namespace zelko {
 bool createPrivateFolder(const QString& path);
 // Writes the whole file in one step (a temporary file that replaces the old one), 0600.
 bool writePrivateFileAtomically(const QString& path, const QByteArray& data);
+// The same with the contents written by `write`, piece by piece; nothing replaces the old file
+// unless `write` returns true.
+bool writePrivateFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write);
 
 } // namespace zelko

@@ -178,16 +178,21 @@ TEST_F(ClipboardEntryGroupingTest, SharedWordsCountAsTheWordSetsDo) {
     }
 }
 
-TEST_F(ClipboardEntryGroupingTest, ProfilesAreBuiltOnlyForComparedNeighbours) {
+// Profiles are made for the comparison and dropped: a long history is not held again as
+// profiles. Profiles the caller keeps are read instead of made.
+TEST_F(ClipboardEntryGroupingTest, ProfilesAreMadeForComparedNeighboursAndDropped) {
     const auto a = entry(QStringLiteral("first text"), 1000);
     const auto far = entry(QStringLiteral("second text"), 2000);
     const auto file = entry(QStringLiteral("f.txt"), 2001, QStringLiteral("files"));
-    group({a, far, file});
-    EXPECT_TRUE(cache.isEmpty());
+    EXPECT_EQ(sizes(group({a, far, file})), (QList<qsizetype>{1, 1, 1}));
     const auto near = entry(QStringLiteral("first text again"), 1010);
-    group({a, near});
-    EXPECT_EQ(cache.size(), 2);
-    EXPECT_TRUE(cache.contains(a.id()) && cache.contains(near.id()));
+    const auto other = entry(QStringLiteral("nothing alike whatsoever"), 1020);
+    EXPECT_EQ(sizes(group({a, near, other})), (QList<qsizetype>{2, 1}));
+    EXPECT_TRUE(cache.isEmpty());
+
+    cache.insert(other.id(), ClipboardEntryGroupingProfile(QStringLiteral("first text again")));
+    EXPECT_EQ(sizes(group({a, near, other})), (QList<qsizetype>{3}));
+    EXPECT_EQ(cache.size(), 1);
 }
 
 } // namespace

@@ -74,7 +74,44 @@ TEST(CryptoGcm, MatchesPublishedVectors) {
         EXPECT_EQ(split.nonce, box.nonce);
         EXPECT_EQ(split.ciphertext, box.ciphertext);
         EXPECT_EQ(split.tag, box.tag);
+        if (!*v.associatedData) {
+            EXPECT_EQ(aesGcmOpenCombined(hex(v.key), combined), hex(v.plaintext));
+        }
     }
+}
+
+TEST(CryptoGcm, SealsInPiecesAndOpensCombinedBoxesInPlace) {
+    const QByteArray key = randomBytes(aesKeySize);
+    QByteArray message;
+    for (int i = 0; i < 10000; ++i)
+        message += QByteArray::number(i) + ' ';
+    for (const qsizetype piece : {qsizetype(1), qsizetype(7), qsizetype(4096), message.size()}) {
+        SCOPED_TRACE(piece);
+        AesGcmSealStream stream(key);
+        QByteArray combined = stream.nonce();
+        QByteArray out;
+        for (qsizetype at = 0; at < message.size(); at += piece) {
+            stream.update(message.constData() + at, std::min(piece, message.size() - at), out);
+            combined += out;
+        }
+        combined += stream.finish();
+        EXPECT_EQ(aesGcmOpen(key, SealedBox::fromCombined(combined)), message);
+        const QByteArray kept = combined;
+        EXPECT_EQ(aesGcmOpenCombined(key, combined), message);
+        EXPECT_EQ(combined, kept); // the caller's bytes stay as they were
+
+        QByteArray flipped = combined;
+        flipped[combined.size() / 2] = char(flipped[combined.size() / 2] ^ 1);
+        EXPECT_EQ(failureOf([&] { aesGcmOpenCombined(key, flipped); }),
+                  CryptoError::Kind::AuthenticationFailure);
+    }
+    AesGcmSealStream empty(key);
+    const QByteArray nothing = empty.nonce() + empty.finish();
+    EXPECT_EQ(aesGcmOpenCombined(key, nothing), QByteArray());
+    EXPECT_EQ(failureOf([&] { aesGcmOpenCombined(key, nothing.left(27)); }), CryptoError::Kind::InvalidInput);
+    EXPECT_EQ(failureOf([&] { aesGcmOpenCombined(key.left(16), nothing); }),
+              CryptoError::Kind::InvalidKeySize);
+    EXPECT_EQ(failureOf([&] { AesGcmSealStream(key.left(16)); }), CryptoError::Kind::InvalidKeySize);
 }
 
 TEST(CryptoGcm, FreshNonceEverySeal) {

@@ -89,6 +89,70 @@ TEST(HistoryJsonWriter, WritesTheBytesOfTheJsonDocument) {
     EXPECT_EQ(ClipboardEntry::listToJson({}), QByteArray("[]"));
     // Two writes of one list are the same bytes.
     EXPECT_EQ(ClipboardEntry::listToJson(entries), written);
+
+    // Written in pieces, the same bytes again; a piece that cannot be written ends the writing.
+    for (const qsizetype piece : {qsizetype(1), qsizetype(1000), qsizetype(1) << 24}) {
+        QByteArray joined;
+        EXPECT_TRUE(ClipboardEntry::writeListJson(entries, piece, [&](QByteArrayView bytes) {
+            joined += bytes;
+            return true;
+        }));
+        EXPECT_EQ(joined, written) << piece;
+    }
+    int pieces = 0;
+    EXPECT_FALSE(ClipboardEntry::writeListJson(entries, 1000, [&](QByteArrayView) {
+        ++pieces;
+        return false;
+    }));
+    EXPECT_EQ(pieces, 1);
+}
+
+// Entries read from one file keep one copy of each source app, and every entry still has its
+// own app to the last character: apps that are only canonically equal, or that differ in their
+// remote origin, stay apart.
+TEST(HistoryJsonReader, KeepsEachAppOnceWithItsExactCharacters) {
+    const ClipboardSourceApp editor{QStringLiteral("Editor"), QStringLiteral("org.example.editor"),
+                                    std::nullopt};
+    const ClipboardSourceApp apps[] = {
+        editor,
+        {QStringLiteral("Caf\u00e9"), std::nullopt, std::nullopt},
+        {QStringLiteral("Cafe\u0301"), std::nullopt, std::nullopt},
+        {QStringLiteral("Editor"), std::nullopt, std::nullopt},
+        {QStringLiteral("Editor"), QStringLiteral("org.example.editor"),
+         ClipboardRemoteOrigin{std::nullopt, QStringLiteral("Phone"), QStringLiteral("iOS")}},
+        {QStringLiteral("Editor"), QStringLiteral("org.example.editor"),
+         ClipboardRemoteOrigin{std::nullopt, QStringLiteral("Tablet"), QStringLiteral("iOS")}},
+    };
+    QList<ClipboardEntry> entries;
+    for (int i = 0; i < 60; ++i) {
+        ClipboardEntry::Fields fields;
+        fields.id = QUuid::createUuid();
+        fields.content = QString::number(i);
+        fields.date = Date(820000000.0 - i);
+        if (i % 7 != 6)
+            fields.sourceApp = apps[std::size_t(i) % std::size(apps)];
+        entries.append(ClipboardEntry(std::move(fields)));
+    }
+    const QByteArray written = ClipboardEntry::listToJson(entries);
+    const auto read = readEntryListFast(written);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->size(), entries.size());
+    EXPECT_EQ(ClipboardEntry::listToJson(*read), written);
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& app = (*read)[i].sourceApp();
+        ASSERT_EQ(app.has_value(), entries[i].sourceApp().has_value());
+        if (!app)
+            continue;
+        EXPECT_EQ(app->name, entries[i].sourceApp()->name);
+        EXPECT_EQ(app->bundleIdentifier, entries[i].sourceApp()->bundleIdentifier);
+        EXPECT_EQ(app->remoteOrigin.has_value(), entries[i].sourceApp()->remoteOrigin.has_value());
+        if (app->remoteOrigin) {
+            EXPECT_EQ(app->remoteOrigin->deviceName, entries[i].sourceApp()->remoteOrigin->deviceName);
+        }
+    }
+    // One copy: the first entry with the editor's app lends it to the later ones.
+    EXPECT_EQ(&*(*read)[0].sourceApp(), &*(*read)[12].sourceApp());
 }
 
 TEST(HistoryJsonWriter, NumbersAndNestingAsTheDocumentWritesThem) {

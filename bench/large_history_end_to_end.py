@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""The program itself with a large history, as a user meets it.
+
+For each size: a history of the mixed corpus is sealed into a fresh data folder (no Secret
+Service: the key lies in the private key folder), then the program starts on it. Reported: the
+time from launch until its CPU time stops growing for half a second, its private heap (RssAnon)
+then, and the time from one copy until the history file holds it, less the fixed 0.25 s poll and
+1.0 s save delay.
+
+Run under a display and a session bus without a keyring, e.g.
+  dbus-run-session -- scripts/with-display bench/large_history_end_to_end.py build/release 0 10000
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+FIXED_DELAYS = 0.25 + 1.0
+CLOCK_TICK = os.sysconf("SC_CLK_TCK")
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / CLOCK_TICK
+
+
+def status_kib(pid, field):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith(field + ":"):
+                return int(line.split()[1])
+    return -1
+
+
+def wait_until_quiet(pid, launched, quiet=0.5, limit=300.0):
+    """The time from launch to the last growth of the CPU time before `quiet` seconds without."""
+    last, changed = cpu_seconds(pid), time.monotonic()
+    while time.monotonic() - launched < limit:
+        time.sleep(0.01)
+        now, used = time.monotonic(), cpu_seconds(pid)
+        if used != last:
+            last, changed = used, now
+        elif now - changed >= quiet:
+            return changed - launched, used
+    raise RuntimeError("the program never went quiet")
+
+
+def measure(build, size):
+    home = tempfile.mkdtemp(prefix="zelko-e2e-")
+    program = None
+    owner = None
+    try:
+        env = dict(os.environ, XDG_DATA_HOME=f"{home}/data", XDG_CONFIG_HOME=f"{home}/config",
+                   XDG_CACHE_HOME=f"{home}/cache", XDG_RUNTIME_DIR="")
+        folder = f"{home}/data/zelko"
+        subprocess.run([f"{build}/bench/large_history_bench", "--make", folder, str(size)], env=env,
+                       check=True, stderr=subprocess.DEVNULL)
+        history = next(os.path.join(root, name) for root, _, names in os.walk(folder) for name in names
+                       if name.endswith(".bin"))
+
+        launched = time.monotonic()
+        program = subprocess.Popen([f"{build}/zelko"], env=env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        start, cpu = wait_until_quiet(program.pid, launched)
+        anon = status_kib(program.pid, "RssAnon") / 1024.0
+
+        before = os.stat(history).st_mtime_ns
+        copied = time.monotonic()
+        owner = subprocess.Popen(["xclip", "-selection", "clipboard", "-quiet"], stdin=subprocess.PIPE,
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        owner.stdin.write(f"one new copy at {time.time()}".encode())
+        owner.stdin.close()
+        saved = None
+        while time.monotonic() - copied < 60:
+            time.sleep(0.005)
+            if os.stat(history).st_mtime_ns != before:
+                saved = time.monotonic() - copied - FIXED_DELAYS
+                break
+        print(f"{size:7d} entries: start {start * 1000:8.0f} ms (CPU {cpu * 1000:.0f} ms), RssAnon "
+              f"{anon:6.1f} MiB, copy until on disk "
+              + (f"{saved * 1000:6.0f} ms beyond the fixed delays" if saved is not None else "never"),
+              flush=True)
+    finally:
+        for process in (owner, program):
+            if process and process.poll() is None:
+                process.terminate()
+                process.wait()
+        shutil.rmtree(home, ignore_errors=True)
+
+
+def main():
+    build = sys.argv[1] if len(sys.argv) > 1 else "build/release"
+    sizes = [int(size) for size in sys.argv[2:]] or [0, 1000, 10000, 50000]
+    with open("/proc/loadavg") as load:
+        print("load average:", load.read().strip())
+    for size in sizes:
+        measure(build, size)
+
+
+if __name__ == "__main__":
+    main()
