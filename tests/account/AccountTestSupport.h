@@ -98,11 +98,13 @@ template <typename T> QCoro::Task<> capture(QCoro::Task<T> task, Outcome<T>& out
 }
 } // namespace detail
 
-// Runs a task to its end on the event loop and gives its result (rethrowing its failure).
-template <typename T> T run(QCoro::Task<T> task) {
+// Runs a task to its end on the event loop and gives its result (rethrowing its failure). The
+// bound only catches a hung task: a real database under the sanitizers on a busy machine takes
+// seconds per step.
+template <typename T> T run(QCoro::Task<T> task, int boundMs = 120000) {
     detail::Outcome<T> outcome;
     detail::capture(std::move(task), outcome);
-    if (!spinUntil([&] { return outcome.done; }))
+    if (!spinUntil([&] { return outcome.done; }, boundMs))
         throw std::runtime_error("task did not finish");
     if (outcome.error)
         std::rethrow_exception(outcome.error);
