@@ -14,6 +14,10 @@
 #include "history/RetentionSettings.h"
 #include "history/SecureItemStore.h"
 #include "history/StorageRoot.h"
+#include "paste/MarkedKeyStrokes.h"
+#include "paste/MultiPasteCoordinator.h"
+#include "paste/PopupTriggerSuppression.h"
+#include "paste/SmartPasteCoordinator.h"
 #include "platform/OwnEventLedger.h"
 #include "platform/UrlHandoff.h"
 #include "platform/linux/JsonFileUserDefaults.h"
@@ -21,16 +25,20 @@
 #include "platform/linux/NetworkHttpClient.h"
 #include "platform/linux/QtClipboardPasteboard.h"
 #include "platform/linux/SystemKeychain.h"
+#include "platform/linux/X11AccessibilityProbe.h"
 #include "platform/linux/X11EventMonitors.h"
 #include "platform/linux/X11KeyboardLayout.h"
+#include "platform/linux/X11PasteKeyInterceptor.h"
 #include "platform/linux/X11PopupWindowHost.h"
 #include "platform/linux/X11ScreenList.h"
 #include "platform/linux/X11SyntheticKeyPoster.h"
 #include "platform/linux/X11WindowList.h"
 #include "platform/linux/X11Workspace.h"
 #include "platform/linux/XdgStoragePaths.h"
+#include "platform/memory/MemoryAccessibilityProbe.h"
 #include "platform/memory/MemoryEventMonitors.h"
 #include "platform/memory/MemoryKeychain.h"
+#include "platform/memory/MemoryPasteKeyInterceptor.h"
 #include "platform/memory/MemoryPasteboard.h"
 #include "platform/memory/MemoryPopupWindowHost.h"
 #include "platform/memory/MemoryScreenList.h"
@@ -94,9 +102,16 @@ struct AppServices::Members {
     std::unique_ptr<EventMonitors> eventMonitors;
     std::unique_ptr<SyntheticKeyPoster> keyPoster;
     std::unique_ptr<PopupAlertPresenter> popupAlerts;
+    // The paste features; the popup holds the multi-paste coordinator, which outlives it.
+    std::unique_ptr<AccessibilityProbe> accessibility;
+    std::unique_ptr<PopupTriggerSuppression> suppression;
+    std::unique_ptr<MarkedKeyStrokes> strokes;
+    std::unique_ptr<PasteKeyInterceptor> pasteKeys;
+    std::unique_ptr<MultiPasteCoordinator> multiPaste;
     std::unique_ptr<HistoryPopupViewModel> popup;
     std::unique_ptr<HistoryPopupContent> popupContent;
     std::unique_ptr<ClipboardViewModel> clipboardViewModel;
+    std::unique_ptr<SmartPasteCoordinator> smartPaste;
     std::unique_ptr<HttpClient> http;
     std::unique_ptr<MachineIdentity> machine;
     std::unique_ptr<ZelkoAccountServices> account;
@@ -233,6 +248,12 @@ void AppServices::makePopup() {
         m.keyboardLayout = std::move(layout);
         m.keyPoster = std::make_unique<X11SyntheticKeyPoster>(*m.ownEvents);
         m.popupAlerts = std::make_unique<QuickPopupAlertPresenter>();
+        m.accessibility = std::make_unique<X11AccessibilityProbe>();
+        OwnEventLedger& ledger = *m.ownEvents;
+        m.pasteKeys = std::make_unique<X11PasteKeyInterceptor>(
+            [&ledger, reader = ledger.addReader()](quint32 keyCode, Qt::KeyboardModifiers modifiers) {
+                return ledger.takeIfOwn(reader, keyCode, modifiers, true);
+            });
     } else {
         m.screens = std::make_unique<MemoryScreenList>();
         m.popupWindow = std::make_unique<MemoryPopupWindowHost>();
@@ -241,7 +262,16 @@ void AppServices::makePopup() {
         m.eventMonitors = std::make_unique<MemoryEventMonitors>();
         m.keyPoster = std::make_unique<MemorySyntheticKeyPoster>(m.ownEvents.get());
         m.popupAlerts = std::make_unique<LoggedPopupAlerts>();
+        m.accessibility = std::make_unique<MemoryAccessibilityProbe>();
+        m.pasteKeys = std::make_unique<MemoryPasteKeyInterceptor>();
     }
+    m.suppression = std::make_unique<PopupTriggerSuppression>(m.scheduler->clock());
+    m.strokes = std::make_unique<MarkedKeyStrokes>(*m.keyPoster, *m.keyboardLayout);
+    m.multiPaste = std::make_unique<MultiPasteCoordinator>(MultiPasteCoordinator::Dependencies{
+        *m.scheduler, *m.userDefaults, *m.workspace, *m.pasteKeys, *m.keyboardLayout, *m.accessibility,
+        *m.suppression, *m.strokes, [] {
+            qCWarning(lcPaste, "Pasting into other applications needs an X11 session (Xorg or XWayland)");
+        }});
     HistoryPopupViewModel::Dependencies dependencies{
         *m.scheduler, *m.userDefaults,  *m.workspace, *m.pasteboard,     *m.popupWindow,
         *m.screens,   *m.eventMonitors, *m.keyPoster, *m.keyboardLayout, *m.popupAlerts};
@@ -260,7 +290,42 @@ void AppServices::makePopup() {
                                                              *members.screens, *members.popupAlerts});
     };
     dependencies.ownProcessId = QCoreApplication::applicationPid();
+    dependencies.multiPaste = m.multiPaste.get();
+    PopupTriggerSuppression& suppression = *m.suppression;
+    dependencies.suppressPopupTriggers = [&suppression](double seconds) {
+        suppression.suppressPopupTriggers(seconds);
+    };
     m.popup = std::make_unique<HistoryPopupViewModel>(dependencies);
+}
+
+AccessibilityProbe& AppServices::accessibilityProbe() {
+    clipboardViewModel();
+    return *m_members->accessibility;
+}
+
+MultiPasteCoordinator& AppServices::multiPasteCoordinator() {
+    clipboardViewModel();
+    return *m_members->multiPaste;
+}
+
+SmartPasteCoordinator& AppServices::smartPasteCoordinator() {
+    auto& m = *m_members;
+    if (!m.smartPaste) {
+        ClipboardViewModel& history = clipboardViewModel();
+        m.smartPaste = std::make_unique<SmartPasteCoordinator>(SmartPasteCoordinator::Dependencies{
+            *m.popup, history, *m.scheduler, *m.userDefaults, *m.workspace, *m.windowList, *m.eventMonitors,
+            *m.pasteKeys, *m.accessibility, *m.suppression, *m.strokes, *m.screens,
+            QCoreApplication::applicationPid()});
+    }
+    return *m.smartPaste;
+}
+
+void AppServices::startTrustedPasteServices() {
+    clipboardViewModel();
+    if (!m_members->accessibility->isTrusted())
+        return;
+    smartPasteCoordinator().refresh();
+    m_members->multiPaste->installPasteStackEventTap();
 }
 
 ZelkoAccountServices* AppServices::accountServices() const {
@@ -279,6 +344,8 @@ void AppServices::startServices() {
     ClipboardViewModel& history = clipboardViewModel();
     setAppLanguageChangeEffect(AppLanguageChangeEffect::HistoryPreviews,
                                [&history] { history.applyLanguageChange(); });
+    startTrustedPasteServices();
+    smartPasteCoordinator().start();
     if (m_platform == Platform::Linux) {
         m.http = std::make_unique<NetworkHttpClient>();
         m.machine = std::make_unique<MachineIdFile>();
@@ -306,6 +373,10 @@ void AppServices::startServices() {
 
 void AppServices::shutdown() {
     auto& m = *m_members;
+    // The paste key is released before anything else goes.
+    m.smartPaste.reset();
+    if (m.multiPaste)
+        m.multiPaste->cancelPasteStack();
     setAppLanguageChangeEffect(AppLanguageChangeEffect::HistoryPreviews, {});
     setAppLanguageChangeEffect(AppLanguageChangeEffect::PushSubscription, {});
     if (m.clipboardViewModel) {

@@ -4,14 +4,17 @@
 
 namespace zelko {
 
+class AccessibilityProbe;
 class AppLanguageController;
 class ClipboardViewModel;
 class HistoryPopupViewModel;
 class HistoryStore;
+class MultiPasteCoordinator;
 class Pasteboard;
 class Scheduler;
 class SecureItemStore;
 class SettingsPanelManager;
+class SmartPasteCoordinator;
 class Workspace;
 class ZelkoAccountServices;
 class StoragePaths;
@@ -48,6 +51,15 @@ public:
     ClipboardViewModel& clipboardViewModel();
     // The one history popup, showing the shared history; created with it.
     HistoryPopupViewModel& popupViewModel();
+    // Whether the desktop lets the program watch and type keys; created with the popup.
+    AccessibilityProbe& accessibilityProbe();
+    // The multi-paste options and the Paste Stack; created with the popup.
+    MultiPasteCoordinator& multiPasteCoordinator();
+    // Smart Paste on the shared popup and history; created on first use.
+    SmartPasteCoordinator& smartPasteCoordinator();
+    // Starts what needs the desktop's permission to watch and type keys (an X11 session); runs
+    // at launch and again whenever that permission is found granted. Safe to call again.
+    void startTrustedPasteServices();
     // The sync account on the desktop; none on the memory platform (tests build their own).
     ZelkoAccountServices* accountServices() const;
     // The one settings window's owner; on the desktop only, like the account.

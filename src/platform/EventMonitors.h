@@ -18,6 +18,9 @@ struct InputEvent {
         leftMouseDown = 0x4,
         rightMouseDown = 0x8,
         otherMouseDown = 0x10,
+        // Global monitors only.
+        leftMouseUp = 0x20,
+        scrollWheel = 0x40,
     };
     Q_DECLARE_FLAGS(Types, Type)
 

@@ -1,8 +1,10 @@
 #include "app/AppServices.h"
 #include "app/AppLanguageController.h"
 #include "foundation/Scheduler.h"
+#include "paste/MultiPasteCoordinator.h"
 #include "platform/StoragePaths.h"
 #include "platform/UserDefaults.h"
+#include "platform/memory/MemoryAccessibilityProbe.h"
 #include "platform/memory/MemoryUserDefaults.h"
 
 #include <QFile>
@@ -71,6 +73,18 @@ TEST(AppServices, MemoryServicesSynchronizeOnShutdown) {
     services.startServices();
     services.shutdown();
     EXPECT_EQ(defaults.synchronizeCount(), 1);
+}
+
+TEST(AppServices, PasteKeyServicesStartWhenThePermissionArrivesAfterLaunch) {
+    AppServices services(AppServices::Platform::Memory);
+    auto& probe = dynamic_cast<MemoryAccessibilityProbe&>(services.accessibilityProbe());
+    probe.scriptedStatus = AccessibilityProbe::Status::noXTest;
+    services.startServices();
+    EXPECT_FALSE(services.multiPasteCoordinator().hasPasteStackEventTap());
+    probe.scriptedStatus = AccessibilityProbe::Status::trusted;
+    services.startTrustedPasteServices();
+    EXPECT_TRUE(services.multiPasteCoordinator().hasPasteStackEventTap());
+    EXPECT_FALSE(services.multiPasteCoordinator().isPasteStackEventTapEnabled()) << "no stack runs yet";
 }
 
 } // namespace

@@ -76,6 +76,7 @@ struct X11EventMonitors::Raw {
         XISetMask(bits, XI_RawKeyPress);
         XISetMask(bits, XI_RawKeyRelease);
         XISetMask(bits, XI_RawButtonPress);
+        XISetMask(bits, XI_RawButtonRelease);
         XISelectEvents(display, x.root(), &mask, 1);
         XSelectInput(display, x.root(), NoEventMask);
         XFlush(display);
@@ -256,10 +257,20 @@ void X11EventMonitors::readRawEvents() {
                                   m_ledger.takeIfOwn(m_reader, input.keyCode, input.modifiers, fromXTest);
                     deliver = true;
                 }
+            } else if (cookie->evtype == XI_RawButtonRelease) {
+                if (raw->detail == 1) {
+                    input.type = InputEvent::Type::leftMouseUp;
+                    input.modifiers = m_raw->heldModifiers();
+                    deliver = true;
+                }
             } else if (cookie->evtype == XI_RawButtonPress) {
                 // Buttons 4 to 7 are the wheel, not presses.
                 const int button = raw->detail;
-                if (button < 4 || button > 7) {
+                if (button >= 4 && button <= 7) {
+                    input.type = InputEvent::Type::scrollWheel;
+                    input.modifiers = m_raw->heldModifiers();
+                    deliver = true;
+                } else {
                     input.type = button == 1   ? InputEvent::Type::leftMouseDown
                                  : button == 3 ? InputEvent::Type::rightMouseDown
                                                : InputEvent::Type::otherMouseDown;
