@@ -30,6 +30,7 @@
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 
@@ -165,6 +166,14 @@ int main(int argc, char** argv) {
         decisions.append(seconds);
         kept += wasKept ? 1 : 0;
     });
+    // A window of the bench's own is the frontmost application Smart Paste serves.
+    QWindow frontmost;
+    frontmost.resize(200, 100);
+    frontmost.show();
+    frontmost.requestActivate();
+    const QDeadlineTimer shown(3000);
+    while (!workspace.frontmostApplication() && !shown.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     Presser presser;
     const auto run = [&](const std::function<void()>& beforeEach) {
         decisions.clear();
@@ -191,7 +200,8 @@ int main(int argc, char** argv) {
     multiPaste.installPasteStackEventTap();
     multiPaste.startPasteStack(history.entries().mid(0, presses + 1), history,
                                workspace.frontmostApplication());
-    report("Paste Stack step", run([] {}), decisions.size());
+    const Figures stack = run([] {});
+    report("Paste Stack step", stack, decisions.size());
     multiPaste.cancelPasteStack();
 
     defaults.setBool(SmartPasteCoordinator::enabledKey, true);
@@ -200,10 +210,10 @@ int main(int argc, char** argv) {
         popup, history, scheduler, defaults, workspace, windows, monitors, interceptor, accessibility,
         suppression, strokes, screens, QCoreApplication::applicationPid()});
     smartPaste.start();
-    report("Smart Paste, holding", run([&] {
-               if (popup.isVisible())
-                   popup.dismiss();
-           }),
-           decisions.size());
+    const Figures holding = run([&] {
+        if (popup.isVisible())
+            popup.dismiss();
+    });
+    report("Smart Paste, holding", holding, decisions.size());
     return 0;
 }

@@ -345,9 +345,15 @@ bool MultiPasteCoordinator::handlePasteShortcut() {
     const bool ok = viewModel->copyEntriesToPasteboard({*entry});
     if (ok) {
         m_deps.suppression.suppressPopupTriggers(stepSuppression);
-        viewModel->moveEntriesToTop({entry->id()}, false);
-        viewModel->cancelPendingSave();
-        viewModel->saveNow();
+        // The key waits only for the clipboard: the reorder and the save of a long history run
+        // on the next turn, after the press has gone on.
+        m_deps.scheduler.post([viewModel, id = entry->id()] {
+            if (!viewModel)
+                return;
+            viewModel->moveEntriesToTop({id}, false);
+            viewModel->cancelPendingSave();
+            viewModel->saveNow();
+        });
     } else {
         viewModel->showToast(ClipboardToastMessage{QUuid::createUuid(),
                                                    viewModel->copyFailureMessage({*entry}),

@@ -77,7 +77,10 @@ protected:
         };
         dependencies.buildContent = [this](HistoryPopupViewModel& owner) {
             if (window.quickWindow())
-                content = std::make_unique<HistoryPopupContent>(*window.quickWindow(), owner);
+                content = std::make_unique<HistoryPopupContent>(
+                    *window.quickWindow(), HistoryPopupViewState::Dependencies{
+                                               owner, *owner.clipboardViewModel(), scheduler, defaults,
+                                               screens, alerts, nullptr, multiPaste.get()});
         };
         dependencies.ownProcessId = QCoreApplication::applicationPid();
         defaults.setBool(QStringLiteral("floatingPasteEnabled"), false);

@@ -49,6 +49,7 @@ TEST_F(PasteStack, ThreeEntriesPasteInOrderAndTheFourthCtrlVIsLeftAlone) {
         EXPECT_EQ(interceptor.press(ctrlV()), Verdict::pass);
         EXPECT_EQ(pasteboard.string(), text);
         EXPECT_EQ(progress(), expected) << text.toStdString();
+        scheduler.runPending();
         EXPECT_EQ(history->entries().first().content(), text) << "the pasted entry moves up";
         EXPECT_EQ(store.saves.size(), saves + 1) << "the history is written after each paste";
         EXPECT_TRUE(suppression.arePopupTriggersSuppressed());
