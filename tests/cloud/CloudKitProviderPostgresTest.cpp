@@ -12,18 +12,7 @@ using namespace zelko::cloudtest;
 
 namespace {
 
-// `run` with a wider bound: a real database under the sanitizers takes seconds per step. The
-// bound only guards against a hung test.
-template <typename T> T run(QCoro::Task<T> task) {
-    test::detail::Outcome<T> outcome;
-    test::detail::capture(std::move(task), outcome);
-    if (!test::spinUntil([&] { return outcome.done; }, 120000))
-        throw std::runtime_error("task did not finish");
-    if (outcome.error)
-        std::rethrow_exception(outcome.error);
-    if constexpr (!std::is_void_v<T>)
-        return std::move(*outcome.value);
-}
+using test::run;
 
 // Two computers of one account on the PostgreSQL store of scripts/test, each with its own asset
 // cache, temporary folder and cursor files.
