@@ -1,21 +1,33 @@
+#include "app/AppCommandLine.h"
 #include "app/AppServices.h"
 #include "foundation/Log.h"
 #include "platform/AppIdentity.h"
-#include "platform/linux/DBusUrlHandoff.h"
+#include "platform/linux/DBusSingleInstance.h"
 #include "platform/linux/UnixSignalWatcher.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
 #include <csignal>
-#include <cstring>
 
 int main(int argc, char** argv) {
     const auto identity = zelko::AppIdentity::current();
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
-            QTextStream(stdout) << "Zelko " << identity.version << " (" << identity.build << ")\n";
-            return 0;
-        }
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const auto commandLine = zelko::AppCommandLine::parse(arguments);
+    switch (commandLine.action) {
+    case zelko::AppCommandLine::Action::ShowHelp:
+        QTextStream(stdout) << zelko::AppCommandLine::usage();
+        return 0;
+    case zelko::AppCommandLine::Action::ShowVersion:
+        QTextStream(stdout) << "Zelko " << identity.version << " (" << identity.build << ")\n";
+        return 0;
+    case zelko::AppCommandLine::Action::Fail:
+        QTextStream(stderr) << "zelko: " << commandLine.error
+                            << "\nTry 'zelko --help' for more information.\n";
+        return 2;
+    case zelko::AppCommandLine::Action::Run:
+        break;
     }
 
     QGuiApplication app(argc, argv);
@@ -24,22 +36,23 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(identity.identifier);
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
-    // Started by the desktop with a "zelko:" URL (the sign-in callback): hand it to the running
-    // Zelko and end. Started again without one: the running Zelko shows its settings, and no
-    // second copy watches the clipboard or writes the history.
-    bool startedWithUrl = false;
-    for (int i = 1; i < argc; ++i) {
-        const auto argument = QString::fromLocal8Bit(argv[i]);
-        if (!argument.startsWith(QLatin1String("zelko:"), Qt::CaseInsensitive))
-            continue;
-        startedWithUrl = true;
-        if (zelko::DBusUrlHandoff::forwardToRunningInstance(argument))
-            return 0;
-        qCInfo(lcApp, "No running Zelko took the URL it was started with");
-    }
-    if (!startedWithUrl && zelko::DBusUrlHandoff::reopenRunningInstance()) {
-        qCInfo(lcApp, "Zelko is already running; it shows its settings");
+    // Started by the desktop with a "zelko:" URL (the sign-in callback), or started again: the
+    // running Zelko takes the URL or shows its settings, and no second copy watches the
+    // clipboard or writes the history.
+    switch (zelko::DBusSingleInstance::claim(commandLine.urls)) {
+    case zelko::DBusSingleInstance::Outcome::HandedOver:
+        qCInfo(lcApp, "Zelko is already running; it took the request");
         return 0;
+    case zelko::DBusSingleInstance::Outcome::Unanswered:
+        qCWarning(lcApp, "Another Zelko owns the session-bus name but does not answer");
+        return 1;
+    case zelko::DBusSingleInstance::Outcome::NoBus:
+        qCWarning(lcApp, "No session bus: Zelko cannot tell whether another copy runs");
+        break;
+    case zelko::DBusSingleInstance::Outcome::Primary:
+        if (!commandLine.urls.isEmpty())
+            qCInfo(lcApp, "No running Zelko took the URL it was started with");
+        break;
     }
 
     zelko::UnixSignalWatcher quitSignals({SIGINT, SIGTERM});

@@ -1,3 +1,4 @@
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -22,6 +23,24 @@ TEST(ZelkoExecutable, PrintsItsVersion) {
                   .arg(QStringLiteral(ZELKO_VERSION), QStringLiteral(ZELKO_BUILD_NUMBER)));
 }
 
+TEST(ZelkoExecutable, PrintsUsageOnHelpAndRefusesUnknownOptions) {
+    QProcess help;
+    help.start(executable(), {QStringLiteral("--help")});
+    ASSERT_TRUE(help.waitForFinished(30000));
+    EXPECT_EQ(help.exitCode(), 0);
+    const auto usage = QString::fromUtf8(help.readAllStandardOutput());
+    EXPECT_TRUE(usage.startsWith(QLatin1String("Usage: zelko"))) << usage.toStdString();
+    EXPECT_TRUE(usage.contains(QLatin1String("--version")));
+
+    QProcess unknown;
+    unknown.start(executable(), {QStringLiteral("--frobnicate")});
+    ASSERT_TRUE(unknown.waitForFinished(30000));
+    EXPECT_EQ(unknown.exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(unknown.exitCode(), 0);
+    EXPECT_TRUE(unknown.readAllStandardOutput().isEmpty());
+    EXPECT_TRUE(unknown.readAllStandardError().contains("unknown option '--frobnicate'"));
+}
+
 // A private home, the program's log lines on, and the given platform plugin.
 QProcessEnvironment programEnvironment(const QTemporaryDir& home, const QString& platform) {
     auto environment = QProcessEnvironment::systemEnvironment();
@@ -35,6 +54,7 @@ QProcessEnvironment programEnvironment(const QTemporaryDir& home, const QString&
 
 // Reads the merged output until it holds `text`; false when the process goes quiet first.
 bool waitForOutput(QProcess& process, QByteArray& output, const char* text) {
+    output += process.readAll(); // what came while the caller waited for something else
     while (!output.contains(text) && process.waitForReadyRead(30000))
         output += process.readAll();
     return output.contains(text);
@@ -62,6 +82,31 @@ TEST(ZelkoExecutable, QuitsInOrderOnSigintAndSigterm) {
     }
 }
 
+TEST(ZelkoExecutable, CtrlCUnderAPrivateDisplayQuitsBeforeTheDisplayGoes) {
+    QTemporaryDir home;
+    auto environment = programEnvironment(home, QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    QProcess script;
+    script.setProcessEnvironment(environment);
+    script.setProcessChannelMode(QProcess::MergedChannels);
+    // A process group of its own, as a shell gives a command it starts in the terminal.
+    script.start(QStringLiteral("setsid"),
+                 {QStringLiteral(ZELKO_SOURCE_DIR "/scripts/with-display"), executable()});
+    ASSERT_TRUE(script.waitForStarted(30000));
+    QByteArray output;
+    ASSERT_TRUE(waitForOutput(script, output, "started")) << output.constData();
+
+    // Ctrl+C: the terminal signals the whole foreground process group.
+    ::kill(-static_cast<pid_t>(script.processId()), SIGINT);
+    ASSERT_TRUE(script.waitForFinished(30000));
+    output += script.readAll();
+    EXPECT_EQ(script.exitStatus(), QProcess::NormalExit) << output.constData();
+    EXPECT_EQ(script.exitCode(), 0) << output.constData();
+    EXPECT_TRUE(output.contains("Quitting on signal")) << output.constData();
+    // The display stayed until the program had ended.
+    EXPECT_FALSE(output.contains("XIO") || output.contains("X11 connection broke")) << output.constData();
+}
+
 TEST(ZelkoExecutable, StartingItAgainShowsTheRunningOnesSettings) {
     QTemporaryDir home;
     const auto environment = programEnvironment(home, QStringLiteral("xcb"));
@@ -84,6 +129,45 @@ TEST(ZelkoExecutable, StartingItAgainShowsTheRunningOnesSettings) {
 
     ::kill(static_cast<pid_t>(running.processId()), SIGTERM);
     EXPECT_TRUE(running.waitForFinished(30000));
+}
+
+TEST(ZelkoExecutable, TwoStartsAtOnceLeaveExactlyOneRunning) {
+    QTemporaryDir home;
+    const auto environment = programEnvironment(home, QStringLiteral("xcb"));
+    QProcess first;
+    QProcess second;
+    for (QProcess* process : {&first, &second}) {
+        process->setProcessEnvironment(environment);
+        process->setProcessChannelMode(QProcess::MergedChannels);
+    }
+    first.start(executable());
+    second.start(executable());
+    ASSERT_TRUE(first.waitForStarted(30000));
+    ASSERT_TRUE(second.waitForStarted(30000));
+
+    // One of them hands its start to the other and ends.
+    QDeadlineTimer deadline(60000);
+    while (first.state() != QProcess::NotRunning && second.state() != QProcess::NotRunning &&
+           !deadline.hasExpired()) {
+        first.waitForFinished(50);
+        second.waitForFinished(50);
+    }
+    const bool firstEnded = first.state() == QProcess::NotRunning;
+    QProcess& loser = firstEnded ? first : second;
+    QProcess& winner = firstEnded ? second : first;
+    ASSERT_EQ(loser.state(), QProcess::NotRunning) << "both are still running";
+    const QByteArray loserOutput = loser.readAll();
+    EXPECT_EQ(loser.exitCode(), 0) << loserOutput.constData();
+    EXPECT_FALSE(loserOutput.contains("started")) << loserOutput.constData();
+
+    // The other one runs on and shows its settings for the second start.
+    QByteArray output;
+    EXPECT_TRUE(waitForOutput(winner, output, "Settings window opened")) << output.constData();
+    EXPECT_TRUE(output.contains("started")) << output.constData();
+    EXPECT_EQ(winner.state(), QProcess::Running);
+
+    ::kill(static_cast<pid_t>(winner.processId()), SIGTERM);
+    EXPECT_TRUE(winner.waitForFinished(30000));
 }
 
 } // namespace
