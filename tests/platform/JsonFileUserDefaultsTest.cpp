@@ -131,6 +131,7 @@ TEST_F(JsonFileUserDefaultsTest, DamagedFileIsMovedAsideAndKept) {
         {"not JSON", "{\"version\":1,\"values\":{"},
         {"an array", "[1,2]"},
         {"no values", "{\"version\":1}"},
+        {"a version that is no number", "{\"version\":\"2\",\"values\":{}}"},
         {"empty", ""},
     };
     for (const auto& c : cases) {
@@ -181,6 +182,40 @@ TEST_F(JsonFileUserDefaultsTest, UnreadableEntriesAreKeptOnSave) {
               QStringLiteral("date"));
     EXPECT_EQ(values.value(QStringLiteral("broken")).toObject().value(QStringLiteral("value")),
               QStringLiteral("yes"));
+    EXPECT_TRUE(values.contains(QStringLiteral("other")));
+}
+
+TEST_F(JsonFileUserDefaultsTest, AFileOfANewerFormatIsKeptAsideUntouched) {
+    const QByteArray newer = R"({"version": 2, "values": {"k": {"type": "bool", "value": true}}})";
+    writeFile(newer);
+    auto defaults = open();
+    EXPECT_TRUE(defaults->keys().isEmpty());
+    ASSERT_TRUE(defaults->movedAsidePath().startsWith(settingsPath() + QStringLiteral(".newer-")));
+    QFile aside(defaults->movedAsidePath());
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), newer);
+
+    defaults->setBool(QStringLiteral("other"), true);
+    defaults->synchronize();
+    EXPECT_EQ(open()->boolValue(QStringLiteral("other")), true);
+}
+
+TEST_F(JsonFileUserDefaultsTest, UnknownTopLevelMembersAreCarriedThroughASave) {
+    writeFile(R"({"version": 1, "values": {"k": {"type": "bool", "value": true}},
+                  "syncedAt": "2026-01-01", "profiles": [{"name": "work"}]})");
+    {
+        auto defaults = open();
+        EXPECT_TRUE(defaults->movedAsidePath().isEmpty());
+        defaults->setBool(QStringLiteral("other"), false);
+        defaults->synchronize();
+    }
+    const QJsonObject root = QJsonDocument::fromJson(readFile()).object();
+    EXPECT_EQ(root.value(QStringLiteral("version")), 1);
+    EXPECT_EQ(root.value(QStringLiteral("syncedAt")), QStringLiteral("2026-01-01"));
+    const QJsonArray profiles{QJsonObject{{QStringLiteral("name"), QStringLiteral("work")}}};
+    EXPECT_EQ(root.value(QStringLiteral("profiles")), profiles);
+    const QJsonObject values = root.value(QStringLiteral("values")).toObject();
+    EXPECT_TRUE(values.contains(QStringLiteral("k")));
     EXPECT_TRUE(values.contains(QStringLiteral("other")));
 }
 

@@ -17,6 +17,8 @@ namespace zelko {
 namespace {
 
 constexpr int formatVersion = 1;
+const QString versionKey = QStringLiteral("version");
+const QString valuesKey = QStringLiteral("values");
 const QString typeKey = QStringLiteral("type");
 const QString valueKey = QStringLiteral("value");
 
@@ -180,14 +182,28 @@ void JsonFileUserDefaults::load() {
     QJsonParseError parseError{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        moveDamagedFileAside(
+        moveFileAside(
+            QStringLiteral("damaged"),
             QStringLiteral("not JSON: %1 at offset %2").arg(parseError.errorString()).arg(parseError.offset));
         return;
     }
-    const QJsonValue values = document.object().value(QStringLiteral("values"));
-    if (!document.isObject() || !values.isObject()) {
-        moveDamagedFileAside(QStringLiteral("no settings object"));
+    const QJsonObject root = document.object();
+    // A file without a version predates the field; a newer one may mean things this version
+    // would get wrong, so it is kept for that version instead of rewritten.
+    const QJsonValue version = root.value(versionKey);
+    if (document.isObject() && version.isDouble() && version.toDouble() > formatVersion) {
+        moveFileAside(QStringLiteral("newer"),
+                      QStringLiteral("written by a newer Zelko (format %1)").arg(version.toDouble()));
         return;
+    }
+    const QJsonValue values = root.value(valuesKey);
+    if (!document.isObject() || !values.isObject() || !(version.isUndefined() || version.isDouble())) {
+        moveFileAside(QStringLiteral("damaged"), QStringLiteral("no settings object"));
+        return;
+    }
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        if (it.key() != versionKey && it.key() != valuesKey)
+            m_otherMembers.insert(it.key(), it.value());
     }
     const QJsonObject entries = values.toObject();
     for (auto it = entries.begin(); it != entries.end(); ++it) {
@@ -201,20 +217,20 @@ void JsonFileUserDefaults::load() {
     }
 }
 
-void JsonFileUserDefaults::moveDamagedFileAside(const QString& reason) {
+void JsonFileUserDefaults::moveFileAside(const QString& label, const QString& reason) {
     const QString stamp = m_scheduler.now().toQDateTime().toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString target = QStringLiteral("%1.damaged-%2").arg(m_filePath, stamp);
+    QString target = QStringLiteral("%1.%2-%3").arg(m_filePath, label, stamp);
     for (int n = 2; QFileInfo::exists(target); ++n)
-        target = QStringLiteral("%1.damaged-%2-%3").arg(m_filePath, stamp).arg(n);
+        target = QStringLiteral("%1.%2-%3-%4").arg(m_filePath, label, stamp).arg(n);
     if (QFile::rename(m_filePath, target)) {
         m_movedAsidePath = target;
         qCWarning(lcPlatform,
-                  "The settings file %s was damaged (%s); moved it to %s and started with defaults",
+                  "The settings file %s cannot be used (%s); moved it to %s and started with defaults",
                   qPrintable(m_filePath), qPrintable(reason), qPrintable(target));
     } else {
         m_writeBlocked = true;
         qCWarning(lcPlatform,
-                  "The settings file %s is damaged (%s) and could not be moved aside; "
+                  "The settings file %s cannot be used (%s) and could not be moved aside; "
                   "settings of this run will not be saved",
                   qPrintable(m_filePath), qPrintable(reason));
     }
@@ -228,7 +244,9 @@ bool JsonFileUserDefaults::save() {
         entries.insert(it.key(), it.value());
     for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
         entries.insert(it.key(), encode(it.value()));
-    const QJsonObject root{{QStringLiteral("version"), formatVersion}, {QStringLiteral("values"), entries}};
+    QJsonObject root = m_otherMembers;
+    root.insert(versionKey, formatVersion);
+    root.insert(valuesKey, entries);
 
     const QString folder = QFileInfo(m_filePath).absolutePath();
     if (!ensurePrivateDirectory(folder)) {
