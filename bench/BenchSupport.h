@@ -38,6 +38,7 @@ public:
     QString applicationSupportDirectory() const override { return m_root; }
     QString temporaryDirectory() const override { return m_root; }
     QString configDirectory() const override { return m_root; }
+    QString cacheDirectory() const override { return m_root; }
 
 private:
     QString m_root;

@@ -3,20 +3,21 @@
 #include "foundation/AppLocaleState.h"
 #include "foundation/Hashing.h"
 #include "foundation/Text.h"
+#include "history/PrivateFiles.h"
 #include "platform/Pasteboard.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 
 namespace zelko {
 
-ClipboardMonitor::ClipboardMonitor(Pasteboard& pasteboard, Scheduler& scheduler, QString temporaryDirectory,
+ClipboardMonitor::ClipboardMonitor(Pasteboard& pasteboard, Scheduler& scheduler, QString imageParentDirectory,
                                    ConcealedTest dropsConcealed)
-    : m_pasteboard(pasteboard), m_scheduler(scheduler), m_temporaryDirectory(std::move(temporaryDirectory)),
-      m_dropsConcealed(std::move(dropsConcealed)), m_changeCount(pasteboard.changeCount()) {}
+    : m_pasteboard(pasteboard), m_scheduler(scheduler),
+      m_imageParentDirectory(std::move(imageParentDirectory)), m_dropsConcealed(std::move(dropsConcealed)),
+      m_changeCount(pasteboard.changeCount()) {}
 
 ClipboardMonitor::~ClipboardMonitor() {
     *m_alive = false;
@@ -152,16 +153,15 @@ std::optional<std::pair<QUrl, QString>> ClipboardMonitor::readImage() const {
     if (!buffer.open(QIODevice::WriteOnly) || !image->save(&buffer, "PNG") || png.isEmpty())
         return std::nullopt;
     const QString fingerprint = sha256HexString(png);
-    const QString folder = QDir(m_temporaryDirectory).filePath(imageFolderName);
-    if (!QDir().mkpath(folder))
+    const QString folder = QDir(m_imageParentDirectory).filePath(imageFolderName);
+    if (!createPrivateFolder(folder))
         return std::nullopt;
     const QString date = QLocale(QStringLiteral("en_US_POSIX"))
                              .toString(m_scheduler.now().toQDateTime().toLocalTime(),
                                        QStringLiteral("yyyy-MM-dd 'at' HH.mm.ss"));
     const QString base = appLocalizedString(QStringLiteral("Screenshot ")) + date;
     const QString path = QDir(folder).filePath(uniqueImageFileName(folder, base));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit())
+    if (!writePrivateFileAtomically(path, png))
         return std::nullopt;
     return std::make_pair(QUrl::fromLocalFile(text::standardizingPath(path)), fingerprint);
 }

@@ -25,7 +25,8 @@ public:
     static inline const QString imageFolderName = QStringLiteral("zelko-pasteboard-images");
 
     // Remembers the current change count, so what the clipboard holds now is never reported.
-    ClipboardMonitor(Pasteboard& pasteboard, Scheduler& scheduler, QString temporaryDirectory,
+    // Copied images are written (0600) to `imageFolderName` in `imageParentDirectory`.
+    ClipboardMonitor(Pasteboard& pasteboard, Scheduler& scheduler, QString imageParentDirectory,
                      ConcealedTest dropsConcealed);
     ~ClipboardMonitor();
     ClipboardMonitor(const ClipboardMonitor&) = delete;
@@ -57,7 +58,7 @@ private:
 
     Pasteboard& m_pasteboard;
     Scheduler& m_scheduler;
-    QString m_temporaryDirectory;
+    QString m_imageParentDirectory;
     ConcealedTest m_dropsConcealed;
     qint64 m_changeCount;
     Handler m_handler;

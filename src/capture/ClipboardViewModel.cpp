@@ -173,7 +173,7 @@ ClipboardViewModel::ClipboardViewModel(Dependencies dependencies, QObject* paren
     // The watcher remembers the current change count, so what the clipboard holds now is not
     // captured.
     m_monitor = std::make_unique<ClipboardMonitor>(
-        m_pasteboard, m_scheduler, m_storagePaths.temporaryDirectory(), [this](const Pasteboard& pasteboard) {
+        m_pasteboard, m_scheduler, m_storagePaths.cacheDirectory(), [this](const Pasteboard& pasteboard) {
             return ignoresConcealedCopies() && pasteboardHasConcealedType(pasteboard);
         });
 
@@ -185,6 +185,7 @@ ClipboardViewModel::ClipboardViewModel(Dependencies dependencies, QObject* paren
     setEntries(pruned);
     if (pruned.isEmpty())
         refreshFilteredEntries();
+    removeUnneededCapturedImages();
     if (!entryListsEqual(pruned, loaded))
         m_store.save(pruned);
     qCInfo(lcCapture, "History view model started with %lld entries", static_cast<long long>(pruned.size()));
@@ -741,8 +742,6 @@ void ClipboardViewModel::processCapturedFiles(const QList<QUrl>& urls,
     const std::optional<QString> filesDirectory = m_filesDirectory;
     const Date now = m_scheduler.now();
     auto result = std::make_shared<std::optional<CapturedFilesResult>>();
-    qCDebug(lcCapture, "File capture %llu started with %lld files", static_cast<unsigned long long>(token),
-            static_cast<long long>(fileURLs.size()));
 
     std::weak_ptr<bool> alive = m_alive;
     m_backgroundRunner.run(
@@ -767,6 +766,8 @@ void ClipboardViewModel::processCapturedFiles(const QList<QUrl>& urls,
                 return;
             }
             applyCapturedFiles(**result);
+            // The latest capture has ended, so no copied image is still waiting for its entry.
+            removeUnneededCapturedImages();
         });
 }
 
@@ -1071,11 +1072,51 @@ QString ClipboardViewModel::missingFileMessage(const ClipboardEntry& entry) {
 
 void ClipboardViewModel::deleteStoredFileCopies(const QList<ClipboardEntry>& entries) {
     QStringList names;
+    QSet<QString> images;
+    QSet<QUuid> ids;
+    const QString imagesFolder = capturedImagesDirectory() + QLatin1Char('/');
     for (const ClipboardEntry& entry : entries) {
-        if (entry.fileMetadata() && entry.fileMetadata()->mirroredFileName)
+        if (!entry.fileMetadata())
+            continue;
+        if (entry.fileMetadata()->mirroredFileName)
             names.append(*entry.fileMetadata()->mirroredFileName);
+        if (entry.fileMetadata()->originalPath.startsWith(imagesFolder)) {
+            images.insert(entry.fileMetadata()->originalPath);
+            ids.insert(entry.id());
+        }
     }
     removeStoredFiles(names);
+    if (images.isEmpty())
+        return;
+    // Only the image of these entries: a capture that is still running may own others.
+    for (const ClipboardEntry& entry : m_entries) {
+        if (!ids.contains(entry.id()) && !entry.isDeleted() && entry.fileMetadata())
+            images.remove(entry.fileMetadata()->originalPath);
+    }
+    for (const QString& path : images)
+        QFile::remove(path);
+}
+
+QString ClipboardViewModel::capturedImagesDirectory() const {
+    return text::appendingPathComponent(m_storagePaths.cacheDirectory(), ClipboardMonitor::imageFolderName);
+}
+
+void ClipboardViewModel::removeUnneededCapturedImages() {
+    const QString folder = capturedImagesDirectory();
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    if (names.isEmpty())
+        return;
+    QSet<QString> needed;
+    for (const ClipboardEntry& entry : m_entries) {
+        const auto& metadata = entry.fileMetadata();
+        if (metadata && !entry.isDeleted() && !metadata->mirroredFileName)
+            needed.insert(metadata->originalPath);
+    }
+    for (const QString& name : names) {
+        const QString path = text::appendingPathComponent(folder, name);
+        if (!needed.contains(path))
+            QFile::remove(path);
+    }
 }
 
 void ClipboardViewModel::removeStoredFiles(const QStringList& names) const {

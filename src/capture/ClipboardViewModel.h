@@ -219,7 +219,14 @@ public:
     static QUrl uniqueStagingFileURL(const QString& folder, const QString& displayName,
                                      QSet<QString>& usedNames);
     static QString missingFileMessage(const ClipboardEntry& entry);
+    // Deletes the stored copies of the entries, and the copied images they alone referred to.
     void deleteStoredFileCopies(const QList<ClipboardEntry>& entries);
+    // Where images copied from the clipboard are written: a private folder in the cache, which
+    // outlives the session (an entry without a stored copy refers to its image there).
+    QString capturedImagesDirectory() const;
+    // Deletes the copied images that no entry needs: those of entries with a stored copy, of
+    // deleted entries, and leftovers. Never while a file capture runs.
+    void removeUnneededCapturedImages();
     static QList<ClipboardEntry> removedEntries(const QList<ClipboardEntry>& oldEntries,
                                                 const QList<ClipboardEntry>& newEntries);
     static int insertionIndex(const ClipboardEntry& entry, const QList<ClipboardEntry>& list);

@@ -16,6 +16,10 @@ public:
     virtual QString temporaryDirectory() const = 0;
     // Where the settings file lives ($XDG_CONFIG_HOME/zelko).
     virtual QString configDirectory() const = 0;
+    // The private cache folder ($XDG_CACHE_HOME/zelko, i.e. ~/.cache/zelko), 0700: for files
+    // that entries refer to and that must outlive the session, unlike the temporary folder,
+    // which is emptied at logout.
+    virtual QString cacheDirectory() const = 0;
 };
 
 // Makes `path` (and its parents) exist, and sets the folder itself to 0700. False on failure.

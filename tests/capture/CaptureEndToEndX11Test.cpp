@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
@@ -70,8 +71,9 @@ protected:
     }
 
     void startZelko() {
+        // The log at its default level: what a user sees.
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("zelko.*.debug=true"));
+        environment.remove(QStringLiteral("QT_LOGGING_RULES"));
         zelko.setProcessEnvironment(environment);
         zelko.setProcessChannelMode(QProcess::SeparateChannels);
         zelko.start(QStringLiteral(ZELKO_BINARY_DIR "/zelko"), {});
@@ -162,6 +164,12 @@ TEST_F(CaptureEndToEnd, KeepsWhatOtherApplicationsCopyAndNotTheSecrets) {
     copy({{QStringLiteral("text/html"), "<p>Some <b>bold</b> words</p>"},
           {QStringLiteral("UTF8_STRING"), "Some bold words"}},
          QStringLiteral("text/html"));
+    // Text offered only with a character set in its type, alone and beside HTML.
+    copy({{QStringLiteral("text/plain;charset=utf-8"), "caf\xc3\xa9 only with a charset"}},
+         QStringLiteral("text/plain;charset=utf-8"));
+    copy({{QStringLiteral("text/html"), "<p>A <i>browser</i> copy</p>"},
+          {QStringLiteral("text/plain;charset=utf-8"), "A browser copy"}},
+         QStringLiteral("text/plain;charset=utf-8"));
     copy({{QStringLiteral("text/uri-list"), (QUrl::fromLocalFile(fileA).toEncoded() + "\r\n" +
                                              QUrl::fromLocalFile(fileB).toEncoded() + "\r\n")}},
          QStringLiteral("text/uri-list"));
@@ -175,25 +183,26 @@ TEST_F(CaptureEndToEnd, KeepsWhatOtherApplicationsCopyAndNotTheSecrets) {
             return saved && live(*saved).size() >= count;
         });
     };
-    ASSERT_TRUE(savedAtLeast(4)) << "saved " << (saved ? live(*saved).size() : -1) << " entries; zelko said "
+    ASSERT_TRUE(savedAtLeast(6)) << "saved " << (saved ? live(*saved).size() : -1) << " entries; zelko said "
                                  << zelkoLog.constData();
     copy({{QStringLiteral("image/png"), imageFile.readAll()}}, QStringLiteral("image/png"));
     copy({{QStringLiteral("UTF8_STRING"), "correct horse battery staple"},
           {QStringLiteral("x-kde-passwordManagerHint"), "secret"}},
          QStringLiteral("x-kde-passwordManagerHint"));
 
-    ASSERT_TRUE(savedAtLeast(5)) << "saved " << (saved ? live(*saved).size() : -1) << " entries; zelko said "
+    ASSERT_TRUE(savedAtLeast(7)) << "saved " << (saved ? live(*saved).size() : -1) << " entries; zelko said "
                                  << zelkoLog.constData();
 
     zelko.terminate();
     ASSERT_TRUE(zelko.waitForFinished(10000));
+    zelkoLog += zelko.readAllStandardError();
     EXPECT_EQ(zelko.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(zelko.exitCode(), 0);
 
     const auto entries = readHistory();
     ASSERT_TRUE(entries.has_value());
     const auto kept = live(*entries);
-    ASSERT_EQ(kept.size(), 5);
+    ASSERT_EQ(kept.size(), 7);
     auto find = [&](const std::function<bool(const ClipboardEntry&)>& test) -> const ClipboardEntry* {
         for (const auto& entry : kept) {
             if (test(entry))
@@ -205,6 +214,15 @@ TEST_F(CaptureEndToEnd, KeepsWhatOtherApplicationsCopyAndNotTheSecrets) {
         find([](const auto& e) { return e.content() == QStringLiteral("plain words from an editor"); });
     ASSERT_NE(plain, nullptr);
     EXPECT_FALSE(plain->fileMetadata().has_value());
+
+    const auto* charsetOnly =
+        find([](const auto& e) { return e.content() == QStringLiteral("café only with a charset"); });
+    ASSERT_NE(charsetOnly, nullptr);
+    EXPECT_FALSE(charsetOnly->richTextMetadata().has_value());
+    const auto* browser = find([](const auto& e) { return e.content() == QStringLiteral("A browser copy"); });
+    ASSERT_NE(browser, nullptr);
+    ASSERT_TRUE(browser->richTextMetadata().has_value());
+    EXPECT_EQ(browser->richTextMetadata()->htmlData, QByteArray("<p>A <i>browser</i> copy</p>"));
 
     const auto* rich = find([](const auto& e) { return e.content() == QStringLiteral("Some bold words"); });
     ASSERT_NE(rich, nullptr);
@@ -221,6 +239,14 @@ TEST_F(CaptureEndToEnd, KeepsWhatOtherApplicationsCopyAndNotTheSecrets) {
     const auto* picture = find([](const auto& e) { return e.fileMetadata() && e.fileMetadata()->isImage; });
     ASSERT_NE(picture, nullptr);
     EXPECT_TRUE(picture->fileMetadata()->displayName.startsWith(QStringLiteral("Screenshot ")));
+    // Written to the cache, which outlives the session; gone once the stored copy holds it.
+    EXPECT_TRUE(
+        picture->fileMetadata()->originalPath.startsWith(home.filePath(QStringLiteral("cache/zelko/"))))
+        << picture->fileMetadata()->originalPath.toStdString();
+    EXPECT_TRUE(picture->fileMetadata()->mirroredFileName.has_value());
+    EXPECT_FALSE(QFileInfo::exists(picture->fileMetadata()->originalPath));
+    // A copy is not worth a log line at the default level.
+    EXPECT_FALSE(zelkoLog.contains("File capture")) << zelkoLog.constData();
 
     EXPECT_EQ(find([](const auto& e) { return e.content().contains(QStringLiteral("horse")); }), nullptr);
 }

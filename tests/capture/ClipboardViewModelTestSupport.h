@@ -47,6 +47,7 @@ public:
     QString applicationSupportDirectory() const override { return m_root + QStringLiteral("/data"); }
     QString temporaryDirectory() const override { return m_root + QStringLiteral("/tmp"); }
     QString configDirectory() const override { return m_root + QStringLiteral("/config"); }
+    QString cacheDirectory() const override { return m_root + QStringLiteral("/cache"); }
 
 private:
     QString m_root;

@@ -76,11 +76,15 @@ TEST(StoragePaths, XdgFoldersFollowTheEnvironment) {
     environment.set("XDG_DATA_HOME", root.filePath(QStringLiteral("data")));
     environment.set("XDG_CONFIG_HOME", root.filePath(QStringLiteral("config")));
     environment.set("XDG_RUNTIME_DIR", runtime);
+    environment.set("XDG_CACHE_HOME", root.filePath(QStringLiteral("cache")));
 
     const XdgStoragePaths paths;
     EXPECT_EQ(paths.applicationSupportDirectory(), root.filePath(QStringLiteral("data/zelko")));
     EXPECT_EQ(paths.configDirectory(), root.filePath(QStringLiteral("config/zelko")));
     EXPECT_EQ(paths.temporaryDirectory(), root.filePath(QStringLiteral("runtime/zelko")));
+    // Cached files outlive the session, so they never go to the runtime folder.
+    EXPECT_EQ(paths.cacheDirectory(), root.filePath(QStringLiteral("cache/zelko")));
+    EXPECT_TRUE(isPrivateFolder(paths.cacheDirectory()));
     EXPECT_TRUE(isPrivateFolder(paths.applicationSupportDirectory()));
     EXPECT_TRUE(isPrivateFolder(paths.configDirectory()));
     EXPECT_TRUE(isPrivateFolder(paths.temporaryDirectory()));
@@ -119,6 +123,7 @@ TEST(StoragePaths, XdgFoldersFallBackUnderHome) {
         EXPECT_EQ(paths.applicationSupportDirectory(), root.filePath(QStringLiteral(".local/share/zelko")));
         EXPECT_EQ(paths.configDirectory(), root.filePath(QStringLiteral(".config/zelko")));
         EXPECT_EQ(paths.temporaryDirectory(), root.filePath(QStringLiteral(".cache/zelko/tmp")));
+        EXPECT_EQ(paths.cacheDirectory(), root.filePath(QStringLiteral(".cache/zelko")));
         EXPECT_TRUE(isPrivateFolder(paths.temporaryDirectory()));
     }
 }
@@ -129,8 +134,8 @@ TEST(StoragePaths, TemporaryPathsArePrivateAndGoAwayWithTheObject) {
         const TemporaryStoragePaths paths;
         ASSERT_TRUE(paths.isValid());
         root = paths.rootDirectory();
-        for (const auto& folder :
-             {paths.applicationSupportDirectory(), paths.temporaryDirectory(), paths.configDirectory()}) {
+        for (const auto& folder : {paths.applicationSupportDirectory(), paths.temporaryDirectory(),
+                                   paths.configDirectory(), paths.cacheDirectory()}) {
             EXPECT_TRUE(folder.startsWith(root));
             EXPECT_TRUE(isPrivateFolder(folder));
         }

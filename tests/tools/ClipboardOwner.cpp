@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
     std::vector<Form> forms;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        const auto split = argument.find('=');
+        // The last "=" splits: a type may carry parameters ("text/plain;charset=utf-8").
+        const auto split = argument.rfind('=');
         if (split == std::string::npos)
             return 2;
         const std::string name = argument.substr(0, split);

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QStringDecoder>
 
 namespace zelko {
 
@@ -35,9 +36,35 @@ QStringList QtClipboardPasteboard::types() const {
 
 std::optional<QString> QtClipboardPasteboard::string() const {
     const QMimeData* mime = currentMimeData();
-    if (!mime || !mime->hasText())
+    if (!mime)
         return std::nullopt;
-    return mime->text();
+    if (mime->hasText())
+        return mime->text();
+    // Qt reads only "text/plain" and the X11 text targets (UTF8_STRING, STRING, TEXT) as text;
+    // some applications offer nothing but "text/plain;charset=...".
+    for (const QString& format : mime->formats()) {
+        if (PasteboardContent::normalizedType(format) != PasteboardType::string)
+            continue;
+        if (auto text = decodedText(format, mime->data(format)))
+            return text;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> QtClipboardPasteboard::decodedText(const QString& type, const QByteArray& bytes) {
+    QByteArray charset = "UTF-8";
+    for (const QString& parameter : type.split(QLatin1Char(';')).mid(1)) {
+        const QString trimmed = parameter.trimmed();
+        if (trimmed.startsWith(QLatin1String("charset="), Qt::CaseInsensitive))
+            charset = trimmed.mid(8).remove(QLatin1Char('"')).toLatin1();
+    }
+    QStringDecoder decoder(charset.constData(), QStringDecoder::Flag::Stateless);
+    if (!decoder.isValid())
+        return std::nullopt; // a character set we cannot read is not guessed at
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
 }
 
 std::optional<QByteArray> QtClipboardPasteboard::data(const QString& type) const {

@@ -23,6 +23,10 @@ public:
 
     void clearContents() override;
 
+    // The text of clipboard data offered as `type` ("text/plain;charset=..."; UTF-8 without a
+    // charset); nothing for a character set that is unknown or bytes that are not in it.
+    static std::optional<QString> decodedText(const QString& type, const QByteArray& bytes);
+
 private:
     const QMimeData* currentMimeData() const;
     bool addContent(const PasteboardContent& added) override;

@@ -45,10 +45,10 @@ QString ensured(const QString& path) {
 XdgStoragePaths::XdgStoragePaths() {
     m_data = baseFolder("XDG_DATA_HOME", QStringLiteral(".local/share")) + QLatin1Char('/') + folderName;
     m_config = baseFolder("XDG_CONFIG_HOME", QStringLiteral(".config")) + QLatin1Char('/') + folderName;
+    m_cache = baseFolder("XDG_CACHE_HOME", QStringLiteral(".cache")) + QLatin1Char('/') + folderName;
     const QString runtime = usableRuntimeFolder();
-    m_temporary = runtime.isEmpty() ? baseFolder("XDG_CACHE_HOME", QStringLiteral(".cache")) +
-                                          QLatin1Char('/') + folderName + QStringLiteral("/tmp")
-                                    : runtime + QLatin1Char('/') + folderName;
+    m_temporary =
+        runtime.isEmpty() ? m_cache + QStringLiteral("/tmp") : runtime + QLatin1Char('/') + folderName;
 }
 
 QString XdgStoragePaths::applicationSupportDirectory() const {
@@ -61,6 +61,10 @@ QString XdgStoragePaths::temporaryDirectory() const {
 
 QString XdgStoragePaths::configDirectory() const {
     return ensured(m_config);
+}
+
+QString XdgStoragePaths::cacheDirectory() const {
+    return ensured(m_cache);
 }
 
 } // namespace zelko

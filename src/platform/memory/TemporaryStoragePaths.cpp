@@ -22,4 +22,8 @@ QString TemporaryStoragePaths::configDirectory() const {
     return subfolder("config");
 }
 
+QString TemporaryStoragePaths::cacheDirectory() const {
+    return subfolder("cache");
+}
+
 } // namespace zelko

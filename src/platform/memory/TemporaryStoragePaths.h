@@ -16,6 +16,7 @@ public:
     QString applicationSupportDirectory() const override;
     QString temporaryDirectory() const override;
     QString configDirectory() const override;
+    QString cacheDirectory() const override;
 
 private:
     QString subfolder(const char* name) const;
