@@ -59,5 +59,13 @@
         <source>Zelko couldn't register this Mac for Cloud push notifications: %1</source>
         <translation>Zelko no pudo registrar este Mac para las notificaciones push de Cloud: %1</translation>
     </message>
+    <message>
+        <source>Zelko couldn't open a web browser for Sign in with Apple. Set a default browser and try again.</source>
+        <translation>Zelko no pudo abrir un navegador web para iniciar sesión con Apple. Elige un navegador predeterminado e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>You're offline. Connect to the internet and try Sign in with Apple again.</source>
+        <translation>No tienes conexión. Conéctate a internet y vuelve a intentar iniciar sesión con Apple.</translation>
+    </message>
 </context>
 </TS>

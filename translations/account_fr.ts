@@ -59,5 +59,13 @@
         <source>Zelko couldn't register this Mac for Cloud push notifications: %1</source>
         <translation>Zelko n’a pas pu inscrire ce Mac aux notifications push de Cloud : %1</translation>
     </message>
+    <message>
+        <source>Zelko couldn't open a web browser for Sign in with Apple. Set a default browser and try again.</source>
+        <translation>Zelko n’a pas pu ouvrir de navigateur web pour la connexion avec Apple. Choisissez un navigateur par défaut et réessayez.</translation>
+    </message>
+    <message>
+        <source>You're offline. Connect to the internet and try Sign in with Apple again.</source>
+        <translation>Vous êtes hors ligne. Connectez-vous à Internet et réessayez la connexion avec Apple.</translation>
+    </message>
 </context>
 </TS>

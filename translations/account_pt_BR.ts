@@ -59,5 +59,13 @@
         <source>Zelko couldn't register this Mac for Cloud push notifications: %1</source>
         <translation>O Zelko não conseguiu registrar este Mac para notificações push do Cloud: %1</translation>
     </message>
+    <message>
+        <source>Zelko couldn't open a web browser for Sign in with Apple. Set a default browser and try again.</source>
+        <translation>O Zelko não conseguiu abrir um navegador para entrar com a Apple. Defina um navegador padrão e tente novamente.</translation>
+    </message>
+    <message>
+        <source>You're offline. Connect to the internet and try Sign in with Apple again.</source>
+        <translation>Você está offline. Conecte-se à internet e tente entrar com a Apple novamente.</translation>
+    </message>
 </context>
 </TS>

@@ -59,5 +59,13 @@
         <source>Zelko couldn't register this Mac for Cloud push notifications: %1</source>
         <translation>Zelko не удалось зарегистрировать этот Mac для push-уведомлений Cloud: %1</translation>
     </message>
+    <message>
+        <source>Zelko couldn't open a web browser for Sign in with Apple. Set a default browser and try again.</source>
+        <translation>Zelko не удалось открыть веб-браузер для входа через Apple. Выберите браузер по умолчанию и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>You're offline. Connect to the internet and try Sign in with Apple again.</source>
+        <translation>Нет подключения к сети. Подключитесь к интернету и снова попробуйте войти через Apple.</translation>
+    </message>
 </context>
 </TS>

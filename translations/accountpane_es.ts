@@ -95,5 +95,13 @@
         <source>Created</source>
         <translation>Creado</translation>
     </message>
+    <message>
+        <source>Waiting for you to sign in in your web browser…</source>
+        <translation>Esperando a que inicies sesión en el navegador web…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 </TS>

@@ -95,5 +95,13 @@
         <source>Created</source>
         <translation>Créé</translation>
     </message>
+    <message>
+        <source>Waiting for you to sign in in your web browser…</source>
+        <translation>En attente de votre connexion dans le navigateur web…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 </TS>

@@ -95,5 +95,13 @@
         <source>Created</source>
         <translation>Criado</translation>
     </message>
+    <message>
+        <source>Waiting for you to sign in in your web browser…</source>
+        <translation>Aguardando você entrar no navegador…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 </TS>

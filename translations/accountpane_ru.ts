@@ -95,5 +95,13 @@
         <source>Created</source>
         <translation>Создано</translation>
     </message>
+    <message>
+        <source>Waiting for you to sign in in your web browser…</source>
+        <translation>Ожидание входа в веб-браузере…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 </TS>

@@ -83,6 +83,12 @@ QString ZelkoAccountError::description(Kind kind) {
     case Kind::AppleCredentialRevoked:
         return appLocalizedString(
             QStringLiteral("Your Apple sign-in is no longer authorized. Sign in again to continue."));
+    case Kind::BrowserUnavailable:
+        return appLocalizedString(QStringLiteral("Zelko couldn't open a web browser for Sign in with Apple. "
+                                                 "Set a default browser and try again."));
+    case Kind::Offline:
+        return appLocalizedString(
+            QStringLiteral("You're offline. Connect to the internet and try Sign in with Apple again."));
     case Kind::InvalidWebCallback:
         break;
     }

@@ -45,7 +45,13 @@ const QSet<QString>& sessionEndingErrorCodes();
 // The sign-in flow's failures.
 class ZelkoAccountError : public ZelkoError {
 public:
-    enum class Kind { InvalidAppleCredential, AppleCredentialRevoked, InvalidWebCallback };
+    enum class Kind {
+        InvalidAppleCredential,
+        AppleCredentialRevoked,
+        InvalidWebCallback,
+        BrowserUnavailable,
+        Offline
+    };
     explicit ZelkoAccountError(Kind kind);
     Kind kind() const noexcept { return m_kind; }
     static QString description(Kind kind);

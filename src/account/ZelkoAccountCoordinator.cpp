@@ -369,6 +369,7 @@ void ZelkoAccountCoordinator::beginSignInWithApple() {
 void ZelkoAccountCoordinator::startWebSignIn(const QString& nonce) {
     const auto state = makeRandomNonce(nonceLength, m_randomBytes);
     m_signInState = state;
+    Q_EMIT isSignInAttemptRunningChanged();
     QUrl url = m_signInPageURL;
     if (!url.isValid() || url.isEmpty()) {
         setStatusMessage(invalidWebCallbackText());
@@ -388,7 +389,8 @@ void ZelkoAccountCoordinator::startWebSignIn(const QString& nonce) {
                 self->handleWebAuthenticationCompletion(result, attempt);
         });
     if (!started) {
-        setStatusMessage(invalidWebCallbackText());
+        // The browser session refuses only when no browser can show the page.
+        setStatusMessage(ZelkoAccountError::description(ZelkoAccountError::Kind::BrowserUnavailable));
         endSignInAttempt(false);
     }
 }
@@ -407,7 +409,17 @@ QCoro::Task<> ZelkoAccountCoordinator::handleWebAuthenticationCompletion(WebAuth
         endSignInAttempt(false);
         co_return;
     case WebAuthenticationResult::Outcome::Failed:
-        setStatusMessage(invalidWebCallbackText());
+        switch (result.failure) {
+        case WebAuthenticationResult::Failure::BrowserUnavailable:
+            setStatusMessage(ZelkoAccountError::description(ZelkoAccountError::Kind::BrowserUnavailable));
+            break;
+        case WebAuthenticationResult::Failure::Offline:
+            setStatusMessage(ZelkoAccountError::description(ZelkoAccountError::Kind::Offline));
+            break;
+        case WebAuthenticationResult::Failure::Other:
+            setStatusMessage(invalidWebCallbackText());
+            break;
+        }
         endSignInAttempt(false);
         co_return;
     case WebAuthenticationResult::Outcome::Callback:
@@ -511,8 +523,11 @@ QCoro::Task<bool> ZelkoAccountCoordinator::completeWebSignIn(QString callbackTex
 
 void ZelkoAccountCoordinator::endSignInAttempt(bool success) {
     setIsLoading(false);
+    const bool wasRunning = m_signInState.has_value();
     m_signInNonce.reset();
     m_signInState.reset();
+    if (wasRunning)
+        Q_EMIT isSignInAttemptRunningChanged();
     ++m_signInAttempt;
     if (m_web.isRunning())
         m_web.cancel();

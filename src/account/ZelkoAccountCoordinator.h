@@ -92,6 +92,7 @@ public:
     // The Cancel of a running web sign-in; the attempt ends as cancelled.
     void cancelSignIn();
     QCoro::Task<bool> reauthenticateWithApple();
+    // A web sign-in waits for the browser (the pane shows it and offers Cancel).
     bool isSignInAttemptRunning() const { return m_signInState.has_value(); }
     // A random text over a 64-character alphabet; a UUID's text when the random source fails.
     static QString makeRandomNonce(int length, const std::function<QByteArray(qsizetype)>& random);
@@ -113,6 +114,7 @@ Q_SIGNALS:
     void statusMessageChanged();
     void devicesStatusMessageChanged();
     void pushRegistrationIssueChanged();
+    void isSignInAttemptRunningChanged();
 
 private:
     void startWebSignIn(const QString& nonce);

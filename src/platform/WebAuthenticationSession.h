@@ -12,8 +12,15 @@ struct WebAuthenticationResult {
         Cancelled, // the user cancelled, or the attempt timed out
         Failed,    // the attempt could not go on
     };
+    // Why a Failed attempt could not go on.
+    enum class Failure {
+        Other,
+        BrowserUnavailable, // no browser could show the page
+        Offline,            // the computer has no network connection
+    };
     Outcome outcome = Outcome::Cancelled;
-    QString callbackText; // only for Callback: the callback URL exactly as received
+    QString callbackText;             // only for Callback: the callback URL exactly as received
+    Failure failure = Failure::Other; // only for Failed
 };
 
 // A web sign-in: opens the sign-in page and waits for the callback URL. One attempt at a time;

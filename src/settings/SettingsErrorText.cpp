@@ -96,4 +96,15 @@ QString settingsErrorText(const std::optional<QString>& code, SettingsErrorConte
     return settingsFallbackErrorText(context);
 }
 
+QString settingsStatusText(const std::optional<QString>& status, SettingsErrorContext context) {
+    if (status) {
+        const QString trimmed = text::trimmedWhitespaceAndNewlines(*status);
+        for (const QChar c : trimmed) {
+            if (text::isWhitespaceOrNewline(c))
+                return trimmed;
+        }
+    }
+    return settingsErrorText(status, context);
+}
+
 } // namespace zelko

@@ -14,6 +14,10 @@ enum class SettingsErrorContext { Account, Cloud, Devices, RecoveryKey, Updates,
 // substring after normalising case, hyphens and spaces; anything else gets the context's
 // fallback. Never fails; safe from any thread.
 QString settingsErrorText(const std::optional<QString>& code, SettingsErrorContext context);
+// The toast text for a status text that a failing layer published: a sentence it wrote for the
+// user (the account coordinator's texts, already in the interface language and naming the reason)
+// as it stands; a bare failure code (no spaces) through `settingsErrorText`.
+QString settingsStatusText(const std::optional<QString>& status, SettingsErrorContext context);
 // True when `normalizedCode` contains any of `needles`.
 bool settingsErrorCodeMatches(const QString& normalizedCode, const QStringList& needles);
 // The context's fallback: the load form when `operation` is exactly "load".

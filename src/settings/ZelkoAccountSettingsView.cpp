@@ -23,6 +23,8 @@ ZelkoAccountSettingsView::ZelkoAccountSettingsView(ZelkoAccountCoordinator& acco
         Q_EMIT isLoadingChanged();
         updateSignedIn();
     });
+    connect(&account, &Coordinator::isSignInAttemptRunningChanged, this,
+            &ZelkoAccountSettingsView::isWaitingForBrowserChanged);
     connect(&account, &Coordinator::isLoadingDevicesChanged, this,
             &ZelkoAccountSettingsView::isLoadingDevicesChanged);
     connect(&account, &Coordinator::hasLoadedRemoteDevicesChanged, this,
@@ -68,6 +70,10 @@ bool ZelkoAccountSettingsView::hasEmail() const {
 
 bool ZelkoAccountSettingsView::isLoading() const {
     return m_account && m_account->isLoading();
+}
+
+bool ZelkoAccountSettingsView::isWaitingForBrowser() const {
+    return m_account && m_account->isSignInAttemptRunning();
 }
 
 bool ZelkoAccountSettingsView::isLoadingDevices() const {
@@ -151,13 +157,18 @@ void ZelkoAccountSettingsView::continueWithApple() {
         m_account->beginSignInWithApple();
 }
 
+void ZelkoAccountSettingsView::cancelSignIn() {
+    if (m_account)
+        m_account->cancelSignIn();
+}
+
 // --- Toasts -----------------------------------------------------------------------------------------
 
 void ZelkoAccountSettingsView::showStatusToast(const std::optional<QString>& message,
                                                SettingsErrorContext context) {
     if (!message)
         return;
-    m_toastCenter.show(settingsErrorText(message, context), SettingsToastStyle::Error, errorToastDuration);
+    m_toastCenter.show(settingsStatusText(message, context), SettingsToastStyle::Error, errorToastDuration);
 }
 
 // --- The devices section ------------------------------------------------------------------------

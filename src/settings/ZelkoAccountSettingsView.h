@@ -27,6 +27,7 @@ class ZelkoAccountSettingsView : public QObject {
     Q_PROPERTY(QString emailText READ emailText NOTIFY userTextChanged)
     Q_PROPERTY(bool hasEmail READ hasEmail NOTIFY userTextChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    Q_PROPERTY(bool isWaitingForBrowser READ isWaitingForBrowser NOTIFY isWaitingForBrowserChanged)
     Q_PROPERTY(bool isLoadingDevices READ isLoadingDevices NOTIFY isLoadingDevicesChanged)
     Q_PROPERTY(bool showsDevicesLoadingRow READ showsDevicesLoadingRow NOTIFY showsDevicesLoadingRowChanged)
     Q_PROPERTY(int deviceCount READ deviceCount NOTIFY deviceCountChanged)
@@ -52,6 +53,8 @@ public:
     bool hasEmail() const;
     bool isLoading() const;
     bool isLoadingDevices() const;
+    // A web sign-in runs: the pane says that it waits for the browser and offers Cancel.
+    bool isWaitingForBrowser() const;
     // Before the first device load has succeeded or failed.
     bool showsDevicesLoadingRow() const;
     int deviceCount() const;
@@ -68,6 +71,7 @@ public:
     // The pane left the screen: its on-appear refresh stops.
     Q_INVOKABLE void handleDisappear();
     Q_INVOKABLE void continueWithApple();
+    Q_INVOKABLE void cancelSignIn();
     Q_INVOKABLE void refreshPressed();
     Q_INVOKABLE void signOutPressed();
     Q_INVOKABLE void toggleDevices();
@@ -82,6 +86,7 @@ Q_SIGNALS:
     void isSignedInChanged();
     void userTextChanged();
     void isLoadingChanged();
+    void isWaitingForBrowserChanged();
     void isLoadingDevicesChanged();
     void showsDevicesLoadingRowChanged();
     void deviceCountChanged();

@@ -5,9 +5,12 @@
 #include "foundation/Scheduler.h"
 #include "platform/linux/BrowserWebAuthenticationSession.h"
 #include "platform/linux/DBusUrlHandoff.h"
+#include "platform/linux/DesktopUrlOpener.h"
 #include "platform/memory/MemoryUrlHandoff.h"
 #include "platform/memory/MemoryUrlOpener.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace zelko;
@@ -18,7 +21,7 @@ namespace {
 using Outcome = WebAuthenticationResult::Outcome;
 
 struct BrowserSessionTest : ::testing::Test {
-    BrowserSessionTest() : session(opener, handoff, scheduler, 120) {}
+    BrowserSessionTest() : session(opener, handoff, scheduler, 120, [this] { return offline; }) {}
 
     bool start() {
         return session.start(QUrl(QStringLiteral("https://zelko.example/api/apple-signin?state=s")),
@@ -26,6 +29,7 @@ struct BrowserSessionTest : ::testing::Test {
                              [this](const WebAuthenticationResult& result) { results.append(result); });
     }
 
+    bool offline = false;
     MemoryUrlOpener opener;
     MemoryUrlHandoff handoff;
     ManualScheduler scheduler;
@@ -83,6 +87,90 @@ TEST_F(BrowserSessionTest, BrowserThatCannotOpenMeansNoAttempt) {
     EXPECT_FALSE(session.isRunning());
     scheduler.advance(1000);
     EXPECT_TRUE(results.isEmpty());
+}
+
+TEST_F(BrowserSessionTest, ABrowserThatFailsLaterEndsTheAttemptAtOnce) {
+    ASSERT_TRUE(start());
+    opener.reportFailure();
+    scheduler.runPending();
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_EQ(results[0].outcome, Outcome::Failed);
+    EXPECT_EQ(results[0].failure, WebAuthenticationResult::Failure::BrowserUnavailable);
+    EXPECT_FALSE(session.isRunning());
+
+    // A failure reported for an attempt that already ended touches the next one not at all.
+    ASSERT_TRUE(start());
+    auto stale = opener.lastFailureHandler;
+    ASSERT_TRUE(start());
+    scheduler.runPending();
+    stale();
+    scheduler.runPending();
+    ASSERT_EQ(results.size(), 2);
+    EXPECT_EQ(results[1].outcome, Outcome::Cancelled);
+    EXPECT_TRUE(session.isRunning());
+}
+
+TEST_F(BrowserSessionTest, OfflineTheAttemptFailsWithoutOpeningThePage) {
+    offline = true;
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(opener.opened.isEmpty());
+    EXPECT_TRUE(results.isEmpty()); // never inline
+    scheduler.runPending();
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_EQ(results[0].outcome, Outcome::Failed);
+    EXPECT_EQ(results[0].failure, WebAuthenticationResult::Failure::Offline);
+    EXPECT_FALSE(session.isRunning());
+}
+
+// The desktop's launcher, replaced by a script that says what it got on both outputs and ends
+// with the given status.
+class DesktopUrlOpenerTest : public ::testing::Test {
+protected:
+    QString launcher(int status) {
+        const QString path = folder.filePath(QStringLiteral("launcher-%1").arg(status));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("#!/bin/sh\necho \"opening $1\"\necho \"no browser for $1\" >&2\n"
+                                  "printf '%s' \"$1\" >\"$0.got\"\nexit %1\n")
+                       .arg(status)
+                       .toUtf8());
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return path;
+    }
+    QTemporaryDir folder;
+    const QUrl page{
+        QStringLiteral("https://zelko.example/api/apple-signin?state=S3CRETSTATE&nonce=S3CRETNONCE")};
+};
+
+TEST_F(DesktopUrlOpenerTest, ALauncherErrorIsReportedAndItsOutputNeverReachesTheLog) {
+    for (const int status : {0, 3}) {
+        SCOPED_TRACE(status);
+        DesktopUrlOpener opener(launcher(status));
+        bool failed = false;
+        ::testing::internal::CaptureStderr();
+        ::testing::internal::CaptureStdout();
+        const bool started = opener.openUrl(page, [&failed] { failed = true; });
+        QFile got(folder.filePath(QStringLiteral("launcher-%1.got").arg(status)));
+        const bool launched = spinUntil([&] { return got.exists() && (status == 0 || failed); });
+        const std::string errors = ::testing::internal::GetCapturedStderr();
+        const std::string output = ::testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(started);
+        ASSERT_TRUE(launched);
+        ASSERT_TRUE(got.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QUrl::fromEncoded(got.readAll()), page);
+        EXPECT_EQ(failed, status != 0);
+        for (const std::string& text : {errors, output}) {
+            EXPECT_EQ(text.find("S3CRET"), std::string::npos) << text;
+        }
+    }
+}
+
+TEST_F(DesktopUrlOpenerTest, NoLauncherOrNoWebAddressOpensNothing) {
+    DesktopUrlOpener missing(folder.filePath(QStringLiteral("no-such-launcher")));
+    EXPECT_FALSE(missing.openUrl(page));
+    DesktopUrlOpener opener(launcher(0));
+    EXPECT_FALSE(opener.openUrl(QUrl(QStringLiteral("file:///etc/passwd"))));
+    EXPECT_FALSE(opener.openUrl(QUrl(QStringLiteral("zelko://auth/apple"))));
 }
 
 TEST(ServerEndpoints, OnlyHttpsOrLoopbackHttpIsAccepted) {

@@ -3,6 +3,7 @@
 
 #include "account/ZelkoAccountAPIError.h"
 #include "account/ZelkoAccountCoordinator.h"
+#include "common/SignalCounter.h"
 #include "foundation/Crypto.h"
 #include "foundation/Scheduler.h"
 #include "platform/linux/NetworkHttpClient.h"
@@ -383,26 +384,46 @@ TEST_F(ZelkoAccountCoordinatorTest, ForeignOrMalformedCallbacksSignNothingIn) {
     EXPECT_TRUE(coordinator->user());
 }
 
-TEST_F(ZelkoAccountCoordinatorTest, CancelOrAFailedStartEndsTheAttempt) {
+TEST_F(ZelkoAccountCoordinatorTest, CancelOrAFailedStartEndsTheAttemptWithItsReason) {
+    SignalCounter running(coordinator.get(), &ZelkoAccountCoordinator::isSignInAttemptRunningChanged);
     coordinator->beginSignInWithApple();
     coordinator->beginSignInWithApple(); // a second begin while loading does nothing
     EXPECT_EQ(web.startedURLs.size(), 1);
+    EXPECT_TRUE(coordinator->isSignInAttemptRunning());
+    EXPECT_EQ(running.count(), 1);
     coordinator->cancelSignIn();
     EXPECT_FALSE(coordinator->isLoading());
+    EXPECT_FALSE(coordinator->isSignInAttemptRunning());
+    EXPECT_EQ(running.count(), 2);
     EXPECT_FALSE(coordinator->statusMessage());
     EXPECT_FALSE(web.isRunning());
 
+    // No browser at all: the attempt ends at once and says why.
     web.startSucceeds = false;
     coordinator->beginSignInWithApple();
     EXPECT_FALSE(coordinator->isLoading());
+    EXPECT_FALSE(coordinator->isSignInAttemptRunning());
     EXPECT_EQ(coordinator->statusMessage(),
-              QStringLiteral("Zelko could not complete the Apple sign-in. Please try again."));
+              QStringLiteral("Zelko couldn't open a web browser for Sign in with "
+                             "Apple. Set a default browser and try again."));
 
     web.startSucceeds = true;
-    coordinator->beginSignInWithApple();
-    web.fail();
-    EXPECT_FALSE(coordinator->isLoading());
-    EXPECT_TRUE(coordinator->statusMessage());
+    using Failure = WebAuthenticationResult::Failure;
+    const std::pair<Failure, QString> failures[] = {
+        {Failure::BrowserUnavailable,
+         QStringLiteral("Zelko couldn't open a web browser for Sign in with Apple. "
+                        "Set a default browser and try again.")},
+        {Failure::Offline,
+         QStringLiteral("You're offline. Connect to the internet and try Sign in with Apple again.")},
+        {Failure::Other, QStringLiteral("Zelko could not complete the Apple sign-in. Please try again.")},
+    };
+    for (const auto& [failure, text] : failures) {
+        coordinator->beginSignInWithApple();
+        web.fail(failure);
+        EXPECT_FALSE(coordinator->isLoading());
+        EXPECT_FALSE(coordinator->isSignInAttemptRunning());
+        EXPECT_EQ(coordinator->statusMessage(), text);
+    }
 }
 
 TEST_F(ZelkoAccountCoordinatorTest, ServerRefusalOfTheSignInShowsItsMessageAsPlainText) {

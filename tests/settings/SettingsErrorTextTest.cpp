@@ -80,6 +80,21 @@ TEST_F(SettingsErrorTextTest, FallbackLoadFormOnlyForTheExactOperation) {
               "We couldn't update your account. Please try again.");
 }
 
+TEST_F(SettingsErrorTextTest, AStatusSentenceIsShownAsItStandsAndACodeIsMapped) {
+    const QString offline =
+        QStringLiteral("Zelko couldn't reach the server. Check your internet connection and try again.");
+    EXPECT_EQ(settingsStatusText(offline, SettingsErrorContext::Account), offline);
+    EXPECT_EQ(
+        settingsStatusText(QStringLiteral("  Zelko Account returned 500.\n"), SettingsErrorContext::Devices),
+        QStringLiteral("Zelko Account returned 500."));
+    EXPECT_EQ(settingsStatusText(QStringLiteral("timed_out"), SettingsErrorContext::Account),
+              settingsErrorText(QStringLiteral("timed_out"), SettingsErrorContext::Account));
+    EXPECT_EQ(settingsStatusText(QStringLiteral("  "), SettingsErrorContext::Account),
+              "We couldn't update your account. Please try again.");
+    EXPECT_EQ(settingsStatusText(std::nullopt, SettingsErrorContext::Account),
+              "We couldn't update your account. Please try again.");
+}
+
 TEST_F(SettingsErrorTextTest, SentencesFollowTheInterfaceLanguage) {
     useLocale("fr_FR");
     EXPECT_EQ(settingsErrorText(QString("timed_out"), SettingsErrorContext::Account),

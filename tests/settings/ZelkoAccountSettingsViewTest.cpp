@@ -1,5 +1,6 @@
 #include "AccountPaneTestSupport.h"
 
+#include "common/SignalCounter.h"
 #include "settings/SettingsToastCenter.h"
 #include "settings/ZelkoAccountSettingsView.h"
 
@@ -150,8 +151,9 @@ TEST_F(ZelkoAccountSettingsViewTest, CancelledSignInShowsNothingAndFailedOnesToa
         ASSERT_TRUE(spinUntil([&] { return !pane->isLoading(); }));
         ASSERT_EQ(toasts.shown.size(), attempt);
     }
+    // The reason, not a sentence that hides it.
     EXPECT_EQ(toasts.shown.last().text,
-              settingsErrorText(coordinator->statusMessage(), SettingsErrorContext::Account));
+              QStringLiteral("Zelko could not complete the Apple sign-in. Please try again."));
     EXPECT_EQ(toasts.shown.last().style, SettingsToastStyle::Error);
     // Shown for 7 s.
     scheduler.advance(6.9);
@@ -168,14 +170,12 @@ TEST_F(ZelkoAccountSettingsViewTest, ToastsFollowChangesOfEitherStatusText) {
     run(coordinator->refreshAccount(true));
     run(coordinator->refreshAccount(true));
     ASSERT_EQ(toasts.shown.size(), 1);
-    EXPECT_EQ(toasts.shown.at(0).text,
-              settingsErrorText(coordinator->statusMessage(), SettingsErrorContext::Account));
+    EXPECT_EQ(toasts.shown.at(0).text, QStringLiteral("Zelko Account returned 500."));
 
     server.enqueueError(devicesRoute, 500, QStringLiteral("server_error"));
     run(coordinator->refreshDevices(true));
     ASSERT_EQ(toasts.shown.size(), 2);
-    EXPECT_EQ(toasts.shown.at(1).text,
-              settingsErrorText(coordinator->devicesStatusMessage(), SettingsErrorContext::Devices));
+    EXPECT_EQ(toasts.shown.at(1).text, QStringLiteral("Zelko Account returned 500."));
 
     // A success clears the text: that is no toast.
     run(coordinator->refreshDevices(true));
@@ -292,4 +292,51 @@ TEST_F(ZelkoAccountSettingsViewTest, ReopenedDevicesSectionStartsAFreshList) {
     ASSERT_TRUE(pane->devicesList());
     EXPECT_NE(pane->devicesList(), list);
     EXPECT_TRUE(pane->devicesList()->expandedIds().isEmpty());
+}
+
+TEST_F(ZelkoAccountSettingsViewTest, WhileTheBrowserIsOpenThePaneWaitsAndCancelEndsTheAttempt) {
+    auto pane = makePane();
+    SignalCounter waiting(pane.get(), &ZelkoAccountSettingsView::isWaitingForBrowserChanged);
+    EXPECT_FALSE(pane->isWaitingForBrowser());
+    pane->continueWithApple();
+    EXPECT_TRUE(pane->isWaitingForBrowser());
+    // A pane made again (the window closed and opened) shows the same wait.
+    EXPECT_TRUE(makePane()->isWaitingForBrowser());
+
+    pane->cancelSignIn();
+    EXPECT_FALSE(pane->isWaitingForBrowser());
+    EXPECT_FALSE(pane->isLoading());
+    EXPECT_FALSE(web.isRunning());
+    EXPECT_EQ(waiting.count(), 2);
+    EXPECT_TRUE(toasts.shown.isEmpty());
+
+    // No browser: the attempt ends at once, and the toast says why.
+    web.startSucceeds = false;
+    pane->continueWithApple();
+    EXPECT_FALSE(pane->isWaitingForBrowser());
+    EXPECT_FALSE(pane->isLoading());
+    ASSERT_EQ(toasts.shown.size(), 1);
+    EXPECT_TRUE(toasts.shown[0].text.contains(QLatin1String("web browser")))
+        << toasts.shown[0].text.toStdString();
+}
+
+TEST_F(ZelkoAccountSettingsViewTest, WithTheNetworkDownTheToastSaysSo) {
+    seedSignedIn();
+    // A closed port: no answer at all, as when the network is down.
+    coordinator = std::make_unique<ZelkoAccountCoordinator>(
+        ZelkoAccountCoordinator::Dependencies{http,
+                                              items,
+                                              defaults,
+                                              scheduler,
+                                              web,
+                                              nullptr,
+                                              testEnvironment(),
+                                              QUrl(QStringLiteral("http://127.0.0.1:9")),
+                                              QUrl(QStringLiteral("https://zelko.example/api/apple-signin")),
+                                              {}});
+    auto pane = makePane();
+    run(coordinator->refreshAccount(true));
+    ASSERT_EQ(toasts.shown.size(), 1);
+    EXPECT_EQ(toasts.shown[0].text, QStringLiteral("Zelko couldn't reach the server. Check your internet "
+                                                   "connection and try again."));
 }

@@ -2,16 +2,21 @@
 
 #include "foundation/Log.h"
 
+#include <QNetworkInformation>
+
 namespace zelko {
 
 BrowserWebAuthenticationSession::BrowserWebAuthenticationSession(UrlOpener& opener, UrlHandoff& handoff,
-                                                                 Scheduler& scheduler, double timeoutSeconds)
-    : m_opener(opener), m_scheduler(scheduler), m_timeoutSeconds(timeoutSeconds) {
+                                                                 Scheduler& scheduler, double timeoutSeconds,
+                                                                 OfflineTest isOffline)
+    : m_opener(opener), m_scheduler(scheduler), m_timeoutSeconds(timeoutSeconds),
+      m_isOffline(std::move(isOffline)) {
     m_connection = QObject::connect(&handoff, &UrlHandoff::urlReceived,
                                     [this](const QString& text) { handleUrl(text); });
 }
 
 BrowserWebAuthenticationSession::~BrowserWebAuthenticationSession() {
+    *m_alive = false;
     QObject::disconnect(m_connection);
     if (m_attempt)
         m_scheduler.cancel(m_attempt->timeout);
@@ -21,9 +26,25 @@ bool BrowserWebAuthenticationSession::start(const QUrl& url, const QString& call
                                             Completion completion) {
     if (m_attempt)
         cancel();
-    if (!m_opener.openUrl(url))
+    const quint64 number = ++m_attemptCount;
+    if (m_isOffline && m_isOffline()) {
+        // The page could not load; the browser would only show its own error.
+        qCInfo(lcPlatform, "The web sign-in did not start: there is no network connection");
+        m_attempt = Attempt{callbackScheme, std::move(completion), 0, number};
+        finish({WebAuthenticationResult::Outcome::Failed, {}, WebAuthenticationResult::Failure::Offline});
+        return true;
+    }
+    std::weak_ptr<bool> alive = m_alive;
+    const bool opened = m_opener.openUrl(url, [this, alive, number] {
+        if (alive.expired() || !m_attempt || m_attempt->number != number)
+            return; // the attempt ended meanwhile
+        finish({WebAuthenticationResult::Outcome::Failed,
+                {},
+                WebAuthenticationResult::Failure::BrowserUnavailable});
+    });
+    if (!opened)
         return false;
-    Attempt attempt{callbackScheme, std::move(completion), 0};
+    Attempt attempt{callbackScheme, std::move(completion), 0, number};
     attempt.timeout = m_scheduler.schedule(m_timeoutSeconds, [this] {
         if (!m_attempt)
             return;
@@ -57,6 +78,14 @@ void BrowserWebAuthenticationSession::finish(WebAuthenticationResult result) {
         m_scheduler.cancel(attempt.timeout);
     // The completion never runs inside start() or cancel() of the caller's own stack.
     m_scheduler.post([completion = std::move(attempt.completion), result] { completion(result); });
+}
+
+bool BrowserWebAuthenticationSession::isKnownOffline() {
+    if (!QNetworkInformation::instance() &&
+        !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
+        return false;
+    const auto* information = QNetworkInformation::instance();
+    return information && information->reachability() == QNetworkInformation::Reachability::Disconnected;
 }
 
 } // namespace zelko

@@ -17,7 +17,9 @@ public:
     // Answers of the running attempt; each returns false when none runs.
     bool deliverCallback(const QString& urlText);
     bool cancelByUser() { return finish({WebAuthenticationResult::Outcome::Cancelled, {}}); }
-    bool fail() { return finish({WebAuthenticationResult::Outcome::Failed, {}}); }
+    bool fail(WebAuthenticationResult::Failure failure = WebAuthenticationResult::Failure::Other) {
+        return finish({WebAuthenticationResult::Outcome::Failed, {}, failure});
+    }
 
     bool startSucceeds = true;
     QList<QUrl> startedURLs;

@@ -209,6 +209,19 @@ Item {
                 width: parent.width
                 implicitHeight: Math.max(28, nameColumn.implicitHeight)
 
+                activeFocusOnTab: true
+                Keys.onSpacePressed: card.list.toggleDetails(card.rowId)
+                Keys.onReturnPressed: card.list.toggleDetails(card.rowId)
+                Keys.onEnterPressed: card.list.toggleDetails(card.rowId)
+                Accessible.role: Accessible.Button
+                Accessible.name: card.deviceName
+                Accessible.onPressAction: card.list.toggleDetails(card.rowId)
+
+                ZelkoFocusRing {
+                    cornerRadius: 7
+                    outset: 0
+                }
+
                 ZelkoSettingsIconTile {
                     id: tile
                     objectName: "deviceIcon"

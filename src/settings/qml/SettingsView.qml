@@ -64,6 +64,16 @@ Item {
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData.title
                     Accessible.selected: selected
+                    Accessible.onPressAction: settingsView.select(row.section)
+
+                    activeFocusOnTab: true
+                    Keys.onSpacePressed: settingsView.select(row.section)
+                    Keys.onReturnPressed: settingsView.select(row.section)
+                    Keys.onEnterPressed: settingsView.select(row.section)
+
+                    ZelkoFocusRing {
+                        cornerRadius: 9
+                    }
 
                     Row {
                         anchors.verticalCenter: parent.verticalCenter
@@ -134,6 +144,16 @@ Item {
 
                     Accessible.role: Accessible.Button
                     Accessible.name: settingsView.accountHeaderAccessibilityLabel
+                    Accessible.onPressAction: settingsView.select(accountButton.section)
+
+                    activeFocusOnTab: true
+                    Keys.onSpacePressed: settingsView.select(accountButton.section)
+                    Keys.onReturnPressed: settingsView.select(accountButton.section)
+                    Keys.onEnterPressed: settingsView.select(accountButton.section)
+
+                    ZelkoFocusRing {
+                        cornerRadius: 9
+                    }
 
                     Row {
                         id: accountLabel

@@ -14,6 +14,13 @@ Window {
     title: appText.tr("Preferences", appText.revision)
     color: settingsTokens.dark ? "#1b1c21" : "#eef0f4"
 
+    // Esc or Ctrl+W closes the window, as any dialog-like window on the desktop.
+    Shortcut {
+        sequences: ["Escape", "Ctrl+W"]
+        context: Qt.WindowShortcut
+        onActivated: window.close()
+    }
+
     SettingsView {
         id: content
         objectName: "settingsView"

@@ -80,6 +80,37 @@ Flickable {
                         onClicked: root.pane.continueWithApple()
                     }
                 }
+
+                // While the browser shows the sign-in page: say so, and let it be called off.
+                Row {
+                    objectName: "waitingForBrowserRow"
+                    visible: root.pane.isWaitingForBrowser
+                    spacing: 10
+
+                    BusyIndicator {
+                        anchors.verticalCenter: parent.verticalCenter
+                        running: parent.visible
+                        padding: 0
+                        width: 16
+                        height: 16
+                    }
+                    Text {
+                        objectName: "waitingForBrowserText"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: appText.tr("Waiting for you to sign in in your web browser…", appText.revision)
+                        textFormat: Text.PlainText
+                        font.pixelSize: 11
+                        color: settingsTokens.secondary
+                    }
+                    ZelkoSettingsActionButton {
+                        objectName: "cancelSignInButton"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: appText.tr("Cancel", appText.revision)
+                        kind: "secondary"
+                        width: implicitWidth
+                        onClicked: root.pane.cancelSignIn()
+                    }
+                }
             }
         }
 
@@ -191,9 +222,22 @@ Flickable {
                 spacing: 0
 
                 Item {
+                    id: devicesHeader
                     objectName: "devicesHeader"
                     width: parent.width
                     implicitHeight: headerRow.implicitHeight
+
+                    activeFocusOnTab: true
+                    Keys.onSpacePressed: root.pane.toggleDevices()
+                    Keys.onReturnPressed: root.pane.toggleDevices()
+                    Keys.onEnterPressed: root.pane.toggleDevices()
+                    Accessible.role: Accessible.Button
+                    Accessible.name: appText.tr("Devices", appText.revision)
+                    Accessible.onPressAction: root.pane.toggleDevices()
+
+                    ZelkoFocusRing {
+                        cornerRadius: 9
+                    }
 
                     RowLayout {
                         id: headerRow

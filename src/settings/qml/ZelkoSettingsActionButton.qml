@@ -17,6 +17,15 @@ Item {
 
     signal clicked()
 
+    // Reached with Tab, pressed with Space or Return.
+    activeFocusOnTab: enabled
+    Keys.onSpacePressed: button.clicked()
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: button.clicked()
+
     implicitWidth: Math.max(label.implicitWidth + 24, minimumWidth)
     implicitHeight: 32
     height: 32
@@ -67,6 +76,8 @@ Item {
             color: button.colors.label
         }
     }
+
+    ZelkoFocusRing {}
 
     MouseArea {
         id: mouse

@@ -23,6 +23,11 @@ Item {
     scale: stateScale
     Behavior on scale { NumberAnimation { duration: 120; easing.type: Easing.OutCubic } }
 
+    activeFocusOnTab: enabled
+    Keys.onSpacePressed: button.clicked()
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
+
     Accessible.role: Accessible.Button
     Accessible.name: accessibleName
     Accessible.onPressAction: button.clicked()
@@ -43,6 +48,10 @@ Item {
         name: button.symbol
         color: button.colors.label
         pointSize: 11.5
+    }
+
+    ZelkoFocusRing {
+        cornerRadius: 9
     }
 
     // Hover is tracked while disabled too, so the fill follows the pointer either way.
