@@ -1,11 +1,15 @@
 #include "app/AppCommandLine.h"
 #include "app/AppServices.h"
+#include "app/ZelkoApp.h"
 #include "foundation/Log.h"
 #include "platform/AppIdentity.h"
+#include "platform/PlatformServices.h"
 #include "platform/linux/DBusSingleInstance.h"
+#include "platform/linux/LinuxPlatformServices.h"
 #include "platform/linux/UnixSignalWatcher.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QIcon>
 #include <QTextStream>
 #include <csignal>
 
@@ -30,11 +34,13 @@ int main(int argc, char** argv) {
         break;
     }
 
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Zelko"));
-    QGuiApplication::setApplicationVersion(identity.version);
-    QGuiApplication::setDesktopFileName(identity.identifier);
-    QGuiApplication::setQuitOnLastWindowClosed(false);
+    // A QApplication, not a QGuiApplication: the tray icon needs it.
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zelko"));
+    QApplication::setApplicationVersion(identity.version);
+    QApplication::setDesktopFileName(identity.identifier);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/hicolor/48x48/apps/app.zelko.Zelko.png")));
+    QApplication::setQuitOnLastWindowClosed(false);
 
     // Started by the desktop with a "zelko:" URL (the sign-in callback), or started again: the
     // running Zelko takes the URL or shows its settings, and no second copy watches the
@@ -61,9 +67,10 @@ int main(int argc, char** argv) {
         QCoreApplication::quit();
     });
 
-    zelko::AppServices services(zelko::AppServices::Platform::Linux);
+    // The one place that picks the real desktop's implementations.
+    zelko::AppServices services(zelko::makeLinuxPlatformServices());
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&services] { services.shutdown(); });
-    services.startServices();
+    zelko::ZelkoApp zelkoApp(services);
     qCInfo(lcApp, "Zelko %s (%s) started", qPrintable(identity.version), qPrintable(identity.build));
     return app.exec();
 }

@@ -6,29 +6,24 @@
 
 namespace zelko {
 
-class DBusUrlHandoff;
 class HttpClient;
 class Scheduler;
 class SecureItemStore;
-class UrlHandoff;
+class SystemWakeMonitor;
 class UserDefaults;
+class WebAuthenticationSession;
 class ZelkoAccountCoordinator;
 
-// The account on the desktop, made once by the composition root: secure items through the
-// keychain layer, the browser sign-in with its callback handed over on the session bus, wake
-// from sleep through logind, and the coordinator. Main thread.
+// The account, made once by the composition root: secure items through the keychain layer, the
+// sign-in session and wake monitor the platform gives, and the coordinator. Main thread.
 class ZelkoAccountServices {
 public:
     ZelkoAccountServices(HttpClient& http, UserDefaults& defaults, Scheduler& scheduler,
-                         const SecureItemStore& secureItems, std::function<QString()> deviceId);
+                         const SecureItemStore& secureItems, std::function<QString()> deviceId,
+                         WebAuthenticationSession& webAuthentication, SystemWakeMonitor* wakeMonitor);
     ~ZelkoAccountServices();
 
     ZelkoAccountCoordinator& coordinator();
-    // Takes the bus name so that a second launch with a "zelko:" URL reaches this process;
-    // false when another instance owns it.
-    bool registerUrlHandoff();
-    // Where a second launch's URL or reopen arrives.
-    UrlHandoff& urlHandoff();
 
 private:
     struct Members;

@@ -2,8 +2,13 @@
 
 #include "account/ZelkoAccountCoordinator.h"
 #include "account/ZelkoAccountServices.h"
+#include "app/AccessibilityCoordinator.h"
 #include "app/AppLanguageController.h"
+#include "app/AppViews.h"
+#include "app/FeaturedUpdatePanelManager.h"
+#include "app/PasteStackStatus.h"
 #include "app/SettingsPanelManager.h"
+#include "app/WelcomePanelManager.h"
 #include "capture/BackgroundRunner.h"
 #include "capture/ClipboardViewModel.h"
 #include "foundation/Log.h"
@@ -11,46 +16,30 @@
 #include "history/DeviceIdProvider.h"
 #include "history/HistoryStore.h"
 #include "history/LocalMirrorStore.h"
-#include "history/RetentionSettings.h"
 #include "history/SecureItemStore.h"
 #include "history/StorageRoot.h"
 #include "paste/MarkedKeyStrokes.h"
 #include "paste/MultiPasteCoordinator.h"
 #include "paste/PopupTriggerSuppression.h"
 #include "paste/SmartPasteCoordinator.h"
+#include "platform/AppIdentity.h"
+#include "platform/Keychain.h"
+#include "platform/MachineIdentity.h"
 #include "platform/OwnEventLedger.h"
+#include "platform/Pasteboard.h"
+#include "platform/PlatformServices.h"
+#include "platform/PopupWindowHost.h"
+#include "platform/StatusIcon.h"
+#include "platform/StoragePaths.h"
 #include "platform/UrlHandoff.h"
-#include "platform/linux/JsonFileUserDefaults.h"
-#include "platform/linux/MachineIdFile.h"
-#include "platform/linux/NetworkHttpClient.h"
-#include "platform/linux/QtClipboardPasteboard.h"
-#include "platform/linux/SystemKeychain.h"
-#include "platform/linux/X11AccessibilityProbe.h"
-#include "platform/linux/X11EventMonitors.h"
-#include "platform/linux/X11KeyboardLayout.h"
-#include "platform/linux/X11PasteKeyInterceptor.h"
-#include "platform/linux/X11PopupWindowHost.h"
-#include "platform/linux/X11ScreenList.h"
-#include "platform/linux/X11SyntheticKeyPoster.h"
-#include "platform/linux/X11WindowList.h"
-#include "platform/linux/X11Workspace.h"
-#include "platform/linux/XdgStoragePaths.h"
-#include "platform/memory/MemoryAccessibilityProbe.h"
-#include "platform/memory/MemoryEventMonitors.h"
-#include "platform/memory/MemoryKeychain.h"
-#include "platform/memory/MemoryPasteKeyInterceptor.h"
-#include "platform/memory/MemoryPasteboard.h"
-#include "platform/memory/MemoryPopupWindowHost.h"
-#include "platform/memory/MemoryScreenList.h"
-#include "platform/memory/MemorySyntheticKeyPoster.h"
-#include "platform/memory/MemoryUserDefaults.h"
-#include "platform/memory/MemoryWindowList.h"
-#include "platform/memory/MemoryWorkspace.h"
-#include "platform/memory/TableKeyboardLayout.h"
-#include "platform/memory/TemporaryStoragePaths.h"
+#include "platform/UserDefaults.h"
+#include "platform/WindowList.h"
+#include "platform/Workspace.h"
 #include "popup/HistoryPopupContent.h"
 #include "popup/HistoryPopupViewModel.h"
 #include "popup/QuickPopupAlertPresenter.h"
+#include "updates/FeaturedUpdate.h"
+#include "updates/UpdateCheckService.h"
 
 #include <QCoreApplication>
 #include <QQuickWindow>
@@ -61,96 +50,58 @@ namespace {
 
 AppServices* sharedServices = nullptr;
 
-// Memory alerts are only logged.
-class LoggedPopupAlerts final : public PopupAlertPresenter {
-public:
-    void showWarning(const QString& title, const QString&) override {
-        qCInfo(lcPopup, "Alert: %s", qPrintable(title));
-    }
-};
-
-// Tests run in English with a fixed region, whatever the machine's language.
-AppLanguageEnvironment memoryLanguageEnvironment() {
-    AppLanguageEnvironment environment;
-    environment.currentLocale = AppLocale{QStringLiteral("en"), QString(), QStringLiteral("US")};
-    environment.preferredLanguages = {QStringLiteral("en-US")};
-    environment.launchLocalization = QStringLiteral("en");
-    return environment;
+QString shortcutKey(const QString& name) {
+    return QStringLiteral("KeyboardShortcuts_") + name;
 }
 
 } // namespace
 
-// Declared in the order of construction; destroyed in reverse, so the scheduler outlives the
-// settings store that posts to it.
+// Declared in the order of construction; destroyed in reverse, so the platform (whose scheduler
+// everything posts to) outlives all the rest.
 struct AppServices::Members {
-    std::unique_ptr<Scheduler> scheduler;
-    std::unique_ptr<StoragePaths> storagePaths;
-    std::unique_ptr<UserDefaults> userDefaults;
+    PlatformServices platform;
+    Views views;
     std::unique_ptr<AppLanguageController> languageController;
-    std::unique_ptr<Keychain> keychain;
     std::unique_ptr<SecureItemStore> secureItems;
-    std::unique_ptr<Pasteboard> pasteboard;
-    std::unique_ptr<WindowList> windowList;
-    std::unique_ptr<Workspace> workspace;
     std::unique_ptr<BackgroundRunner> backgroundRunner;
     std::unique_ptr<HistoryStore> historyStore;
-    // The popup and what it stands on; made with the history view model, which it outlives.
-    std::unique_ptr<ScreenList> screens;
-    std::unique_ptr<PopupWindowHost> popupWindow;
-    std::unique_ptr<KeyboardLayout> keyboardLayout;
-    std::unique_ptr<OwnEventLedger> ownEvents;
-    std::unique_ptr<EventMonitors> eventMonitors;
-    std::unique_ptr<SyntheticKeyPoster> keyPoster;
+    // The popup; made with the history view model, which it outlives.
     std::unique_ptr<PopupAlertPresenter> popupAlerts;
     // The paste features; the popup holds the multi-paste coordinator, which outlives it.
-    std::unique_ptr<AccessibilityProbe> accessibility;
     std::unique_ptr<PopupTriggerSuppression> suppression;
     std::unique_ptr<MarkedKeyStrokes> strokes;
-    std::unique_ptr<PasteKeyInterceptor> pasteKeys;
     std::unique_ptr<MultiPasteCoordinator> multiPaste;
     std::unique_ptr<HistoryPopupViewModel> popup;
     std::unique_ptr<HistoryPopupContent> popupContent;
     std::unique_ptr<ClipboardViewModel> clipboardViewModel;
     std::unique_ptr<SmartPasteCoordinator> smartPaste;
-    std::unique_ptr<HttpClient> http;
-    std::unique_ptr<MachineIdentity> machine;
     std::unique_ptr<ZelkoAccountServices> account;
     std::unique_ptr<SettingsPanelManager> settingsPanel;
+    std::unique_ptr<AppViews> appViews;
+    std::unique_ptr<WelcomePanelManager> welcomePanel;
+    std::unique_ptr<FeaturedUpdatePanelManager> featuredUpdatePanel;
+    std::unique_ptr<AccessibilityCoordinator> accessibility;
+    std::unique_ptr<UpdateCheckService> updateCheck;
+    std::unique_ptr<PasteStackStatus> pasteStack;
+    std::unique_ptr<UnseenCloudItems> cloudItems;
+    TimerId updateCheckStartTimer = 0;
+    std::unique_ptr<QObject> shortcutWatch;
 };
 
-AppServices::AppServices(Platform platform) : m_platform(platform), m_members(std::make_unique<Members>()) {
+AppServices::AppServices(PlatformServices platform, Views views) : m_members(std::make_unique<Members>()) {
     Q_ASSERT_X(!sharedServices, "AppServices", "one composition root per process");
     auto& m = *m_members;
-    AppLanguageEnvironment languageEnvironment;
-    if (platform == Platform::Linux) {
-        m.scheduler = std::make_unique<QtScheduler>();
-        m.storagePaths = std::make_unique<XdgStoragePaths>();
-        m.userDefaults = std::make_unique<JsonFileUserDefaults>(
-            m.storagePaths->configDirectory() + QLatin1Char('/') + JsonFileUserDefaults::fileName(),
-            *m.scheduler);
-        languageEnvironment =
-            AppLanguageEnvironment::system(m.userDefaults->stringArrayValue(appleLanguagesKey()));
-        m.keychain = makeSystemKeychain(m.storagePaths->applicationSupportDirectory());
-        m.pasteboard = std::make_unique<QtClipboardPasteboard>();
-        m.windowList = std::make_unique<X11WindowList>();
-        m.workspace = std::make_unique<X11Workspace>(*m.windowList);
-    } else {
-        m.scheduler = std::make_unique<ManualScheduler>();
-        m.storagePaths = std::make_unique<TemporaryStoragePaths>();
-        m.userDefaults = std::make_unique<MemoryUserDefaults>();
-        languageEnvironment = memoryLanguageEnvironment();
-        m.keychain = std::make_unique<MemoryKeychain>();
-        m.pasteboard = std::make_unique<MemoryPasteboard>();
-        m.windowList = std::make_unique<MemoryWindowList>();
-        m.workspace = std::make_unique<MemoryWorkspace>();
-    }
+    m.platform = std::move(platform);
+    m.views = std::move(views);
     m.secureItems = std::make_unique<SecureItemStore>(
-        *m.keychain, LocalMirrorStore(storageRootDirectory(*m.storagePaths)));
+        *m.platform.keychain, LocalMirrorStore(storageRootDirectory(*m.platform.storagePaths)));
     m.backgroundRunner = std::make_unique<ThreadPoolBackgroundRunner>();
     // The launch language is fixed here, before anything looks up a text.
-    AppLocaleState::setUpShared(resolveLaunchLocale(languageEnvironment));
-    m.languageController = std::make_unique<AppLanguageController>(*m.userDefaults, languageEnvironment);
+    AppLocaleState::setUpShared(resolveLaunchLocale(m.platform.languageEnvironment));
+    m.languageController =
+        std::make_unique<AppLanguageController>(*m.platform.userDefaults, m.platform.languageEnvironment);
     AppLanguageController::setShared(m.languageController.get());
+    m.cloudItems = std::make_unique<NoUnseenCloudItems>();
     sharedServices = this;
 }
 
@@ -170,15 +121,15 @@ bool AppServices::hasShared() {
 }
 
 Scheduler& AppServices::scheduler() const {
-    return *m_members->scheduler;
+    return *m_members->platform.scheduler;
 }
 
 StoragePaths& AppServices::storagePaths() const {
-    return *m_members->storagePaths;
+    return *m_members->platform.storagePaths;
 }
 
 UserDefaults& AppServices::userDefaults() const {
-    return *m_members->userDefaults;
+    return *m_members->platform.userDefaults;
 }
 
 AppLanguageController& AppServices::languageController() const {
@@ -190,40 +141,46 @@ SecureItemStore& AppServices::secureItems() const {
 }
 
 Pasteboard& AppServices::pasteboard() const {
-    return *m_members->pasteboard;
+    return *m_members->platform.pasteboard;
 }
 
 Workspace& AppServices::workspace() const {
-    return *m_members->workspace;
+    return *m_members->platform.workspace;
+}
+
+GlobalShortcuts& AppServices::globalShortcuts() const {
+    return *m_members->platform.globalShortcuts;
+}
+
+StatusIcon* AppServices::statusIcon() const {
+    return m_members->platform.statusIcon.get();
 }
 
 HistoryStore& AppServices::historyStore() const {
     auto& m = *m_members;
     if (!m.historyStore)
-        m.historyStore = std::make_unique<HistoryStore>(*m.userDefaults, *m.secureItems, *m.scheduler);
+        m.historyStore =
+            std::make_unique<HistoryStore>(*m.platform.userDefaults, *m.secureItems, *m.platform.scheduler);
     return *m.historyStore;
+}
+
+HistoryLimits AppServices::historyLimits() const {
+    return appHistoryLimits(userDefaults());
 }
 
 ClipboardViewModel& AppServices::clipboardViewModel() {
     auto& m = *m_members;
     if (!m.clipboardViewModel) {
-        UserDefaults& defaults = *m.userDefaults;
-        // Built anew on every use, so a changed retention setting applies at the next prune.
-        auto limits = [&defaults] {
-            HistoryLimits result;
-            result.maxItems = flushDataMaxItemsLimit(defaults);
-            result.maxAge = flushDataMaxAgeLimit(defaults);
-            result.maxFiles = 100;
-            return result;
-        };
-        const auto root = storageRootDirectory(*m.storagePaths);
+        auto& p = m.platform;
+        auto limits = [this] { return historyLimits(); };
+        const auto root = storageRootDirectory(*p.storagePaths);
         std::optional<QString> filesDirectory;
         if (root)
             filesDirectory = *root + QStringLiteral("/files");
-        ClipboardViewModel::Dependencies dependencies{historyStore(),  limits,         *m.pasteboard,
-                                                      *m.scheduler,    defaults,       *m.workspace,
-                                                      *m.storagePaths, filesDirectory, *m.backgroundRunner};
-        dependencies.windowList = m.windowList.get();
+        ClipboardViewModel::Dependencies dependencies{historyStore(),  limits,          *p.pasteboard,
+                                                      *p.scheduler,    *p.userDefaults, *p.workspace,
+                                                      *p.storagePaths, filesDirectory,  *m.backgroundRunner};
+        dependencies.windowList = p.windowList.get();
         makePopup();
         dependencies.floatingPaste = m.popup.get();
         m.clipboardViewModel = std::make_unique<ClipboardViewModel>(dependencies);
@@ -239,42 +196,27 @@ HistoryPopupViewModel& AppServices::popupViewModel() {
 
 void AppServices::makePopup() {
     auto& m = *m_members;
-    if (m_platform == Platform::Linux) {
-        m.screens = std::make_unique<X11ScreenList>();
-        m.popupWindow = std::make_unique<X11PopupWindowHost>();
-        auto layout = std::make_unique<X11KeyboardLayout>();
-        m.ownEvents = std::make_unique<OwnEventLedger>(m.scheduler->clock());
-        m.eventMonitors = std::make_unique<X11EventMonitors>(*layout, *m.ownEvents);
-        m.keyboardLayout = std::move(layout);
-        m.keyPoster = std::make_unique<X11SyntheticKeyPoster>(*m.ownEvents);
-        m.popupAlerts = std::make_unique<QuickPopupAlertPresenter>();
-        m.accessibility = std::make_unique<X11AccessibilityProbe>();
-        OwnEventLedger& ledger = *m.ownEvents;
-        m.pasteKeys = std::make_unique<X11PasteKeyInterceptor>(
-            [&ledger, reader = ledger.addReader()](quint32 keyCode, Qt::KeyboardModifiers modifiers) {
-                return ledger.takeIfOwn(reader, keyCode, modifiers, true);
-            });
-    } else {
-        m.screens = std::make_unique<MemoryScreenList>();
-        m.popupWindow = std::make_unique<MemoryPopupWindowHost>();
-        m.keyboardLayout = std::make_unique<TableKeyboardLayout>(TableKeyboardLayout::usQwerty());
-        m.ownEvents = std::make_unique<OwnEventLedger>(m.scheduler->clock());
-        m.eventMonitors = std::make_unique<MemoryEventMonitors>();
-        m.keyPoster = std::make_unique<MemorySyntheticKeyPoster>(m.ownEvents.get());
-        m.popupAlerts = std::make_unique<LoggedPopupAlerts>();
-        m.accessibility = std::make_unique<MemoryAccessibilityProbe>();
-        m.pasteKeys = std::make_unique<MemoryPasteKeyInterceptor>();
-    }
-    m.suppression = std::make_unique<PopupTriggerSuppression>(m.scheduler->clock());
-    m.strokes = std::make_unique<MarkedKeyStrokes>(*m.keyPoster, *m.keyboardLayout);
+    auto& p = m.platform.popup;
+    m.popupAlerts =
+        m.views.popupAlerts ? m.views.popupAlerts() : std::make_unique<QuickPopupAlertPresenter>();
+    m.suppression = std::make_unique<PopupTriggerSuppression>(m.platform.scheduler->clock());
+    m.strokes = std::make_unique<MarkedKeyStrokes>(*p.keyPoster, *p.keyboardLayout);
     m.multiPaste = std::make_unique<MultiPasteCoordinator>(MultiPasteCoordinator::Dependencies{
-        *m.scheduler, *m.userDefaults, *m.workspace, *m.pasteKeys, *m.keyboardLayout, *m.accessibility,
-        *m.suppression, *m.strokes, [] {
+        *m.platform.scheduler, *m.platform.userDefaults, *m.platform.workspace, *p.pasteKeys,
+        *p.keyboardLayout, *m.platform.accessibilityProbe, *m.suppression, *m.strokes, [] {
             qCWarning(lcPaste, "Pasting into other applications needs an X11 session (Xorg or XWayland)");
         }});
-    HistoryPopupViewModel::Dependencies dependencies{
-        *m.scheduler, *m.userDefaults,  *m.workspace, *m.pasteboard,     *m.popupWindow,
-        *m.screens,   *m.eventMonitors, *m.keyPoster, *m.keyboardLayout, *m.popupAlerts};
+    m.pasteStack = std::make_unique<MultiPastePasteStackStatus>(*m.multiPaste);
+    HistoryPopupViewModel::Dependencies dependencies{*m.platform.scheduler,
+                                                     *m.platform.userDefaults,
+                                                     *m.platform.workspace,
+                                                     *m.platform.pasteboard,
+                                                     *p.window,
+                                                     *p.screens,
+                                                     *p.eventMonitors,
+                                                     *p.keyPoster,
+                                                     *p.keyboardLayout,
+                                                     *m.popupAlerts};
     dependencies.openSettings = [this](SettingsSection section) {
         if (auto* panel = settingsPanelManager())
             panel->show(section);
@@ -282,12 +224,14 @@ void AppServices::makePopup() {
     // The view is built on the first showing, into the window built once.
     dependencies.buildContent = [this](HistoryPopupViewModel& popup) {
         auto& members = *m_members;
-        QQuickWindow* window = members.popupWindow->quickWindow();
+        QQuickWindow* window = members.platform.popup.window->quickWindow();
         if (window && popup.clipboardViewModel())
             members.popupContent = std::make_unique<HistoryPopupContent>(
                 *window, HistoryPopupViewState::Dependencies{popup, *popup.clipboardViewModel(),
-                                                             *members.scheduler, *members.userDefaults,
-                                                             *members.screens, *members.popupAlerts});
+                                                             *members.platform.scheduler,
+                                                             *members.platform.userDefaults,
+                                                             *members.platform.popup.screens,
+                                                             *members.popupAlerts});
     };
     dependencies.ownProcessId = QCoreApplication::applicationPid();
     dependencies.multiPaste = m.multiPaste.get();
@@ -299,8 +243,7 @@ void AppServices::makePopup() {
 }
 
 AccessibilityProbe& AppServices::accessibilityProbe() {
-    clipboardViewModel();
-    return *m_members->accessibility;
+    return *m_members->platform.accessibilityProbe;
 }
 
 MultiPasteCoordinator& AppServices::multiPasteCoordinator() {
@@ -312,17 +255,18 @@ SmartPasteCoordinator& AppServices::smartPasteCoordinator() {
     auto& m = *m_members;
     if (!m.smartPaste) {
         ClipboardViewModel& history = clipboardViewModel();
+        auto& p = m.platform;
         m.smartPaste = std::make_unique<SmartPasteCoordinator>(SmartPasteCoordinator::Dependencies{
-            *m.popup, history, *m.scheduler, *m.userDefaults, *m.workspace, *m.windowList, *m.eventMonitors,
-            *m.pasteKeys, *m.accessibility, *m.suppression, *m.strokes, *m.screens,
-            QCoreApplication::applicationPid()});
+            *m.popup, history, *p.scheduler, *p.userDefaults, *p.workspace, *p.windowList,
+            *p.popup.eventMonitors, *p.popup.pasteKeys, *p.accessibilityProbe, *m.suppression, *m.strokes,
+            *p.popup.screens, QCoreApplication::applicationPid()});
     }
     return *m.smartPaste;
 }
 
 void AppServices::startTrustedPasteServices() {
     clipboardViewModel();
-    if (!m_members->accessibility->isTrusted())
+    if (!m_members->platform.accessibilityProbe->isTrusted())
         return;
     smartPasteCoordinator().refresh();
     m_members->multiPaste->installPasteStackEventTap();
@@ -336,58 +280,260 @@ SettingsPanelManager* AppServices::settingsPanelManager() const {
     return m_members->settingsPanel.get();
 }
 
+std::unique_ptr<LaunchPanelWindow> AppServices::makeWelcomePanel(WelcomePanelManager& manager) {
+    auto& m = *m_members;
+    if (m.views.welcomePanel)
+        return m.views.welcomePanel(manager);
+    if (!m.appViews)
+        m.appViews = std::make_unique<AppViews>();
+    return m.appViews->makeWelcomePanel(manager);
+}
+
+std::unique_ptr<LaunchPanelWindow> AppServices::makeFeaturedUpdatePanel(FeaturedUpdatePanelManager& manager) {
+    auto& m = *m_members;
+    if (m.views.featuredUpdatePanel)
+        return m.views.featuredUpdatePanel(manager);
+    if (!m.appViews)
+        m.appViews = std::make_unique<AppViews>();
+    return m.appViews->makeFeaturedUpdatePanel(manager);
+}
+
+WelcomePanelManager& AppServices::welcomePanelManager() {
+    auto& m = *m_members;
+    if (!m.welcomePanel)
+        m.welcomePanel = std::make_unique<WelcomePanelManager>(WelcomePanelManager::Dependencies{
+            scheduler(), [this](WelcomePanelManager& manager) { return makeWelcomePanel(manager); },
+            m.platform.hasMainScreen,
+            [this] {
+                const auto combination = toggleClipboardShortcut();
+                return combination ? combination->capLabels() : QStringList();
+            }});
+    return *m.welcomePanel;
+}
+
+FeaturedUpdatePanelManager& AppServices::featuredUpdatePanelManager() {
+    auto& m = *m_members;
+    if (!m.featuredUpdatePanel)
+        m.featuredUpdatePanel =
+            std::make_unique<FeaturedUpdatePanelManager>(FeaturedUpdatePanelManager::Dependencies{
+                scheduler(), userDefaults(),
+                [this](FeaturedUpdatePanelManager& manager) { return makeFeaturedUpdatePanel(manager); },
+                m.platform.hasMainScreen});
+    return *m.featuredUpdatePanel;
+}
+
+AccessibilityCoordinator& AppServices::accessibilityCoordinator() {
+    auto& m = *m_members;
+    if (!m.accessibility) {
+        auto prompt = m.views.accessibilityExplanation;
+        if (!prompt)
+            prompt = [this] {
+                auto& views = *m_members;
+                if (!views.appViews)
+                    views.appViews = std::make_unique<AppViews>();
+                views.appViews->showAccessibilityExplanation();
+            };
+        m.accessibility = std::make_unique<AccessibilityCoordinator>(AccessibilityCoordinator::Dependencies{
+            scheduler(), welcomePanelManager(), m.platform.isAccessibilityTrusted, std::move(prompt),
+            [this] { registerToggleClipboardShortcutIfNeeded(); }, [this] { startTrustedFeatures(); }});
+    }
+    return *m.accessibility;
+}
+
+UpdateCheckService& AppServices::updateCheckService() {
+    auto& m = *m_members;
+    if (!m.updateCheck)
+        m.updateCheck = std::make_unique<IdleUpdateCheckService>();
+    return *m.updateCheck;
+}
+
+PasteStackStatus& AppServices::pasteStack() {
+    clipboardViewModel();
+    return *m_members->pasteStack;
+}
+
+UnseenCloudItems& AppServices::unseenCloudItems() {
+    return *m_members->cloudItems;
+}
+
+// --- Global shortcut ---------------------------------------------------------------------------
+
+KeyCombination AppServices::defaultToggleClipboardShortcut() {
+    return KeyCombination{KeyCombination::Super | KeyCombination::Shift, QStringLiteral("V")};
+}
+
+std::optional<KeyCombination> AppServices::toggleClipboardShortcut() const {
+    const auto stored = userDefaults().stringValue(shortcutKey(toggleClipboardShortcutName));
+    return stored ? KeyCombination::fromText(*stored) : std::nullopt;
+}
+
+GlobalShortcuts::Status AppServices::toggleClipboardShortcutStatus() const {
+    return globalShortcuts().status(toggleClipboardShortcutName);
+}
+
+void AppServices::registerToggleClipboardShortcutIfNeeded() {
+    if (m_didRegisterToggleClipboardShortcut)
+        return;
+    m_didRegisterToggleClipboardShortcut = true;
+    UserDefaults& defaults = userDefaults();
+    const QString key = shortcutKey(toggleClipboardShortcutName);
+    // A combination the user recorded stays as it is, also one this version cannot read.
+    if (!defaults.contains(key))
+        defaults.setString(key, defaultToggleClipboardShortcut().toText());
+    else if (!toggleClipboardShortcut())
+        qCWarning(lcApp, "The stored shortcut to open the history cannot be read; it is not grabbed");
+
+    GlobalShortcuts& shortcuts = globalShortcuts();
+    auto& m = *m_members;
+    m.shortcutWatch = std::make_unique<QObject>();
+    QObject::connect(&shortcuts, &GlobalShortcuts::released, m.shortcutWatch.get(),
+                     [this](const QString& name) {
+                         if (name == toggleClipboardShortcutName)
+                             handleToggleClipboardHotKey();
+                     });
+    // A combination recorded later in the settings is grabbed at once, for the same handler.
+    QObject::connect(
+        &defaults, &UserDefaults::changed, m.shortcutWatch.get(), [this, key](const QString& changed) {
+            if (changed != key)
+                return;
+            globalShortcuts().setShortcut(toggleClipboardShortcutName, toggleClipboardShortcut());
+            if (m_members->welcomePanel)
+                m_members->welcomePanel->shortcutDidChange();
+        });
+    shortcuts.setShortcut(toggleClipboardShortcutName, toggleClipboardShortcut());
+}
+
+void AppServices::handleToggleClipboardHotKey() {
+    scheduler().post([this] { toggleHistoryPopup(); });
+}
+
+void AppServices::toggleHistoryPopup() {
+    popupViewModel().toggle();
+}
+
+void AppServices::showHistoryPopup() {
+    // Unlike the shortcut it never hides the popup: a visible one is shown again.
+    popupViewModel().show(HistoryPopupPresentationMode::standard, clipboardViewModel());
+}
+
+// --- Launch tasks and services -----------------------------------------------------------------
+
+void AppServices::makeAccount() {
+    auto& m = *m_members;
+    auto& p = m.platform;
+    if (!p.account || m.account)
+        return;
+    auto& a = *p.account;
+    const SecureItemStore& secureItems = *m.secureItems;
+    const MachineIdentity& machine = *a.machine;
+    m.account = std::make_unique<ZelkoAccountServices>(
+        *a.http, *p.userDefaults, *p.scheduler, secureItems,
+        [&secureItems, &machine] { return DeviceIdProvider(secureItems, machine).deviceId(); },
+        *a.webAuthentication, a.wakeMonitor.get());
+    // A second launch with the sign-in callback finds this process on the session bus.
+    if (a.claimUrlHandoff && !a.claimUrlHandoff())
+        qCWarning(lcApp, "Another Zelko owns the session-bus name; sign-in callbacks go there");
+    ZelkoAccountCoordinator& account = m.account->coordinator();
+    m.settingsPanel = std::make_unique<SettingsPanelManager>(SettingsPanelManager::Dependencies{
+        account, *p.userDefaults, *p.scheduler, DeviceIdProvider(secureItems, machine).deviceId()});
+    // Starting Zelko again while it runs opens the settings.
+    QObject::connect(a.urlHandoff.get(), &UrlHandoff::reopenRequested, m.settingsPanel.get(),
+                     [this] { openGeneralSettings(); });
+    setAppLanguageChangeEffect(AppLanguageChangeEffect::PushSubscription, [this, &account] {
+        startLater(scheduler(), [&account] { return account.registerPushSubscription(); });
+    });
+}
+
+void AppServices::startLaunchTasks() {
+    auto& m = *m_members;
+    makeAccount();
+    if (m.account) {
+        ZelkoAccountCoordinator& account = m.account->coordinator();
+        startLater(scheduler(), [&account] { return account.refreshAccount(false); });
+    }
+    if (m.updateCheckStartTimer)
+        scheduler().cancel(m.updateCheckStartTimer);
+    m.updateCheckStartTimer =
+        scheduler().schedule(updateCheckStartDelay, [this] { updateCheckService().start(); });
+}
+
+void AppServices::startTrustedFeatures() {
+    startTrustedPasteServices();
+}
+
 void AppServices::startServices() {
     if (m_started)
         return;
     m_started = true;
-    auto& m = *m_members;
+    AccessibilityCoordinator& accessibility = accessibilityCoordinator();
+    if (accessibility.isAccessibilityTrusted(false))
+        accessibility.startTrustedServices();
+
     ClipboardViewModel& history = clipboardViewModel();
     setAppLanguageChangeEffect(AppLanguageChangeEffect::HistoryPreviews,
                                [&history] { history.applyLanguageChange(); });
-    startTrustedPasteServices();
     smartPasteCoordinator().start();
-    if (m_platform == Platform::Linux) {
-        m.http = std::make_unique<NetworkHttpClient>();
-        m.machine = std::make_unique<MachineIdFile>();
-        const SecureItemStore& secureItems = *m.secureItems;
-        const MachineIdentity& machine = *m.machine;
-        m.account = std::make_unique<ZelkoAccountServices>(
-            *m.http, *m.userDefaults, *m.scheduler, secureItems,
-            [&secureItems, &machine] { return DeviceIdProvider(secureItems, machine).deviceId(); });
-        // A second launch with the sign-in callback finds this process on the session bus.
-        if (!m.account->registerUrlHandoff())
-            qCWarning(lcApp, "Another Zelko owns the session-bus name; sign-in callbacks go there");
-        ZelkoAccountCoordinator& account = m.account->coordinator();
-        m.settingsPanel = std::make_unique<SettingsPanelManager>(SettingsPanelManager::Dependencies{
-            account, *m.userDefaults, *m.scheduler, DeviceIdProvider(secureItems, machine).deviceId()});
-        // Starting Zelko again while it runs opens the settings.
-        QObject::connect(&m.account->urlHandoff(), &UrlHandoff::reopenRequested, m.settingsPanel.get(),
-                         [panel = m.settingsPanel.get()] { panel->show(SettingsSection::General); });
-        setAppLanguageChangeEffect(AppLanguageChangeEffect::PushSubscription, [this, &account] {
-            startLater(scheduler(), [&account] { return account.registerPushSubscription(); });
-        });
-        startLater(*m.scheduler, [&account] { return account.refreshAccount(false); });
-    }
+    makeAccount();
     installAppLanguageObserver();
 }
 
-void AppServices::shutdown() {
+bool AppServices::isFeaturedUpdateDue(const FeaturedUpdate& update, const QString& runningVersion,
+                                      const std::optional<QString>& lastSeenId) {
+    return isAppVersionAtLeast(runningVersion, update.minVersion) && lastSeenId != update.id;
+}
+
+void AppServices::presentFeaturedUpdateIfNeeded(double delay) {
+    scheduler().schedule(delay, [this] {
+        const FeaturedUpdate update = FeaturedUpdate::current();
+        if (!isFeaturedUpdateDue(update, AppIdentity::current().version,
+                                 userDefaults().stringValue(lastSeenFeaturedUpdateKey)))
+            return;
+        featuredUpdatePanelManager().show(
+            update, [this] { openCloudSettings(); }, [] {});
+    });
+}
+
+void AppServices::openCloudSettings() {
+    if (SettingsPanelManager* settings = settingsPanelManager())
+        settings->show(SettingsSection::ZelkoCloud);
+}
+
+void AppServices::openGeneralSettings() {
+    if (SettingsPanelManager* settings = settingsPanelManager())
+        settings->show(SettingsSection::General);
+}
+
+// --- Quitting ----------------------------------------------------------------------------------
+
+void AppServices::quit(const std::function<void()>& terminate) {
     auto& m = *m_members;
+    if (m_didSaveForQuit) {
+        if (terminate)
+            terminate();
+        return;
+    }
+    m_didSaveForQuit = true;
     // The paste key is released before anything else goes.
     m.smartPaste.reset();
     if (m.multiPaste)
         m.multiPaste->cancelPasteStack();
-    setAppLanguageChangeEffect(AppLanguageChangeEffect::HistoryPreviews, {});
-    setAppLanguageChangeEffect(AppLanguageChangeEffect::PushSubscription, {});
     if (m.clipboardViewModel) {
-        // As the menu's quit: no pending save, limits enforced, the history written at once.
         m.clipboardViewModel->cancelPendingSave();
         m.clipboardViewModel->enforceHistoryLimits();
         m.historyStore->save(m.clipboardViewModel->entries());
     }
+    // The write runs on the store's own queue: it must be on disk before the process ends.
     if (m.historyStore)
         m.historyStore->waitForPendingWrites();
-    m.userDefaults->synchronize();
+    m.platform.userDefaults->synchronize();
+    if (terminate)
+        terminate();
+}
+
+void AppServices::shutdown() {
+    setAppLanguageChangeEffect(AppLanguageChangeEffect::HistoryPreviews, {});
+    setAppLanguageChangeEffect(AppLanguageChangeEffect::PushSubscription, {});
+    quit(nullptr);
 }
 
 } // namespace zelko

@@ -1,36 +1,63 @@
 #pragma once
 
+#include "capture/HistoryLimits.h"
+#include "platform/GlobalShortcuts.h"
+#include "platform/KeyCombination.h"
+
+#include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace zelko {
 
+class AccessibilityCoordinator;
 class AccessibilityProbe;
 class AppLanguageController;
 class ClipboardViewModel;
+class FeaturedUpdatePanelManager;
+struct FeaturedUpdate;
 class HistoryPopupViewModel;
 class HistoryStore;
+class LaunchPanelWindow;
 class MultiPasteCoordinator;
 class Pasteboard;
+class PasteStackStatus;
+class PopupAlertPresenter;
 class Scheduler;
 class SecureItemStore;
 class SettingsPanelManager;
 class SmartPasteCoordinator;
+class StatusIcon;
+class StoragePaths;
+class UnseenCloudItems;
+class UpdateCheckService;
+class UserDefaults;
+class WelcomePanelManager;
 class Workspace;
 class ZelkoAccountServices;
-class StoragePaths;
-class UserDefaults;
+struct PlatformServices;
 
-// The composition root: makes the long-lived services once, with the Linux implementations for
-// the running program or the memory ones for tests, and hands them out. One instance per
-// process, reachable through `shared()` while it lives. Main thread only.
+// The composition root: takes the platform it is given (the desktop's from the program's entry,
+// memory stand-ins from tests), makes the long-lived services once and hands them out. One
+// instance per process, reachable through `shared()` while it lives. Main thread only.
 class AppServices {
 public:
-    enum class Platform {
-        Linux,  // XDG folders, the settings file, Qt timers
-        Memory, // a temporary folder, settings in memory, a manual scheduler
+    // The views of the launch panels; empty members take the QML windows.
+    struct Views {
+        std::function<std::unique_ptr<LaunchPanelWindow>(WelcomePanelManager&)> welcomePanel;
+        std::function<std::unique_ptr<LaunchPanelWindow>(FeaturedUpdatePanelManager&)> featuredUpdatePanel;
+        // The explanation of what pasting into other programs needs.
+        std::function<void()> accessibilityExplanation;
+        // The popup's failure alerts; empty takes the QML alert.
+        std::function<std::unique_ptr<PopupAlertPresenter>()> popupAlerts;
     };
 
-    explicit AppServices(Platform platform);
+    static inline const QString toggleClipboardShortcutName = QStringLiteral("toggleClipboard");
+    static inline const QString lastSeenFeaturedUpdateKey = QStringLiteral("lastSeenFeaturedUpdateId");
+    static constexpr double updateCheckStartDelay = 30;
+
+    explicit AppServices(PlatformServices platform, Views views = {});
     ~AppServices();
     AppServices(const AppServices&) = delete;
     AppServices& operator=(const AppServices&) = delete;
@@ -38,7 +65,6 @@ public:
     static AppServices& shared();
     static bool hasShared();
 
-    Platform platform() const { return m_platform; }
     Scheduler& scheduler() const;
     StoragePaths& storagePaths() const;
     UserDefaults& userDefaults() const;
@@ -46,12 +72,15 @@ public:
     SecureItemStore& secureItems() const;
     Pasteboard& pasteboard() const;
     Workspace& workspace() const;
+    GlobalShortcuts& globalShortcuts() const;
+    // None where the desktop has no tray.
+    StatusIcon* statusIcon() const;
     HistoryStore& historyStore() const;
     // The shared history view model; created on first use (it starts watching the clipboard).
     ClipboardViewModel& clipboardViewModel();
     // The one history popup, showing the shared history; created with it.
     HistoryPopupViewModel& popupViewModel();
-    // Whether the desktop lets the program watch and type keys; created with the popup.
+    // Whether the desktop lets the program watch and type keys.
     AccessibilityProbe& accessibilityProbe();
     // The multi-paste options and the Paste Stack; created with the popup.
     MultiPasteCoordinator& multiPasteCoordinator();
@@ -60,24 +89,65 @@ public:
     // Starts what needs the desktop's permission to watch and type keys (an X11 session); runs
     // at launch and again whenever that permission is found granted. Safe to call again.
     void startTrustedPasteServices();
-    // The sync account on the desktop; none on the memory platform (tests build their own).
+    // The sync account; none where the platform has no account (tests).
     ZelkoAccountServices* accountServices() const;
-    // The one settings window's owner; on the desktop only, like the account.
+    // The one settings window's owner; with the account only.
     SettingsPanelManager* settingsPanelManager() const;
+    AccessibilityCoordinator& accessibilityCoordinator();
+    WelcomePanelManager& welcomePanelManager();
+    FeaturedUpdatePanelManager& featuredUpdatePanelManager();
+    UpdateCheckService& updateCheckService();
+    PasteStackStatus& pasteStack();
+    UnseenCloudItems& unseenCloudItems();
 
-    // Starts what runs for the whole process (once).
+    // The caps on the history, read from the retention settings anew on every call.
+    HistoryLimits historyLimits() const;
+
+    // Super+Shift+V: Ctrl+Shift+V is every terminal's paste and stays theirs.
+    static KeyCombination defaultToggleClipboardShortcut();
+    // The stored combination that opens the popup; none when nothing readable is stored.
+    std::optional<KeyCombination> toggleClipboardShortcut() const;
+    // Whether the shortcut works, for the shortcut settings.
+    GlobalShortcuts::Status toggleClipboardShortcutStatus() const;
+    // Stores the default when nothing is stored and grabs the shortcut; once per process. A
+    // combination stored later is grabbed at once.
+    void registerToggleClipboardShortcutIfNeeded();
+    // The shortcut's key release: toggles on the next turn, never inside the handler.
+    void handleToggleClipboardHotKey();
+    void toggleHistoryPopup();
+    void showHistoryPopup();
+
+    // The account refresh, and the update checks 30 s later. Once per launch.
+    void startLaunchTasks();
+    // What runs for the whole process: the paste services, Cloud, the language observer. Once.
     void startServices();
-    // Orderly end: saves the history at once (the pending save is cancelled), waits until it is
-    // on disk, and writes pending settings.
+    // Whether the announcement is for this version and not yet seen.
+    static bool isFeaturedUpdateDue(const FeaturedUpdate& update, const QString& runningVersion,
+                                    const std::optional<QString>& lastSeenId);
+    // Shows the "what's new" panel after `delay` seconds when it is due.
+    void presentFeaturedUpdateIfNeeded(double delay);
+    void openCloudSettings();
+    void openGeneralSettings();
+
+    // The menu's quit: no pending save, limits enforced, the history written and on disk, then
+    // `terminate`.
+    void quit(const std::function<void()>& terminate);
+    // Orderly end: the same save without terminating, and pending settings written.
     void shutdown();
 
 private:
     void makePopup();
 
     struct Members;
-    const Platform m_platform;
+    void startTrustedFeatures();
+    void makeAccount();
+    std::unique_ptr<LaunchPanelWindow> makeWelcomePanel(WelcomePanelManager& manager);
+    std::unique_ptr<LaunchPanelWindow> makeFeaturedUpdatePanel(FeaturedUpdatePanelManager& manager);
+
     std::unique_ptr<Members> m_members;
     bool m_started = false;
+    bool m_didRegisterToggleClipboardShortcut = false;
+    bool m_didSaveForQuit = false;
 };
 
 } // namespace zelko

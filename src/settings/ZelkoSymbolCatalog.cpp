@@ -76,6 +76,15 @@ const QHash<QString, QString>& table() {
         {QStringLiteral("text.insert"), QStringLiteral("insert-text-symbolic")},
         {QStringLiteral("list.bullet.clipboard"), QStringLiteral("view-list-symbolic")},
         {QStringLiteral("arrow.right.doc.on.clipboard"), QStringLiteral("edit-paste-symbolic")},
+        // Tray window
+        {QStringLiteral("list.bullet.rectangle"), QStringLiteral("view-list-bullet-symbolic")},
+        {QStringLiteral("list.bullet.rectangle.fill"), QStringLiteral("view-list-bullet-symbolic")},
+        {QStringLiteral("xmark.circle"), QStringLiteral("process-stop-symbolic")},
+        {QStringLiteral("clock.arrow.circlepath"), QStringLiteral("document-open-recent-symbolic")},
+        {QStringLiteral("power"), QStringLiteral("system-shutdown-symbolic")},
+        // Permission banner, featured update
+        {QStringLiteral("hand.raised.fill"), QStringLiteral("action-unavailable-symbolic")},
+        {QStringLiteral("lock.shield"), QStringLiteral("security-high-symbolic")},
     };
     return map;
 }

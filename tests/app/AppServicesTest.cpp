@@ -1,11 +1,24 @@
 #include "app/AppServices.h"
+#include "FakeLaunchPanelWindow.h"
 #include "app/AppLanguageController.h"
+#include "app/FeaturedUpdatePanelManager.h"
+#include "app/WelcomePanelManager.h"
+#include "capture/ClipboardViewModel.h"
 #include "foundation/Scheduler.h"
+#include "history/HistoryStore.h"
+#include "history/RetentionSettings.h"
 #include "paste/MultiPasteCoordinator.h"
+#include "platform/PlatformServices.h"
 #include "platform/StoragePaths.h"
 #include "platform/UserDefaults.h"
+#include "platform/linux/LinuxPlatformServices.h"
 #include "platform/memory/MemoryAccessibilityProbe.h"
+#include "platform/memory/MemoryGlobalShortcuts.h"
+#include "platform/memory/MemoryPlatformServices.h"
 #include "platform/memory/MemoryUserDefaults.h"
+#include "popup/HistoryPopupViewModel.h"
+#include "updates/FeaturedUpdate.h"
+#include "updates/UpdateCheckService.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -44,7 +57,7 @@ private:
 TEST(AppServices, LinuxServicesKeepSettingsAcrossARestart) {
     PrivateXdgFolders folders;
     {
-        AppServices services(AppServices::Platform::Linux);
+        AppServices services(makeLinuxPlatformServices());
         EXPECT_EQ(&AppServices::shared(), &services);
         EXPECT_EQ(services.storagePaths().configDirectory(),
                   folders.path("XDG_CONFIG_HOME") + QStringLiteral("/zelko"));
@@ -58,25 +71,169 @@ TEST(AppServices, LinuxServicesKeepSettingsAcrossARestart) {
     EXPECT_FALSE(AppServices::hasShared());
     EXPECT_FALSE(AppLanguageController::hasShared());
 
-    AppServices restarted(AppServices::Platform::Linux);
+    AppServices restarted(makeLinuxPlatformServices());
     EXPECT_EQ(restarted.userDefaults().boolValue(QStringLiteral("showsMenuBarIcon")), false);
     EXPECT_EQ(restarted.languageController().selection(), AppLanguage::French);
     EXPECT_EQ(restarted.languageController().launchLocalization(), QStringLiteral("fr"));
 }
 
-TEST(AppServices, MemoryServicesSynchronizeOnShutdown) {
-    AppServices services(AppServices::Platform::Memory);
-    auto& defaults = dynamic_cast<MemoryUserDefaults&>(services.userDefaults());
-    EXPECT_NE(dynamic_cast<ManualScheduler*>(&services.scheduler()), nullptr);
+class MemoryAppServicesTest : public ::testing::Test {
+protected:
+    MemoryAppServicesTest() : services(platform()) {}
+
+    static PlatformServices platform() { return makeMemoryPlatformServices(); }
+    ManualScheduler& scheduler() { return dynamic_cast<ManualScheduler&>(services.scheduler()); }
+    MemoryGlobalShortcuts& shortcuts() {
+        return dynamic_cast<MemoryGlobalShortcuts&>(services.globalShortcuts());
+    }
+    UserDefaults& defaults() { return services.userDefaults(); }
+    QString storedShortcut() {
+        return defaults()
+            .stringValue(QStringLiteral("KeyboardShortcuts_toggleClipboard"))
+            .value_or(QString());
+    }
+
+    AppServices services;
+};
+
+TEST_F(MemoryAppServicesTest, StartsOnceAndSynchronizesOnShutdown) {
+    auto& memoryDefaults = dynamic_cast<MemoryUserDefaults&>(defaults());
     EXPECT_EQ(&AppLanguageController::shared(), &services.languageController());
     services.startServices();
     services.startServices();
     services.shutdown();
-    EXPECT_EQ(defaults.synchronizeCount(), 1);
+    EXPECT_EQ(memoryDefaults.synchronizeCount(), 1);
 }
 
-TEST(AppServices, PasteKeyServicesStartWhenThePermissionArrivesAfterLaunch) {
-    AppServices services(AppServices::Platform::Memory);
+TEST_F(MemoryAppServicesTest, HistoryLimitsFollowTheRetentionSettingsOnEveryCall) {
+    struct Case {
+        bool unlimitedItems;
+        bool keepForever;
+        std::optional<qint64> maxItems;
+        std::optional<double> maxAge;
+    };
+    const Case cases[] = {
+        {true, true, std::nullopt, std::nullopt},
+        {false, true, 120, std::nullopt},
+        {true, false, std::nullopt, 2 * 3600.0},
+    };
+    for (const auto& c : cases) {
+        defaults().setBool(QLatin1String(retention::unlimitedItemsKey), c.unlimitedItems);
+        defaults().setBool(QLatin1String(retention::keepForeverKey), c.keepForever);
+        defaults().setInteger(QLatin1String(retention::maxItemsKey), 120);
+        defaults().setString(QLatin1String(retention::maxAgeUnitKey), QStringLiteral("hours"));
+        defaults().setInteger(QLatin1String(retention::maxAgeValueKey), 2);
+        const HistoryLimits limits = services.historyLimits();
+        EXPECT_EQ(limits.maxItems, c.maxItems);
+        EXPECT_EQ(limits.maxAge, c.maxAge);
+        EXPECT_EQ(limits.maxFiles, 100);
+        EXPECT_FALSE(limits.maxPinned);
+        EXPECT_FALSE(limits.maxMultiSelect);
+    }
+}
+
+TEST_F(MemoryAppServicesTest, ShortcutDefaultIsStoredOnceAndRegisteredOnce) {
+    services.registerToggleClipboardShortcutIfNeeded();
+    services.registerToggleClipboardShortcutIfNeeded();
+    EXPECT_EQ(storedShortcut(), QStringLiteral("Super+Shift+V"));
+    EXPECT_EQ(shortcuts().setCount, 1);
+    EXPECT_EQ(services.toggleClipboardShortcutStatus(), GlobalShortcuts::Status::Active);
+
+    // Each release toggles the popup once, on the next turn, never inside the handler; it opens
+    // again after it was closed.
+    HistoryPopupViewModel& popup = services.popupViewModel();
+    for (const bool visible : {true, false, true}) {
+        shortcuts().pressAndRelease(AppServices::toggleClipboardShortcutName);
+        EXPECT_EQ(popup.isVisible(), !visible);
+        scheduler().runPending();
+        EXPECT_EQ(popup.isVisible(), visible);
+    }
+    // The tray's command shows it and never hides it.
+    services.showHistoryPopup();
+    EXPECT_TRUE(popup.isVisible());
+    EXPECT_EQ(popup.presentationMode(), HistoryPopupPresentationMode::standard);
+}
+
+TEST_F(MemoryAppServicesTest, RecordedShortcutSurvivesAndANewOneIsGrabbedAtOnce) {
+    defaults().setString(QStringLiteral("KeyboardShortcuts_toggleClipboard"), QStringLiteral("Ctrl+Alt+H"));
+    services.registerToggleClipboardShortcutIfNeeded();
+    EXPECT_EQ(storedShortcut(), QStringLiteral("Ctrl+Alt+H"));
+    EXPECT_EQ(shortcuts().combinations.value(AppServices::toggleClipboardShortcutName).toText(),
+              QStringLiteral("Ctrl+Alt+H"));
+
+    defaults().setString(QStringLiteral("KeyboardShortcuts_toggleClipboard"), QStringLiteral("Super+Alt+C"));
+    EXPECT_EQ(shortcuts().combinations.value(AppServices::toggleClipboardShortcutName).toText(),
+              QStringLiteral("Super+Alt+C"));
+    EXPECT_EQ(services.welcomePanelManager().shortcutCaps(),
+              (QStringList{QStringLiteral("Super"), QStringLiteral("Alt"), QStringLiteral("C")}));
+}
+
+TEST_F(MemoryAppServicesTest, UnreadableStoredShortcutIsKeptAndNotGrabbed) {
+    defaults().setString(QStringLiteral("KeyboardShortcuts_toggleClipboard"), QStringLiteral("Hyper+"));
+    services.registerToggleClipboardShortcutIfNeeded();
+    EXPECT_EQ(storedShortcut(), QStringLiteral("Hyper+"));
+    EXPECT_EQ(services.toggleClipboardShortcutStatus(), GlobalShortcuts::Status::Inactive);
+}
+
+TEST_F(MemoryAppServicesTest, CombinationHeldByAnotherProgramIsReported) {
+    shortcuts().takenCombinations.insert(QStringLiteral("Super+Shift+V"));
+    services.registerToggleClipboardShortcutIfNeeded();
+    EXPECT_EQ(services.toggleClipboardShortcutStatus(), GlobalShortcuts::Status::TakenByAnotherProgram);
+}
+
+TEST_F(MemoryAppServicesTest, UpdateChecksStartThirtySecondsAfterTheLaunchTasks) {
+    services.startLaunchTasks();
+    auto& updates = dynamic_cast<IdleUpdateCheckService&>(services.updateCheckService());
+    scheduler().advance(AppServices::updateCheckStartDelay - 0.1);
+    EXPECT_FALSE(updates.isStarted());
+    // Starting the launch tasks again replaces the pending start.
+    services.startLaunchTasks();
+    scheduler().advance(1);
+    EXPECT_FALSE(updates.isStarted());
+    scheduler().advance(AppServices::updateCheckStartDelay);
+    EXPECT_TRUE(updates.isStarted());
+}
+
+TEST(FeaturedUpdateDecision, DueOnlyForThisVersionAndWhenNotYetSeen) {
+    const FeaturedUpdate update = FeaturedUpdate::current();
+    struct Case {
+        const char* running;
+        std::optional<QString> lastSeen;
+        bool due;
+    };
+    const Case cases[] = {
+        {"3.0", std::nullopt, true},
+        {"3.1.2", QStringLiteral("zelko-cloud-2.0"), true},
+        {"3.0", QStringLiteral("zelko-cloud-3.0"), false},
+        {"2.9.9", std::nullopt, false},
+        {"", std::nullopt, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AppServices::isFeaturedUpdateDue(update, QLatin1String(c.running), c.lastSeen), c.due)
+            << c.running;
+}
+
+TEST_F(MemoryAppServicesTest, QuitSavesTheLimitedHistoryBeforeTerminating) {
+    ClipboardViewModel& history = services.clipboardViewModel();
+    for (const char* text : {"one", "two", "three"})
+        history.insertCapturedText(QLatin1String(text), std::nullopt, std::nullopt);
+    scheduler().runPending();
+    // A cap lowered since the last prune applies on the way out.
+    defaults().setBool(QLatin1String(retention::unlimitedItemsKey), false);
+    defaults().setInteger(QLatin1String(retention::maxItemsKey), 2);
+    bool terminated = false;
+    services.quit([&] {
+        terminated = true;
+        // The save is on disk before the process may end: a fresh reader finds it.
+        HistoryStore reader(defaults(), services.secureItems(), scheduler().clock());
+        const auto saved = reader.loadEntries();
+        ASSERT_EQ(saved.size(), 2);
+        EXPECT_EQ(saved.first().content(), QStringLiteral("three"));
+    });
+    EXPECT_TRUE(terminated);
+}
+
+TEST_F(MemoryAppServicesTest, PasteKeyServicesStartWhenThePermissionArrivesAfterLaunch) {
     auto& probe = dynamic_cast<MemoryAccessibilityProbe&>(services.accessibilityProbe());
     probe.scriptedStatus = AccessibilityProbe::Status::noXTest;
     services.startServices();

@@ -170,5 +170,30 @@ TEST(ZelkoExecutable, TwoStartsAtOnceLeaveExactlyOneRunning) {
     EXPECT_TRUE(winner.waitForFinished(30000));
 }
 
+TEST(ZelkoExecutable, FreshHomeWelcomesOnlyOnTheFirstStart) {
+    QTemporaryDir home;
+    const auto environment = programEnvironment(home, QStringLiteral("xcb"));
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "first start" : "second start");
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(executable());
+        ASSERT_TRUE(process.waitForStarted(30000));
+        QByteArray output;
+        ASSERT_TRUE(waitForOutput(process, output, "started")) << output.constData();
+        if (first) {
+            EXPECT_TRUE(waitForOutput(process, output, "Welcome panel shown")) << output.constData();
+        } else {
+            // Well past the moment the first start showed it.
+            process.waitForFinished(2000);
+            output += process.readAll();
+            EXPECT_FALSE(output.contains("Welcome panel shown")) << output.constData();
+        }
+        ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+        ASSERT_TRUE(process.waitForFinished(30000));
+    }
+}
+
 } // namespace
 } // namespace zelko

@@ -200,12 +200,16 @@ QQuickItem* QmlViewHarness::rootItem() const {
 }
 
 QQuickItem* QmlViewHarness::findItem(const QString& objectName) const {
-    if (!d->root)
+    return findItemUnder(d->root.data(), objectName);
+}
+
+QQuickItem* QmlViewHarness::findItemUnder(QQuickItem* root, const QString& objectName) {
+    if (!root)
         return nullptr;
-    if (d->root->objectName() == objectName)
-        return d->root.data();
+    if (root->objectName() == objectName)
+        return root;
     // Visual children (repeaters, content aliases) and QObject children both count.
-    QList<QQuickItem*> queue{d->root.data()};
+    QList<QQuickItem*> queue{root};
     while (!queue.isEmpty()) {
         QQuickItem* current = queue.takeFirst();
         const QList<QQuickItem*> children = current->childItems();
@@ -215,7 +219,7 @@ QQuickItem* QmlViewHarness::findItem(const QString& objectName) const {
             queue.append(child);
         }
     }
-    return d->root->findChild<QQuickItem*>(objectName);
+    return root->findChild<QQuickItem*>(objectName);
 }
 
 QQuickItem* QmlViewHarness::item(const QString& objectName) const {

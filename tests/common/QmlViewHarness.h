@@ -55,6 +55,8 @@ public:
     // The item with this objectName under the root (the root included); fails the test if none.
     QQuickItem* item(const QString& objectName) const;
     QQuickItem* findItem(const QString& objectName) const; // null when none, without failing
+    // The same search under any item, for windows the harness did not load.
+    static QQuickItem* findItemUnder(QQuickItem* root, const QString& objectName);
     QVariant property(const QString& objectName, const char* name) const;
     // The item's rectangle in window coordinates.
     QRectF sceneRect(QQuickItem* item) const;

@@ -5,6 +5,7 @@
 #include "foundation/Scheduler.h"
 #include "platform/Workspace.h"
 #include "platform/memory/MemoryPasteboard.h"
+#include "platform/memory/MemoryPlatformServices.h"
 #include "platform/memory/MemoryPopupWindowHost.h"
 #include "platform/memory/MemoryUserDefaults.h"
 #include "popup/HistoryPopupViewModel.h"
@@ -15,7 +16,7 @@ namespace zelko {
 namespace {
 
 TEST(PopupComposition, TheSharedPopupShowsTheSharedHistoryAndItsNewCopies) {
-    AppServices services(AppServices::Platform::Memory);
+    AppServices services(makeMemoryPlatformServices());
     HistoryPopupViewModel& popup = services.popupViewModel();
     EXPECT_EQ(popup.clipboardViewModel(), &services.clipboardViewModel());
     popup.toggle();

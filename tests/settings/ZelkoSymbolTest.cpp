@@ -23,43 +23,54 @@ double coverage(const QString& name, int side) {
     return double(covered) / (side * side);
 }
 
-TEST(ZelkoSymbolTest, EverySettingsSymbolHasAnIconThatReadsAtTextSize) {
-    const QStringList used{"person.crop.circle",
-                           "person.crop.circle.badge.plus",
-                           "person.crop.circle.fill.badge.checkmark",
-                           "apple.logo",
-                           "arrow.clockwise",
-                           "rectangle.portrait.and.arrow.right",
-                           "desktopcomputer",
-                           "iphone",
-                           "chevron.up",
-                           "chevron.down",
-                           "gearshape",
-                           "slider.horizontal.3",
-                           "checklist",
-                           "text.viewfinder",
-                           "doc.on.clipboard",
-                           "rectangle.on.rectangle",
-                           "cloud",
-                           "externaldrive.badge.timemachine",
-                           "info.circle",
-                           "info.circle.fill",
-                           "checkmark.circle.fill",
-                           "exclamationmark.triangle.fill",
-                           "xmark"};
+// A real icon, legible at text size: more ink than the fallback dot, never a blot.
+void expectIconsThatReadAtTextSize(const QStringList& used) {
     const double dot = coverage("no.such.symbol", 32);
     for (const QString& name : used) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_TRUE(ZelkoSymbolItem::isKnownSymbol(name));
-        // A real icon, legible at text size: more ink than the fallback dot, never a blot.
         const double ink = coverage(name, 16);
         EXPECT_GT(ink, 0.08);
         EXPECT_LT(ink, 0.8);
         EXPECT_NE(coverage(name, 32), dot);
     }
+}
+
+TEST(ZelkoSymbolTest, EverySettingsSymbolHasAnIconThatReadsAtTextSize) {
+    expectIconsThatReadAtTextSize({"person.crop.circle",
+                                   "person.crop.circle.badge.plus",
+                                   "person.crop.circle.fill.badge.checkmark",
+                                   "apple.logo",
+                                   "arrow.clockwise",
+                                   "rectangle.portrait.and.arrow.right",
+                                   "desktopcomputer",
+                                   "iphone",
+                                   "chevron.up",
+                                   "chevron.down",
+                                   "gearshape",
+                                   "slider.horizontal.3",
+                                   "checklist",
+                                   "text.viewfinder",
+                                   "doc.on.clipboard",
+                                   "rectangle.on.rectangle",
+                                   "cloud",
+                                   "externaldrive.badge.timemachine",
+                                   "info.circle",
+                                   "info.circle.fill",
+                                   "checkmark.circle.fill",
+                                   "exclamationmark.triangle.fill",
+                                   "xmark"});
+    const double dot = coverage("no.such.symbol", 32);
     EXPECT_FALSE(ZelkoSymbolItem::isKnownSymbol("no.such.symbol"));
     EXPECT_GT(dot, 0.0);
     EXPECT_LT(dot, 0.15);
+}
+
+TEST(ZelkoSymbolTest, TheTrayWelcomeAndPermissionSymbolsHaveIcons) {
+    expectIconsThatReadAtTextSize({"rectangle.stack.badge.play", "list.bullet.rectangle",
+                                   "list.bullet.rectangle.fill", "xmark.circle", "clock.arrow.circlepath",
+                                   "power", "magnifyingglass", "arrow.triangle.2.circlepath",
+                                   "hand.raised.fill", "lock.shield"});
 }
 
 TEST(ZelkoSymbolTest, GalleryAtTextSizes) {

@@ -1,0 +1,86 @@
+#include "app/FeaturedUpdatePanelManager.h"
+
+#include "foundation/AppLocaleState.h"
+#include "platform/UserDefaults.h"
+
+namespace zelko {
+
+FeaturedUpdatePanelManager::FeaturedUpdatePanelManager(Dependencies dependencies, QObject* parent)
+    : QObject(parent), m_dependencies(std::move(dependencies)) {}
+
+FeaturedUpdatePanelManager::~FeaturedUpdatePanelManager() = default;
+
+void FeaturedUpdatePanelManager::show(const FeaturedUpdate& update, std::function<void()> primaryAction,
+                                      std::function<void()> onClose) {
+    if (m_isClosing || !m_dependencies.hasMainScreen()) {
+        if (onClose)
+            onClose();
+        return;
+    }
+    m_onClose = std::move(onClose);
+    if (m_panel) {
+        if (m_panel->isVisible()) {
+            m_panel->bringToFront();
+            return;
+        }
+        m_panel.reset();
+    }
+    m_activeUpdate = update;
+    m_shownUpdate = update;
+    m_primaryAction = std::move(primaryAction);
+    m_panel = m_dependencies.makePanel(*this);
+    if (m_panel)
+        m_panel->present();
+}
+
+void FeaturedUpdatePanelManager::dismiss(bool markSeen, std::function<void()> action) {
+    if (!m_panel) {
+        if (markSeen)
+            markActiveUpdateSeen();
+        auto onClose = std::exchange(m_onClose, nullptr);
+        if (action)
+            action();
+        if (onClose)
+            onClose();
+        return;
+    }
+    if (m_isClosing)
+        return;
+    m_isClosing = true;
+    auto onClose = std::exchange(m_onClose, nullptr);
+    if (markSeen)
+        markActiveUpdateSeen();
+    LaunchPanelWindow* closing = m_panel.get();
+    closing->fadeOut();
+    m_dependencies.scheduler.schedule(LaunchPanelWindow::fadeOutSeconds,
+                                      [this, closing, action = std::move(action),
+                                       onClose = std::move(onClose), alive = std::weak_ptr<int>(m_lifetime)] {
+                                          if (alive.expired())
+                                              return;
+                                          closing->orderOut();
+                                          if (m_panel.get() == closing)
+                                              m_panel.reset();
+                                          m_isClosing = false;
+                                          if (action)
+                                              action();
+                                          if (onClose)
+                                              onClose();
+                                      });
+}
+
+void FeaturedUpdatePanelManager::markActiveUpdateSeen() {
+    if (!m_activeUpdate)
+        return;
+    m_dependencies.defaults.setString(lastSeenKey, m_activeUpdate->id);
+    m_activeUpdate.reset();
+}
+
+QString FeaturedUpdatePanelManager::title() const {
+    return appLocalizedString(m_shownUpdate.title);
+}
+
+QString FeaturedUpdatePanelManager::ctaTitle() const {
+    return appLocalizedString(m_shownUpdate.ctaTitle);
+}
+
+} // namespace zelko

@@ -1,0 +1,102 @@
+#include "app/ZelkoApp.h"
+
+#include "app/AccessibilityCoordinator.h"
+#include "app/AppServices.h"
+#include "app/AppViews.h"
+#include "app/MenuBarController.h"
+#include "app/MenuBarViewModel.h"
+#include "app/WelcomePanelManager.h"
+#include "foundation/Log.h"
+#include "foundation/Scheduler.h"
+#include "platform/StatusIcon.h"
+#include "platform/UserDefaults.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace zelko {
+
+namespace {
+
+// Keeps the tray window's QML engine alive as long as the tray.
+class MenuBarViews final : public QObject {
+public:
+    AppViews views;
+};
+
+} // namespace
+
+ZelkoApp::ZelkoApp(AppServices& services, bool withTray, QObject* parent)
+    : QObject(parent), m_services(services) {
+    if (withTray)
+        buildMenuBar();
+
+    services.registerToggleClipboardShortcutIfNeeded();
+
+    UserDefaults& defaults = services.userDefaults();
+    m_isFirstLaunch = !defaults.boolValue(hasLaunchedBeforeKey).value_or(false);
+    defaults.setBool(hasLaunchedBeforeKey, true);
+    if (m_isFirstLaunch) {
+        services.scheduler().schedule(welcomeDelay, [&services] {
+            services.welcomePanelManager().show(
+                [&services] { services.presentFeaturedUpdateIfNeeded(featuredUpdateAfterWelcomeDelay); });
+            services.accessibilityCoordinator().requestAccessIfNeeded(firstLaunchAccessibilityDelay);
+        });
+    } else {
+        services.accessibilityCoordinator().requestAccessIfNeeded(laterLaunchAccessibilityDelay);
+        services.presentFeaturedUpdateIfNeeded(laterLaunchFeaturedUpdateDelay);
+    }
+
+    services.startLaunchTasks();
+    services.startServices();
+
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(gui, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive)
+                applicationDidBecomeActive();
+        });
+}
+
+ZelkoApp::~ZelkoApp() = default;
+
+void ZelkoApp::applicationDidBecomeActive() {
+    m_services.scheduler().post([this] { m_services.accessibilityCoordinator().refresh(); });
+}
+
+void ZelkoApp::reopen() {
+    m_services.openGeneralSettings();
+}
+
+void ZelkoApp::buildMenuBar() {
+    StatusIcon* icon = m_services.statusIcon();
+    if (!icon)
+        return;
+    m_menuBarModel = std::make_unique<MenuBarViewModel>(MenuBarViewModel::Dependencies{
+        m_services.scheduler(), m_services.pasteStack(), m_services.unseenCloudItems(),
+        [this] {
+            if (m_menuBar)
+                m_menuBar->hideWindow();
+        },
+        [this] { m_services.showHistoryPopup(); }, [this] { m_services.openGeneralSettings(); },
+        [this] {
+            qCInfo(lcApp, "Quitting from the tray");
+            m_services.quit([] { QCoreApplication::quit(); });
+        }});
+    auto views = std::make_unique<MenuBarViews>();
+    AppViews* appViews = &views->views;
+    m_menuBarViews = std::move(views);
+    m_menuBar = std::make_unique<MenuBarController>(MenuBarController::Dependencies{
+        *icon, m_services.userDefaults(), *m_menuBarModel,
+        [this, appViews] { return appViews->makeMenuBarWindow(*m_menuBarModel); },
+        [] { return QCursor::pos(); },
+        [](QPoint point) {
+            QScreen* screen = QGuiApplication::screenAt(point);
+            if (!screen)
+                screen = QGuiApplication::primaryScreen();
+            return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+        }});
+}
+
+} // namespace zelko

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "foundation/AppLocaleState.h"
+
+#include <functional>
+#include <memory>
+
+namespace zelko {
+
+class AccessibilityProbe;
+class EventMonitors;
+class GlobalShortcuts;
+class HttpClient;
+class KeyboardLayout;
+class Keychain;
+class MachineIdentity;
+class OwnEventLedger;
+class PasteKeyInterceptor;
+class Pasteboard;
+class PopupWindowHost;
+class Scheduler;
+class ScreenList;
+class StatusIcon;
+class StoragePaths;
+class SyntheticKeyPoster;
+class SystemWakeMonitor;
+class UrlHandoff;
+class UrlOpener;
+class UserDefaults;
+class WebAuthenticationSession;
+class WindowList;
+class Workspace;
+
+// What the desktop offers the program, made once by whoever starts it (the program's entry for
+// the real desktop, tests for memory stand-ins) and handed to the composition root, which owns
+// it from then on. Members are built in the order listed and destroyed in reverse.
+struct PlatformServices {
+    // The sync account's ties to the desktop: the network, the browser sign-in whose callback
+    // comes back through the URL handoff, and wake from sleep.
+    struct Account {
+        std::unique_ptr<HttpClient> http;
+        std::unique_ptr<MachineIdentity> machine;
+        std::unique_ptr<UrlOpener> urlOpener;
+        std::unique_ptr<UrlHandoff> urlHandoff;
+        std::unique_ptr<WebAuthenticationSession> webAuthentication;
+        std::unique_ptr<SystemWakeMonitor> wakeMonitor;
+        // Makes the URL handoff reachable by a second launch; false when another instance is.
+        std::function<bool()> claimUrlHandoff;
+    };
+
+    // What the history popup stands on: the screens, its window, the keys it reads and types.
+    struct Popup {
+        std::unique_ptr<ScreenList> screens;
+        std::unique_ptr<PopupWindowHost> window;
+        std::unique_ptr<KeyboardLayout> keyboardLayout;
+        // Tells the program's own synthetic keys from the user's.
+        std::unique_ptr<OwnEventLedger> ownEvents;
+        std::unique_ptr<EventMonitors> eventMonitors;
+        std::unique_ptr<SyntheticKeyPoster> keyPoster;
+        // The paste keys, held while a paste helper must decide on them before the target sees them.
+        std::unique_ptr<PasteKeyInterceptor> pasteKeys;
+    };
+
+    PlatformServices();
+    PlatformServices(PlatformServices&&) noexcept;
+    PlatformServices& operator=(PlatformServices&&) noexcept;
+    ~PlatformServices();
+
+    std::unique_ptr<Scheduler> scheduler;
+    std::unique_ptr<StoragePaths> storagePaths;
+    std::unique_ptr<UserDefaults> userDefaults;
+    // The user's languages and the language to start in (which reads the settings).
+    AppLanguageEnvironment languageEnvironment;
+    std::unique_ptr<Keychain> keychain;
+    std::unique_ptr<Pasteboard> pasteboard;
+    std::unique_ptr<WindowList> windowList;
+    std::unique_ptr<Workspace> workspace;
+    std::unique_ptr<GlobalShortcuts> globalShortcuts;
+    // The tray icon; none where the desktop has no tray.
+    std::unique_ptr<StatusIcon> statusIcon;
+    Popup popup;
+    // Whether pasting into other programs and watching their keys can work here.
+    std::unique_ptr<AccessibilityProbe> accessibilityProbe;
+    std::function<bool()> isAccessibilityTrusted;
+    // Whether a screen exists to show panels on.
+    std::function<bool()> hasMainScreen;
+    // None where the program runs without the sync account (tests).
+    std::unique_ptr<Account> account;
+};
+
+} // namespace zelko

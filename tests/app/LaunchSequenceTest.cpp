@@ -1,0 +1,133 @@
+#include "FakeLaunchPanelWindow.h"
+#include "app/AccessibilityCoordinator.h"
+#include "app/AppServices.h"
+#include "app/FeaturedUpdatePanelManager.h"
+#include "app/MenuBarController.h"
+#include "app/MenuBarViewModel.h"
+#include "app/WelcomePanelManager.h"
+#include "app/ZelkoApp.h"
+#include "foundation/Scheduler.h"
+#include "platform/PlatformServices.h"
+#include "platform/UserDefaults.h"
+#include "platform/memory/MemoryGlobalShortcuts.h"
+#include "platform/memory/MemoryPlatformServices.h"
+#include "platform/memory/MemoryStatusIcon.h"
+
+#include <gtest/gtest.h>
+
+namespace zelko {
+namespace {
+
+using test::FakeLaunchPanelWindow;
+using test::LaunchPanelLog;
+
+// A launch on memory stand-ins: what happened when, on the manual clock.
+class LaunchSequenceTest : public ::testing::Test {
+protected:
+    void launch(bool launchedBefore, bool trusted) {
+        m_trusted = trusted;
+        PlatformServices platform = makeMemoryPlatformServices();
+        platform.isAccessibilityTrusted = [this] { return m_trusted; };
+        if (launchedBefore)
+            platform.userDefaults->setBool(ZelkoApp::hasLaunchedBeforeKey, true);
+        AppServices::Views views;
+        views.welcomePanel = FakeLaunchPanelWindow::factory<WelcomePanelManager>(welcomePanels);
+        views.featuredUpdatePanel =
+            FakeLaunchPanelWindow::factory<FeaturedUpdatePanelManager>(featuredPanels);
+        views.accessibilityExplanation = [this] { prompts.append(scheduler().now().secondsSince(start)); };
+        services = std::make_unique<AppServices>(std::move(platform), views);
+        start = scheduler().now();
+        app = std::make_unique<ZelkoApp>(*services, false);
+    }
+
+    ManualScheduler& scheduler() { return dynamic_cast<ManualScheduler&>(services->scheduler()); }
+    MemoryGlobalShortcuts& shortcuts() {
+        return dynamic_cast<MemoryGlobalShortcuts&>(services->globalShortcuts());
+    }
+
+    bool m_trusted = false;
+    LaunchPanelLog welcomePanels;
+    LaunchPanelLog featuredPanels;
+    QList<double> prompts;
+    Date start;
+    std::unique_ptr<AppServices> services;
+    std::unique_ptr<ZelkoApp> app;
+};
+
+TEST_F(LaunchSequenceTest, FirstLaunchShowsWelcomeThenPromptsOverIt) {
+    launch(false, false);
+    EXPECT_TRUE(app->isFirstLaunch());
+    EXPECT_EQ(services->userDefaults().boolValue(ZelkoApp::hasLaunchedBeforeKey), true);
+    // The shortcut works from the start, before any permission.
+    EXPECT_EQ(shortcuts().status(AppServices::toggleClipboardShortcutName), GlobalShortcuts::Status::Active);
+
+    scheduler().advance(0.14);
+    EXPECT_EQ(welcomePanels.built, 0);
+    scheduler().advance(0.01);
+    EXPECT_EQ(welcomePanels.built, 1);
+    EXPECT_TRUE(prompts.isEmpty());
+    scheduler().advance(0.45);
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_NEAR(prompts.first(), 0.6, 1e-6);
+    EXPECT_TRUE(services->accessibilityCoordinator().isPolling());
+
+    // The featured update is only considered after the welcome panel has closed; this version
+    // is below the announcement's, so none follows.
+    services->welcomePanelManager().startUsingZelko();
+    scheduler().advance(5);
+    EXPECT_FALSE(services->welcomePanelManager().hasPanel());
+    EXPECT_EQ(featuredPanels.built, 0);
+    EXPECT_EQ(prompts.size(), 1);
+}
+
+TEST_F(LaunchSequenceTest, FirstLaunchAlreadyTrustedShowsNoPrompt) {
+    launch(false, true);
+    scheduler().advance(40);
+    EXPECT_EQ(welcomePanels.built, 1);
+    EXPECT_TRUE(prompts.isEmpty());
+    EXPECT_FALSE(services->accessibilityCoordinator().isPolling());
+}
+
+TEST_F(LaunchSequenceTest, LaterLaunchPromptsAfterAQuarterSecondWithoutWelcome) {
+    launch(true, false);
+    EXPECT_FALSE(app->isFirstLaunch());
+    scheduler().advance(0.24);
+    EXPECT_TRUE(prompts.isEmpty());
+    scheduler().advance(0.01);
+    ASSERT_EQ(prompts.size(), 1);
+    scheduler().advance(40);
+    EXPECT_EQ(welcomePanels.built, 0);
+    EXPECT_EQ(prompts.size(), 1);
+}
+
+TEST_F(LaunchSequenceTest, ActivationReTestsAndStartsWhatWasWaitingForThePermission) {
+    launch(true, false);
+    scheduler().advance(60); // the polling has run out
+    EXPECT_FALSE(services->accessibilityCoordinator().isPolling());
+    app->applicationDidBecomeActive();
+    scheduler().runPending();
+    EXPECT_TRUE(services->accessibilityCoordinator().isPolling());
+    m_trusted = true;
+    app->applicationDidBecomeActive();
+    scheduler().runPending();
+    EXPECT_FALSE(services->accessibilityCoordinator().isPolling());
+    EXPECT_EQ(prompts.size(), 1);
+    // The shortcut was registered once, at launch.
+    EXPECT_EQ(shortcuts().setCount, 1);
+}
+
+TEST(MenuBarTray, IconFollowsTheSettingAndTheBadge) {
+    PlatformServices platform = makeMemoryPlatformServices();
+    auto* icon = dynamic_cast<MemoryStatusIcon*>(platform.statusIcon.get());
+    AppServices services(std::move(platform));
+    ZelkoApp app(services);
+    EXPECT_TRUE(icon->visible);
+    EXPECT_FALSE(icon->image.isNull());
+    services.userDefaults().setBool(MenuBarController::showsMenuBarIconKey, false);
+    EXPECT_FALSE(icon->visible);
+    services.userDefaults().setBool(MenuBarController::showsMenuBarIconKey, true);
+    EXPECT_TRUE(icon->visible);
+}
+
+} // namespace
+} // namespace zelko
