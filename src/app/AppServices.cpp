@@ -436,9 +436,11 @@ void AppServices::makeAccount() {
     ZelkoAccountCoordinator& account = m.account->coordinator();
     m.settingsPanel = std::make_unique<SettingsPanelManager>(SettingsPanelManager::Dependencies{
         account, *p.userDefaults, *p.scheduler, DeviceIdProvider(secureItems, machine).deviceId()});
-    // Starting Zelko again while it runs opens the settings.
-    QObject::connect(a.urlHandoff.get(), &UrlHandoff::reopenRequested, m.settingsPanel.get(),
-                     [this] { openGeneralSettings(); });
+    // Starting Zelko again while it runs opens the settings, on the next turn: the second start
+    // waits for the answer, not for the window.
+    QObject::connect(
+        a.urlHandoff.get(), &UrlHandoff::reopenRequested, m.settingsPanel.get(),
+        [this] { openGeneralSettings(); }, Qt::QueuedConnection);
     setAppLanguageChangeEffect(AppLanguageChangeEffect::PushSubscription, [this, &account] {
         startLater(scheduler(), [&account] { return account.registerPushSubscription(); });
     });
