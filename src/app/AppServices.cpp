@@ -22,6 +22,7 @@
 #include "paste/MultiPasteCoordinator.h"
 #include "paste/PopupTriggerSuppression.h"
 #include "paste/SmartPasteCoordinator.h"
+#include "platform/AccessibilityProbe.h"
 #include "platform/AppIdentity.h"
 #include "platform/Keychain.h"
 #include "platform/MachineIdentity.h"
@@ -227,11 +228,10 @@ void AppServices::makePopup() {
         QQuickWindow* window = members.platform.popup.window->quickWindow();
         if (window && popup.clipboardViewModel())
             members.popupContent = std::make_unique<HistoryPopupContent>(
-                *window, HistoryPopupViewState::Dependencies{popup, *popup.clipboardViewModel(),
-                                                             *members.platform.scheduler,
-                                                             *members.platform.userDefaults,
-                                                             *members.platform.popup.screens,
-                                                             *members.popupAlerts});
+                *window,
+                HistoryPopupViewState::Dependencies{
+                    popup, *popup.clipboardViewModel(), *members.platform.scheduler,
+                    *members.platform.userDefaults, *members.platform.popup.screens, *members.popupAlerts});
     };
     dependencies.ownProcessId = QCoreApplication::applicationPid();
     dependencies.multiPaste = m.multiPaste.get();
