@@ -2,6 +2,7 @@
 
 #include "capture/ClipboardViewModel.h"
 #include "history/AppTargetIdentity.h"
+#include "paste/AutoDismissDelay.h"
 #include "paste/PopupTriggerSuppression.h"
 #include "platform/AccessibilityProbe.h"
 #include "platform/KeyboardLayout.h"
@@ -48,10 +49,7 @@ bool FieldSenseCoordinator::isEnabled() const {
 }
 
 double FieldSenseCoordinator::autoDismissSeconds() const {
-    const qint64 seconds = m_deps.defaults.integerValue(autoDismissSecondsKey).value_or(5);
-    if (seconds < 2)
-        return 1;
-    return double(std::min<qint64>(seconds, 10));
+    return autoDismissDelay(m_deps.defaults, autoDismissSecondsKey);
 }
 
 bool FieldSenseCoordinator::dismissesOnTyping() const {
@@ -181,7 +179,7 @@ void FieldSenseCoordinator::beginTransientSession(const std::optional<QString>& 
     m_deps.popup.onInteraction = [this] { later([this] { handlePopupInteraction(); }); };
     std::weak_ptr<bool> alive = m_alive;
     m_transientPopupMonitor = m_deps.monitors.addGlobalMonitor(
-        Type::leftMouseDown | Type::rightMouseDown | Type::keyDown | Type::scrollWheel,
+        Type::leftMouseDown | Type::rightMouseDown | Type::mouseMoved | Type::keyDown | Type::scrollWheel,
         [this, alive](const InputEvent& event) {
             if (!alive.expired())
                 later([this, event] { handleTransientEvent(event); });

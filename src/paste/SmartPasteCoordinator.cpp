@@ -2,6 +2,7 @@
 
 #include "capture/ClipboardViewModel.h"
 #include "foundation/Log.h"
+#include "paste/AutoDismissDelay.h"
 #include "paste/MarkedKeyStrokes.h"
 #include "paste/PasteTargetStroke.h"
 #include "paste/PopupTriggerSuppression.h"
@@ -53,10 +54,7 @@ bool SmartPasteCoordinator::setting(const QString& key) const {
 }
 
 double SmartPasteCoordinator::autoDismissSeconds() const {
-    const qint64 seconds = m_deps.defaults.integerValue(autoDismissSecondsKey).value_or(5);
-    if (seconds < 2)
-        return 1;
-    return double(std::min<qint64>(seconds, 10));
+    return autoDismissDelay(m_deps.defaults, autoDismissSecondsKey);
 }
 
 quint32 SmartPasteCoordinator::pasteKeyCode() const {

@@ -46,6 +46,14 @@ qsizetype EventMonitorList::globalCount() const {
                          [](const Monitor& m) { return bool(m.global); });
 }
 
+InputEvent::Types EventMonitorList::globalTypes() const {
+    InputEvent::Types types;
+    for (const Monitor& monitor : m_monitors)
+        if (monitor.global)
+            types |= monitor.types;
+    return types;
+}
+
 bool EventMonitorList::isInstalled(Token token) const {
     return std::any_of(m_monitors.begin(), m_monitors.end(),
                        [token](const Monitor& monitor) { return monitor.token == token; });

@@ -21,6 +21,8 @@ struct InputEvent {
         // Global monitors only.
         leftMouseUp = 0x20,
         scrollWheel = 0x40,
+        // Global monitors only: the pointer moved. Moves that arrive together come as one.
+        mouseMoved = 0x80,
     };
     Q_DECLARE_FLAGS(Types, Type)
 
@@ -75,6 +77,8 @@ public:
 
     qsizetype localCount() const;
     qsizetype globalCount() const;
+    // The event types that some global monitor wants.
+    InputEvent::Types globalTypes() const;
 
 private:
     struct Monitor {

@@ -227,7 +227,8 @@ TEST_F(FieldSense, OtherKeysAndTheMouseRestartTheCountdown) {
                                        typed(KeyCodes::left, QString()),
                                        typed(38, QStringLiteral("a"), Qt::ControlModifier),
                                        typed(38, QStringLiteral("a"), Qt::MetaModifier),
-                                       eventOf(InputEvent::Type::scrollWheel)};
+                                       eventOf(InputEvent::Type::scrollWheel),
+                                       eventOf(InputEvent::Type::mouseMoved)};
     ASSERT_TRUE(present());
     for (const InputEvent& event : restarting) {
         scheduler.advance(4.5);

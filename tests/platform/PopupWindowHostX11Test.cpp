@@ -176,6 +176,36 @@ TEST_F(PopupWindowHostX11Test, GlobalMonitorsSeeOtherWindowsOnly) {
     EXPECT_EQ(local.size(), 3);
 }
 
+TEST_F(PopupWindowHostX11Test, PointerMotionReachesOnlyAMonitorThatWatchesIt) {
+    X11KeyboardLayout layout;
+    SystemClock clock;
+    OwnEventLedger ledger(clock);
+    X11EventMonitors monitors(layout, ledger);
+    int clicksMonitorSaw = 0;
+    int moves = 0;
+    monitors.addGlobalMonitor(InputEvent::Type::leftMouseDown,
+                              [&](const InputEvent&) { ++clicksMonitorSaw; });
+    const auto motion = monitors.addGlobalMonitor(InputEvent::Type::mouseMoved, [&](const InputEvent& event) {
+        EXPECT_EQ(event.type, InputEvent::Type::mouseMoved);
+        ++moves;
+    });
+    // A relative move goes through XTEST, as a mouse's would through its device; xdotool's
+    // absolute move warps the pointer, which no input device reports.
+    const auto move = [&] {
+        return runDesktopCommand(xdotool(), {QStringLiteral("mousemove_relative"), QStringLiteral("--"),
+                                             QStringLiteral("5"), QStringLiteral("5")});
+    };
+    ASSERT_TRUE(move());
+    EXPECT_TRUE(waitUntil([&] { return moves > 0; }));
+    EXPECT_EQ(clicksMonitorSaw, 0);
+
+    monitors.removeMonitor(motion);
+    moves = 0;
+    ASSERT_TRUE(move());
+    test::runEventLoopFor(200);
+    EXPECT_EQ(moves, 0);
+}
+
 TEST_F(PopupWindowHostX11Test, AnX11SessionWithXTestAndXInput2IsTrusted) {
     EXPECT_TRUE(X11AccessibilityProbe().isTrusted());
     EXPECT_EQ(X11AccessibilityProbe(QByteArrayLiteral(":4321")).status(),

@@ -46,6 +46,7 @@ Qt::KeyboardModifier modifierOfQtKey(int key) {
 struct X11EventMonitors::Raw {
     X11Connection x;
     int opcode = 0;
+    bool watchesMotion = false;
     QSet<int> xtestDevices;
     // Which modifier each key code stands for, and the keys held now.
     QHash<int, Qt::KeyboardModifier> modifierKeys;
@@ -71,16 +72,25 @@ struct X11EventMonitors::Raw {
         readModifierMap();
         readHeldKeys();
 
+        selectEvents(false);
+        XSelectInput(display, x.root(), NoEventMask);
+        XFlush(display);
+        return true;
+    }
+
+    // Pointer motion is many events a second: read only while someone watches it.
+    void selectEvents(bool motion) {
         unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
         XIEventMask mask{XIAllMasterDevices, sizeof(bits), bits};
         XISetMask(bits, XI_RawKeyPress);
         XISetMask(bits, XI_RawKeyRelease);
         XISetMask(bits, XI_RawButtonPress);
         XISetMask(bits, XI_RawButtonRelease);
-        XISelectEvents(display, x.root(), &mask, 1);
-        XSelectInput(display, x.root(), NoEventMask);
-        XFlush(display);
-        return true;
+        if (motion)
+            XISetMask(bits, XI_RawMotion);
+        XISelectEvents(x.display(), x.root(), &mask, 1);
+        XFlush(x.display());
+        watchesMotion = motion;
     }
 
     // Synthetic input of any client arrives from the XTEST slave devices.
@@ -156,12 +166,21 @@ EventMonitors::Token X11EventMonitors::addGlobalMonitor(InputEvent::Types types,
             qCWarning(lcPlatform, "No XInput 2 on the X server: clicks and keys in other windows go unseen");
         }
     }
-    return m_monitors.addGlobal(types, std::move(handler));
+    const Token token = m_monitors.addGlobal(types, std::move(handler));
+    updateMotion();
+    return token;
 }
 
 void X11EventMonitors::removeMonitor(Token token) {
     m_monitors.remove(token);
     updateFilter();
+    updateMotion();
+}
+
+void X11EventMonitors::updateMotion() {
+    const bool wanted = m_monitors.globalTypes().testFlag(InputEvent::Type::mouseMoved);
+    if (m_raw && m_raw->notifier && wanted != m_raw->watchesMotion)
+        m_raw->selectEvents(wanted);
 }
 
 bool X11EventMonitors::hasGlobalEvents() const {
@@ -219,6 +238,7 @@ bool X11EventMonitors::eventFilter(QObject* watched, QEvent* event) {
 
 void X11EventMonitors::readRawEvents() {
     Display* display = m_raw->x.display();
+    bool moved = false;
     while (XPending(display) > 0) {
         XEvent event;
         XNextEvent(display, &event);
@@ -257,6 +277,8 @@ void X11EventMonitors::readRawEvents() {
                                   m_ledger.takeIfOwn(m_reader, input.keyCode, input.modifiers, fromXTest);
                     deliver = true;
                 }
+            } else if (cookie->evtype == XI_RawMotion) {
+                moved = true;
             } else if (cookie->evtype == XI_RawButtonRelease) {
                 if (raw->detail == 1) {
                     input.type = InputEvent::Type::leftMouseUp;
@@ -282,6 +304,12 @@ void X11EventMonitors::readRawEvents() {
         XFreeEventData(display, cookie);
         if (deliver)
             deliverGlobal(input);
+    }
+    if (moved && m_raw->watchesMotion) {
+        InputEvent input;
+        input.type = InputEvent::Type::mouseMoved;
+        input.modifiers = m_raw->heldModifiers();
+        deliverGlobal(input);
     }
 }
 

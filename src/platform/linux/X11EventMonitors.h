@@ -11,9 +11,9 @@ namespace zelko {
 
 // Local monitors filter the events Qt delivers to the program's windows; a modifier change is
 // derived from the modifier key's press or release. Global monitors read XInput 2 raw events
-// (keys and button presses of every device) on an X connection of their own, through a socket
-// notifier on the main thread; raw events carry no modifier state, so the held modifier keys
-// are tracked from the raw events themselves. While one of the program's windows has the
+// (keys, button presses and, while a monitor wants it, pointer motion of every device) on an X connection of
+// their own, through a socket notifier on the main thread; raw events carry no modifier state, so the held
+// modifier keys are tracked from the raw events themselves. While one of the program's windows has the
 // keyboard, global monitors see nothing. A key down from the XTEST device that the ledger knows
 // is marked as the program's own.
 class X11EventMonitors final : public QObject, public EventMonitors {
@@ -39,6 +39,7 @@ private:
     void readRawEvents();
     void deliverGlobal(const InputEvent& event);
     void updateFilter();
+    void updateMotion();
 
     const KeyboardLayout& m_layout;
     OwnEventLedger& m_ledger;

@@ -1,0 +1,82 @@
+#include "common/AccessibilityBus.h"
+
+#include "common/WaitUntil.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QFile>
+#include <QProcessEnvironment>
+
+namespace zelko::testing {
+
+namespace {
+
+const QString launcherService = QStringLiteral("org.a11y.Bus");
+const QString launcherProgram = QStringLiteral("/usr/libexec/at-spi-bus-launcher");
+
+bool launcherIsRegistered() {
+    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    return bus && bus->isServiceRegistered(launcherService).value();
+}
+
+bool busAnswers() {
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(
+        QDBusMessage::createMethodCall(launcherService, QStringLiteral("/org/a11y/bus"), launcherService,
+                                       QStringLiteral("GetAddress")),
+        QDBus::Block, 5000);
+    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+           !reply.arguments().constFirst().toString().isEmpty();
+}
+
+} // namespace
+
+AccessibilityBus::~AccessibilityBus() {
+    stop();
+}
+
+QString AccessibilityBus::start() {
+    if (!QFile::exists(launcherProgram))
+        return QStringLiteral("at-spi2-core is not installed");
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") || !QDBusConnection::sessionBus().interface())
+        return QStringLiteral("no session bus; run the tests through scripts/test (dbus-run-session)");
+    if (launcherIsRegistered())
+        return QStringLiteral("an accessibility bus already runs on this session bus; it is not the test's");
+    if (!m_runtime.isValid())
+        return QStringLiteral("no temporary folder");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+    environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
+    m_process.setProcessEnvironment(environment);
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start(launcherProgram, {QStringLiteral("--launch-immediately"), QStringLiteral("--a11y=1")});
+    if (!m_process.waitForStarted(10000))
+        return QStringLiteral("at-spi-bus-launcher did not start");
+    if (!test::waitUntil([this] { return launcherIsRegistered() || m_process.state() != QProcess::Running; },
+                         20000, test::WhileWaiting::LeaveEventsAlone) ||
+        !launcherIsRegistered() || !busAnswers())
+        return QStringLiteral("at-spi-bus-launcher did not take its name");
+    return {};
+}
+
+void AccessibilityBus::stop() {
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.terminate();
+    if (!m_process.waitForFinished(5000))
+        m_process.kill();
+    m_process.waitForFinished(5000);
+    test::waitUntil([] { return !launcherIsRegistered(); }, 5000, test::WhileWaiting::LeaveEventsAlone);
+}
+
+bool AccessibilityBus::setEnabled(bool enabled) {
+    QDBusMessage set = QDBusMessage::createMethodCall(launcherService, QStringLiteral("/org/a11y/bus"),
+                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                      QStringLiteral("Set"));
+    set << QStringLiteral("org.a11y.Status") << QStringLiteral("IsEnabled")
+        << QVariant::fromValue(QDBusVariant(enabled));
+    return QDBusConnection::sessionBus().call(set, QDBus::Block, 5000).type() == QDBusMessage::ReplyMessage;
+}
+
+} // namespace zelko::testing
