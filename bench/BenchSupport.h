@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QString>
 #include <chrono>
+#include <ctime>
 #include <functional>
 
 namespace zelko::bench {
@@ -16,6 +17,13 @@ inline double millisecondsOf(const std::function<void()>& step) {
     const auto start = std::chrono::steady_clock::now();
     step();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The CPU time of all threads of the process so far.
+inline double processCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
 }
 
 // A field of /proc/self/status in KiB ("RssAnon", "VmRSS", "VmHWM"); -1 when it cannot be read.

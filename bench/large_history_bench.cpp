@@ -8,7 +8,8 @@
 //
 // Run: build/release/bench/large_history_bench [sizes...]
 // One step alone (for a profiler, or for the program itself with the folder as its
-// $XDG_DATA_HOME/zelko): large_history_bench --make FOLDER SIZE, then --start FOLDER or --floor FOLDER.
+// $XDG_DATA_HOME/zelko): large_history_bench --make FOLDER SIZE, then --start FOLDER, --floor FOLDER
+// or --save-work FOLDER.
 #include "BenchSupport.h"
 #include "capture/ClipboardViewModel.h"
 #include "common/HistoryCorpus.h"
@@ -29,6 +30,7 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <simdjson.h>
 
@@ -87,19 +89,23 @@ int measureStart(const QString& folder, bool withCombiningMarks) {
     model->setQuery(QString());
     model->regularGroups();
 
-    // One new copy: the capture, the save 1.0 s later, and the write on the store's queue.
+    // One new copy: the capture, the save 1.0 s later, and the write on the store's queue. Its
+    // work is the CPU time of the process meanwhile: the main thread only waits in the drain.
+    const double copyCpuStart = processCpuMilliseconds();
     const double capture = millisecondsOf([&] {
         model->insertCapturedText(QStringLiteral("one new copy of a text"), std::nullopt, std::nullopt);
     });
     const double saveCall = millisecondsOf([&] { scheduler.advance(ClipboardViewModel::saveDelay); });
     const double writeWait = millisecondsOf([&] { store->waitForPendingWrites(); });
+    const double copyCpu = processCpuMilliseconds() - copyCpuStart;
     const double firstLookAfterCopy = millisecondsOf([&] { model->regularGroups(); });
 
     std::printf("%7lld  %8.1f ms  %8.1f MiB  %8.1f ms  %7.1f ms  %7.2f ms  %7.2f ms  %7.2f ms  %8.1f ms   "
-                "(store %.1f ms + model %.1f ms; %lld groups; RssAnon %.1f MiB after the first look)\n",
+                "(store %.1f ms + model %.1f ms; %lld groups; RssAnon %.1f MiB after the first look; copy "
+                "CPU %.1f ms)\n",
                 static_cast<long long>(count), start, (anon - baseAnon) / 1024.0, firstLook, search, capture,
                 saveCall, writeWait, capture + saveCall + writeWait, load, modelStart,
-                static_cast<long long>(groups), (anonAfterLook - baseAnon) / 1024.0);
+                static_cast<long long>(groups), (anonAfterLook - baseAnon) / 1024.0, copyCpu);
     (void)firstLookAfterCopy;
 
     if (withCombiningMarks) {
@@ -157,6 +163,50 @@ void measureFloor(const QString& folder) {
         fileSize / 1048576.0, read, open, fastParse, elements, parse, read + open + fastParse);
 }
 
+// The work of one save, apart from the disk: encoding and sealing the loaded history in pieces
+// into one reused buffer, as the store's queue does, and the whole save through the store.
+// Minimum and median of several rounds, so that other load on the machine shows less.
+void measureSaveWork(const QString& folder) {
+    Storage storage(folder);
+    ManualScheduler scheduler(benchNow);
+    HistoryStore store(storage.defaults, storage.secureItems, static_cast<Scheduler&>(scheduler));
+    const QList<ClipboardEntry> entries = store.loadEntries();
+    const QByteArray key = storage.secureItems.read(HistoryStore::keychainKey).data;
+    QByteArray sealed;
+    sealed.reserve(512 * 1024);
+    const auto minAndMedian = [](QList<double> times) {
+        std::sort(times.begin(), times.end());
+        return std::pair(times.front(), times.at(times.size() / 2));
+    };
+    QList<double> encode;
+    QList<double> encodeAndSeal;
+    QList<double> saveCpu;
+    for (int round = 0; round < 9; ++round) {
+        encode.append(millisecondsOf([&] {
+            ClipboardEntry::writeListJson(entries, 256 * 1024, [](QByteArrayView) { return true; });
+        }));
+        encodeAndSeal.append(millisecondsOf([&] {
+            crypto::AesGcmSealStream seal(key);
+            ClipboardEntry::writeListJson(entries, 256 * 1024, [&](QByteArrayView piece) {
+                seal.update(piece.data(), piece.size(), sealed);
+                return true;
+            });
+            seal.finish();
+        }));
+        const double cpuStart = processCpuMilliseconds();
+        store.save(entries);
+        store.waitForPendingWrites();
+        saveCpu.append(processCpuMilliseconds() - cpuStart);
+    }
+    const auto [encodeMin, encodeMedian] = minAndMedian(encode);
+    const auto [sealMin, sealMedian] = minAndMedian(encodeAndSeal);
+    const auto [saveMin, saveMedian] = minAndMedian(saveCpu);
+    std::printf("%7lld  save work: encode %.1f ms (median %.1f), encode and seal %.1f ms (median %.1f), "
+                "whole save CPU %.1f ms (median %.1f)\n",
+                static_cast<long long>(entries.size()), encodeMin, encodeMedian, sealMin, sealMedian, saveMin,
+                saveMedian);
+}
+
 void makeHistory(const QString& folder, int size) {
     Storage storage(folder);
     ManualScheduler scheduler(benchNow);
@@ -172,6 +222,10 @@ int main(int argc, char** argv) {
     const QStringList arguments = app.arguments();
     if (arguments.size() >= 3 && arguments.at(1) == QLatin1String("--start"))
         return measureStart(arguments.at(2), arguments.size() >= 4);
+    if (arguments.size() >= 3 && arguments.at(1) == QLatin1String("--save-work")) {
+        measureSaveWork(arguments.at(2));
+        return 0;
+    }
     if (arguments.size() >= 3 && arguments.at(1) == QLatin1String("--floor")) {
         measureFloor(arguments.at(2));
         return 0;
@@ -193,7 +247,8 @@ int main(int argc, char** argv) {
     for (const int size : sizes) {
         QTemporaryDir dir;
         makeHistory(dir.path(), size);
-        for (const QString& mode : {QStringLiteral("--start"), QStringLiteral("--floor")}) {
+        for (const QString& mode :
+             {QStringLiteral("--start"), QStringLiteral("--floor"), QStringLiteral("--save-work")}) {
             QProcess child;
             child.setProcessChannelMode(QProcess::ForwardedChannels);
             QStringList childArguments{mode, dir.path()};

@@ -5,12 +5,50 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <algorithm>
+#include <charconv>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cmath>
 #include <utility>
 
 namespace zelko::json {
 
 namespace {
+
+// Copies eight code units to `out` as bytes when all of them are ASCII that JSON writes as it is
+// (no control character, quote or backslash); otherwise copies nothing.
+inline bool copyPlainAscii8(const char16_t* in, char* out) {
+#if defined(__SSE2__)
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    // From 0x20 to 0x7F: units - 0x20, wrapping, is at most 0x5F, so the saturated
+    // subtraction of 0x5F leaves zero.
+    const __m128i shifted = _mm_sub_epi16(units, _mm_set1_epi16(0x20));
+    const __m128i inside =
+        _mm_cmpeq_epi16(_mm_subs_epu16(shifted, _mm_set1_epi16(0x5F)), _mm_setzero_si128());
+    const __m128i special = _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16('"')),
+                                         _mm_cmpeq_epi16(units, _mm_set1_epi16('\\')));
+    if (_mm_movemask_epi8(inside) != 0xFFFF || _mm_movemask_epi8(special) != 0)
+        return false;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(units, units));
+    return true;
+#else
+    for (int i = 0; i < 8; ++i) {
+        const char16_t u = in[i];
+        if (u < 0x20 || u >= 0x80 || u == '"' || u == '\\')
+            return false;
+    }
+    for (int i = 0; i < 8; ++i)
+        out[i] = char(in[i]);
+    return true;
+#endif
+}
+
+void appendInteger(QByteArray& out, qint64 number) {
+    char buffer[24];
+    const auto written = std::to_chars(std::begin(buffer), std::end(buffer), number);
+    out.append(buffer, written.ptr - buffer);
+}
 
 // Integers beyond this lose precision as JSON numbers.
 constexpr double maxExactInteger = 9007199254740992.0; // 2^53
@@ -300,6 +338,13 @@ void CompactWriter::value(QStringView text) {
         *out++ = hex[u & 0xF];
     };
     while (in != end) {
+        // Most of a history is plain ASCII, copied eight code units at a time.
+        while (end - in >= 8 && copyPlainAscii8(in, out)) {
+            in += 8;
+            out += 8;
+        }
+        if (in == end)
+            break;
         const char16_t u = *in++;
         if (u < 0x80) {
             if (u >= 0x20 && u != '"' && u != '\\') {
@@ -373,15 +418,26 @@ void CompactWriter::value(double number) {
     }
     // Whole numbers that a double holds exactly are written as integers.
     if (number == std::floor(number) && std::abs(number) <= maxExactInteger) {
-        m_out.append(QByteArray::number(static_cast<qint64>(number)));
+        appendInteger(m_out, static_cast<qint64>(number));
         return;
+    }
+    // A fraction of magnitude one or more has its point within its shortest digits, so the
+    // document writes it without exponent: the shortest fixed form, which dates always take.
+    if (number != std::floor(number) && std::abs(number) >= 1.0) {
+        char buffer[32];
+        const auto written =
+            std::to_chars(std::begin(buffer), std::end(buffer), number, std::chars_format::fixed);
+        if (written.ec == std::errc()) {
+            m_out.append(buffer, written.ptr - buffer);
+            return;
+        }
     }
     m_out.append(QByteArray::number(number, 'g', QLocale::FloatingPointShortest));
 }
 
 void CompactWriter::value(qint64 number) {
     beforeValue();
-    m_out.append(QByteArray::number(number));
+    appendInteger(m_out, number);
 }
 
 void CompactWriter::base64(const QByteArray& bytes) {

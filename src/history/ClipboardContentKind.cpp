@@ -85,13 +85,36 @@ public:
 
     // Bit i is set when needle i occurs in `text`.
     quint64 find(QStringView text) const {
+        return findWith(text, [](char16_t u) { return u; });
+    }
+
+    // The same as `find(text.toLower())` for needles in lower case, without lowering the whole
+    // text: only A-Z, the Kelvin sign and the capital I with a dot lower to ASCII, and the last
+    // one to "i" and a combining dot, which no ASCII needle can go on past.
+    quint64 findIgnoringCase(QStringView text) const { return findWith(text, lowerAscii); }
+
+private:
+    static char16_t lowerAscii(char16_t u) {
+        if (u >= 'A' && u <= 'Z')
+            return char16_t(u + ('a' - 'A'));
+        if (u == kelvinSign)
+            return 'k';
+        if (u == dottedCapitalI)
+            return 'i';
+        return u;
+    }
+    static constexpr char16_t kelvinSign = 0x212A;
+    static constexpr char16_t dottedCapitalI = 0x0130;
+
+    template <typename Fold> quint64 findWith(QStringView text, Fold fold) const {
         quint64 found = 0;
-        for (qsizetype at = 0; at < text.size(); ++at) {
-            const char16_t c = text[at].unicode();
+        const qsizetype size = text.size();
+        for (qsizetype at = 0; at < size; ++at) {
+            const char16_t c = fold(text[at].unicode());
             if (c >= 0x80)
                 continue;
             for (const int i : m_byFirst[c]) {
-                if (!(found & (quint64(1) << i)) && text.mid(at).startsWith(m_needles[std::size_t(i)])) {
+                if (!(found & (quint64(1) << i)) && occursAt(text, at, m_needles[std::size_t(i)], fold)) {
                     found |= quint64(1) << i;
                     if (found == m_all)
                         return found;
@@ -101,7 +124,21 @@ public:
         return found;
     }
 
-private:
+    template <typename Fold>
+    static bool occursAt(QStringView text, qsizetype at, QLatin1StringView needle, Fold fold) {
+        if (text.size() - at < needle.size())
+            return false;
+        for (qsizetype j = 0; j < needle.size(); ++j) {
+            const char16_t u = text[at + j].unicode();
+            if (fold(u) != needle[j].unicode())
+                return false;
+            // Lowered, it is followed by a combining dot, which ends any match but at its end.
+            if (u == dottedCapitalI && j + 1 < needle.size())
+                return false;
+        }
+        return true;
+    }
+
     std::vector<QLatin1StringView> m_needles;
     std::array<std::vector<int>, 128> m_byFirst;
     quint64 m_all = 0;
@@ -192,7 +229,7 @@ int scoreCode(const QString& trimmed, std::optional<int> decideAt) {
     if (decided())
         return score;
 
-    const int keywordCount = std::popcount(keywords.find(trimmed.toLower()));
+    const int keywordCount = std::popcount(keywords.findIgnoringCase(trimmed));
     score += 3 * keywordCount;
     foundKeyword = keywordCount > 0;
     if (decided())

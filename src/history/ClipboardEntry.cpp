@@ -464,6 +464,26 @@ void put(json::CompactWriter& out, const char* key, bool value) {
     out.value(value);
 }
 
+// As `uuidUpperString` gives it, without making a string: every entry has one.
+void put(json::CompactWriter& out, const char* key, const QUuid& value) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    const uchar bytes[16] = {
+        uchar(value.data1 >> 24), uchar(value.data1 >> 16), uchar(value.data1 >> 8), uchar(value.data1),
+        uchar(value.data2 >> 8),  uchar(value.data2),       uchar(value.data3 >> 8), uchar(value.data3),
+        value.data4[0],           value.data4[1],           value.data4[2],          value.data4[3],
+        value.data4[4],           value.data4[5],           value.data4[6],          value.data4[7]};
+    char16_t text[36];
+    char16_t* at = text;
+    for (int i = 0; i < 16; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10)
+            *at++ = u'-';
+        *at++ = char16_t(hex[bytes[i] >> 4]);
+        *at++ = char16_t(hex[bytes[i] & 0xF]);
+    }
+    out.key(QLatin1StringView(key));
+    out.value(QStringView(text, 36));
+}
+
 void put(json::CompactWriter& out, const char* key, Date value) {
     out.key(QLatin1StringView(key));
     out.value(value);
@@ -529,7 +549,7 @@ void ClipboardEntry::writeJson(json::CompactWriter& out) const {
     putOptional(out, "deletedAt", d->deletedAt);
     putOptional(out, "expiresAt", d->expiresAt);
     putRecord(out, "fileMetadata", fileMetadata());
-    put(out, "id", uuidUpperString(d->id));
+    put(out, "id", d->id);
     put(out, "isPinned", d->isPinned);
     putRecord(out, "richTextMetadata", richTextMetadata());
     putRecord(out, "sourceApp", sourceApp());

@@ -67,6 +67,10 @@ QStringList edgeTexts() {
         QStringLiteral("-- comment"),
         QStringLiteral("\u0130f (x) {"),    // a capital that lower-cases to two code units
         QStringLiteral("\u017Fwitch case"), // long s
+        QStringLiteral("pac\u212Age main"), // the Kelvin sign lower-cases to k
+        QStringLiteral("PACKAGE main\nIMPORT x"),
+        QStringLiteral("pr\u0130nt(x)"),
+        QStringLiteral("x = 1 \u0130"),
         QStringLiteral("one\u2028two\u2028three\u2028four"),
         QStringLiteral("    indented\n    twice\n    thrice"),
         QStringLiteral("\r\n\r\n{}"),

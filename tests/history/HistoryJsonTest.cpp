@@ -27,13 +27,24 @@ QStringList awkwardTexts() {
     QString controls;
     for (char16_t c = 0; c < 0x20; ++c)
         controls += QChar(c);
-    return {controls + QStringLiteral("\x7f\"\\/"),
-            QString(QChar(0xD800)) + QStringLiteral("x") + QChar(0xDC00), // lone surrogates
-            QStringLiteral("end ") + QChar(0xD83D),
-            QStringLiteral("\u2028\u2029\u00a0\ufeff\uffff"),
-            QStringLiteral("\U0001F600\U0010FFFF"),
-            QStringLiteral("caf\u00e9 cafe\u0301 \u043d\u043e\u043c\u0435\u0440 \u4f1a\u8bae"),
-            QString()};
+    QStringList texts{controls + QStringLiteral("\x7f\"\\/"),
+                      QString(QChar(0xD800)) + QStringLiteral("x") + QChar(0xDC00), // lone surrogates
+                      QStringLiteral("end ") + QChar(0xD83D),
+                      QStringLiteral("\u2028\u2029\u00a0\ufeff\uffff"),
+                      QStringLiteral("\U0001F600\U0010FFFF"),
+                      QStringLiteral("caf\u00e9 cafe\u0301 \u043d\u043e\u043c\u0435\u0440 \u4f1a\u8bae"),
+                      QString()};
+    // Runs of plain ASCII of every length before units that need care or lie at the edge of
+    // plain ASCII, so that each falls in every place of the writer's blocks.
+    for (const QString& odd :
+         {QStringLiteral("\""), QStringLiteral("\\"), QStringLiteral("\n"), QStringLiteral("\x1f"),
+          QStringLiteral("\x7f"), QStringLiteral("\u00e9"), QString(QChar(0xDC00))}) {
+        QString text;
+        for (int run = 0; run <= 17; ++run)
+            text += QString(run, QLatin1Char(char('a' + run))) + odd;
+        texts.append(text);
+    }
+    return texts;
 }
 
 } // namespace
@@ -156,7 +167,24 @@ TEST(HistoryJsonReader, KeepsEachAppOnceWithItsExactCharacters) {
 }
 
 TEST(HistoryJsonWriter, NumbersAndNestingAsTheDocumentWritesThem) {
-    const double numbers[] = {0.5, -0.0, 3.0, 1e300, 2e-308, std::nan(""), INFINITY, -INFINITY, 12345678.9};
+    const double numbers[] = {0.5,
+                              -0.0,
+                              3.0,
+                              1e300,
+                              2e-308,
+                              std::nan(""),
+                              INFINITY,
+                              -INFINITY,
+                              12345678.9,
+                              1.5,
+                              -2.25,
+                              1.0000000000000002,
+                              0.9999999999999999,
+                              123456789.98765432,
+                              4503599627370495.5,
+                              -820000000.000001,
+                              9007199254740994.0,
+                              -1e16};
     json::CompactWriter writer;
     writer.beginArray();
     QJsonArray array;
