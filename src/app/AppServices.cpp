@@ -18,6 +18,7 @@
 #include "history/LocalMirrorStore.h"
 #include "history/SecureItemStore.h"
 #include "history/StorageRoot.h"
+#include "paste/FieldSenseCoordinator.h"
 #include "paste/MarkedKeyStrokes.h"
 #include "paste/MultiPasteCoordinator.h"
 #include "paste/PopupTriggerSuppression.h"
@@ -76,6 +77,7 @@ struct AppServices::Members {
     std::unique_ptr<HistoryPopupContent> popupContent;
     std::unique_ptr<ClipboardViewModel> clipboardViewModel;
     std::unique_ptr<SmartPasteCoordinator> smartPaste;
+    std::unique_ptr<FieldSenseCoordinator> fieldSense;
     std::unique_ptr<ZelkoAccountServices> account;
     std::unique_ptr<SettingsPanelManager> settingsPanel;
     std::unique_ptr<AppViews> appViews;
@@ -264,12 +266,26 @@ SmartPasteCoordinator& AppServices::smartPasteCoordinator() {
     return *m.smartPaste;
 }
 
+FieldSenseCoordinator& AppServices::fieldSenseCoordinator() {
+    auto& m = *m_members;
+    if (!m.fieldSense) {
+        ClipboardViewModel& history = clipboardViewModel();
+        auto& p = m.platform;
+        m.fieldSense = std::make_unique<FieldSenseCoordinator>(FieldSenseCoordinator::Dependencies{
+            *m.popup, history, *p.scheduler, *p.userDefaults, *p.workspace, *p.windowList,
+            *p.popup.eventMonitors, *p.accessibilityProbe, *p.accessibleElements, *m.suppression,
+            QCoreApplication::applicationPid()});
+    }
+    return *m.fieldSense;
+}
+
 void AppServices::startTrustedPasteServices() {
     clipboardViewModel();
     if (!m_members->platform.accessibilityProbe->isTrusted())
         return;
     smartPasteCoordinator().refresh();
     m_members->multiPaste->installPasteStackEventTap();
+    fieldSenseCoordinator().start();
 }
 
 ZelkoAccountServices* AppServices::accountServices() const {
@@ -475,6 +491,7 @@ void AppServices::startServices() {
     setAppLanguageChangeEffect(AppLanguageChangeEffect::HistoryPreviews,
                                [&history] { history.applyLanguageChange(); });
     smartPasteCoordinator().start();
+    fieldSenseCoordinator().observeSettings();
     makeAccount();
     installAppLanguageObserver();
 }

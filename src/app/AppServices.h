@@ -28,6 +28,7 @@ class Scheduler;
 class SecureItemStore;
 class SettingsPanelManager;
 class SmartPasteCoordinator;
+class FieldSenseCoordinator;
 class StatusIcon;
 class StoragePaths;
 class UnseenCloudItems;
@@ -86,6 +87,7 @@ public:
     MultiPasteCoordinator& multiPasteCoordinator();
     // Smart Paste on the shared popup and history; created on first use.
     SmartPasteCoordinator& smartPasteCoordinator();
+    FieldSenseCoordinator& fieldSenseCoordinator();
     // Starts what needs the desktop's permission to watch and type keys (an X11 session); runs
     // at launch and again whenever that permission is found granted. Safe to call again.
     void startTrustedPasteServices();

@@ -2,6 +2,7 @@
 
 #include "foundation/Scheduler.h"
 #include "platform/AccessibilityProbe.h"
+#include "platform/AccessibleElementTree.h"
 #include "platform/EventMonitors.h"
 #include "platform/GlobalShortcuts.h"
 #include "platform/HttpClient.h"

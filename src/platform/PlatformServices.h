@@ -8,6 +8,7 @@
 namespace zelko {
 
 class AccessibilityProbe;
+class AccessibleElementTree;
 class EventMonitors;
 class GlobalShortcuts;
 class HttpClient;
@@ -82,6 +83,8 @@ struct PlatformServices {
     // Whether pasting into other programs and watching their keys can work here.
     std::unique_ptr<AccessibilityProbe> accessibilityProbe;
     std::function<bool()> isAccessibilityTrusted;
+    // The other programs' accessibility tree, where Field Sense finds the focused text field.
+    std::unique_ptr<AccessibleElementTree> accessibleElements;
     // Whether a screen exists to show panels on.
     std::function<bool()> hasMainScreen;
     // None where the program runs without the sync account (tests).

@@ -7,6 +7,7 @@
 #include "foundation/Scheduler.h"
 #include "history/HistoryStore.h"
 #include "history/RetentionSettings.h"
+#include "paste/FieldSenseCoordinator.h"
 #include "paste/MultiPasteCoordinator.h"
 #include "platform/PlatformServices.h"
 #include "platform/StoragePaths.h"
@@ -236,12 +237,15 @@ TEST_F(MemoryAppServicesTest, QuitSavesTheLimitedHistoryBeforeTerminating) {
 TEST_F(MemoryAppServicesTest, PasteKeyServicesStartWhenThePermissionArrivesAfterLaunch) {
     auto& probe = dynamic_cast<MemoryAccessibilityProbe&>(services.accessibilityProbe());
     probe.scriptedStatus = AccessibilityProbe::Status::noXTest;
+    services.userDefaults().setBool(FieldSenseCoordinator::enabledKey, true);
     services.startServices();
     EXPECT_FALSE(services.multiPasteCoordinator().hasPasteStackEventTap());
+    EXPECT_FALSE(services.fieldSenseCoordinator().isArmed());
     probe.scriptedStatus = AccessibilityProbe::Status::trusted;
     services.startTrustedPasteServices();
     EXPECT_TRUE(services.multiPasteCoordinator().hasPasteStackEventTap());
     EXPECT_FALSE(services.multiPasteCoordinator().isPasteStackEventTapEnabled()) << "no stack runs yet";
+    EXPECT_TRUE(services.fieldSenseCoordinator().isArmed());
 }
 
 } // namespace

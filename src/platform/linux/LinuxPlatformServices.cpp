@@ -1,4 +1,5 @@
 #include "platform/linux/LinuxPlatformServices.h"
+#include "platform/linux/AtSpiElementTree.h"
 
 #include "foundation/Scheduler.h"
 #include "platform/OwnEventLedger.h"
@@ -67,6 +68,7 @@ PlatformServices makeLinuxPlatformServices() {
     // Linux has no per-program permission: pasting and key watching need an X11 session.
     p.accessibilityProbe = std::make_unique<X11AccessibilityProbe>();
     p.isAccessibilityTrusted = [probe = p.accessibilityProbe.get()] { return probe->isTrusted(); };
+    p.accessibleElements = std::make_unique<AtSpiElementTree>();
     p.hasMainScreen = [] { return QGuiApplication::primaryScreen() != nullptr; };
 
     auto account = std::make_unique<PlatformServices::Account>();

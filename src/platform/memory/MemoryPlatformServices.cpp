@@ -1,4 +1,5 @@
 #include "platform/memory/MemoryPlatformServices.h"
+#include "platform/memory/MemoryAccessibleElementTree.h"
 
 #include "foundation/Scheduler.h"
 #include "platform/OwnEventLedger.h"
@@ -45,6 +46,7 @@ PlatformServices makeMemoryPlatformServices() {
     popup.pasteKeys = std::make_unique<MemoryPasteKeyInterceptor>();
     p.accessibilityProbe = std::make_unique<MemoryAccessibilityProbe>();
     p.isAccessibilityTrusted = [probe = p.accessibilityProbe.get()] { return probe->isTrusted(); };
+    p.accessibleElements = std::make_unique<MemoryAccessibleElementTree>();
     p.hasMainScreen = [] { return true; };
     return p;
 }
