@@ -2,6 +2,7 @@
 
 // Timing, process memory and the small stand-ins the benchmarks share.
 #include "capture/BackgroundRunner.h"
+#include "history/HistoryStoring.h"
 #include "platform/StoragePaths.h"
 
 #include <QByteArray>
@@ -59,6 +60,17 @@ public:
         work();
         done();
     }
+};
+
+// A history that loads the given entries and forgets what it is asked to save.
+class FixedStore final : public HistoryStoring {
+public:
+    explicit FixedStore(QList<ClipboardEntry> entries) : m_entries(std::move(entries)) {}
+    QList<ClipboardEntry> loadEntries() const override { return m_entries; }
+    void save(const QList<ClipboardEntry>&) override {}
+
+private:
+    QList<ClipboardEntry> m_entries;
 };
 
 } // namespace zelko::bench

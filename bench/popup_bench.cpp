@@ -1,14 +1,15 @@
 // Measures the popup under a real X server (run it with scripts/with-display):
-//  - from `show` to the first frame on screen, with 0, 10,000 and 50,000 entries (first showing,
-//    which builds the window and its view, and the median of later showings);
+//  - from `show` to the first frame on screen, with 0, 10,000 and 50,000 entries of the tests'
+//    corpus of mixed kinds (first showing, which builds the window and its view, and the median
+//    of later showings);
 //  - one search keystroke until the updated list is on screen, and scrolling the list a page per
 //    frame (the longest frame);
 //  - from choosing an entry to Ctrl+V posted into another program's text field, and how much of
 //    that is waiting for the field's window to take the keyboard back.
 // Usage: popup_bench [ENTRY_COUNT ...]
-#include "capture/BackgroundRunner.h"
+#include "BenchSupport.h"
 #include "capture/ClipboardViewModel.h"
-#include "history/HistoryStoring.h"
+#include "common/HistoryCorpus.h"
 #include "platform/OwnEventLedger.h"
 #include "platform/linux/QtClipboardPasteboard.h"
 #include "platform/linux/X11EventMonitors.h"
@@ -39,24 +40,6 @@ using namespace zelko;
 
 namespace {
 
-class FixedStore final : public HistoryStoring {
-public:
-    explicit FixedStore(QList<ClipboardEntry> entries) : m_entries(std::move(entries)) {}
-    QList<ClipboardEntry> loadEntries() const override { return m_entries; }
-    void save(const QList<ClipboardEntry>&) override {}
-
-private:
-    QList<ClipboardEntry> m_entries;
-};
-
-class InlineRunner final : public BackgroundRunner {
-public:
-    void run(std::function<void()> work, std::function<void()> done) override {
-        work();
-        done();
-    }
-};
-
 class SilentAlerts final : public PopupAlertPresenter {
 public:
     void showWarning(const QString&, const QString& message) override {
@@ -80,21 +63,6 @@ public:
 private:
     SyntheticKeyPoster& m_poster;
 };
-
-QList<ClipboardEntry> makeEntries(int count) {
-    QList<ClipboardEntry> entries;
-    entries.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        ClipboardEntry::Fields fields;
-        fields.id = QUuid::createUuid();
-        fields.content =
-            QStringLiteral("Entry %1: some copied text of ordinary length, %2").arg(i).arg(i * 7919);
-        fields.date = Date(800000000.0 - i * 60);
-        fields.updatedAt = fields.date;
-        entries.append(ClipboardEntry(std::move(fields)));
-    }
-    return entries;
-}
 
 void spin(int milliseconds) {
     QDeadlineTimer deadline(milliseconds);
@@ -133,11 +101,11 @@ struct Platform {
     X11SyntheticKeyPoster realPoster{ledger};
     TimedPoster poster{realPoster};
     SilentAlerts alerts;
-    InlineRunner runner;
+    bench::InlineRunner runner;
 };
 
 struct Popup {
-    Popup(Platform& p, int count) : store(makeEntries(count)) {
+    Popup(Platform& p, int count) : store(corpus::HistoryCorpus().entries(count)) {
         p.defaults.setBool(QStringLiteral("floatingPasteEnabled"), false);
         popup = std::make_unique<HistoryPopupViewModel>(HistoryPopupViewModel::Dependencies{
             p.scheduler,
@@ -166,7 +134,7 @@ struct Popup {
             paths.applicationSupportDirectory() + QStringLiteral("/files"), p.runner, popup.get()});
         popup->setClipboardViewModel(history.get());
     }
-    FixedStore store;
+    bench::FixedStore store;
     TemporaryStoragePaths paths;
     std::unique_ptr<HistoryPopupContent> content;
     std::unique_ptr<HistoryPopupViewModel> popup;

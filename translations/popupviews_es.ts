@@ -147,9 +147,12 @@
         <source>No selection? Zelko will paste the latest item from your history.</source>
         <translation>¿Sin selección? Zelko pegará el elemento más reciente de tu historial.</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 elementos</translation>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementos</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 copies grouped</source>
@@ -238,6 +241,69 @@
     <message>
         <source>Temporary item</source>
         <translation>Elemento temporal</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste %n selected items</source>
+        <translation>
+            <numerusform>Pegar %n elemento seleccionado</numerusform>
+            <numerusform>Pegar %n elementos seleccionados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Multi-paste options</source>
+        <translation>Opciones de pegado múltiple</translation>
+    </message>
+    <message>
+        <source>Choose how Zelko should paste this selection</source>
+        <translation>Elige cómo debe pegar Zelko esta selección</translation>
+    </message>
+    <message>
+        <source>Paste Stack</source>
+        <translation>Pila de pegado</translation>
+    </message>
+    <message>
+        <source>Next item on each Ctrl+V</source>
+        <translation>El siguiente elemento con cada Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Paste all</source>
+        <translation>Pegar todo</translation>
+    </message>
+    <message>
+        <source>No separator</source>
+        <translation>Sin separador</translation>
+    </message>
+    <message>
+        <source>Paste all selected items</source>
+        <translation>Pegar todos los elementos seleccionados</translation>
+    </message>
+    <message>
+        <source>Paste all items</source>
+        <translation>Pegar todos los elementos</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Coma</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Line break</source>
+        <translation>Salto de línea</translation>
+    </message>
+    <message>
+        <source>Custom separator</source>
+        <translation>Separador personalizado</translation>
+    </message>
+    <message>
+        <source>Paste with custom separator</source>
+        <translation>Pegar con el separador personalizado</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 </TS>

@@ -147,9 +147,12 @@
         <source>No selection? Zelko will paste the latest item from your history.</source>
         <translation>Aucune sélection ? Zelko collera le dernier élément de votre historique.</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 éléments</translation>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n élément</numerusform>
+            <numerusform>%n éléments</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 copies grouped</source>
@@ -238,6 +241,69 @@
     <message>
         <source>Temporary item</source>
         <translation>Élément temporaire</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste %n selected items</source>
+        <translation>
+            <numerusform>Coller %n élément sélectionné</numerusform>
+            <numerusform>Coller %n éléments sélectionnés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Multi-paste options</source>
+        <translation>Options de collage multiple</translation>
+    </message>
+    <message>
+        <source>Choose how Zelko should paste this selection</source>
+        <translation>Choisissez comment Zelko doit coller cette sélection</translation>
+    </message>
+    <message>
+        <source>Paste Stack</source>
+        <translation>Pile de collage</translation>
+    </message>
+    <message>
+        <source>Next item on each Ctrl+V</source>
+        <translation>L’élément suivant à chaque Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Paste all</source>
+        <translation>Tout coller</translation>
+    </message>
+    <message>
+        <source>No separator</source>
+        <translation>Sans séparateur</translation>
+    </message>
+    <message>
+        <source>Paste all selected items</source>
+        <translation>Coller tous les éléments sélectionnés</translation>
+    </message>
+    <message>
+        <source>Paste all items</source>
+        <translation>Coller tous les éléments</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Virgule</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Line break</source>
+        <translation>Saut de ligne</translation>
+    </message>
+    <message>
+        <source>Custom separator</source>
+        <translation>Séparateur personnalisé</translation>
+    </message>
+    <message>
+        <source>Paste with custom separator</source>
+        <translation>Coller avec le séparateur personnalisé</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 </TS>

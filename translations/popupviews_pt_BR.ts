@@ -147,9 +147,12 @@
         <source>No selection? Zelko will paste the latest item from your history.</source>
         <translation>Nada selecionado? O Zelko colará o item mais recente do seu histórico.</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 itens</translation>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n itens</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 copies grouped</source>
@@ -238,6 +241,69 @@
     <message>
         <source>Temporary item</source>
         <translation>Item temporário</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste %n selected items</source>
+        <translation>
+            <numerusform>Colar %n item selecionado</numerusform>
+            <numerusform>Colar %n itens selecionados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Multi-paste options</source>
+        <translation>Opções de colagem múltipla</translation>
+    </message>
+    <message>
+        <source>Choose how Zelko should paste this selection</source>
+        <translation>Escolha como o Zelko deve colar esta seleção</translation>
+    </message>
+    <message>
+        <source>Paste Stack</source>
+        <translation>Pilha de colagem</translation>
+    </message>
+    <message>
+        <source>Next item on each Ctrl+V</source>
+        <translation>O próximo item a cada Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Paste all</source>
+        <translation>Colar tudo</translation>
+    </message>
+    <message>
+        <source>No separator</source>
+        <translation>Sem separador</translation>
+    </message>
+    <message>
+        <source>Paste all selected items</source>
+        <translation>Colar todos os itens selecionados</translation>
+    </message>
+    <message>
+        <source>Paste all items</source>
+        <translation>Colar todos os itens</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Vírgula</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espaço</translation>
+    </message>
+    <message>
+        <source>Line break</source>
+        <translation>Quebra de linha</translation>
+    </message>
+    <message>
+        <source>Custom separator</source>
+        <translation>Separador personalizado</translation>
+    </message>
+    <message>
+        <source>Paste with custom separator</source>
+        <translation>Colar com o separador personalizado</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 </TS>

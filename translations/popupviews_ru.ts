@@ -147,9 +147,13 @@
         <source>No selection? Zelko will paste the latest item from your history.</source>
         <translation>Ничего не выбрано? Zelko вставит последний элемент из истории.</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>Элементов: %1</translation>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n элемент</numerusform>
+            <numerusform>%n элемента</numerusform>
+            <numerusform>%n элементов</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 copies grouped</source>
@@ -238,6 +242,70 @@
     <message>
         <source>Temporary item</source>
         <translation>Временный элемент</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste %n selected items</source>
+        <translation>
+            <numerusform>Вставить %n выбранный элемент</numerusform>
+            <numerusform>Вставить %n выбранных элемента</numerusform>
+            <numerusform>Вставить %n выбранных элементов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Multi-paste options</source>
+        <translation>Параметры множественной вставки</translation>
+    </message>
+    <message>
+        <source>Choose how Zelko should paste this selection</source>
+        <translation>Выберите, как Zelko вставит выбранное</translation>
+    </message>
+    <message>
+        <source>Paste Stack</source>
+        <translation>Стопка вставки</translation>
+    </message>
+    <message>
+        <source>Next item on each Ctrl+V</source>
+        <translation>Следующий элемент по каждому Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Paste all</source>
+        <translation>Вставить всё</translation>
+    </message>
+    <message>
+        <source>No separator</source>
+        <translation>Без разделителя</translation>
+    </message>
+    <message>
+        <source>Paste all selected items</source>
+        <translation>Вставить все выбранные элементы</translation>
+    </message>
+    <message>
+        <source>Paste all items</source>
+        <translation>Вставить все элементы</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Запятая</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Пробел</translation>
+    </message>
+    <message>
+        <source>Line break</source>
+        <translation>Перенос строки</translation>
+    </message>
+    <message>
+        <source>Custom separator</source>
+        <translation>Свой разделитель</translation>
+    </message>
+    <message>
+        <source>Paste with custom separator</source>
+        <translation>Вставить со своим разделителем</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 </TS>

@@ -22,11 +22,12 @@ const QString englishLocalization = QStringLiteral("en");
 // area of the program ships its own "<area>_<lang>.qm"; all of them count.
 class TranslationCatalog {
 public:
-    QString translate(const QString& localization, const QString& englishKey) {
+    // `count` picks the plural form of a key with "%n"; -1 for a key without one.
+    QString translate(const QString& localization, const QString& englishKey, int count = -1) {
         const auto translators = translatorsFor(localization);
         const QByteArray key = englishKey.toUtf8();
         for (const auto& translator : *translators) {
-            const QString text = translator->translate(translationContext, key.constData());
+            const QString text = translator->translate(translationContext, key.constData(), nullptr, count);
             if (!text.isEmpty())
                 return text;
         }
@@ -116,8 +117,20 @@ QString translatedText(const QString& localization, const QString& englishKey) {
     return catalog().translate(localization, englishKey);
 }
 
+QString translatedPlural(const QString& localization, const QString& englishKey, int count) {
+    // English has plural forms too ("1 item"), so it reads its own translations here.
+    QString text =
+        catalog().translate(localization.isEmpty() ? englishLocalization : localization, englishKey, count);
+    return text.replace(QLatin1String("%n"), QString::number(count));
+}
+
 QString appLocalizedString(const QString& englishKey) {
     return AppLocaleState::shared().localizedString(englishKey);
+}
+
+QString appLocalizedPlural(const QString& englishKey, int count) {
+    return translatedPlural(localizationForLocale(AppLocaleState::shared().effectiveLocale()), englishKey,
+                            count);
 }
 
 QString currentAppLanguageCode() {

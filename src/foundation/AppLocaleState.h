@@ -14,6 +14,9 @@ namespace zelko {
 // English text. Keys take Qt-style placeholders ("%1") filled with QString::arg afterwards.
 // Safe from any thread.
 QString appLocalizedString(const QString& englishKey);
+// The text for a key with a count ("%n items") in the plural form that the interface language
+// uses for `count`, with "%n" replaced by it. Safe from any thread.
+QString appLocalizedPlural(const QString& englishKey, int count);
 // The language code of the interface locale ("pt" for Brazilian Portuguese); "en" when the
 // locale has none. Safe from any thread.
 QString currentAppLanguageCode();
@@ -82,6 +85,8 @@ private:
 // The localised text for `englishKey` in a supported localisation ("fr", "pt-BR"); the key
 // itself for English or when there is no translation. Safe from any thread.
 QString translatedText(const QString& localization, const QString& englishKey);
+// The plural form of `englishKey` for `count` in a supported localisation ("en" when empty).
+QString translatedPlural(const QString& localization, const QString& englishKey, int count);
 // The supported localisation whose translations serve `locale`; empty for none.
 QString localizationForLocale(const AppLocale& locale);
 

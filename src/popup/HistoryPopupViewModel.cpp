@@ -186,6 +186,7 @@ void HistoryPopupViewModel::dismiss() {
 
     setVisible(false);
     setEditingEntryText(false);
+    m_isShowingMenu = false;
     m_didAllowOriginalPasteForSmartPaste = false;
     m_smartPasteWillPasteOriginalOnAutoDismiss = false;
     m_smartPasteAlreadyPastedEntryID.reset();
@@ -421,6 +422,7 @@ PopupKeyContext HistoryPopupViewModel::keyContext() const {
             m_deps.multiPaste->selectedKeyboardOption() == MultiPasteKeyboardOption::pasteAllCustom;
     }
     context.isEditingEntryText = m_isEditingEntryText;
+    context.isShowingMenu = m_isShowingMenu;
     context.disablesAutomaticDismissAfterResize = m_disablesAutomaticDismissAfterResize;
     context.floatingPasteDismissesWithEscape =
         m_deps.defaults.boolValue(QString::fromLatin1(popup_keys::floatingPasteDismissesWithEscapeKey))

@@ -110,6 +110,7 @@ public:
     // The history the popup shows when a caller gives none (the global shortcut, Floating Paste).
     void setClipboardViewModel(ClipboardViewModel* viewModel);
     ClipboardViewModel* clipboardViewModel() const;
+    MultiPasteCoordinating* multiPasteCoordinator() const { return m_deps.multiPaste; }
 
     // MARK: Lifecycle
 
@@ -171,6 +172,9 @@ public:
     void setPresentingTransientModal(bool presenting);
     bool isEditingEntryText() const { return m_isEditingEntryText; }
     void setEditingEntryText(bool editing);
+    // A menu of the view is open: the keys are the menu's until it closes.
+    bool isShowingMenu() const { return m_isShowingMenu; }
+    void setShowingMenu(bool showing) { m_isShowingMenu = showing; }
     int keyboardNavigationRevision() const { return m_keyboardNavigationRevision; }
     const std::optional<QUuid>& floatingPasteEntryID() const { return m_floatingPasteEntryID; }
     const QList<QUuid>& floatingPasteEntryIDs() const { return m_floatingPasteEntryIDs; }
@@ -260,6 +264,7 @@ private:
     std::optional<QUuid> m_smartPasteAlreadyPastedEntryID;
     bool m_isPresentingTransientModal = false;
     bool m_isEditingEntryText = false;
+    bool m_isShowingMenu = false;
     int m_keyboardNavigationRevision = 0;
     std::optional<QUuid> m_floatingPasteEntryID;
     QList<QUuid> m_floatingPasteEntryIDs;

@@ -239,7 +239,19 @@ QString smartPasteHintText(bool didAllowOriginalPaste, bool willPasteOriginalOnA
 }
 
 QString itemCountLabel(int liveEntryCount) {
-    return tr("%1 items").arg(liveEntryCount);
+    return appLocalizedPlural(QStringLiteral("%n items"), liveEntryCount);
+}
+
+QString multiPasteTitle(int entryCount) {
+    return appLocalizedPlural(QStringLiteral("Paste %n selected items"), entryCount);
+}
+
+QList<MultiPastePreset> multiPastePresets() {
+    using Option = MultiPasteKeyboardOption;
+    return {{Option::pasteAllNoSeparator, tr("No separator"), QString()},
+            {Option::pasteAllComma, tr("Comma"), QStringLiteral(", ")},
+            {Option::pasteAllSpace, tr("Space"), QStringLiteral(" ")},
+            {Option::pasteAllLineBreak, tr("Line break"), QStringLiteral("\n")}};
 }
 
 QString groupHeaderText(qsizetype count) {

@@ -5,6 +5,7 @@
 #include "foundation/Date.h"
 #include "history/ClipboardContentKind.h"
 #include "history/ClipboardEntry.h"
+#include "popup/MultiPasteCoordinating.h"
 
 #include <QList>
 #include <QSet>
@@ -95,6 +96,8 @@ bool canSaveEditedText(const QString& originalText, const QString& text);
 
 QString smartPasteHintText(bool didAllowOriginalPaste, bool willPasteOriginalOnAutoDismiss);
 QString itemCountLabel(int liveEntryCount);
+// The multi-paste panel's title for a request of `entryCount` entries.
+QString multiPasteTitle(int entryCount);
 QString groupHeaderText(qsizetype count);
 // "Filter by Links" / "Remove Links filter".
 QString filterChipTooltip(ClipboardContentKind kind, bool isSelected);
@@ -102,6 +105,17 @@ QString filterChipTooltip(ClipboardContentKind kind, bool isSelected);
 std::optional<QSet<ClipboardContentKind>>
 sanitizedContentKindSelection(const QSet<ClipboardContentKind>& selected,
                               const QList<ClipboardContentKind>& visible);
+
+// MARK: Multi-paste options
+
+// A preset button of a text-only request: its option, title and the separator it pastes with.
+struct MultiPastePreset {
+    MultiPasteKeyboardOption option;
+    QString title;
+    QString separator;
+};
+// The preset grid row by row: no separator and comma, then space and line break.
+QList<MultiPastePreset> multiPastePresets();
 
 // MARK: Rows of the list
 

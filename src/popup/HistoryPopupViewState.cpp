@@ -419,6 +419,14 @@ QString HistoryPopupViewState::text(const QString& englishKey, int) const {
     return appLocalizedString(englishKey);
 }
 
+void HistoryPopupViewState::setMenuOpen(bool open) {
+    m_deps.popup.setShowingMenu(open);
+}
+
+QString HistoryPopupViewState::pluralText(const QString& englishKey, int count, int) const {
+    return appLocalizedPlural(englishKey, count);
+}
+
 double HistoryPopupViewState::leadingColumnWidth(bool isPinned, bool isImage) const {
     return popup_view::cardLeadingColumnWidth(showsCategoryIcon(), isPinned, isImage).value_or(0);
 }
@@ -481,6 +489,13 @@ void HistoryPopupViewState::cancelPasteAfterDownload() {
 
 QList<ClipboardContentKind> HistoryPopupViewState::visibleFilterKinds() const {
     return content_kind::filterKinds(m_deps.defaults);
+}
+
+QStringList HistoryPopupViewState::allFilterKinds() const {
+    QStringList kinds;
+    for (const auto kind : content_kind::allCases())
+        kinds.append(content_kind::rawValue(kind));
+    return kinds;
 }
 
 QVariantList HistoryPopupViewState::filterChips() const {
@@ -682,14 +697,32 @@ bool HistoryPopupViewState::saveEditedEntryText(const QString& text) {
 
 // MARK: Overlays and resizing
 
+MultiPasteCoordinating* HistoryPopupViewState::multiPaste() const {
+    return m_deps.popup.multiPasteCoordinator();
+}
+
+QObject* HistoryPopupViewState::multiPasteObject() const {
+    // The real coordinator publishes what the panel shows as Qt properties.
+    return dynamic_cast<QObject*>(multiPaste());
+}
+
 bool HistoryPopupViewState::hasMultiPasteRequest() const {
-    return m_deps.multiPaste && m_deps.multiPaste->hasPendingRequest();
+    return multiPaste() && multiPaste()->hasPendingRequest();
 }
 
 void HistoryPopupViewState::dismissMultiPasteRequest() {
-    if (m_deps.multiPaste)
-        m_deps.multiPaste->dismissPendingRequest();
+    if (multiPaste())
+        multiPaste()->dismissPendingRequest();
     Q_EMIT modalChanged();
+}
+
+QVariantList HistoryPopupViewState::multiPastePresets(int) const {
+    QVariantList presets;
+    for (const auto& preset : popup_view::multiPastePresets())
+        presets.append(QVariantMap{{QStringLiteral("option"), int(preset.option)},
+                                   {QStringLiteral("title"), preset.title},
+                                   {QStringLiteral("separator"), preset.separator}});
+    return presets;
 }
 
 bool HistoryPopupViewState::showsResizeHandles() const {
@@ -810,8 +843,8 @@ void HistoryPopupViewState::handleVisibilityChange(bool visible) {
     m_deps.popup.setPresentingTransientModal(false);
     m_deps.history.clearSelection();
     m_deps.history.dismissToast();
-    if (m_deps.multiPaste && m_deps.multiPaste->hasPendingRequest())
-        m_deps.multiPaste->dismissPendingRequest();
+    if (hasMultiPasteRequest())
+        multiPaste()->dismissPendingRequest();
     Q_EMIT modalChanged();
 }
 

@@ -49,12 +49,16 @@ class HistoryPopupViewState final : public QObject {
     Q_PROPERTY(bool followsKeyboardSelection READ followsKeyboardSelection NOTIFY rowStateChanged)
     Q_PROPERTY(int listRenderID READ listRenderID NOTIFY listRenderIDChanged)
     Q_PROPERTY(QVariantList filterChips READ filterChips NOTIFY filterChipsChanged)
+    // Every kind that can have a chip, in a fixed order (the chips' identities).
+    Q_PROPERTY(QStringList allFilterKinds READ allFilterKinds CONSTANT)
     Q_PROPERTY(QString smartPasteHint READ smartPasteHint NOTIFY smartPasteChanged)
     Q_PROPERTY(QString itemCountLabel READ itemCountLabel NOTIFY itemCountChanged)
     Q_PROPERTY(QVariantMap cloudBadge READ cloudBadge NOTIFY cloudBadgeChanged)
     Q_PROPERTY(QVariantMap toast READ toast NOTIFY toastChanged)
     Q_PROPERTY(bool showsResizeHandles READ showsResizeHandles NOTIFY modalChanged)
     Q_PROPERTY(bool hasMultiPasteRequest READ hasMultiPasteRequest NOTIFY modalChanged)
+    // The multi-paste coordinator that the options panel binds to; null without one.
+    Q_PROPERTY(QObject* multiPaste READ multiPasteObject CONSTANT)
     Q_PROPERTY(double motionDuration READ motionDuration NOTIFY rowsChanged)
     Q_PROPERTY(bool showsTimestamp READ showsTimestamp NOTIFY cardSettingsChanged)
     Q_PROPERTY(bool showsSourceApp READ showsSourceApp NOTIFY cardSettingsChanged)
@@ -70,7 +74,6 @@ public:
         ScreenList& screens;
         PopupAlertPresenter& alerts;
         PopupCloudState* cloud = nullptr;
-        MultiPasteCoordinating* multiPaste = nullptr;
     };
 
     static constexpr double rowTapSuppression = 0.2;
@@ -99,12 +102,16 @@ public:
     Q_INVOKABLE void setEntryLifetime(const QString& entryID, int lifetimeIndex);
     // The right-click menu: [{type, action, title, destructive, choices: [...]}].
     Q_INVOKABLE QVariantList contextMenu(const QString& entryID);
+    // A menu of the view opened or closed (it takes the keys while open).
+    Q_INVOKABLE void setMenuOpen(bool open);
     Q_INVOKABLE void setImagePreviewOpen(const QString& entryID, bool open);
     // {opacity, radius, offsetY} of a card's shadow for the length of the list.
     Q_INVOKABLE QVariantMap cardShadow(bool isSelected, bool isHovered) const;
     Q_INVOKABLE QString kindSymbol(const QString& kindRawValue) const;
     // A fixed text of the views in the interface language; `revision` ties bindings to changes.
     Q_INVOKABLE QString text(const QString& englishKey, int revision = 0) const;
+    // A text with a count ("Paste %n selected items") in the language's plural form.
+    Q_INVOKABLE QString pluralText(const QString& englishKey, int count, int revision = 0) const;
     // The width of a card's leading column; 0 when it has none.
     Q_INVOKABLE double leadingColumnWidth(bool isPinned, bool isImage) const;
 
@@ -134,6 +141,8 @@ public:
     // MARK: Overlays
 
     Q_INVOKABLE void dismissMultiPasteRequest();
+    // The preset buttons of the multi-paste panel: [{option, title, separator}].
+    Q_INVOKABLE QVariantList multiPastePresets(int revision = 0) const;
     Q_INVOKABLE void dismissToast();
 
     // MARK: Resizing by the corner handles (0 bottom left, 1 bottom right)
@@ -164,6 +173,7 @@ public:
     int listRenderID() const { return m_listRenderID; }
     QVariantList filterChips() const;
     QList<ClipboardContentKind> visibleFilterKinds() const;
+    QStringList allFilterKinds() const;
     QString smartPasteHint() const;
     QString itemCountLabel() const;
     QVariantMap cloudBadge() const;
@@ -208,6 +218,8 @@ private:
     static QString idText(const std::optional<QUuid>& id);
     QObject* rowsObject() { return m_rows.get(); }
     QObject* floatingRowsObject() { return m_floatingRows.get(); }
+    MultiPasteCoordinating* multiPaste() const;
+    QObject* multiPasteObject() const;
     QVariantMap clearConfirmationVariant() const;
     std::optional<ClipboardEntry> liveEntry(const QUuid& id) const;
     void rebuildRows();

@@ -164,7 +164,10 @@ PopupKeyRoute routeKeyDown(const PopupKeyContext& context, const PopupKeyEvent& 
     PopupKeyRoute route;
     if (!(event.digit() && event.modifiers.commandOnly()))
         route.actions.append(step(Kind::hideHints));
-    if (context.hasPendingOptions) {
+    if (context.isShowingMenu) {
+        // The menu takes every key; Escape closes the menu, not the popup.
+        route.actions.append(step(Kind::interaction));
+    } else if (context.hasPendingOptions) {
         routeOptions(event, context, route);
     } else if (context.isEditingEntryText) {
         // The editor receives every key.

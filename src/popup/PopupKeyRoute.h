@@ -74,6 +74,8 @@ struct PopupKeyContext {
     bool hasPendingOptions = false;
     bool selectedOptionIsCustomSeparator = false;
     bool isEditingEntryText = false;
+    // A menu of the popup (an entry's menu, a filter chip's) is open and takes the keys.
+    bool isShowingMenu = false;
     bool disablesAutomaticDismissAfterResize = false;
     bool floatingPasteDismissesWithEscape = false;
     qsizetype selectedEntryCount = 0;

@@ -2,6 +2,7 @@
 
 #include "popup/HighlightedTextItem.h"
 #include "popup/HistoryPopupImageProvider.h"
+#include "popup/HorizontalCarouselScroller.h"
 #include "settings/SettingsQmlTypes.h"
 
 #include <QQmlEngine>
@@ -15,6 +16,7 @@ void registerPopupQmlTypes() {
     registered = true;
     registerSettingsQmlTypes();
     qmlRegisterType<HighlightedTextItem>("Zelko.Native", 1, 0, "HighlightedText");
+    qmlRegisterType<HorizontalCarouselScroller>("Zelko.Native", 1, 0, "HorizontalCarouselScroller");
 }
 
 void addPopupImageProvider(QQmlEngine& engine, ClipboardViewModel* history) {

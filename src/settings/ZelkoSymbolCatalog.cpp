@@ -26,6 +26,8 @@ const QHash<QString, QString>& table() {
         {QStringLiteral("iphone"), QStringLiteral("phone-symbolic")},
         {QStringLiteral("chevron.up"), QStringLiteral("pan-up-symbolic")},
         {QStringLiteral("chevron.down"), QStringLiteral("pan-down-symbolic")},
+        {QStringLiteral("chevron.left"), QStringLiteral("pan-start-symbolic")},
+        {QStringLiteral("chevron.right"), QStringLiteral("pan-end-symbolic")},
         {QStringLiteral("gearshape"), QStringLiteral("emblem-system-symbolic")},
         {QStringLiteral("slider.horizontal.3"), QStringLiteral("preferences-other-symbolic")},
         {QStringLiteral("checklist"), QStringLiteral("checkbox-checked-symbolic")},

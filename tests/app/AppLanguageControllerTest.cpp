@@ -203,7 +203,8 @@ TEST_F(SharedAppLanguageTest, SwitchingToFrenchChangesTextsWithoutARestart) {
     EXPECT_EQ(currentAppLanguageCode(), QStringLiteral("fr"));
     EXPECT_EQ(currentAppLocale().identifier(), QStringLiteral("fr_US"));
     // Placeholders are filled after the lookup.
-    EXPECT_EQ(appLocalizedString(QStringLiteral("%1 items")).arg(3), QStringLiteral("3 éléments"));
+    EXPECT_EQ(appLocalizedString(QStringLiteral("%1 copies grouped")).arg(3),
+              QStringLiteral("3 copies groupées"));
 
     controller.setSelection(AppLanguage::English);
     EXPECT_FALSE(AppLocaleState::shared().localeOverride().has_value());

@@ -74,9 +74,9 @@ protected:
         dependencies.buildContent = [this](HistoryPopupViewModel& owner) {
             if (window.quickWindow())
                 content = std::make_unique<HistoryPopupContent>(
-                    *window.quickWindow(), HistoryPopupViewState::Dependencies{
-                                               owner, *owner.clipboardViewModel(), scheduler, defaults,
-                                               screens, alerts, nullptr, multiPaste.get()});
+                    *window.quickWindow(),
+                    HistoryPopupViewState::Dependencies{owner, *owner.clipboardViewModel(), scheduler,
+                                                        defaults, screens, alerts, nullptr});
         };
         dependencies.ownProcessId = QCoreApplication::applicationPid();
         defaults.setBool(QStringLiteral("floatingPasteEnabled"), false);

@@ -1,18 +1,11 @@
 // The popup controller on the memory platform: showing in its modes, focus, dismissal, the
 // keyboard through its monitors, pasting and resizing, all on the manual clock.
 #include "popup/HistoryPopupViewModel.h"
-#include "capture/ClipboardViewModelTestSupport.h"
 #include "common/LogCapture.h"
-#include "platform/OwnEventLedger.h"
-#include "platform/memory/MemoryEventMonitors.h"
-#include "platform/memory/MemoryPopupWindowHost.h"
-#include "platform/memory/MemoryScreenList.h"
-#include "platform/memory/MemorySyntheticKeyPoster.h"
-#include "platform/memory/TableKeyboardLayout.h"
 #include "popup/MultiPasteCoordinating.h"
-#include "popup/PopupAlertPresenter.h"
 #include "popup/PopupCloudRefresher.h"
 #include "popup/PopupCommandKeyHints.h"
+#include "popup/PopupTestHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -22,14 +15,6 @@ namespace {
 using namespace zelko::testing;
 using Mode = HistoryPopupPresentationMode;
 using Call = PopupWindowHost::Call;
-
-class RecordingAlerts final : public PopupAlertPresenter {
-public:
-    void showWarning(const QString& title, const QString& message) override {
-        shown.append({title, message});
-    }
-    QList<std::pair<QString, QString>> shown;
-};
 
 class CountingCloud final : public PopupCloudRefresher {
 public:
@@ -69,8 +54,8 @@ public:
     QList<int> selectedIndexes;
 };
 
-constexpr qint64 ownPid = 777;
-const RunningApplication editor{4242, QStringLiteral("org.gnome.TextEditor"), QStringLiteral("Text Editor")};
+constexpr qint64 ownPid = popupTestOwnPid;
+const RunningApplication& editor = popupTestEditor;
 const RunningApplication browser{5151, QStringLiteral("firefox"), QStringLiteral("Firefox")};
 
 InputEvent keyDown(quint32 keyCode, Qt::KeyboardModifiers modifiers = {}, QString characters = {}) {
@@ -95,45 +80,16 @@ InputEvent modifiersChanged(Qt::KeyboardModifiers modifiers) {
     return event;
 }
 
-class PopupFixture : public ::testing::Test {
+class PopupFixture : public ::testing::Test, protected PopupTestHarness {
 protected:
     void SetUp() override {
-        screens.screenList = {
-            ScreenDescription{QStringLiteral("main"), {0, 0, 1440, 900}, {0, 0, 1440, 875}, 60, true}};
-        screens.pointer = {300, 300};
-        workspace.frontmost = editor;
-        // Floating Paste shows only in the tests about it.
-        defaults.setBool(QStringLiteral("floatingPasteEnabled"), false);
-        popup = std::make_unique<HistoryPopupViewModel>(HistoryPopupViewModel::Dependencies{
-            scheduler,
-            defaults,
-            workspace,
-            pasteboard,
-            window,
-            screens,
-            monitors,
-            poster,
-            layout,
-            alerts,
-            &multi,
-            &cloud,
-            [this](SettingsSection section) { openedSettings.append(section); },
-            [this](double seconds) { triggerSuppressions.append(seconds); },
-            {},
-            ownPid});
-        history = std::make_unique<ClipboardViewModel>(ClipboardViewModel::Dependencies{
-            store, [this] { return limits; }, pasteboard, scheduler, defaults, workspace, paths,
-            temp.path() + QStringLiteral("/data/files"), runner, popup.get()});
-        popup->setClipboardViewModel(history.get());
+        buildPopup({&multi, &cloud, [this](SettingsSection section) { openedSettings.append(section); },
+                    [this](double seconds) { triggerSuppressions.append(seconds); }});
         popup->onDismiss = [this] { ++dismissals; };
         popup->onPasteCompleted = [this](const QList<ClipboardEntry>& entries) { completed.append(entries); };
     }
-
-    // Another application copies `text`; the watcher picks it up.
-    void copy(const QString& text) {
-        pasteboard.simulateTextCopy(text);
-        scheduler.advance(0.3);
-    }
+    // The controller goes before the fakes it calls.
+    void TearDown() override { tearDownPopup(); }
 
     void showStandard() {
         popup->show(Mode::standard, *history);
@@ -146,39 +102,12 @@ protected:
             history->selectEntry(entryNamed(*history, content).id(), Qt::ControlModifier);
     }
 
-    QString makeFile(const QString& name, const QByteArray& bytes = "data") {
-        const QString path = temp.path() + QStringLiteral("/docs/") + name;
-        QDir().mkpath(temp.path() + QStringLiteral("/docs"));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
-
-    QTemporaryDir temp;
-    FolderStoragePaths paths{temp.path()};
-    ManualScheduler scheduler;
-    RecordingHistoryStore store{scheduler};
-    MemoryUserDefaults defaults;
-    MemoryPasteboard pasteboard;
-    MemoryWorkspace workspace;
-    ManualBackgroundRunner runner;
-    HistoryLimits limits;
-    MemoryPopupWindowHost window;
-    MemoryScreenList screens;
-    MemoryEventMonitors monitors;
-    OwnEventLedger ledger{scheduler};
-    MemorySyntheticKeyPoster poster{&ledger};
-    TableKeyboardLayout layout = TableKeyboardLayout::usQwerty();
-    RecordingAlerts alerts;
     RecordingMultiPaste multi;
     CountingCloud cloud;
     QList<SettingsSection> openedSettings;
     QList<double> triggerSuppressions;
     int dismissals = 0;
     QList<QList<ClipboardEntry>> completed;
-    std::unique_ptr<HistoryPopupViewModel> popup;
-    std::unique_ptr<ClipboardViewModel> history;
 };
 
 const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;

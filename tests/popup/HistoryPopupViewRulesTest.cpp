@@ -2,6 +2,7 @@
 // numbers that depend on the length of the list. Pure functions, tables of cases.
 #include "popup/HistoryPopupViewRules.h"
 #include "capture/ClipboardViewModelTestSupport.h"
+#include "foundation/AppLocaleState.h"
 #include "popup/ClipboardItemLifetime.h"
 #include "popup/HistoryEntryContextMenu.h"
 #include "popup/HistoryEntryRowActions.h"
@@ -456,6 +457,38 @@ TEST(HeaderRulesTest, SmartPasteHintFirstRuleThatHolds) {
     EXPECT_EQ(filterChipTooltip(Kind::code, true), "Remove Code filter");
 }
 
+// Counts take the plural form of the interface language (Russian has three).
+TEST(CountTextsTest, CountsUseThePluralFormOfTheLanguage) {
+    struct Case {
+        const char* locale;
+        int count;
+        const char* items;
+        const char* pasteTitle;
+    };
+    const Case cases[] = {
+        {"en_US", 1, "1 item", "Paste 1 selected item"},
+        {"en_US", 0, "0 items", "Paste 0 selected items"},
+        {"en_US", 3, "3 items", "Paste 3 selected items"},
+        {"pt_BR", 1, "1 item", "Colar 1 item selecionado"},
+        {"pt_BR", 2, "2 itens", "Colar 2 itens selecionados"},
+        {"es_ES", 1, "1 elemento", "Pegar 1 elemento seleccionado"},
+        {"es_ES", 4, "4 elementos", "Pegar 4 elementos seleccionados"},
+        {"fr_FR", 1, "1 élément", "Coller 1 élément sélectionné"},
+        {"fr_FR", 12, "12 éléments", "Coller 12 éléments sélectionnés"},
+        {"ru_RU", 1, "1 элемент", "Вставить 1 выбранный элемент"},
+        {"ru_RU", 3, "3 элемента", "Вставить 3 выбранных элемента"},
+        {"ru_RU", 5, "5 элементов", "Вставить 5 выбранных элементов"},
+        {"ru_RU", 11, "11 элементов", "Вставить 11 выбранных элементов"},
+        {"ru_RU", 21, "21 элемент", "Вставить 21 выбранный элемент"},
+    };
+    for (const auto& c : cases) {
+        AppLocaleState::shared().setLocaleOverride(AppLocale::fromIdentifier(QString::fromUtf8(c.locale)));
+        EXPECT_EQ(itemCountLabel(c.count), QString::fromUtf8(c.items)) << c.locale << " " << c.count;
+        EXPECT_EQ(multiPasteTitle(c.count), QString::fromUtf8(c.pasteTitle)) << c.locale << " " << c.count;
+    }
+    AppLocaleState::shared().setLocaleOverride(std::nullopt);
+}
+
 TEST(HeaderRulesTest, SelectionKeepsOnlyKindsThatHaveAChip) {
     using Set = QSet<Kind>;
     EXPECT_EQ(sanitizedContentKindSelection({Kind::code}, {Kind::url, Kind::text}), Set());
@@ -530,7 +563,14 @@ TEST(SymbolCatalogTest, EverySymbolThePopupNamesHasAnIcon) {
                      "timer",
                      "square.grid.2x2",
                      "arrow.up.left.and.arrow.down.right",
-                     "trash"};
+                     "trash",
+                     "chevron.left",
+                     "chevron.right",
+                     "checklist",
+                     "rectangle.stack.badge.play",
+                     "text.insert",
+                     "list.bullet.clipboard",
+                     "arrow.right.doc.on.clipboard"};
     for (const auto kind : content_kind::allCases())
         used.append(entry_menu::kindSymbol(kind));
     for (const bool file : {false, true})

@@ -376,6 +376,25 @@ TEST_F(PopupViewStateTest, KeyboardMovesScrollTheListOnlyAfterTheFirstMove) {
     EXPECT_EQ(scrolls.last(), view->rows().rowOfEntry(*history->focusedEntryID()));
 }
 
+TEST_F(PopupViewStateTest, EscapeWithAMenuOpenClosesTheMenuOnly) {
+    setHistory({textEntry("a", Date(1))});
+    show();
+    InputEvent escape;
+    escape.type = InputEvent::Type::keyDown;
+    escape.keyCode = KeyCodes::escape;
+    view->setMenuOpen(true);
+    EXPECT_FALSE(monitors.sendLocal(escape)) << "the key goes on to the menu";
+    EXPECT_TRUE(popup->isVisible());
+    view->setMenuOpen(false);
+    EXPECT_TRUE(monitors.sendLocal(escape));
+    EXPECT_FALSE(popup->isVisible());
+    show();
+    view->setMenuOpen(true);
+    popup->dismiss();
+    show();
+    EXPECT_FALSE(popup->isShowingMenu()) << "a menu never outlives the popup";
+}
+
 TEST_F(PopupViewStateTest, FloatingPasteListsTheEntriesItWasShownFor) {
     setHistory({textEntry("third", Date(3)), textEntry("second", Date(2)), textEntry("first", Date(1))});
     popup->showFloatingPaste(entryNamed(*history, "third").id(),
@@ -389,7 +408,7 @@ TEST_F(PopupViewStateTest, FloatingPasteListsTheEntriesItWasShownFor) {
 
 TEST_F(PopupViewStateTest, TheFooterFollowsTheCloudAndTheHistory) {
     setHistory({textEntry("a", Date(2)), textEntry("b", Date(1), false, Date(3))});
-    EXPECT_EQ(view->itemCountLabel(), "1 items");
+    EXPECT_EQ(view->itemCountLabel(), "1 item");
     test::SignalCounter badge(view.get(), &HistoryPopupViewState::cloudBadgeChanged);
     cloud.synchronizing = true;
     Q_EMIT cloud.stateChanged();

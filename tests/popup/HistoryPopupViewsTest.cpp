@@ -2,6 +2,11 @@
 // show what the state says, clipboard text stays plain text, and screenshots in light and dark.
 #include "common/QmlViewHarness.h"
 #include "foundation/AppLocaleState.h"
+#include "paste/MarkedKeyStrokes.h"
+#include "paste/MultiPasteCoordinator.h"
+#include "paste/PopupTriggerSuppression.h"
+#include "platform/memory/MemoryAccessibilityProbe.h"
+#include "platform/memory/MemoryPasteKeyInterceptor.h"
 #include "popup/PopupQmlTypes.h"
 #include "popup/PopupViewFixture.h"
 
@@ -31,6 +36,7 @@ protected:
     }
 
     QQuickItem* load(bool dark = false, QSize size = QSize(420, 468)) {
+        harness.reset(); // one harness at a time
         harness = std::make_unique<QmlViewHarness>(dark);
         addPopupImageProvider(harness->engine(), history.get());
         harness->rootContext().setContextProperty(QStringLiteral("popup"), popup.get());
@@ -44,6 +50,10 @@ protected:
     bool isShown(const QString& objectName) {
         QQuickItem* item = harness->findItem(objectName);
         return item && item->isVisible();
+    }
+
+    bool flag(const QString& objectName, const char* property) {
+        return harness->property(objectName, property).toBool();
     }
 
     // A small PNG in the files folder, and an image entry for it.
@@ -172,10 +182,185 @@ TEST_F(PopupViewsTest, RussianFollowsTheInterfaceLanguage) {
     view->applyLanguageChange();
     show();
     ASSERT_TRUE(load());
-    EXPECT_EQ(view->itemCountLabel(), QString::fromUtf8("Элементов: 8"));
+    EXPECT_EQ(view->itemCountLabel(), QString::fromUtf8("8 элементов"));
     EXPECT_EQ(harness->property(QStringLiteral("countLabel"), "text").toString(),
-              QString::fromUtf8("Элементов: 8"));
+              QString::fromUtf8("8 элементов"));
     harness->saveScreenshot(QStringLiteral("popup-standard-russian"));
+}
+
+TEST_F(PopupViewsTest, TheFilterBarHasArrowsOnlyWhileItsChipsOverflow) {
+    plantRichHistory();
+    show();
+    ASSERT_TRUE(load(false, QSize(760, 468)));
+    EXPECT_FALSE(isShown(QStringLiteral("carouselBack")));
+    EXPECT_FALSE(isShown(QStringLiteral("carouselForward")));
+    EXPECT_FALSE(isShown(QStringLiteral("carouselTrailingFade")));
+
+    ASSERT_TRUE(load(false, QSize(300, 468)));
+    harness->render(); // the arrows come in the pass after the row was measured
+    ASSERT_TRUE(isShown(QStringLiteral("carouselForward")));
+    EXPECT_TRUE(isShown(QStringLiteral("carouselBack")));
+    EXPECT_FALSE(flag(QStringLiteral("carouselBack"), "enabled")) << "nothing lies before the start";
+    EXPECT_TRUE(flag(QStringLiteral("carouselForward"), "enabled"));
+    EXPECT_TRUE(isShown(QStringLiteral("carouselTrailingFade")));
+    EXPECT_FALSE(isShown(QStringLiteral("carouselLeadingFade")));
+    harness->saveScreenshot(QStringLiteral("popup-filter-bar-arrows"));
+
+    // Scrolled to the end, the ends swap.
+    QQuickItem* scroller = harness->item(QStringLiteral("carouselScroller"));
+    scroller->setProperty("contentX", scroller->property("contentWidth").toDouble() - scroller->width());
+    harness->render();
+    EXPECT_TRUE(flag(QStringLiteral("carouselBack"), "enabled"));
+    EXPECT_FALSE(flag(QStringLiteral("carouselForward"), "enabled"));
+    EXPECT_TRUE(isShown(QStringLiteral("carouselLeadingFade")));
+    EXPECT_FALSE(isShown(QStringLiteral("carouselTrailingFade")));
+}
+
+// MARK: Multi-paste options
+
+// The options panel on the real coordinator, which the controller opens for several entries.
+class MultiPastePanelTest : public PopupViewsTest {
+protected:
+    void SetUp() override {
+        multiPaste = &coordinator;
+        PopupViewsTest::SetUp();
+    }
+
+    // Shows the popup with the panel open for the entries of these contents.
+    void openPanel(const QStringList& contents, bool dark = false) {
+        show();
+        ASSERT_TRUE(load(dark));
+        QList<ClipboardEntry> entries;
+        for (const QString& content : contents)
+            entries.append(entryNamed(*history, content));
+        popup->pasteEntries(entries, *history, PasteMode::standard, {}, true);
+        ASSERT_TRUE(coordinator.hasPendingRequest());
+        harness->render();
+        ASSERT_TRUE(isShown(QStringLiteral("multiPastePanel")));
+    }
+
+    MemoryPasteKeyInterceptor interceptor;
+    MemoryAccessibilityProbe accessibility;
+    PopupTriggerSuppression suppression{scheduler.clock()};
+    MarkedKeyStrokes strokes{poster, layout};
+    MultiPasteCoordinator coordinator{
+        {scheduler, defaults, workspace, interceptor, layout, accessibility, suppression, strokes, {}}};
+};
+
+TEST_F(MultiPastePanelTest, TextsOfferThePresetsAndACustomSeparatorThatFollowsTheKeyboard) {
+    setHistory({textEntry("alpha", Date(3)), textEntry("beta", Date(2)), textEntry("gamma", Date(1))});
+    openPanel({"alpha", "beta", "gamma"});
+    EXPECT_EQ(harness->property(QStringLiteral("multiPasteTitle"), "text").toString(),
+              "Paste 3 selected items");
+    EXPECT_EQ(harness->property(QStringLiteral("multiPasteCount"), "text").toString(), "3");
+    EXPECT_TRUE(isShown(QStringLiteral("separatorSection")));
+    EXPECT_FALSE(isShown(QStringLiteral("pasteAllRow")));
+    EXPECT_TRUE(flag(QStringLiteral("pasteStackRow"), "selected")) << "the stack is preselected";
+
+    // An empty separator: the placeholder shows and the paste button does nothing.
+    EXPECT_TRUE(isShown(QStringLiteral("customSeparatorPlaceholder")));
+    EXPECT_FALSE(flag(QStringLiteral("customPasteButton"), "enabled"));
+    harness->click(harness->item(QStringLiteral("customPasteButton")));
+    EXPECT_TRUE(coordinator.hasPendingRequest());
+
+    // Up from the stack wraps to the custom option, which takes the caret; Down gives it back.
+    QQuickItem* field = harness->item(QStringLiteral("customSeparatorField"));
+    coordinator.moveSelection(-1);
+    harness->render();
+    EXPECT_TRUE(field->hasActiveFocus());
+    EXPECT_TRUE(flag(QStringLiteral("customSeparatorFrame"), "chosen"));
+    coordinator.moveSelection(1);
+    harness->render();
+    EXPECT_FALSE(field->hasActiveFocus());
+    EXPECT_TRUE(flag(QStringLiteral("pasteStackRow"), "selected"));
+
+    // Typing into the field reaches the coordinator; a line the controller adds reaches the field.
+    QMetaObject::invokeMethod(field, "insert", Q_ARG(int, 0), Q_ARG(QString, QStringLiteral(" |")));
+    EXPECT_EQ(coordinator.customSeparator(), " |");
+    coordinator.setCustomSeparator(QStringLiteral(" |\n"));
+    EXPECT_EQ(field->property("text").toString(), " |\n");
+    harness->render();
+    EXPECT_FALSE(isShown(QStringLiteral("customSeparatorPlaceholder")));
+    EXPECT_TRUE(flag(QStringLiteral("customPasteButton"), "enabled"));
+    harness->saveScreenshot(QStringLiteral("popup-multi-paste-custom"));
+
+    harness->click(harness->item(QStringLiteral("customPasteButton")));
+    EXPECT_FALSE(coordinator.hasPendingRequest());
+    harness->render();
+    EXPECT_FALSE(isShown(QStringLiteral("multiPastePanel")));
+    EXPECT_EQ(pasteboard.string().value_or(QString()), "alpha |\nbeta |\ngamma");
+    EXPECT_EQ(defaults.stringValue(MultiPasteCoordinator::lastCustomPasteSeparatorKey).value_or(QString()),
+              " |\n");
+}
+
+TEST_F(MultiPastePanelTest, APresetPastesWithItsSeparatorAndHoverFillsOnlyItsButton) {
+    setHistory({textEntry("alpha", Date(2)), textEntry("beta", Date(1))});
+    openPanel({"alpha", "beta"});
+    const QString comma = QStringLiteral("preset_%1").arg(int(MultiPasteKeyboardOption::pasteAllComma));
+    const QString space = QStringLiteral("preset_%1").arg(int(MultiPasteKeyboardOption::pasteAllSpace));
+    harness->hover(harness->item(comma));
+    EXPECT_TRUE(flag(comma, "hovered"));
+    EXPECT_FALSE(flag(space, "hovered"));
+    EXPECT_FALSE(flag(comma, "chosen"));
+    coordinator.selectOption(MultiPasteKeyboardOption::pasteAllSpace);
+    EXPECT_TRUE(flag(space, "chosen"));
+
+    harness->click(harness->item(comma));
+    EXPECT_FALSE(coordinator.hasPendingRequest());
+    EXPECT_EQ(pasteboard.string().value_or(QString()), "alpha, beta");
+}
+
+TEST_F(MultiPastePanelTest, AFileLeavesOnlyTheStackAndPasteAllEachWithItsOwnHover) {
+    const QString path = makeFile(QStringLiteral("notes.pdf"));
+    setHistory(
+        {textEntry("alpha", Date(2)), fileEntry(QStringLiteral("notes.pdf"), Date(1), std::nullopt, path)});
+    openPanel({"alpha", "notes.pdf"});
+    EXPECT_TRUE(isShown(QStringLiteral("pasteAllRow")));
+    EXPECT_FALSE(isShown(QStringLiteral("separatorSection")));
+    EXPECT_FALSE(isShown(QStringLiteral("customSeparatorField")));
+    // Each row lights up on its own hover only.
+    harness->hover(harness->item(QStringLiteral("pasteAllRow")));
+    EXPECT_TRUE(flag(QStringLiteral("pasteAllRow"), "hovered"));
+    EXPECT_FALSE(flag(QStringLiteral("pasteStackRow"), "hovered"));
+    coordinator.selectOptionAtIndex(1);
+    EXPECT_TRUE(flag(QStringLiteral("pasteAllRow"), "selected"));
+    coordinator.selectOptionAtIndex(2);
+    EXPECT_TRUE(flag(QStringLiteral("pasteAllRow"), "selected")) << "Ctrl+3 offers nothing here";
+}
+
+TEST_F(MultiPastePanelTest, TheDimmedBackdropAndTheCloseButtonDismissWithoutPasting) {
+    setHistory({textEntry("alpha", Date(2)), textEntry("beta", Date(1))});
+    for (const char* dismisser : {"multiPasteBackdrop", "multiPasteClose"}) {
+        SCOPED_TRACE(dismisser);
+        openPanel({"alpha", "beta"});
+        const QString name = QString::fromLatin1(dismisser);
+        QQuickItem* item = harness->item(name);
+        // The backdrop is clicked in a corner, outside the panel.
+        if (name == QStringLiteral("multiPasteBackdrop"))
+            harness->click(harness->sceneRect(item).topLeft() + QPointF(8, 8));
+        else
+            harness->click(item);
+        EXPECT_FALSE(coordinator.hasPendingRequest());
+        EXPECT_FALSE(popup->isPresentingTransientModal());
+        EXPECT_TRUE(popup->isVisible());
+        EXPECT_TRUE(pasted.isEmpty());
+        popup->dismiss();
+    }
+}
+
+TEST_F(MultiPastePanelTest, Screenshots) {
+    const QString path = makeFile(QStringLiteral("notes.pdf"));
+    setHistory({textEntry("alpha", Date(3)), textEntry("beta", Date(2)),
+                fileEntry(QStringLiteral("notes.pdf"), Date(1), std::nullopt, path)});
+    for (const bool dark : {false, true}) {
+        const QString look = dark ? QStringLiteral("dark") : QStringLiteral("light");
+        openPanel({"alpha", "beta"}, dark);
+        harness->saveScreenshot(QStringLiteral("popup-multi-paste-") + look);
+        popup->dismiss();
+        openPanel({"alpha", "notes.pdf"}, dark);
+        harness->saveScreenshot(QStringLiteral("popup-multi-paste-files-") + look);
+        popup->dismiss();
+    }
 }
 
 } // namespace

@@ -114,7 +114,18 @@ TEST(PopupKeyRouting, EditingAndOptionsTables) {
     customOption.selectedOptionIsCustomSeparator = true;
     PopupKeyContext optionsWhileEditing = options;
     optionsWhileEditing.isEditingEntryText = true;
+    PopupKeyContext menu = in(Mode::standard);
+    menu.isShowingMenu = true;
+    PopupKeyContext smartPasteMenu = in(Mode::smartPaste);
+    smartPasteMenu.isShowingMenu = true;
     expectRoutes({
+        {"menu: Escape closes the menu, not the popup", menu, key(PopupKey::escape),
+         "hideHints, interaction | passed"},
+        {"menu: Return picks the menu's item, pastes nothing", menu, key(PopupKey::returnKey),
+         "hideHints, interaction | passed"},
+        {"menu: arrows move in the menu", menu, key(PopupKey::down), "hideHints, interaction | passed"},
+        {"menu: typing in Smart Paste keeps the popup", smartPasteMenu, typed("a"),
+         "hideHints, interaction | passed"},
         {"editing: Escape goes to the editor", editing, key(PopupKey::escape),
          "hideHints, interaction | passed"},
         {"editing: Return goes to the editor", editing, key(PopupKey::returnKey),

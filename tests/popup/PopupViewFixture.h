@@ -1,34 +1,16 @@
 #pragma once
 
-// The popup's view state on the memory platform: a history, the controller and the view state,
-// with a Cloud that answers file requests when the test lets it. Manual clock.
-#include "capture/ClipboardViewModelTestSupport.h"
-#include "platform/OwnEventLedger.h"
-#include "platform/memory/MemoryEventMonitors.h"
-#include "platform/memory/MemoryPopupWindowHost.h"
-#include "platform/memory/MemoryScreenList.h"
-#include "platform/memory/MemorySyntheticKeyPoster.h"
-#include "platform/memory/TableKeyboardLayout.h"
-#include "popup/HistoryPopupViewModel.h"
+// The popup's view state on the shared popup set-up, with a Cloud that answers file requests when
+// the test lets it. Manual clock.
 #include "popup/HistoryPopupViewState.h"
-#include "popup/PopupAlertPresenter.h"
 #include "popup/PopupCloudState.h"
+#include "popup/PopupTestHarness.h"
 
 #include <QCoreApplication>
 #include <QCoroSignal>
-#include <QDir>
-#include <QFile>
 #include <gtest/gtest.h>
 
 namespace zelko::testing {
-
-class RecordingPopupAlerts final : public PopupAlertPresenter {
-public:
-    void showWarning(const QString& title, const QString& message) override {
-        shown.append({title, message});
-    }
-    QList<std::pair<QString, QString>> shown;
-};
 
 // Cloud sync as the popup sees it; a file request waits until `release` answers it.
 class FakePopupCloud final : public PopupCloudState {
@@ -61,47 +43,21 @@ public:
     std::optional<QUrl> answer;
 };
 
-class PopupViewFixture : public ::testing::Test {
+class PopupViewFixture : public ::testing::Test, protected PopupTestHarness {
 protected:
     void SetUp() override {
-        screens.screenList = {
-            ScreenDescription{QStringLiteral("main"), {0, 0, 1440, 900}, {0, 0, 1440, 875}, 60, true}};
-        screens.pointer = {300, 300};
-        workspace.frontmost =
-            RunningApplication{4242, QStringLiteral("org.gnome.TextEditor"), QStringLiteral("Text Editor")};
-        defaults.setBool(QStringLiteral("floatingPasteEnabled"), false);
-        popup = std::make_unique<HistoryPopupViewModel>(HistoryPopupViewModel::Dependencies{
-            scheduler,
-            defaults,
-            workspace,
-            pasteboard,
-            window,
-            screens,
-            monitors,
-            poster,
-            layout,
-            alerts,
-            nullptr,
-            nullptr,
-            [this](SettingsSection section) { openedSettings.append(section); },
-            {},
-            {},
-            777});
-        history = std::make_unique<ClipboardViewModel>(ClipboardViewModel::Dependencies{
-            store, [] { return HistoryLimits{}; }, pasteboard, scheduler, defaults, workspace, paths,
-            temp.path() + QStringLiteral("/data/files"), runner, popup.get()});
-        popup->setClipboardViewModel(history.get());
+        buildPopup(
+            {multiPaste, nullptr, [this](SettingsSection section) { openedSettings.append(section); }});
         popup->onPasteCompleted = [this](const QList<ClipboardEntry>& entries) {
             pasted.append(contents(entries));
         };
         view = std::make_unique<HistoryPopupViewState>(HistoryPopupViewState::Dependencies{
-            *popup, *history, scheduler, defaults, screens, alerts, &cloud, nullptr});
+            *popup, *history, scheduler, defaults, screens, alerts, &cloud});
     }
 
     void TearDown() override {
         view.reset();
-        popup.reset();
-        history.reset();
+        tearDownPopup();
     }
 
     void setHistory(const QList<ClipboardEntry>& entries) {
@@ -117,35 +73,11 @@ protected:
         return entryNamed(*history, content).id().toString(QUuid::WithoutBraces);
     }
 
-    QString makeFile(const QString& name) {
-        QDir().mkpath(temp.path() + QStringLiteral("/docs"));
-        const QString path = temp.path() + QStringLiteral("/docs/") + name;
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("data");
-        return path;
-    }
-
-    QTemporaryDir temp;
-    FolderStoragePaths paths{temp.path()};
-    ManualScheduler scheduler;
-    RecordingHistoryStore store{scheduler};
-    MemoryUserDefaults defaults;
-    MemoryPasteboard pasteboard;
-    MemoryWorkspace workspace;
-    ManualBackgroundRunner runner;
-    MemoryPopupWindowHost window;
-    MemoryScreenList screens;
-    MemoryEventMonitors monitors;
-    OwnEventLedger ledger{scheduler};
-    MemorySyntheticKeyPoster poster{&ledger};
-    TableKeyboardLayout layout = TableKeyboardLayout::usQwerty();
-    RecordingPopupAlerts alerts;
+    // The multi-paste options the controller opens; none unless a test sets it before SetUp.
+    MultiPasteCoordinating* multiPaste = nullptr;
     FakePopupCloud cloud;
     QList<SettingsSection> openedSettings;
     QList<QStringList> pasted;
-    std::unique_ptr<HistoryPopupViewModel> popup;
-    std::unique_ptr<ClipboardViewModel> history;
     std::unique_ptr<HistoryPopupViewState> view;
 };
 

@@ -8,6 +8,7 @@ Rectangle {
     property PopupTheme theme
     signal toggled()
     signal favoriteToggled()
+    signal menuOpenChanged(bool open)
 
     readonly property bool selected: chip.info.isSelected === true
     readonly property color kindColor: chip.info.color || theme.accent
@@ -19,6 +20,8 @@ Rectangle {
     color: selected ? theme.alpha(kindColor, 0.12) : theme.pillFill
     border.width: 1
     border.color: selected ? theme.alpha(kindColor, 0.22) : theme.pillBorder
+    Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.OutQuad } }
+    Behavior on border.color { ColorAnimation { duration: 120; easing.type: Easing.OutQuad } }
 
     Row {
         id: row
@@ -61,6 +64,8 @@ Rectangle {
     Menu {
         id: menu
         objectName: "chipMenu"
+        onOpened: chip.menuOpenChanged(true)
+        onClosed: chip.menuOpenChanged(false)
         MenuItem {
             objectName: "favoriteItem"
             text: chip.info.favoriteTitle || ""

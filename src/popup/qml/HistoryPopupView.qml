@@ -138,53 +138,61 @@ Item {
                 }
             }
 
-            Item {
+            HorizontalCarousel {
+                id: filterBar
                 objectName: "filterBar"
                 Layout.fillWidth: true
                 Layout.topMargin: 2
                 Layout.bottomMargin: 2
                 implicitHeight: 28
-                Flickable {
-                    id: chipScroller
-                    anchors.fill: parent
-                    contentWidth: chipRow.implicitWidth
-                    flickableDirection: Flickable.HorizontalFlick
-                    boundsBehavior: Flickable.StopAtBounds
-                    clip: true
-                    Row {
-                        id: chipRow
-                        spacing: 10
-                        Repeater {
-                            model: viewState.filterChips
-                            delegate: FilterChip {
-                                required property var modelData
-                                info: modelData
-                                theme: popupTheme
-                                onToggled: viewState.toggleFilter(modelData.kind)
-                                onFavoriteToggled: viewState.toggleFavorite(modelData.kind)
-                            }
+                fadeWidth: 20
+                theme: popupTheme
+                content: Item {
+                    id: chipRow
+                    objectName: "chipRow"
+                    readonly property var chips: viewState.filterChips
+                    // Chips keep their items across changes, so a new order moves them (0.16 s)
+                    // instead of building them anew.
+                    property bool laidOut: false
+                    function orderOf(kind) {
+                        for (let i = 0; i < chips.length; ++i)
+                            if (chips[i].kind === kind)
+                                return i
+                        return -1
+                    }
+                    function xOf(order) {
+                        if (chipRepeater.count === 0)
+                            return 0
+                        let x = 0
+                        for (let i = 0; i < order; ++i) {
+                            const item = chipRepeater.itemAt(viewState.allFilterKinds.indexOf(chips[i].kind))
+                            x += (item ? item.implicitWidth : 0) + 10
                         }
+                        return x
                     }
-                }
-                // Edge fades where the row scrolls on.
-                Rectangle {
-                    visible: chipScroller.contentX > 0
-                    anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
-                    width: 20
-                    gradient: Gradient {
-                        orientation: Gradient.Horizontal
-                        GradientStop { position: 0; color: popupTheme.background }
-                        GradientStop { position: 1; color: popupTheme.alpha(popupTheme.background, 0) }
-                    }
-                }
-                Rectangle {
-                    visible: chipScroller.contentX + chipScroller.width < chipScroller.contentWidth - 1
-                    anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
-                    width: 20
-                    gradient: Gradient {
-                        orientation: Gradient.Horizontal
-                        GradientStop { position: 0; color: popupTheme.alpha(popupTheme.background, 0) }
-                        GradientStop { position: 1; color: popupTheme.background }
+                    implicitWidth: chipRepeater.count > 0 ? Math.max(0, xOf(chips.length) - 10) : 0
+                    implicitHeight: 28
+                    height: 28
+                    width: implicitWidth
+                    Component.onCompleted: Qt.callLater(() => laidOut = true)
+                    Repeater {
+                        id: chipRepeater
+                        model: viewState.allFilterKinds
+                        delegate: FilterChip {
+                            required property string modelData
+                            readonly property int order: chipRow.orderOf(modelData)
+                            info: order >= 0 ? chipRow.chips[order] : ({ kind: modelData })
+                            visible: order >= 0
+                            x: order >= 0 ? chipRow.xOf(order) : 0
+                            Behavior on x {
+                                enabled: chipRow.laidOut
+                                NumberAnimation { duration: 160; easing.type: Easing.OutQuad }
+                            }
+                            theme: popupTheme
+                            onToggled: viewState.toggleFilter(modelData)
+                            onFavoriteToggled: viewState.toggleFavorite(modelData)
+                            onMenuOpenChanged: (open) => viewState.setMenuOpen(open)
+                        }
                     }
                 }
             }
@@ -202,6 +210,42 @@ Item {
             model: viewState.rows
             boundsBehavior: Flickable.StopAtBounds
             onMovementStarted: viewState.listDragged()
+
+            // Rows come and go with an ease-out that is shorter for longer lists and absent for
+            // long ones.
+            readonly property int motionMs: Math.round(viewState.motionDuration * 1000)
+            add: Transition {
+                enabled: list.motionMs > 0
+                NumberAnimation { property: "opacity"; from: 0; to: 1; duration: list.motionMs; easing.type: Easing.OutQuad }
+            }
+            remove: Transition {
+                enabled: list.motionMs > 0
+                NumberAnimation { property: "opacity"; to: 0; duration: list.motionMs; easing.type: Easing.OutQuad }
+            }
+            displaced: Transition {
+                enabled: list.motionMs > 0
+                NumberAnimation { property: "y"; duration: list.motionMs; easing.type: Easing.OutQuad }
+                NumberAnimation { property: "opacity"; to: 1; duration: list.motionMs }
+            }
+            NumberAnimation {
+                id: focusScroll
+                target: list
+                property: "contentY"
+                duration: 140
+                easing.type: Easing.OutQuad
+            }
+            // Brings a row to the middle, gliding there when `animated`.
+            function scrollToRow(row, animated) {
+                focusScroll.stop()
+                const from = contentY
+                positionViewAtIndex(row, ListView.Center)
+                if (!animated || from === contentY)
+                    return
+                focusScroll.from = from
+                focusScroll.to = contentY
+                contentY = from
+                focusScroll.start()
+            }
 
             delegate: Item {
                 id: row
@@ -537,6 +581,19 @@ Item {
         z: 2
         MouseArea { anchors.fill: parent; onClicked: viewState.dismissMultiPasteRequest() }
     }
+    Loader {
+        objectName: "multiPasteLoader"
+        // Each request gets a fresh panel, so hover and focus start anew.
+        active: viewState.hasMultiPasteRequest && viewState.multiPaste !== null
+        anchors.centerIn: parent
+        z: 3
+        sourceComponent: MultiPasteOptionsPanel {
+            coordinator: viewState.multiPaste
+            viewState: root.popupState
+            theme: popupTheme
+            width: Math.min(372, root.width - 24)
+        }
+    }
 
     Rectangle {
         objectName: "editorBackdrop"
@@ -685,7 +742,11 @@ Item {
             }
             popup(at.x, at.y)
         }
-        onClosed: Qt.callLater(clear)
+        onOpened: viewState.setMenuOpen(true)
+        onClosed: {
+            viewState.setMenuOpen(false)
+            Qt.callLater(clear)
+        }
     }
     Component {
         id: separatorComponent
@@ -719,7 +780,7 @@ Item {
             if (row < 0)
                 list.positionViewAtBeginning()
             else
-                list.positionViewAtIndex(row, ListView.Center)
+                list.scrollToRow(row, animated)
         }
         function onListRenderIDChanged() { list.positionViewAtBeginning() }
         function onSearchFocusChanged() {
