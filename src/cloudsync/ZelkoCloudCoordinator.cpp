@@ -6,6 +6,7 @@
 #include "cloud/ZelkoCloudKeyStore.h"
 #include "foundation/Log.h"
 #include "foundation/Scheduler.h"
+#include "platform/NetworkPathMonitor.h"
 #include "platform/SystemWakeMonitor.h"
 #include "platform/UserDefaults.h"
 
@@ -32,7 +33,7 @@ ZelkoCloudCoordinator::ZelkoCloudCoordinator(Dependencies dependencies, QObject*
       m_workspace(dependencies.workspace), m_storageRoot(std::move(dependencies.storageRoot)),
       m_cloudAccountStatus(std::move(dependencies.cloudAccountStatus)),
       m_notifications(dependencies.notifications), m_wakeMonitor(dependencies.wakeMonitor),
-      m_historyLimits(std::move(dependencies.historyLimits)),
+      m_networkMonitor(dependencies.networkMonitor), m_historyLimits(std::move(dependencies.historyLimits)),
       m_showHistoryPopup(std::move(dependencies.showHistoryPopup)),
       m_bringSettingsToFrontIfVisible(std::move(dependencies.bringSettingsToFrontIfVisible)),
       m_authenticateOwner(std::move(dependencies.authenticateOwner)),
@@ -354,6 +355,11 @@ void ZelkoCloudCoordinator::applyErrorStatus(const ZelkoCloudStatus& status) {
 void ZelkoCloudCoordinator::installSystemObservers() {
     if (m_wakeMonitor)
         connect(m_wakeMonitor, &SystemWakeMonitor::didWake, this, [this] { syncNow(true); });
+    if (m_networkMonitor) {
+        connect(m_networkMonitor, &NetworkPathMonitor::pathUpdated, this,
+                [this](bool usable) { handleNetworkReachability(usable); });
+        m_networkMonitor->start();
+    }
 }
 
 void ZelkoCloudCoordinator::applicationDidBecomeActive() {

@@ -29,6 +29,7 @@
 namespace zelko {
 
 class ClipboardViewModel;
+class NetworkPathMonitor;
 class Scheduler;
 class SystemWakeMonitor;
 class UserDefaults;
@@ -73,6 +74,8 @@ public:
         std::function<void()> bringSettingsToFrontIfVisible;
         // Asks the computer's owner to confirm their identity for `reason`.
         std::function<QCoro::Task<OwnerAuthenticationResult>(QString reason)> authenticateOwner;
+        // Started by the coordinator; every usable path it reports forces a run.
+        NetworkPathMonitor* networkMonitor = nullptr;
     };
 
     // Settings keys.
@@ -327,6 +330,7 @@ private:
     std::function<QCoro::Task<CloudAccountStatus>()> m_cloudAccountStatus;
     ZelkoCloudMacNotificationService* m_notifications;
     SystemWakeMonitor* m_wakeMonitor;
+    NetworkPathMonitor* m_networkMonitor;
     std::function<HistoryLimits()> m_historyLimits;
     std::function<void()> m_showHistoryPopup;
     std::function<void()> m_bringSettingsToFrontIfVisible;

@@ -14,24 +14,6 @@ namespace {
 
 class CoordinatorFiles : public CoordinatorFixture {
 protected:
-    // A file entry from another device whose file is not on this computer.
-    ClipboardEntry remoteFile(std::optional<qint64> size, QString name = QStringLiteral("Photo.jpg"),
-                              bool deleted = false) {
-        ClipboardEntry::Fields fields;
-        fields.id = QUuid::createUuid();
-        fields.content = name;
-        fields.date = now();
-        fields.createdAt = now();
-        fields.updatedAt = now();
-        if (deleted)
-            fields.deletedAt = now();
-        ClipboardFileMetadata file;
-        file.displayName = name;
-        file.fileSizeBytes = size;
-        file.isReferenceOnly = true;
-        fields.fileMetadata = file;
-        return ClipboardEntry(std::move(fields));
-    }
     QStringList downloaded() const { return provider.downloadedRecords; }
     static QString recordOf(const ClipboardEntry& entry) {
         return QStringLiteral("item-") + entry.id().toString(QUuid::WithoutBraces).toLower();

@@ -213,10 +213,12 @@ TEST_F(CoordinatorStatus, WakeActivationAndUsableNetworkEachForceARun) {
     coordinator->applicationDidBecomeActive();
     settle();
     EXPECT_EQ(runs(), before + 2);
-    coordinator->handleNetworkReachability(false);
+    // The network monitor is started by the coordinator; its first report counts like any other.
+    EXPECT_EQ(network.startCount, 1);
+    network.report(false);
     settle();
     EXPECT_EQ(runs(), before + 2);
-    coordinator->handleNetworkReachability(true);
+    network.report(true);
     settle();
     EXPECT_EQ(runs(), before + 3);
 }

@@ -7,6 +7,7 @@
 #include "cloud/ZelkoCloudCrypto.h"
 #include "cloud/ZelkoCloudKeyStore.h"
 #include "cloudsync/ZelkoCloudCoordinator.h"
+#include "platform/memory/MemoryNetworkPathMonitor.h"
 #include "platform/memory/MemoryNotificationCenter.h"
 #include "platform/memory/MemoryWakeMonitor.h"
 
@@ -338,7 +339,8 @@ protected:
             [this](QString reason) -> QCoro::Task<OwnerAuthenticationResult> {
                 authenticationReasons.append(reason);
                 co_return ownerAnswer;
-            }});
+            },
+            &network});
         return *coordinator;
     }
 
@@ -393,6 +395,24 @@ protected:
             }
         }
         viewModel->setEntries(entries);
+    }
+    // A file entry from another device whose file is not on this computer.
+    ClipboardEntry remoteFile(std::optional<qint64> size, QString name = QStringLiteral("Photo.jpg"),
+                              bool deleted = false) {
+        ClipboardEntry::Fields fields;
+        fields.id = QUuid::createUuid();
+        fields.content = name;
+        fields.date = now();
+        fields.createdAt = now();
+        fields.updatedAt = now();
+        if (deleted)
+            fields.deletedAt = now();
+        ClipboardFileMetadata file;
+        file.displayName = name;
+        file.fileSizeBytes = size;
+        file.isReferenceOnly = true;
+        fields.fileMetadata = file;
+        return ClipboardEntry(std::move(fields));
     }
     // Puts payloads into the stored queue, as an earlier run of the program left them; the
     // coordinator merges them in with its first encryption refresh.
@@ -455,6 +475,7 @@ protected:
     MemoryNotificationCenter notificationCenter{account.scheduler};
     ZelkoCloudMacNotificationService notifications{notificationCenter, account.scheduler, account.defaults};
     MemoryWakeMonitor wake;
+    MemoryNetworkPathMonitor network;
     FakeSyncProvider provider;
     CloudAccountStatus cloudAccount = CloudAccountStatus::available;
     bool cloudAccountThrows = false;
