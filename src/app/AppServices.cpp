@@ -2,7 +2,9 @@
 
 #include "account/ZelkoAccountCoordinator.h"
 #include "account/ZelkoAccountServices.h"
+#include "account/ZelkoServerEndpoints.h"
 #include "app/AccessibilityCoordinator.h"
+#include "app/AppCloudServices.h"
 #include "app/AppLanguageController.h"
 #include "app/AppViews.h"
 #include "app/FeaturedUpdatePanelManager.h"
@@ -86,7 +88,8 @@ struct AppServices::Members {
     std::unique_ptr<AccessibilityCoordinator> accessibility;
     std::unique_ptr<UpdateCheckService> updateCheck;
     std::unique_ptr<PasteStackStatus> pasteStack;
-    std::unique_ptr<UnseenCloudItems> cloudItems;
+    // Zelko Cloud; its views for the popup and the tray come first, the coordinator with the account.
+    std::unique_ptr<AppCloudServices> cloud;
     TimerId updateCheckStartTimer = 0;
     std::unique_ptr<QObject> shortcutWatch;
 };
@@ -104,7 +107,7 @@ AppServices::AppServices(PlatformServices platform, Views views) : m_members(std
     m.languageController =
         std::make_unique<AppLanguageController>(*m.platform.userDefaults, m.platform.languageEnvironment);
     AppLanguageController::setShared(m.languageController.get());
-    m.cloudItems = std::make_unique<NoUnseenCloudItems>();
+    m.cloud = std::make_unique<AppCloudServices>();
     sharedServices = this;
 }
 
@@ -230,13 +233,14 @@ void AppServices::makePopup() {
         QQuickWindow* window = members.platform.popup.window->quickWindow();
         if (window && popup.clipboardViewModel())
             members.popupContent = std::make_unique<HistoryPopupContent>(
-                *window,
-                HistoryPopupViewState::Dependencies{
-                    popup, *popup.clipboardViewModel(), *members.platform.scheduler,
-                    *members.platform.userDefaults, *members.platform.popup.screens, *members.popupAlerts});
+                *window, HistoryPopupViewState::Dependencies{
+                             popup, *popup.clipboardViewModel(), *members.platform.scheduler,
+                             *members.platform.userDefaults, *members.platform.popup.screens,
+                             *members.popupAlerts, &members.cloud->popupState()});
     };
     dependencies.ownProcessId = QCoreApplication::applicationPid();
     dependencies.multiPaste = m.multiPaste.get();
+    dependencies.cloud = &m.cloud->popupRefresher();
     PopupTriggerSuppression& suppression = *m.suppression;
     dependencies.suppressPopupTriggers = [&suppression](double seconds) {
         suppression.suppressPopupTriggers(seconds);
@@ -369,7 +373,7 @@ PasteStackStatus& AppServices::pasteStack() {
 }
 
 UnseenCloudItems& AppServices::unseenCloudItems() {
-    return *m_members->cloudItems;
+    return m_members->cloud->unseenItems();
 }
 
 // --- Global shortcut ---------------------------------------------------------------------------
@@ -462,6 +466,22 @@ void AppServices::makeAccount() {
     });
 }
 
+void AppServices::makeCloud() {
+    auto& m = *m_members;
+    auto& p = m.platform;
+    if (!m.account || !p.account->cloudDatabase || m.cloud->coordinator())
+        return;
+    auto& a = *p.account;
+    m.cloud->make(AppCloudServices::Dependencies{
+        clipboardViewModel(), m.account->coordinator(), *a.http, serverBaseURL(), *p.userDefaults,
+        *p.scheduler, *p.workspace, *m.secureItems, *p.storagePaths, *a.cloudDatabase, *a.notificationCenter,
+        *a.ownerAuthentication, a.wakeMonitor.get(), a.networkMonitor.get(), [this] { showHistoryPopup(); },
+        [this] {
+            if (SettingsPanelManager* settings = settingsPanelManager())
+                settings->bringToFrontIfVisible();
+        }});
+}
+
 void AppServices::startLaunchTasks() {
     auto& m = *m_members;
     makeAccount();
@@ -493,6 +513,7 @@ void AppServices::startServices() {
     smartPasteCoordinator().start();
     fieldSenseCoordinator().observeSettings();
     makeAccount();
+    makeCloud();
     installAppLanguageObserver();
 }
 

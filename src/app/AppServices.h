@@ -143,6 +143,8 @@ private:
     struct Members;
     void startTrustedFeatures();
     void makeAccount();
+    // Zelko Cloud, with the account and where the desktop has a cloud database.
+    void makeCloud();
     std::unique_ptr<LaunchPanelWindow> makeWelcomePanel(WelcomePanelManager& manager);
     std::unique_ptr<LaunchPanelWindow> makeFeaturedUpdatePanel(FeaturedUpdatePanelManager& manager);
 

@@ -58,13 +58,4 @@ Q_SIGNALS:
     void changed();
 };
 
-// Until Cloud sync exists nothing arrives from the phones.
-class NoUnseenCloudItems final : public UnseenCloudItems {
-    Q_OBJECT
-public:
-    using UnseenCloudItems::UnseenCloudItems;
-    int unseenItemCount() const override { return 0; }
-    void clearUnseenItems() override {}
-};
-
 } // namespace zelko

@@ -5,9 +5,10 @@
 
 namespace zelko {
 
-ZelkoCloudPopupState::ZelkoCloudPopupState(ZelkoCloudCoordinator& coordinator, ClipboardViewModel& viewModel,
-                                           QObject* parent)
-    : PopupCloudState(parent), m_coordinator(&coordinator), m_viewModel(viewModel) {
+void ZelkoCloudPopupState::attach(ZelkoCloudCoordinator& coordinator, ClipboardViewModel& viewModel) {
+    Q_ASSERT(!m_coordinator);
+    m_coordinator = &coordinator;
+    m_viewModel = &viewModel;
     connect(&coordinator, &ZelkoCloudCoordinator::changed, this, &ZelkoCloudPopupState::coordinatorChanged);
     coordinatorChanged();
 }
@@ -35,7 +36,9 @@ void ZelkoCloudPopupState::coordinatorChanged() {
 }
 
 std::optional<ClipboardEntry> ZelkoCloudPopupState::entry(const QUuid& id) const {
-    for (const ClipboardEntry& candidate : m_viewModel.entries()) {
+    if (!m_viewModel)
+        return std::nullopt;
+    for (const ClipboardEntry& candidate : m_viewModel->entries()) {
         if (candidate.id() == id)
             return candidate;
     }

@@ -14,14 +14,15 @@ class ClipboardViewModel;
 class ClipboardEntry;
 class ZelkoCloudCoordinator;
 
-// The popup's view of Cloud sync, fed from the coordinator: it signals only when what the popup
-// shows changed, so that the coordinator's frequent updates do not rebuild the footer or rows.
-// Main thread only.
+// The popup's view of Cloud sync, fed from the coordinator once it is attached (the popup exists
+// before it): it signals only when what the popup shows changed, so that the coordinator's
+// frequent updates do not rebuild the footer or rows. Main thread only.
 class ZelkoCloudPopupState final : public PopupCloudState, public PopupCloudRefresher {
     Q_OBJECT
 public:
-    ZelkoCloudPopupState(ZelkoCloudCoordinator& coordinator, ClipboardViewModel& viewModel,
-                         QObject* parent = nullptr);
+    using PopupCloudState::PopupCloudState;
+    // Once; until then Cloud shows as off and nothing is fetched.
+    void attach(ZelkoCloudCoordinator& coordinator, ClipboardViewModel& viewModel);
 
     bool isParticipating() const override { return m_participating; }
     bool isSynchronizing() const override { return m_synchronizing; }
@@ -38,7 +39,7 @@ private:
     std::optional<ClipboardEntry> entry(const QUuid& id) const;
 
     QPointer<ZelkoCloudCoordinator> m_coordinator;
-    ClipboardViewModel& m_viewModel;
+    ClipboardViewModel* m_viewModel = nullptr;
     bool m_participating = false;
     bool m_synchronizing = false;
     ZelkoCloudStatus m_status;

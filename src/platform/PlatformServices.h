@@ -9,13 +9,17 @@ namespace zelko {
 
 class AccessibilityProbe;
 class AccessibleElementTree;
+class CloudDatabase;
 class EventMonitors;
 class GlobalShortcuts;
 class HttpClient;
 class KeyboardLayout;
 class Keychain;
 class MachineIdentity;
+class NetworkPathMonitor;
+class NotificationCenter;
 class OwnEventLedger;
+class OwnerAuthentication;
 class PasteKeyInterceptor;
 class Pasteboard;
 class PopupWindowHost;
@@ -45,6 +49,12 @@ struct PlatformServices {
         std::unique_ptr<UrlHandoff> urlHandoff;
         std::unique_ptr<WebAuthenticationSession> webAuthentication;
         std::unique_ptr<SystemWakeMonitor> wakeMonitor;
+        // Zelko Cloud: its database (none configured: no cloud account), the item
+        // notifications, the network path and the owner's confirmation.
+        std::unique_ptr<CloudDatabase> cloudDatabase;
+        std::unique_ptr<NotificationCenter> notificationCenter;
+        std::unique_ptr<NetworkPathMonitor> networkMonitor;
+        std::unique_ptr<OwnerAuthentication> ownerAuthentication;
         // Makes the URL handoff reachable by a second launch; false when another instance is.
         std::function<bool()> claimUrlHandoff;
     };

@@ -16,7 +16,8 @@ class PopupCloudStateTest : public CoordinatorFixture {
 protected:
     ZelkoCloudPopupState& makeState(bool participating = true) {
         make(participating);
-        state = std::make_unique<ZelkoCloudPopupState>(*coordinator, *viewModel);
+        state = std::make_unique<ZelkoCloudPopupState>();
+        state->attach(*coordinator, *viewModel);
         return *state;
     }
     std::unique_ptr<ZelkoCloudPopupState> state;
@@ -76,6 +77,13 @@ TEST_F(PopupCloudStateTest, FilesAreFetchedForEntriesOfTheHistoryOnly) {
 }
 
 TEST_F(PopupCloudStateTest, TheFetchOnShowGoesThroughTheCoordinatorsGate) {
+    // Before the coordinator exists the popup sees Cloud off and asks for nothing.
+    ZelkoCloudPopupState early;
+    early.fetchRemoteChanges();
+    early.downloadFile(QUuid::createUuid());
+    EXPECT_FALSE(early.isParticipating());
+    EXPECT_EQ(finish(early.resolveFileURL(QUuid::createUuid())), std::nullopt);
+
     makeState(false);
     settle();
     static_cast<PopupCloudRefresher&>(*state).fetchRemoteChanges();

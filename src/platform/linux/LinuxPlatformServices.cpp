@@ -6,11 +6,15 @@
 #include "platform/linux/BrowserWebAuthenticationSession.h"
 #include "platform/linux/DBusUrlHandoff.h"
 #include "platform/linux/DesktopUrlOpener.h"
+#include "platform/linux/FreedesktopNotificationCenter.h"
 #include "platform/linux/JsonFileUserDefaults.h"
 #include "platform/linux/LogindWakeMonitor.h"
 #include "platform/linux/MachineIdFile.h"
 #include "platform/linux/NetworkHttpClient.h"
+#include "platform/linux/PolkitOwnerAuthentication.h"
+#include "platform/linux/PostgresCloudDatabase.h"
 #include "platform/linux/QtClipboardPasteboard.h"
+#include "platform/linux/QtNetworkPathMonitor.h"
 #include "platform/linux/QtStatusIcon.h"
 #include "platform/linux/SystemKeychain.h"
 #include "platform/linux/X11AccessibilityProbe.h"
@@ -81,6 +85,11 @@ PlatformServices makeLinuxPlatformServices() {
         std::make_unique<BrowserWebAuthenticationSession>(*account->urlOpener, *handoff, *p.scheduler);
     account->urlHandoff = std::move(handoff);
     account->wakeMonitor = std::make_unique<LogindWakeMonitor>();
+    account->cloudDatabase = std::make_unique<PostgresCloudDatabase>(PostgresCloudOptions{
+        PostgresCloudOptions().connectionInfo, p.storagePaths->cacheDirectory() + QStringLiteral("/cloud")});
+    account->notificationCenter = std::make_unique<FreedesktopNotificationCenter>(p.scheduler->clock());
+    account->networkMonitor = std::make_unique<QtNetworkPathMonitor>();
+    account->ownerAuthentication = std::make_unique<PolkitOwnerAuthentication>();
     p.account = std::move(account);
     return p;
 }
