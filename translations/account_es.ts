@@ -56,8 +56,8 @@
         <translation>La Cuenta Zelko no pudo completar la solicitud. Inténtalo de nuevo.</translation>
     </message>
     <message>
-        <source>Zelko couldn't register this Mac for Cloud push notifications: %1</source>
-        <translation>Zelko no pudo registrar este Mac para las notificaciones push de Cloud: %1</translation>
+        <source>Zelko couldn't register this computer for Cloud push notifications: %1</source>
+        <translation>Zelko no pudo registrar este ordenador para las notificaciones push de Cloud: %1</translation>
     </message>
     <message>
         <source>Zelko couldn't open a web browser for Sign in with Apple. Set a default browser and try again.</source>

@@ -56,8 +56,8 @@
         <translation>Le compte Zelko n’a pas pu traiter la demande. Veuillez réessayer.</translation>
     </message>
     <message>
-        <source>Zelko couldn't register this Mac for Cloud push notifications: %1</source>
-        <translation>Zelko n’a pas pu inscrire ce Mac aux notifications push de Cloud : %1</translation>
+        <source>Zelko couldn't register this computer for Cloud push notifications: %1</source>
+        <translation>Zelko n’a pas pu inscrire cet ordinateur aux notifications push de Cloud : %1</translation>
     </message>
     <message>
         <source>Zelko couldn't open a web browser for Sign in with Apple. Set a default browser and try again.</source>

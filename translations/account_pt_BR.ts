@@ -56,8 +56,8 @@
         <translation>A Conta Zelko não conseguiu concluir a solicitação. Tente novamente.</translation>
     </message>
     <message>
-        <source>Zelko couldn't register this Mac for Cloud push notifications: %1</source>
-        <translation>O Zelko não conseguiu registrar este Mac para notificações push do Cloud: %1</translation>
+        <source>Zelko couldn't register this computer for Cloud push notifications: %1</source>
+        <translation>O Zelko não conseguiu registrar este computador para notificações push do Cloud: %1</translation>
     </message>
     <message>
         <source>Zelko couldn't open a web browser for Sign in with Apple. Set a default browser and try again.</source>

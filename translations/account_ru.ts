@@ -56,8 +56,8 @@
         <translation>Учётной записи Zelko не удалось выполнить запрос. Попробуйте ещё раз.</translation>
     </message>
     <message>
-        <source>Zelko couldn't register this Mac for Cloud push notifications: %1</source>
-        <translation>Zelko не удалось зарегистрировать этот Mac для push-уведомлений Cloud: %1</translation>
+        <source>Zelko couldn't register this computer for Cloud push notifications: %1</source>
+        <translation>Zelko не удалось зарегистрировать этот компьютер для push-уведомлений Cloud: %1</translation>
     </message>
     <message>
         <source>Zelko couldn't open a web browser for Sign in with Apple. Set a default browser and try again.</source>

@@ -40,8 +40,8 @@
         <translation>%1 dispositivos</translation>
     </message>
     <message>
-        <source>Use Zelko across your Macs</source>
-        <translation>Usa Zelko en todos tus Mac</translation>
+        <source>Use Zelko across your computers</source>
+        <translation>Usa Zelko en todos tus ordenadores</translation>
     </message>
     <message>
         <source>Sign in with Apple to use Cloud sync and manage your devices.</source>
@@ -68,8 +68,8 @@
         <translation>Dispositivos</translation>
     </message>
     <message>
-        <source>This Mac</source>
-        <translation>Este Mac</translation>
+        <source>This computer</source>
+        <translation>Este ordenador</translation>
     </message>
     <message>
         <source>Update Required</source>

@@ -40,8 +40,8 @@
         <translation>%1 appareils</translation>
     </message>
     <message>
-        <source>Use Zelko across your Macs</source>
-        <translation>Utilisez Zelko sur tous vos Mac</translation>
+        <source>Use Zelko across your computers</source>
+        <translation>Utilisez Zelko sur tous vos ordinateurs</translation>
     </message>
     <message>
         <source>Sign in with Apple to use Cloud sync and manage your devices.</source>
@@ -68,8 +68,8 @@
         <translation>Appareils</translation>
     </message>
     <message>
-        <source>This Mac</source>
-        <translation>Ce Mac</translation>
+        <source>This computer</source>
+        <translation>Cet ordinateur</translation>
     </message>
     <message>
         <source>Update Required</source>

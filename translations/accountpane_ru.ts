@@ -40,8 +40,8 @@
         <translation>Устройств: %1</translation>
     </message>
     <message>
-        <source>Use Zelko across your Macs</source>
-        <translation>Используйте Zelko на всех своих Mac</translation>
+        <source>Use Zelko across your computers</source>
+        <translation>Используйте Zelko на всех своих компьютерах</translation>
     </message>
     <message>
         <source>Sign in with Apple to use Cloud sync and manage your devices.</source>
@@ -68,8 +68,8 @@
         <translation>Устройства</translation>
     </message>
     <message>
-        <source>This Mac</source>
-        <translation>Этот Mac</translation>
+        <source>This computer</source>
+        <translation>Этот компьютер</translation>
     </message>
     <message>
         <source>Update Required</source>

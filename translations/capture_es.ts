@@ -16,8 +16,8 @@
         <translation>Ya alcanzaste el límite de %1 elementos fijados. Quita uno para fijar otro.</translation>
     </message>
     <message>
-        <source>Remote Mac</source>
-        <translation>Mac remoto</translation>
+        <source>Remote computer</source>
+        <translation>Ordenador remoto</translation>
     </message>
 </context>
 </TS>

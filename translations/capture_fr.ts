@@ -16,8 +16,8 @@
         <translation>Vous avez déjà atteint la limite de %1 éléments épinglés. Retirez-en un pour en épingler un autre.</translation>
     </message>
     <message>
-        <source>Remote Mac</source>
-        <translation>Mac distant</translation>
+        <source>Remote computer</source>
+        <translation>Ordinateur distant</translation>
     </message>
 </context>
 </TS>

@@ -16,8 +16,8 @@
         <translation>Você já atingiu o limite de %1 itens fixados. Remova um para fixar outro.</translation>
     </message>
     <message>
-        <source>Remote Mac</source>
-        <translation>Mac remoto</translation>
+        <source>Remote computer</source>
+        <translation>Computador remoto</translation>
     </message>
 </context>
 </TS>

@@ -16,8 +16,8 @@
         <translation>Вы уже достигли предела в %1 закреплённых элементов. Открепите один, чтобы закрепить другой.</translation>
     </message>
     <message>
-        <source>Remote Mac</source>
-        <translation>Удалённый Mac</translation>
+        <source>Remote computer</source>
+        <translation>Удалённый компьютер</translation>
     </message>
 </context>
 </TS>

@@ -16,40 +16,40 @@
         <translation>Desactivado</translation>
     </message>
     <message>
-        <source>This Mac does not participate in Zelko Cloud. Local history continues to work normally.</source>
-        <translation>Este Mac no participa en Zelko Cloud. El historial local sigue funcionando con normalidad.</translation>
+        <source>This computer does not participate in Zelko Cloud. Local history continues to work normally.</source>
+        <translation>Este ordenador no participa en Zelko Cloud. El historial local sigue funcionando con normalidad.</translation>
     </message>
     <message>
         <source>Zelko Account required</source>
         <translation>Se requiere una cuenta de Zelko</translation>
     </message>
     <message>
-        <source>Sign in with Apple before enabling Mac-to-Mac sync.</source>
-        <translation>Inicia sesión con Apple antes de activar la sincronización entre Mac.</translation>
+        <source>Sign in with Apple before enabling sync between computers.</source>
+        <translation>Inicia sesión con Apple antes de activar la sincronización entre ordenadores.</translation>
     </message>
     <message>
-        <source>iCloud required</source>
-        <translation>Se requiere iCloud</translation>
+        <source>Cloud database required</source>
+        <translation>Se requiere la base de datos en la nube</translation>
     </message>
     <message>
-        <source>Sign in to iCloud in System Settings to use Zelko Cloud.</source>
-        <translation>Inicia sesión en iCloud en Ajustes del Sistema para usar Zelko Cloud.</translation>
+        <source>Set up the connection to the cloud database to use Zelko Cloud.</source>
+        <translation>Configura la conexión con la base de datos en la nube para usar Zelko Cloud.</translation>
     </message>
     <message>
         <source>Checking Zelko Cloud</source>
         <translation>Comprobando Zelko Cloud</translation>
     </message>
     <message>
-        <source>Zelko is checking this Mac's Cloud membership.</source>
-        <translation>Zelko está comprobando la participación de este Mac en Cloud.</translation>
+        <source>Zelko is checking this computer's Cloud membership.</source>
+        <translation>Zelko está comprobando la participación de este ordenador en Cloud.</translation>
     </message>
     <message>
         <source>Ready</source>
         <translation>Listo</translation>
     </message>
     <message>
-        <source>This Mac participates in Zelko Cloud.</source>
-        <translation>Este Mac participa en Zelko Cloud.</translation>
+        <source>This computer participates in Zelko Cloud.</source>
+        <translation>Este ordenador participa en Zelko Cloud.</translation>
     </message>
     <message>
         <source>Syncing</source>
@@ -68,12 +68,12 @@
         <translation>Zelko lo volverá a intentar cuando se restablezca la conexión.</translation>
     </message>
     <message>
-        <source>This Mac is not connected</source>
-        <translation>Este Mac no está conectado</translation>
+        <source>This computer is not connected</source>
+        <translation>Este ordenador no está conectado</translation>
     </message>
     <message>
-        <source>Enable Zelko Cloud on this Mac to join again.</source>
-        <translation>Activa Zelko Cloud en este Mac para volver a unirte.</translation>
+        <source>Enable Zelko Cloud on this computer to join again.</source>
+        <translation>Activa Zelko Cloud en este ordenador para volver a unirte.</translation>
     </message>
     <message>
         <source>Zelko Cloud is slowing down</source>
@@ -88,8 +88,8 @@
         <translation>Se requiere la clave de recuperación</translation>
     </message>
     <message>
-        <source>Enter your Recovery Key to unlock end-to-end encryption on this Mac.</source>
-        <translation>Introduce tu clave de recuperación para desbloquear el cifrado de extremo a extremo en este Mac.</translation>
+        <source>Enter your Recovery Key to unlock end-to-end encryption on this computer.</source>
+        <translation>Introduce tu clave de recuperación para desbloquear el cifrado de extremo a extremo en este ordenador.</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -104,20 +104,20 @@
         <translation>Abrir archivo</translation>
     </message>
     <message>
-        <source>Mac notifications are turned off in System Settings.</source>
-        <translation>Las notificaciones del Mac están desactivadas en Ajustes del Sistema.</translation>
+        <source>Notifications are turned off in the desktop's settings.</source>
+        <translation>Las notificaciones están desactivadas en la configuración del escritorio.</translation>
     </message>
     <message>
-        <source>Zelko couldn't request Mac notification permission: %1</source>
-        <translation>Zelko no pudo solicitar permiso para las notificaciones del Mac: %1</translation>
+        <source>Zelko couldn't request permission to show notifications: %1</source>
+        <translation>Zelko no pudo solicitar permiso para mostrar notificaciones: %1</translation>
     </message>
     <message>
-        <source>Zelko couldn't confirm the Mac notification permission.</source>
-        <translation>Zelko no pudo confirmar el permiso de notificaciones del Mac.</translation>
+        <source>Zelko couldn't confirm the permission to show notifications.</source>
+        <translation>Zelko no pudo confirmar el permiso para mostrar notificaciones.</translation>
     </message>
     <message>
-        <source>Zelko couldn't show the Mac notification: %1</source>
-        <translation>Zelko no pudo mostrar la notificación del Mac: %1</translation>
+        <source>Zelko couldn't show the notification: %1</source>
+        <translation>Zelko no pudo mostrar la notificación: %1</translation>
     </message>
     <message>
         <source>File ready</source>

@@ -16,40 +16,40 @@
         <translation>Désactivé</translation>
     </message>
     <message>
-        <source>This Mac does not participate in Zelko Cloud. Local history continues to work normally.</source>
-        <translation>Ce Mac ne participe pas à Zelko Cloud. L’historique local continue de fonctionner normalement.</translation>
+        <source>This computer does not participate in Zelko Cloud. Local history continues to work normally.</source>
+        <translation>Cet ordinateur ne participe pas à Zelko Cloud. L’historique local continue de fonctionner normalement.</translation>
     </message>
     <message>
         <source>Zelko Account required</source>
         <translation>Compte Zelko requis</translation>
     </message>
     <message>
-        <source>Sign in with Apple before enabling Mac-to-Mac sync.</source>
-        <translation>Connectez-vous avec Apple avant d’activer la synchronisation entre Mac.</translation>
+        <source>Sign in with Apple before enabling sync between computers.</source>
+        <translation>Connectez-vous avec Apple avant d’activer la synchronisation entre ordinateurs.</translation>
     </message>
     <message>
-        <source>iCloud required</source>
-        <translation>iCloud requis</translation>
+        <source>Cloud database required</source>
+        <translation>Base de données cloud requise</translation>
     </message>
     <message>
-        <source>Sign in to iCloud in System Settings to use Zelko Cloud.</source>
-        <translation>Connectez-vous à iCloud dans les Réglages Système pour utiliser Zelko Cloud.</translation>
+        <source>Set up the connection to the cloud database to use Zelko Cloud.</source>
+        <translation>Configurez la connexion à la base de données cloud pour utiliser Zelko Cloud.</translation>
     </message>
     <message>
         <source>Checking Zelko Cloud</source>
         <translation>Vérification de Zelko Cloud</translation>
     </message>
     <message>
-        <source>Zelko is checking this Mac's Cloud membership.</source>
-        <translation>Zelko vérifie l’adhésion de ce Mac à Cloud.</translation>
+        <source>Zelko is checking this computer's Cloud membership.</source>
+        <translation>Zelko vérifie l’adhésion de cet ordinateur à Cloud.</translation>
     </message>
     <message>
         <source>Ready</source>
         <translation>Prêt</translation>
     </message>
     <message>
-        <source>This Mac participates in Zelko Cloud.</source>
-        <translation>Ce Mac participe à Zelko Cloud.</translation>
+        <source>This computer participates in Zelko Cloud.</source>
+        <translation>Cet ordinateur participe à Zelko Cloud.</translation>
     </message>
     <message>
         <source>Syncing</source>
@@ -68,12 +68,12 @@
         <translation>Zelko réessaiera lorsque la connexion sera rétablie.</translation>
     </message>
     <message>
-        <source>This Mac is not connected</source>
-        <translation>Ce Mac n’est pas connecté</translation>
+        <source>This computer is not connected</source>
+        <translation>Cet ordinateur n’est pas connecté</translation>
     </message>
     <message>
-        <source>Enable Zelko Cloud on this Mac to join again.</source>
-        <translation>Activez Zelko Cloud sur ce Mac pour le rejoindre à nouveau.</translation>
+        <source>Enable Zelko Cloud on this computer to join again.</source>
+        <translation>Activez Zelko Cloud sur cet ordinateur pour le rejoindre à nouveau.</translation>
     </message>
     <message>
         <source>Zelko Cloud is slowing down</source>
@@ -88,8 +88,8 @@
         <translation>Clé de récupération requise</translation>
     </message>
     <message>
-        <source>Enter your Recovery Key to unlock end-to-end encryption on this Mac.</source>
-        <translation>Saisissez votre clé de récupération pour déverrouiller le chiffrement de bout en bout sur ce Mac.</translation>
+        <source>Enter your Recovery Key to unlock end-to-end encryption on this computer.</source>
+        <translation>Saisissez votre clé de récupération pour déverrouiller le chiffrement de bout en bout sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -104,20 +104,20 @@
         <translation>Ouvrir le fichier</translation>
     </message>
     <message>
-        <source>Mac notifications are turned off in System Settings.</source>
-        <translation>Les notifications du Mac sont désactivées dans les Réglages Système.</translation>
+        <source>Notifications are turned off in the desktop's settings.</source>
+        <translation>Les notifications sont désactivées dans les paramètres du bureau.</translation>
     </message>
     <message>
-        <source>Zelko couldn't request Mac notification permission: %1</source>
-        <translation>Zelko n’a pas pu demander l’autorisation des notifications du Mac : %1</translation>
+        <source>Zelko couldn't request permission to show notifications: %1</source>
+        <translation>Zelko n’a pas pu demander l’autorisation d’afficher des notifications : %1</translation>
     </message>
     <message>
-        <source>Zelko couldn't confirm the Mac notification permission.</source>
-        <translation>Zelko n’a pas pu confirmer l’autorisation des notifications du Mac.</translation>
+        <source>Zelko couldn't confirm the permission to show notifications.</source>
+        <translation>Zelko n’a pas pu confirmer l’autorisation d’afficher des notifications.</translation>
     </message>
     <message>
-        <source>Zelko couldn't show the Mac notification: %1</source>
-        <translation>Zelko n’a pas pu afficher la notification du Mac : %1</translation>
+        <source>Zelko couldn't show the notification: %1</source>
+        <translation>Zelko n’a pas pu afficher la notification : %1</translation>
     </message>
     <message>
         <source>File ready</source>

@@ -16,40 +16,40 @@
         <translation>Desativado</translation>
     </message>
     <message>
-        <source>This Mac does not participate in Zelko Cloud. Local history continues to work normally.</source>
-        <translation>Este Mac não participa do Zelko Cloud. O histórico local continua funcionando normalmente.</translation>
+        <source>This computer does not participate in Zelko Cloud. Local history continues to work normally.</source>
+        <translation>Este computador não participa do Zelko Cloud. O histórico local continua funcionando normalmente.</translation>
     </message>
     <message>
         <source>Zelko Account required</source>
         <translation>Conta Zelko necessária</translation>
     </message>
     <message>
-        <source>Sign in with Apple before enabling Mac-to-Mac sync.</source>
-        <translation>Inicie sessão com a Apple antes de ativar a sincronização entre Macs.</translation>
+        <source>Sign in with Apple before enabling sync between computers.</source>
+        <translation>Inicie sessão com a Apple antes de ativar a sincronização entre computadores.</translation>
     </message>
     <message>
-        <source>iCloud required</source>
-        <translation>iCloud necessário</translation>
+        <source>Cloud database required</source>
+        <translation>Banco de dados na nuvem necessário</translation>
     </message>
     <message>
-        <source>Sign in to iCloud in System Settings to use Zelko Cloud.</source>
-        <translation>Inicie sessão no iCloud nos Ajustes do Sistema para usar o Zelko Cloud.</translation>
+        <source>Set up the connection to the cloud database to use Zelko Cloud.</source>
+        <translation>Configure a conexão com o banco de dados na nuvem para usar o Zelko Cloud.</translation>
     </message>
     <message>
         <source>Checking Zelko Cloud</source>
         <translation>Verificando o Zelko Cloud</translation>
     </message>
     <message>
-        <source>Zelko is checking this Mac's Cloud membership.</source>
-        <translation>O Zelko está verificando a participação deste Mac no Cloud.</translation>
+        <source>Zelko is checking this computer's Cloud membership.</source>
+        <translation>O Zelko está verificando a participação deste computador no Cloud.</translation>
     </message>
     <message>
         <source>Ready</source>
         <translation>Pronto</translation>
     </message>
     <message>
-        <source>This Mac participates in Zelko Cloud.</source>
-        <translation>Este Mac participa do Zelko Cloud.</translation>
+        <source>This computer participates in Zelko Cloud.</source>
+        <translation>Este computador participa do Zelko Cloud.</translation>
     </message>
     <message>
         <source>Syncing</source>
@@ -68,12 +68,12 @@
         <translation>O Zelko tentará novamente quando a conexão for restabelecida.</translation>
     </message>
     <message>
-        <source>This Mac is not connected</source>
-        <translation>Este Mac não está conectado</translation>
+        <source>This computer is not connected</source>
+        <translation>Este computador não está conectado</translation>
     </message>
     <message>
-        <source>Enable Zelko Cloud on this Mac to join again.</source>
-        <translation>Ative o Zelko Cloud neste Mac para participar novamente.</translation>
+        <source>Enable Zelko Cloud on this computer to join again.</source>
+        <translation>Ative o Zelko Cloud neste computador para participar novamente.</translation>
     </message>
     <message>
         <source>Zelko Cloud is slowing down</source>
@@ -88,8 +88,8 @@
         <translation>Chave de recuperação necessária</translation>
     </message>
     <message>
-        <source>Enter your Recovery Key to unlock end-to-end encryption on this Mac.</source>
-        <translation>Digite sua chave de recuperação para desbloquear a criptografia de ponta a ponta neste Mac.</translation>
+        <source>Enter your Recovery Key to unlock end-to-end encryption on this computer.</source>
+        <translation>Digite sua chave de recuperação para desbloquear a criptografia de ponta a ponta neste computador.</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -104,20 +104,20 @@
         <translation>Abrir arquivo</translation>
     </message>
     <message>
-        <source>Mac notifications are turned off in System Settings.</source>
-        <translation>As notificações do Mac estão desativadas nos Ajustes do Sistema.</translation>
+        <source>Notifications are turned off in the desktop's settings.</source>
+        <translation>As notificações estão desativadas nas configurações da área de trabalho.</translation>
     </message>
     <message>
-        <source>Zelko couldn't request Mac notification permission: %1</source>
-        <translation>O Zelko não conseguiu solicitar permissão para notificações do Mac: %1</translation>
+        <source>Zelko couldn't request permission to show notifications: %1</source>
+        <translation>O Zelko não conseguiu solicitar permissão para mostrar notificações: %1</translation>
     </message>
     <message>
-        <source>Zelko couldn't confirm the Mac notification permission.</source>
-        <translation>O Zelko não conseguiu confirmar a permissão para notificações do Mac.</translation>
+        <source>Zelko couldn't confirm the permission to show notifications.</source>
+        <translation>O Zelko não conseguiu confirmar a permissão para mostrar notificações.</translation>
     </message>
     <message>
-        <source>Zelko couldn't show the Mac notification: %1</source>
-        <translation>O Zelko não conseguiu mostrar a notificação do Mac: %1</translation>
+        <source>Zelko couldn't show the notification: %1</source>
+        <translation>O Zelko não conseguiu mostrar a notificação: %1</translation>
     </message>
     <message>
         <source>File ready</source>

@@ -16,40 +16,40 @@
         <translation>Выключено</translation>
     </message>
     <message>
-        <source>This Mac does not participate in Zelko Cloud. Local history continues to work normally.</source>
-        <translation>Этот Mac не участвует в Zelko Cloud. Локальная история продолжает работать как обычно.</translation>
+        <source>This computer does not participate in Zelko Cloud. Local history continues to work normally.</source>
+        <translation>Этот компьютер не участвует в Zelko Cloud. Локальная история продолжает работать как обычно.</translation>
     </message>
     <message>
         <source>Zelko Account required</source>
         <translation>Требуется учётная запись Zelko</translation>
     </message>
     <message>
-        <source>Sign in with Apple before enabling Mac-to-Mac sync.</source>
-        <translation>Войдите с Apple, прежде чем включать синхронизацию между компьютерами Mac.</translation>
+        <source>Sign in with Apple before enabling sync between computers.</source>
+        <translation>Войдите с Apple, прежде чем включать синхронизацию между компьютерами.</translation>
     </message>
     <message>
-        <source>iCloud required</source>
-        <translation>Требуется iCloud</translation>
+        <source>Cloud database required</source>
+        <translation>Требуется облачная база данных</translation>
     </message>
     <message>
-        <source>Sign in to iCloud in System Settings to use Zelko Cloud.</source>
-        <translation>Войдите в iCloud в Системных настройках, чтобы пользоваться Zelko Cloud.</translation>
+        <source>Set up the connection to the cloud database to use Zelko Cloud.</source>
+        <translation>Настройте подключение к облачной базе данных, чтобы пользоваться Zelko Cloud.</translation>
     </message>
     <message>
         <source>Checking Zelko Cloud</source>
         <translation>Проверка Zelko Cloud</translation>
     </message>
     <message>
-        <source>Zelko is checking this Mac's Cloud membership.</source>
-        <translation>Zelko проверяет участие этого Mac в Cloud.</translation>
+        <source>Zelko is checking this computer's Cloud membership.</source>
+        <translation>Zelko проверяет участие этого компьютера в Cloud.</translation>
     </message>
     <message>
         <source>Ready</source>
         <translation>Готово</translation>
     </message>
     <message>
-        <source>This Mac participates in Zelko Cloud.</source>
-        <translation>Этот Mac участвует в Zelko Cloud.</translation>
+        <source>This computer participates in Zelko Cloud.</source>
+        <translation>Этот компьютер участвует в Zelko Cloud.</translation>
     </message>
     <message>
         <source>Syncing</source>
@@ -68,12 +68,12 @@
         <translation>Zelko повторит попытку, когда соединение восстановится.</translation>
     </message>
     <message>
-        <source>This Mac is not connected</source>
-        <translation>Этот Mac не подключён</translation>
+        <source>This computer is not connected</source>
+        <translation>Этот компьютер не подключён</translation>
     </message>
     <message>
-        <source>Enable Zelko Cloud on this Mac to join again.</source>
-        <translation>Включите Zelko Cloud на этом Mac, чтобы снова присоединиться.</translation>
+        <source>Enable Zelko Cloud on this computer to join again.</source>
+        <translation>Включите Zelko Cloud на этом компьютере, чтобы снова присоединиться.</translation>
     </message>
     <message>
         <source>Zelko Cloud is slowing down</source>
@@ -88,8 +88,8 @@
         <translation>Требуется ключ восстановления</translation>
     </message>
     <message>
-        <source>Enter your Recovery Key to unlock end-to-end encryption on this Mac.</source>
-        <translation>Введите ключ восстановления, чтобы разблокировать сквозное шифрование на этом Mac.</translation>
+        <source>Enter your Recovery Key to unlock end-to-end encryption on this computer.</source>
+        <translation>Введите ключ восстановления, чтобы разблокировать сквозное шифрование на этом компьютере.</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -104,20 +104,20 @@
         <translation>Открыть файл</translation>
     </message>
     <message>
-        <source>Mac notifications are turned off in System Settings.</source>
-        <translation>Уведомления Mac отключены в Системных настройках.</translation>
+        <source>Notifications are turned off in the desktop's settings.</source>
+        <translation>Уведомления отключены в настройках рабочего стола.</translation>
     </message>
     <message>
-        <source>Zelko couldn't request Mac notification permission: %1</source>
-        <translation>Zelko не удалось запросить разрешение на уведомления Mac: %1</translation>
+        <source>Zelko couldn't request permission to show notifications: %1</source>
+        <translation>Zelko не удалось запросить разрешение на показ уведомлений: %1</translation>
     </message>
     <message>
-        <source>Zelko couldn't confirm the Mac notification permission.</source>
-        <translation>Zelko не удалось подтвердить разрешение на уведомления Mac.</translation>
+        <source>Zelko couldn't confirm the permission to show notifications.</source>
+        <translation>Zelko не удалось подтвердить разрешение на показ уведомлений.</translation>
     </message>
     <message>
-        <source>Zelko couldn't show the Mac notification: %1</source>
-        <translation>Zelko не удалось показать уведомление Mac: %1</translation>
+        <source>Zelko couldn't show the notification: %1</source>
+        <translation>Zelko не удалось показать уведомление: %1</translation>
     </message>
     <message>
         <source>File ready</source>

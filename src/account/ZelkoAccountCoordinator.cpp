@@ -606,7 +606,7 @@ QCoro::Task<> ZelkoAccountCoordinator::registerPushSubscription(std::optional<bo
     qCWarning(lcAccount, "Zelko account push registration failed: %s", qPrintable(description));
     setPushRegistrationIssue(
         appLocalizedString(
-            QStringLiteral("Zelko couldn't register this Mac for Cloud push notifications: %1"))
+            QStringLiteral("Zelko couldn't register this computer for Cloud push notifications: %1"))
             .arg(description));
 }
 

@@ -27,7 +27,7 @@ QString ClipboardViewModel::cloudSourceName(const ZelkoCloudPayload& payload) {
         return device;
     if (!app.isEmpty())
         return app;
-    return appLocalizedString(QStringLiteral("Remote Mac"));
+    return appLocalizedString(QStringLiteral("Remote computer"));
 }
 
 std::optional<ClipboardFileMetadata>

@@ -40,7 +40,7 @@ constexpr double kRemoteDuplicateSweepDelay = 0.35;
 constexpr double kCopiedConfirmationLifetime = 1.2;
 
 QString notificationsOffText() {
-    return appLocalizedString(QStringLiteral("Mac notifications are turned off in System Settings."));
+    return appLocalizedString(QStringLiteral("Notifications are turned off in the desktop's settings."));
 }
 
 std::optional<QString> textValue(const QVariantMap& map, const QString& key) {
@@ -130,7 +130,7 @@ void ZelkoCloudMacNotificationService::checkAuthorization(const NotificationSett
             if (error)
                 self->reportDeliveryIssue(
                     appLocalizedString(
-                        QStringLiteral("Zelko couldn't request Mac notification permission: %1"))
+                        QStringLiteral("Zelko couldn't request permission to show notifications: %1"))
                         .arg(*error));
             else
                 self->reportDeliveryIssue(granted ? std::nullopt
@@ -142,7 +142,7 @@ void ZelkoCloudMacNotificationService::checkAuthorization(const NotificationSett
         break;
     }
     reportDeliveryIssue(
-        appLocalizedString(QStringLiteral("Zelko couldn't confirm the Mac notification permission.")));
+        appLocalizedString(QStringLiteral("Zelko couldn't confirm the permission to show notifications.")));
 }
 
 void ZelkoCloudMacNotificationService::addReportingResult(const NotificationRequest& request) {
@@ -154,8 +154,7 @@ void ZelkoCloudMacNotificationService::addReportingResult(const NotificationRequ
             return;
         if (error)
             self->reportDeliveryIssue(
-                appLocalizedString(QStringLiteral("Zelko couldn't show the Mac notification: %1"))
-                    .arg(*error));
+                appLocalizedString(QStringLiteral("Zelko couldn't show the notification: %1")).arg(*error));
         else
             self->reportDeliveryIssue(std::nullopt);
     });
@@ -186,30 +185,31 @@ void ZelkoCloudMacNotificationService::deliver(const NotificationRequest& reques
             case NotificationAuthorizationStatus::notDetermined:
                 if (!self->m_center)
                     return;
-                self->m_center->requestAuthorization([self, request](bool granted,
-                                                                     std::optional<QString> error) {
-                    if (!self)
-                        return;
-                    self->runOnMain([self, request, granted, error] {
+                self->m_center->requestAuthorization(
+                    [self, request](bool granted, std::optional<QString> error) {
                         if (!self)
                             return;
-                        if (error)
-                            self->reportDeliveryIssue(
-                                appLocalizedString(
-                                    QStringLiteral("Zelko couldn't request Mac notification permission: %1"))
-                                    .arg(*error));
-                        else if (granted)
-                            self->addReportingResult(request);
-                        else
-                            self->reportDeliveryIssue(notificationsOffText());
+                        self->runOnMain([self, request, granted, error] {
+                            if (!self)
+                                return;
+                            if (error)
+                                self->reportDeliveryIssue(
+                                    appLocalizedString(
+                                        QStringLiteral(
+                                            "Zelko couldn't request permission to show notifications: %1"))
+                                        .arg(*error));
+                            else if (granted)
+                                self->addReportingResult(request);
+                            else
+                                self->reportDeliveryIssue(notificationsOffText());
+                        });
                     });
-                });
                 return;
             case NotificationAuthorizationStatus::unknown:
                 break;
             }
             self->reportDeliveryIssue(appLocalizedString(
-                QStringLiteral("Zelko couldn't confirm the Mac notification permission.")));
+                QStringLiteral("Zelko couldn't confirm the permission to show notifications.")));
         });
     });
 }

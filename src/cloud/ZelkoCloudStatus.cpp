@@ -14,7 +14,7 @@ QString ZelkoCloudStatus::title() const {
     case Case::accountRequired:
         return appLocalizedString(QStringLiteral("Zelko Account required"));
     case Case::iCloudRequired:
-        return appLocalizedString(QStringLiteral("iCloud required"));
+        return appLocalizedString(QStringLiteral("Cloud database required"));
     case Case::checking:
         return appLocalizedString(QStringLiteral("Checking Zelko Cloud"));
     case Case::ready:
@@ -24,7 +24,7 @@ QString ZelkoCloudStatus::title() const {
     case Case::temporarilyUnavailable:
         return appLocalizedString(QStringLiteral("Zelko Cloud unavailable"));
     case Case::deviceInactive:
-        return appLocalizedString(QStringLiteral("This Mac is not connected"));
+        return appLocalizedString(QStringLiteral("This computer is not connected"));
     case Case::rateLimited:
         return appLocalizedString(QStringLiteral("Zelko Cloud is slowing down"));
     case Case::encryptionKeyUnavailable:
@@ -39,27 +39,29 @@ QString ZelkoCloudStatus::detail() const {
         return appLocalizedString(QStringLiteral("Zelko Cloud couldn't finish syncing. Please try again."));
     case Case::disabled:
         return appLocalizedString(QStringLiteral(
-            "This Mac does not participate in Zelko Cloud. Local history continues to work normally."));
+            "This computer does not participate in Zelko Cloud. Local history continues to work normally."));
     case Case::accountRequired:
-        return appLocalizedString(QStringLiteral("Sign in with Apple before enabling Mac-to-Mac sync."));
+        return appLocalizedString(
+            QStringLiteral("Sign in with Apple before enabling sync between computers."));
     case Case::iCloudRequired:
-        return appLocalizedString(QStringLiteral("Sign in to iCloud in System Settings to use Zelko Cloud."));
+        return appLocalizedString(
+            QStringLiteral("Set up the connection to the cloud database to use Zelko Cloud."));
     case Case::checking:
-        return appLocalizedString(QStringLiteral("Zelko is checking this Mac's Cloud membership."));
+        return appLocalizedString(QStringLiteral("Zelko is checking this computer's Cloud membership."));
     case Case::ready:
-        return appLocalizedString(QStringLiteral("This Mac participates in Zelko Cloud."));
+        return appLocalizedString(QStringLiteral("This computer participates in Zelko Cloud."));
     case Case::syncing:
         return appLocalizedString(QStringLiteral("Zelko is sending and receiving clipboard updates."));
     case Case::temporarilyUnavailable:
         return appLocalizedString(QStringLiteral("Zelko will retry when the connection is restored."));
     case Case::deviceInactive:
-        return appLocalizedString(QStringLiteral("Enable Zelko Cloud on this Mac to join again."));
+        return appLocalizedString(QStringLiteral("Enable Zelko Cloud on this computer to join again."));
     case Case::rateLimited:
         return appLocalizedString(
             QStringLiteral("Zelko Cloud will retry automatically after a short delay."));
     case Case::encryptionKeyUnavailable:
         return appLocalizedString(
-            QStringLiteral("Enter your Recovery Key to unlock end-to-end encryption on this Mac."));
+            QStringLiteral("Enter your Recovery Key to unlock end-to-end encryption on this computer."));
     }
     return {};
 }

@@ -30,7 +30,7 @@ ZelkoCloudCoordinator::decodeRemoteRecord(const SyncProviderRecord& record) cons
         payload.deletedAt = record.deletedAt;
         payload.isPinned = false;
         payload.sourceDeviceID = record.sourceDeviceID.value_or(QString());
-        payload.sourceDeviceName = appLocalizedString(QStringLiteral("Remote Mac"));
+        payload.sourceDeviceName = appLocalizedString(QStringLiteral("Remote computer"));
         return payload;
     }
     try {

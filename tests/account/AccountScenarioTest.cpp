@@ -64,7 +64,7 @@ TEST(AccountScenario, SignInRestartDevicesPushAndSignOut) {
     scheduler.runPending();
     ASSERT_TRUE(spinUntil([&] { return coordinator->pushRegistrationIssue().has_value(); }));
     EXPECT_TRUE(coordinator->pushRegistrationIssue()->startsWith(
-        QStringLiteral("Zelko couldn't register this Mac for Cloud push notifications: ")));
+        QStringLiteral("Zelko couldn't register this computer for Cloud push notifications: ")));
     EXPECT_TRUE(coordinator->isSignedIn());
 
     // Restart: the session comes back from secure storage.

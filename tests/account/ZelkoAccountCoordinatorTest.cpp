@@ -494,7 +494,7 @@ TEST_F(ZelkoAccountCoordinatorTest, PushFailureShowsAsTheRegistrationIssueOnly) 
     server.enqueueError(pushRoute, 503, QStringLiteral("session_expired_but_not_really"));
     run(coordinator->registerPushSubscription());
     EXPECT_EQ(coordinator->pushRegistrationIssue(),
-              QStringLiteral("Zelko couldn't register this Mac for Cloud push notifications: "
+              QStringLiteral("Zelko couldn't register this computer for Cloud push notifications: "
                              "Zelko Account returned 503."));
     EXPECT_TRUE(coordinator->isSignedIn());
 

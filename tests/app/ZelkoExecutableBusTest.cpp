@@ -195,5 +195,55 @@ TEST(ZelkoExecutable, FreshHomeWelcomesOnlyOnTheFirstStart) {
     }
 }
 
+// The ids of the program's windows that are on screen.
+QByteArray visibleWindows(const QProcess& program) {
+    QProcess search;
+    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                             QStringLiteral("--pid"), QString::number(program.processId())});
+    search.waitForFinished(10000);
+    return search.readAllStandardOutput().trimmed();
+}
+
+bool waitForPopup(QProcess& program, bool visible) {
+    const QDeadlineTimer deadline(20000);
+    while (!deadline.hasExpired()) {
+        if (visibleWindows(program).isEmpty() != visible)
+            return true;
+        program.waitForFinished(100);
+    }
+    return false;
+}
+
+TEST(ZelkoExecutable, TheShortcutOpensThePopupAndClosesItAgain) {
+    if (QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("version")}) != 0)
+        GTEST_SKIP() << "needs xdotool";
+    QTemporaryDir home;
+    const auto environment = programEnvironment(home, QStringLiteral("xcb"));
+    // A first start shows the welcome panel; the second has no window until the shortcut.
+    for (const bool first : {true, false}) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(executable());
+        ASSERT_TRUE(process.waitForStarted(30000));
+        QByteArray output;
+        ASSERT_TRUE(waitForOutput(process, output, first ? "Welcome panel shown" : "started"))
+            << output.constData();
+        if (!first) {
+            process.waitForFinished(1500); // past the launch steps that grab the shortcut
+            ASSERT_TRUE(visibleWindows(process).isEmpty());
+            for (const bool visible : {true, false, true}) {
+                SCOPED_TRACE(visible ? "opens" : "closes");
+                ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                                            {QStringLiteral("key"), QStringLiteral("super+shift+v")}),
+                          0);
+                EXPECT_TRUE(waitForPopup(process, visible)) << (output + process.readAll()).constData();
+            }
+        }
+        ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+        ASSERT_TRUE(process.waitForFinished(30000));
+    }
+}
+
 } // namespace
 } // namespace zelko

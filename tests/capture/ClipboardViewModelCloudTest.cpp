@@ -133,7 +133,7 @@ TEST_F(CloudTest, SourcesNameTheAppAndTheDevice) {
     EXPECT_EQ(source.name, QStringLiteral("Notes"));
     EXPECT_FALSE(source.remoteOrigin);
     p.sourceAppName.reset();
-    EXPECT_EQ(ClipboardViewModel::cloudSourceName(p), QStringLiteral("Remote Mac"));
+    EXPECT_EQ(ClipboardViewModel::cloudSourceName(p), QStringLiteral("Remote computer"));
 }
 
 TEST_F(CloudTest, DownloadedFilesAreFoundUnderTheirPlainName) {

@@ -97,7 +97,7 @@ TEST_F(NotificationServiceTest, FileReadyNoticeIsPostedAndReplacedByItsIdentifie
 }
 
 TEST_F(NotificationServiceTest, PermissionDecidesDeliveryAndTheIssue) {
-    const QString offText = "Mac notifications are turned off in System Settings.";
+    const QString offText = "Notifications are turned off in the desktop's settings.";
     const struct {
         NotificationSettings settings;
         bool grants;
@@ -120,7 +120,7 @@ TEST_F(NotificationServiceTest, PermissionDecidesDeliveryAndTheIssue) {
          true,
          {},
          false,
-         QStringLiteral("Zelko couldn't confirm the Mac notification permission.")},
+         QStringLiteral("Zelko couldn't confirm the permission to show notifications.")},
     };
     for (const auto& c : cases) {
         MemoryNotificationCenter caseCenter(scheduler);
@@ -140,7 +140,7 @@ TEST_F(NotificationServiceTest, PermissionDecidesDeliveryAndTheIssue) {
 TEST_F(NotificationServiceTest, CheckAuthorizationReportsWithoutPosting) {
     service.checkAuthorization({NotificationAuthorizationStatus::denied, false});
     scheduler.runPending();
-    EXPECT_EQ(issues.last(), "Mac notifications are turned off in System Settings.");
+    EXPECT_EQ(issues.last(), "Notifications are turned off in the desktop's settings.");
     service.checkAuthorization({NotificationAuthorizationStatus::ephemeral, true});
     scheduler.runPending();
     EXPECT_EQ(issues.last(), std::nullopt);

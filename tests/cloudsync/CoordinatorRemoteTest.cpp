@@ -62,7 +62,7 @@ TEST_F(CoordinatorRemote, ADeletionOfAnUnknownItemReachesTheHistoryAsAnEmptyTomb
     ASSERT_TRUE(payload);
     EXPECT_TRUE(payload->content.isEmpty());
     EXPECT_FALSE(payload->isPinned);
-    EXPECT_EQ(payload->sourceDeviceName, QStringLiteral("Remote Mac"));
+    EXPECT_EQ(payload->sourceDeviceName, QStringLiteral("Remote computer"));
     EXPECT_EQ(payload->date, now() - 10);
     EXPECT_EQ(payload->updatedAt, now() - 5);
     EXPECT_EQ(payload->sourceDeviceID, QString());

@@ -85,7 +85,7 @@ TEST_F(AccountPaneViewTest, SignedOutShowsTheSignInCard) {
     EXPECT_TRUE(visible(harness, "signInCard"));
     EXPECT_FALSE(visible(harness, "accountCard"));
     EXPECT_FALSE(visible(harness, "devicesCard"));
-    EXPECT_EQ(harness.property("signInTitle", "text"), "Use Zelko across your Macs");
+    EXPECT_EQ(harness.property("signInTitle", "text"), "Use Zelko across your computers");
     QQuickItem* button = harness.item(QStringLiteral("continueWithAppleButton"));
     ASSERT_TRUE(button);
     EXPECT_GE(button->width(), 190);

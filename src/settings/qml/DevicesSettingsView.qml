@@ -270,7 +270,7 @@ Item {
                             Text {
                                 id: badgeText
                                 anchors.centerIn: parent
-                                text: appText.tr("This Mac", appText.revision)
+                                text: appText.tr("This computer", appText.revision)
                                 textFormat: Text.PlainText
                                 font.pixelSize: 10
                                 font.weight: Font.Bold

@@ -48,7 +48,7 @@ Flickable {
                     Text {
                         objectName: "signInTitle"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: appText.tr("Use Zelko across your Macs", appText.revision)
+                        text: appText.tr("Use Zelko across your computers", appText.revision)
                         textFormat: Text.PlainText
                         font.pixelSize: 14
                         font.weight: Font.DemiBold
