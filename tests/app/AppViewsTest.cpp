@@ -120,12 +120,13 @@ TEST_P(AppViewsTest, PermissionBannerOffersItsTwoActions) {
     for (auto [key, value] : appearance().asKeyValueRange())
         context.setContextProperty(key, value);
     QQmlComponent component(&views.engine());
-    component.setData("import QtQuick\nimport QtQuick.Window\n"
-                      "Window { id: scene; width: 340; height: 90; color: settingsTokens.surface\n"
-                      "  property int grants: 0; property int refreshes: 0\n"
-                      "  AccessibilityPermissionBanner { objectName: 'banner'; x: 10; y: 10; width: 320\n"
-                      "    onGrant: scene.grants += 1; onRefresh: scene.refreshes += 1 } }",
-                      AppViews::qmlFolderUrl().resolved(QUrl(QStringLiteral("BannerScene.qml"))));
+    component.setData(
+        "import QtQuick\nimport QtQuick.Window\n"
+        "Window { id: scene; width: 340; height: shown.height + 20; color: settingsTokens.surface\n"
+        "  property int grants: 0; property int refreshes: 0\n"
+        "  AccessibilityPermissionBanner { id: shown; objectName: 'banner'; x: 10; y: 10; width: 320\n"
+        "    onGrant: scene.grants += 1; onRefresh: scene.refreshes += 1 } }",
+        AppViews::qmlFolderUrl().resolved(QUrl(QStringLiteral("BannerScene.qml"))));
     std::unique_ptr<QObject> created(component.create(&context));
     auto* window = qobject_cast<QQuickWindow*>(created.get());
     ASSERT_NE(window, nullptr) << component.errorString().toStdString();

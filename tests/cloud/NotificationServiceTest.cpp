@@ -115,7 +115,7 @@ TEST_F(NotificationServiceTest, PermissionDecidesDeliveryAndTheIssue) {
          false,
          QStringLiteral("busy"),
          false,
-         QStringLiteral("Zelko couldn't request Mac notification permission: busy")},
+         QStringLiteral("Zelko couldn't request permission to show notifications: busy")},
         {{NotificationAuthorizationStatus::unknown, true},
          true,
          {},
@@ -156,7 +156,7 @@ TEST_F(NotificationServiceTest, AddFailureBecomesTheIssue) {
     center.addError = QStringLiteral("no service");
     service.postRemoteItemNotification(uuid(1), "Phone", "hello");
     scheduler.runPending();
-    EXPECT_EQ(issues.last(), "Zelko couldn't show the Mac notification: no service");
+    EXPECT_EQ(issues.last(), "Zelko couldn't show the notification: no service");
 }
 
 TEST_F(NotificationServiceTest, RemoteItemNoticeIsPostedOncePerItem) {

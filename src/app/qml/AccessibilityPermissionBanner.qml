@@ -67,7 +67,6 @@ Rectangle {
                 font.pixelSize: 10
                 color: settingsTokens.secondary
                 wrapMode: Text.WordWrap
-                maximumLineCount: 3
             }
         }
 
