@@ -49,7 +49,10 @@ QString AccessibilityBus::start() {
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
     environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
     m_process.setProcessEnvironment(environment);
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Its bus daemon and registry outlive it and would inherit a forwarded channel, keeping the
+    // test runner's pipe open after the test ended.
+    m_process.setStandardOutputFile(QProcess::nullDevice());
+    m_process.setStandardErrorFile(QProcess::nullDevice());
     m_process.start(launcherProgram, {QStringLiteral("--launch-immediately"), QStringLiteral("--a11y=1")});
     if (!m_process.waitForStarted(10000))
         return QStringLiteral("at-spi-bus-launcher did not start");
