@@ -4,6 +4,7 @@
 // clipboard, moves it up and saves) and for Smart Paste holding the paste. The presses come
 // from XTEST on a connection of the bench's own, so the program does not take them for its own.
 // Usage: paste_bench [PRESSES]
+#include "BenchSupport.h"
 #include "capture/BackgroundRunner.h"
 #include "capture/ClipboardViewModel.h"
 #include "common/HistoryCorpus.h"
@@ -41,24 +42,6 @@
 using namespace zelko;
 
 namespace {
-
-class FixedStore final : public HistoryStoring {
-public:
-    explicit FixedStore(QList<ClipboardEntry> entries) : m_entries(std::move(entries)) {}
-    QList<ClipboardEntry> loadEntries() const override { return m_entries; }
-    void save(const QList<ClipboardEntry>& entries) override { m_entries = entries; }
-
-private:
-    QList<ClipboardEntry> m_entries;
-};
-
-class InlineRunner final : public BackgroundRunner {
-public:
-    void run(std::function<void()> work, std::function<void()> done) override {
-        work();
-        done();
-    }
-};
 
 class SilentAlerts final : public PopupAlertPresenter {
 public:
@@ -143,8 +126,8 @@ int main(int argc, char** argv) {
     PopupTriggerSuppression suppression(scheduler.clock());
     MarkedKeyStrokes strokes(poster, layout);
     TemporaryStoragePaths paths;
-    FixedStore store(corpus::HistoryCorpus().entries(historySize));
-    InlineRunner runner;
+    bench::FixedStore store(corpus::HistoryCorpus().entries(historySize));
+    bench::InlineRunner runner;
     MemoryPopupWindowHost window;
     MemoryScreenList screens;
     MemoryEventMonitors monitors;

@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QProcessEnvironment>
 
+#include <csignal>
+#include <unistd.h>
+
 namespace zelko::testing {
 
 namespace {
@@ -53,6 +56,8 @@ QString AccessibilityBus::start() {
     // test runner's pipe open after the test ended.
     m_process.setStandardOutputFile(QProcess::nullDevice());
     m_process.setStandardErrorFile(QProcess::nullDevice());
+    // Its own process group, so that stopping it also ends the daemons it started.
+    m_process.setChildProcessModifier([] { ::setpgid(0, 0); });
     m_process.start(launcherProgram, {QStringLiteral("--launch-immediately"), QStringLiteral("--a11y=1")});
     if (!m_process.waitForStarted(10000))
         return QStringLiteral("at-spi-bus-launcher did not start");
@@ -66,9 +71,10 @@ QString AccessibilityBus::start() {
 void AccessibilityBus::stop() {
     if (m_process.state() == QProcess::NotRunning)
         return;
-    m_process.terminate();
+    const auto group = static_cast<pid_t>(m_process.processId());
+    ::kill(-group, SIGTERM);
     if (!m_process.waitForFinished(5000))
-        m_process.kill();
+        ::kill(-group, SIGKILL);
     m_process.waitForFinished(5000);
     test::waitUntil([] { return !launcherIsRegistered(); }, 5000, test::WhileWaiting::LeaveEventsAlone);
 }
