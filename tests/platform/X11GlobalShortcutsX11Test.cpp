@@ -113,6 +113,27 @@ TEST_F(X11GlobalShortcutsTest, FollowsTheKeyWhenTheKeymapChanges) {
     EXPECT_TRUE(pressOnce());
 }
 
+TEST_F(X11GlobalShortcutsTest, AKeymapChangeWhileTheCombinationIsDownStillFiresOnRelease) {
+    grabDefault();
+    ASSERT_TRUE(xdotool({QStringLiteral("keydown"), QStringLiteral("super+shift+v")}));
+    test::runEventLoopFor(300);
+    // Another client maps a spare key, as xdotool and layout tools do while keys are down.
+    Display* other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    int minKeycode = 0;
+    int maxKeycode = 0;
+    XDisplayKeycodes(other, &minKeycode, &maxKeycode);
+    KeySym spare = XK_F35;
+    XChangeKeyboardMapping(other, maxKeycode, 1, &spare, 1);
+    XSync(other, False);
+    test::runEventLoopFor(300); // the MappingNotify reaches the shortcuts before the release
+    ASSERT_TRUE(xdotool({QStringLiteral("keyup"), QStringLiteral("super+shift+v")}));
+    EXPECT_TRUE(test::waitUntil([&] { return releases == 1; }));
+    KeySym none = NoSymbol;
+    XChangeKeyboardMapping(other, maxKeycode, 1, &none, 1);
+    XCloseDisplay(other);
+}
+
 TEST_F(X11GlobalShortcutsTest, ReleasedShortcutNoLongerFires) {
     grabDefault();
     shortcuts->setShortcut(name, std::nullopt);

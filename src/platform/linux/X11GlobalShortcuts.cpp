@@ -261,8 +261,13 @@ void X11GlobalShortcuts::readEvents() {
         d.readModifiers();
         for (auto& [name, entry] : d.entries) {
             // The old grab used the old key code: release it by that code before grabbing anew.
+            const bool wasPressed = entry.pressed;
+            const KeyCode oldKeycode = entry.keycode;
             d.ungrab(entry);
             setStatus(name, d.grab(entry));
+            // A press already read still fires on its release: tools that type keys change the
+            // keymap around the very press they send.
+            entry.pressed = wasPressed && entry.keycode == oldKeycode;
         }
     }
     // Grabbing again read the connection too.
