@@ -1,3 +1,5 @@
+#include "common/WaitUntil.h"
+
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -60,14 +62,19 @@ bool waitForOutput(QProcess& process, QByteArray& output, const char* text) {
     return output.contains(text);
 }
 
+// Starts the program with its output and errors merged into one channel.
+void startProgram(QProcess& process, const QProcessEnvironment& environment) {
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(executable());
+}
+
 TEST(ZelkoExecutable, QuitsInOrderOnSigintAndSigterm) {
     for (const int signalNumber : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(signalNumber);
         QTemporaryDir home;
         QProcess process;
-        process.setProcessEnvironment(programEnvironment(home, QStringLiteral("offscreen")));
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(executable());
+        startProgram(process, programEnvironment(home, QStringLiteral("offscreen")));
         ASSERT_TRUE(process.waitForStarted(30000));
         // Wait for the line that says the program is up (its signal handlers are in place).
         QByteArray output;
@@ -111,17 +118,13 @@ TEST(ZelkoExecutable, StartingItAgainShowsTheRunningOnesSettings) {
     QTemporaryDir home;
     const auto environment = programEnvironment(home, QStringLiteral("xcb"));
     QProcess running;
-    running.setProcessEnvironment(environment);
-    running.setProcessChannelMode(QProcess::MergedChannels);
-    running.start(executable());
+    startProgram(running, environment);
     ASSERT_TRUE(running.waitForStarted(30000));
     QByteArray output;
     ASSERT_TRUE(waitForOutput(running, output, "started")) << output.constData();
 
     QProcess second;
-    second.setProcessEnvironment(environment);
-    second.setProcessChannelMode(QProcess::MergedChannels);
-    second.start(executable());
+    startProgram(second, environment);
     ASSERT_TRUE(second.waitForFinished(30000));
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_FALSE(second.readAll().contains("started")); // it never became a second copy
@@ -136,22 +139,15 @@ TEST(ZelkoExecutable, TwoStartsAtOnceLeaveExactlyOneRunning) {
     const auto environment = programEnvironment(home, QStringLiteral("xcb"));
     QProcess first;
     QProcess second;
-    for (QProcess* process : {&first, &second}) {
-        process->setProcessEnvironment(environment);
-        process->setProcessChannelMode(QProcess::MergedChannels);
-    }
-    first.start(executable());
-    second.start(executable());
+    startProgram(first, environment);
+    startProgram(second, environment);
     ASSERT_TRUE(first.waitForStarted(30000));
     ASSERT_TRUE(second.waitForStarted(30000));
 
     // One of them hands its start to the other and ends.
-    QDeadlineTimer deadline(60000);
-    while (first.state() != QProcess::NotRunning && second.state() != QProcess::NotRunning &&
-           !deadline.hasExpired()) {
-        first.waitForFinished(50);
-        second.waitForFinished(50);
-    }
+    test::waitUntil(
+        [&] { return first.state() == QProcess::NotRunning || second.state() == QProcess::NotRunning; },
+        60000);
     const bool firstEnded = first.state() == QProcess::NotRunning;
     QProcess& loser = firstEnded ? first : second;
     QProcess& winner = firstEnded ? second : first;
@@ -176,9 +172,7 @@ TEST(ZelkoExecutable, FreshHomeWelcomesOnlyOnTheFirstStart) {
     for (const bool first : {true, false}) {
         SCOPED_TRACE(first ? "first start" : "second start");
         QProcess process;
-        process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(executable());
+        startProgram(process, environment);
         ASSERT_TRUE(process.waitForStarted(30000));
         QByteArray output;
         ASSERT_TRUE(waitForOutput(process, output, "started")) << output.constData();
@@ -204,14 +198,9 @@ QByteArray visibleWindows(const QProcess& program) {
     return search.readAllStandardOutput().trimmed();
 }
 
-bool waitForPopup(QProcess& program, bool visible) {
-    const QDeadlineTimer deadline(20000);
-    while (!deadline.hasExpired()) {
-        if (visibleWindows(program).isEmpty() != visible)
-            return true;
-        program.waitForFinished(100);
-    }
-    return false;
+bool waitForPopup(const QProcess& program, bool visible) {
+    return test::waitUntil([&] { return visibleWindows(program).isEmpty() != visible; }, 20000,
+                           test::WhileWaiting::LeaveEventsAlone);
 }
 
 TEST(ZelkoExecutable, TheShortcutOpensThePopupAndClosesItAgain) {
@@ -222,9 +211,7 @@ TEST(ZelkoExecutable, TheShortcutOpensThePopupAndClosesItAgain) {
     // A first start shows the welcome panel; the second has no window until the shortcut.
     for (const bool first : {true, false}) {
         QProcess process;
-        process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(executable());
+        startProgram(process, environment);
         ASSERT_TRUE(process.waitForStarted(30000));
         QByteArray output;
         ASSERT_TRUE(waitForOutput(process, output, first ? "Welcome panel shown" : "started"))
