@@ -17,6 +17,7 @@
 #include "foundation/Scheduler.h"
 #include "foundation/Text.h"
 #include "history/HistoryStore.h"
+#include "history/PrivateFiles.h"
 #include "history/SecureItemStore.h"
 #include "history/StorageRoot.h"
 #include "platform/StoragePaths.h"
@@ -128,7 +129,8 @@ int measureStart(const QString& folder, bool withCombiningMarks) {
 }
 
 // Reading, opening and parsing the file with nothing else: the floor of any start. The file is
-// read with room for the parser's padding and opened where it lies, so that nothing is copied.
+// read with room for the parser's padding, into huge pages as the store reads it, and opened
+// where it lies, so that nothing is copied.
 void measureFloor(const QString& folder) {
     Storage storage(folder);
     const QString path =
@@ -140,6 +142,7 @@ void measureFloor(const QString& folder) {
         if (file.open(QIODevice::ReadOnly)) {
             bytes.reserve(file.size() + qsizetype(simdjson::SIMDJSON_PADDING));
             bytes.resize(file.size());
+            adviseHugePages(bytes.data(), bytes.size());
             bytes.resize(file.read(bytes.data(), bytes.size()));
         }
     });
@@ -155,12 +158,32 @@ void measureFloor(const QString& folder) {
             elements = root.get_array().size();
     });
     parser = simdjson::dom::parser();
+    // The on-demand parser touching every value once: the least any reader of the file does.
+    std::size_t values = 0;
+    const double onDemandWalk = millisecondsOf([&] {
+        simdjson::ondemand::parser walker;
+        simdjson::ondemand::document document;
+        simdjson::padded_string_view input(plaintext.constData(), std::size_t(plaintext.size()),
+                                           std::size_t(plaintext.capacity()));
+        if (plaintext.capacity() - plaintext.size() < qsizetype(simdjson::SIMDJSON_PADDING) ||
+            walker.iterate(input).get(document))
+            return;
+        for (auto element : document.get_array()) {
+            for (auto field : element.get_object()) {
+                simdjson::ondemand::value value = field.value();
+                simdjson::ondemand::json_type type;
+                if (!value.type().get(type) && type != simdjson::ondemand::json_type::object)
+                    (void)value.raw_json_token();
+                ++values;
+            }
+        }
+    });
     QJsonDocument document;
     const double parse = millisecondsOf([&] { document = QJsonDocument::fromJson(plaintext); });
-    std::printf(
-        "         file %.2f MiB: read %.1f ms, open %.1f ms, parse: simdjson %.1f ms (%zu entries), Qt "
-        "JSON %.1f ms; floor %.1f ms\n",
-        fileSize / 1048576.0, read, open, fastParse, elements, parse, read + open + fastParse);
+    const double floor = read + open + std::min(fastParse, onDemandWalk);
+    std::printf("         file %.2f MiB: read %.1f ms, open %.1f ms, parse: simdjson DOM %.1f ms (%zu entries), "
+                "on demand %.1f ms (%zu values), Qt JSON %.1f ms; floor %.1f ms\n",
+                fileSize / 1048576.0, read, open, fastParse, elements, onDemandWalk, values, parse, floor);
 }
 
 // The work of one save, apart from the disk: encoding and sealing the loaded history in pieces

@@ -2,6 +2,9 @@
 
 #include "foundation/Text.h"
 
+#include <algorithm>
+#include <type_traits>
+
 namespace zelko {
 
 namespace {
@@ -22,7 +25,7 @@ bool needsComposition(const QString& text) {
 }
 
 // Both canonical, `query` not empty.
-bool containsCanonical(const QString& canonicalContent, const QString& query) {
+bool containsCanonical(QStringView canonicalContent, const QString& query) {
     qsizetype from = 0;
     while (true) {
         const qsizetype found = canonicalContent.indexOf(query, from, Qt::CaseInsensitive);
@@ -37,6 +40,49 @@ bool containsCanonical(const QString& canonicalContent, const QString& query) {
     }
 }
 
+bool isAscii(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+char asciiLower(uchar c) {
+    return char(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+}
+
+// Latin-1 text has no combining marks, and no character beyond ASCII in it folds to one within
+// ASCII: for a query of ASCII alone, comparing bytes with ASCII case folding finds what the
+// folding search finds.
+bool containsAsciiIgnoringCase(QLatin1StringView text, QStringView query) {
+    const qsizetype last = text.size() - query.size();
+    const char first = asciiLower(uchar(query.front().unicode()));
+    for (qsizetype at = 0; at <= last; ++at) {
+        if (asciiLower(uchar(text[at].toLatin1())) != first)
+            continue;
+        qsizetype i = 1;
+        while (i < query.size() &&
+               asciiLower(uchar(text[at + i].toLatin1())) == asciiLower(uchar(query[i].unicode())))
+            ++i;
+        if (i == query.size())
+            return true;
+    }
+    return false;
+}
+
+bool containsCanonical(QAnyStringView canonicalContent, const QString& query, bool queryIsAscii) {
+    return canonicalContent.visit([&](auto text) {
+        if constexpr (std::is_same_v<decltype(text), QLatin1StringView>) {
+            if (queryIsAscii)
+                return containsAsciiIgnoringCase(text, query);
+            // Not Qt's Latin-1 search: it does not fold as the UTF-16 one does ("\u0178" does
+            // not find "\u00ff").
+            return containsCanonical(QStringView(QString(text)), query);
+        } else if constexpr (std::is_same_v<decltype(text), QStringView>) {
+            return containsCanonical(text, query);
+        } else {
+            return containsCanonical(QStringView(QAnyStringView(text).toString()), query);
+        }
+    });
+}
+
 QString searchText(const QString& query) {
     QString trimmed = text::trimmedWhitespaceAndNewlines(query);
     if (needsComposition(trimmed))
@@ -49,11 +95,12 @@ QString searchText(const QString& query) {
 void appendFiltered(const QList<ClipboardEntry>& entries, qsizetype from, qsizetype to, const QString& search,
                     const QSet<ClipboardContentKind>& selectedContentKinds, const ContentKindOf& kindOf,
                     QList<ClipboardEntry>& result) {
+    const bool searchIsAscii = isAscii(search);
     for (qsizetype i = from; i < to; ++i) {
         const ClipboardEntry& entry = entries[i];
         if (entry.isDeleted())
             continue;
-        if (!search.isEmpty() && !containsCanonical(entry.canonicalContent(), search))
+        if (!search.isEmpty() && !containsCanonical(entry.canonicalContentView(), search, searchIsAscii))
             continue;
         if (!selectedContentKinds.isEmpty() && !selectedContentKinds.contains(kindOf(entry)))
             continue;

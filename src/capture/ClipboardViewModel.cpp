@@ -661,7 +661,7 @@ void ClipboardViewModel::insertCapturedText(const QString& text,
     const QString canonicalText = isTriviallyCanonical(text) ? text : text::canonical(text);
     qsizetype matchIndex = -1;
     for (qsizetype i = 0; i < m_entries.size(); ++i) {
-        if (m_entries[i].canonicalContent() == canonicalText) {
+        if (QAnyStringView::equal(m_entries[i].canonicalContentView(), canonicalText)) {
             matchIndex = i;
             break;
         }

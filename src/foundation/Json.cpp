@@ -10,6 +10,7 @@
 #include <emmintrin.h>
 #endif
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace zelko::json {
@@ -40,6 +41,29 @@ inline bool copyPlainAscii8(const char16_t* in, char* out) {
     }
     for (int i = 0; i < 8; ++i)
         out[i] = char(in[i]);
+    return true;
+#endif
+}
+
+// The same for sixteen Latin-1 characters.
+inline bool copyPlainAscii16(const uchar* in, char* out) {
+#if defined(__SSE2__)
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    // Signed: bytes from 0x80 on are negative, so "greater than 0x1F" keeps 0x20 to 0x7F.
+    const __m128i inside = _mm_cmpgt_epi8(bytes, _mm_set1_epi8(0x1F));
+    const __m128i special =
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\')));
+    if (_mm_movemask_epi8(_mm_andnot_si128(special, inside)) != 0xFFFF)
+        return false;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+    return true;
+#else
+    for (int i = 0; i < 16; ++i) {
+        const uchar c = in[i];
+        if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\')
+            return false;
+    }
+    std::memcpy(out, in, 16);
     return true;
 #endif
 }
@@ -315,28 +339,82 @@ void CompactWriter::key(QLatin1StringView name) {
     m_afterKey = true;
 }
 
-void CompactWriter::value(QStringView text) {
+namespace {
+
+constexpr char hexDigits[] = "0123456789abcdef";
+
+void writeUnicodeEscape(char16_t u, char*& out) {
+    *out++ = '\\';
+    *out++ = 'u';
+    *out++ = hexDigits[(u >> 12) & 0xF];
+    *out++ = hexDigits[(u >> 8) & 0xF];
+    *out++ = hexDigits[(u >> 4) & 0xF];
+    *out++ = hexDigits[u & 0xF];
+}
+
+// One character below 0x80, escaped as the JSON document escapes it.
+void writeAscii(char16_t u, char*& out) {
+    if (u >= 0x20 && u != '"' && u != '\\') {
+        *out++ = char(u);
+        return;
+    }
+    const auto pair = [&out](char c) {
+        *out++ = '\\';
+        *out++ = c;
+    };
+    switch (u) {
+    case '"':
+        pair('"');
+        break;
+    case '\\':
+        pair('\\');
+        break;
+    case '\b':
+        pair('b');
+        break;
+    case '\f':
+        pair('f');
+        break;
+    case '\n':
+        pair('n');
+        break;
+    case '\r':
+        pair('r');
+        break;
+    case '\t':
+        pair('t');
+        break;
+    default:
+        writeUnicodeEscape(u, out);
+    }
+}
+
+} // namespace
+
+char* CompactWriter::openString(qsizetype maximumBytes) {
     beforeValue();
-    static constexpr char hex[] = "0123456789abcdef";
-    // Six bytes per code unit at most (an escaped one); cut back after. The room grows by
-    // doubling, so that a long list is not moved again for every text.
+    // Cut back after. The room grows by doubling, so that a long list is not moved again for
+    // every text.
     const qsizetype start = m_out.size();
-    const qsizetype room = start + 2 + text.size() * 6;
+    const qsizetype room = start + 2 + maximumBytes;
     if (m_out.capacity() < room)
         m_out.reserve(std::max(room, m_out.capacity() * 2));
     m_out.resize(room);
     char* out = m_out.data() + start;
     *out++ = '"';
+    return out;
+}
+
+void CompactWriter::closeString(char* out) {
+    *out++ = '"';
+    m_out.truncate(out - m_out.constData());
+}
+
+void CompactWriter::value(QStringView text) {
+    // Six bytes per code unit at most (an escaped one).
+    char* out = openString(text.size() * 6);
     const char16_t* in = text.utf16();
     const char16_t* const end = in + text.size();
-    const auto escape = [&out](char16_t u) {
-        *out++ = '\\';
-        *out++ = 'u';
-        *out++ = hex[(u >> 12) & 0xF];
-        *out++ = hex[(u >> 8) & 0xF];
-        *out++ = hex[(u >> 4) & 0xF];
-        *out++ = hex[u & 0xF];
-    };
     while (in != end) {
         // Most of a history is plain ASCII, copied eight code units at a time.
         while (end - in >= 8 && copyPlainAscii8(in, out)) {
@@ -347,42 +425,7 @@ void CompactWriter::value(QStringView text) {
             break;
         const char16_t u = *in++;
         if (u < 0x80) {
-            if (u >= 0x20 && u != '"' && u != '\\') {
-                *out++ = char(u);
-                continue;
-            }
-            switch (u) {
-            case '"':
-                *out++ = '\\';
-                *out++ = '"';
-                break;
-            case '\\':
-                *out++ = '\\';
-                *out++ = '\\';
-                break;
-            case '\b':
-                *out++ = '\\';
-                *out++ = 'b';
-                break;
-            case '\f':
-                *out++ = '\\';
-                *out++ = 'f';
-                break;
-            case '\n':
-                *out++ = '\\';
-                *out++ = 'n';
-                break;
-            case '\r':
-                *out++ = '\\';
-                *out++ = 'r';
-                break;
-            case '\t':
-                *out++ = '\\';
-                *out++ = 't';
-                break;
-            default:
-                escape(u);
-            }
+            writeAscii(u, out);
         } else if (u < 0x800) {
             *out++ = char(0xC0 | (u >> 6));
             *out++ = char(0x80 | (u & 0x3F));
@@ -398,11 +441,33 @@ void CompactWriter::value(QStringView text) {
             *out++ = char(0x80 | (c & 0x3F));
         } else {
             // A lone surrogate has no UTF-8 form.
-            escape(u);
+            writeUnicodeEscape(u, out);
         }
     }
-    *out++ = '"';
-    m_out.truncate(out - m_out.constData());
+    closeString(out);
+}
+
+void CompactWriter::value(QLatin1StringView text) {
+    // Six bytes per character at most (an escaped one).
+    char* out = openString(text.size() * 6);
+    const uchar* in = reinterpret_cast<const uchar*>(text.data());
+    const uchar* const end = in + text.size();
+    while (in != end) {
+        while (end - in >= 16 && copyPlainAscii16(in, out)) {
+            in += 16;
+            out += 16;
+        }
+        if (in == end)
+            break;
+        const uchar c = *in++;
+        if (c < 0x80) {
+            writeAscii(c, out);
+        } else {
+            *out++ = char(0xC0 | (c >> 6));
+            *out++ = char(0x80 | (c & 0x3F));
+        }
+    }
+    closeString(out);
 }
 
 void CompactWriter::value(bool flag) {

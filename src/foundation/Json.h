@@ -78,6 +78,7 @@ public:
     void key(QLatin1StringView name);
 
     void value(QStringView text);
+    void value(QLatin1StringView text);
     void value(bool flag);
     // As a JSON double: whole numbers up to 2^53 as integers, others in the shortest form
     // that reads back the same; infinities and NaN as null.
@@ -96,6 +97,10 @@ public:
 
 private:
     void beforeValue();
+    // Room for a string of at most `maximumBytes` after its opening quote; `closeString` ends it
+    // where the writing stopped.
+    char* openString(qsizetype maximumBytes);
+    void closeString(char* end);
 
     QByteArray m_out;
     // For each open array or object, whether it has an item yet.

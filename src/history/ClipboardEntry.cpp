@@ -164,15 +164,6 @@ void putRecord(QJsonObject& o, const QString& key, const std::optional<Record>& 
         o.insert(key, value->toJson());
 }
 
-// Below U+0300 nothing combines or decomposes: such a text is its own canonical form. A form
-// equal to the text shares the text's characters rather than holding a second copy.
-QString canonicalForm(const QString& text) {
-    if (text::isSimpleText(text))
-        return text;
-    QString form = text::canonical(text);
-    return form == text ? text : form;
-}
-
 bool sameText(const QString& a, const QString& b) {
     return text::canonicallyEqual(a, b);
 }
@@ -306,10 +297,35 @@ const QSharedDataPointer<ClipboardEntry::Data>& ClipboardEntry::emptyData() {
 
 ClipboardEntry::ClipboardEntry() : d(emptyData()) {}
 
-ClipboardEntry::ClipboardEntry(Fields f) : d(new Data) {
+// Keeps `text` in its smallest exact form. Below U+0300 nothing combines or decomposes: such a
+// text (every Latin-1 one) is its own canonical form, and a form equal to the text is not kept
+// a second time.
+void ClipboardEntry::setContent(Data& d, QString text) {
+    if (QtPrivate::isLatin1(text)) {
+        d.latin1 = true;
+        d.latin1Content = text.toLatin1();
+        return;
+    }
+    d.latin1 = false;
+    d.content = std::move(text);
+    if (!text::isSimpleText(d.content)) {
+        QString form = text::canonical(d.content);
+        if (form != d.content)
+            d.canonicalContent = std::move(form);
+    }
+}
+
+ClipboardEntry::ClipboardEntry(Fields f) : ClipboardEntry(std::move(f), std::nullopt) {}
+
+ClipboardEntry::ClipboardEntry(Fields f, QByteArray latin1Content)
+    : ClipboardEntry(std::move(f), std::optional<QByteArray>(std::move(latin1Content))) {}
+
+ClipboardEntry::ClipboardEntry(Fields f, std::optional<QByteArray> latin1Content) : d(new Data) {
     d->id = f.id;
-    d->content = std::move(f.content);
-    d->canonicalContent = canonicalForm(d->content);
+    if (latin1Content)
+        d->latin1Content = std::move(*latin1Content);
+    else
+        setContent(*d, std::move(f.content));
     d->date = f.date;
     d->createdAt = f.createdAt.value_or(f.date);
     d->updatedAt = f.updatedAt.value_or(f.date);
@@ -332,8 +348,18 @@ ClipboardEntry::ClipboardEntry(QUuid id, QString content, Date date, std::option
                             std::move(declaredContentKind), std::move(fileMetadata),
                             std::move(richTextMetadata), std::move(sourceApp), expiresAt}) {}
 
+QString ClipboardEntry::content() const {
+    return d->latin1 ? QString::fromLatin1(d->latin1Content) : d->content;
+}
+
+QString ClipboardEntry::canonicalContent() const {
+    if (d->latin1)
+        return content();
+    return d->canonicalContent.isNull() ? d->content : d->canonicalContent;
+}
+
 ClipboardEntry::Fields ClipboardEntry::fields() const {
-    return Fields{d->id,          d->content,         d->date,     d->createdAt,
+    return Fields{d->id,          content(),          d->date,     d->createdAt,
                   d->updatedAt,   d->deletedAt,       d->isPinned, d->declaredContentKind,
                   fileMetadata(), richTextMetadata(), sourceApp(), d->expiresAt};
 }
@@ -387,7 +413,7 @@ ClipboardEntry ClipboardEntry::fromJson(const QJsonObject& o) {
 QJsonObject ClipboardEntry::toJson() const {
     QJsonObject o;
     o.insert(keyOf("id"), uuidUpperString(d->id));
-    o.insert(keyOf("content"), d->content);
+    o.insert(keyOf("content"), content());
     o.insert(keyOf("date"), d->date.toJson());
     o.insert(keyOf("createdAt"), d->createdAt.toJson());
     o.insert(keyOf("updatedAt"), d->updatedAt.toJson());
@@ -542,7 +568,11 @@ void putRecord(json::CompactWriter& out, const char* key, const std::optional<Re
 
 void ClipboardEntry::writeJson(json::CompactWriter& out) const {
     out.beginObject();
-    put(out, "content", d->content);
+    out.key(QLatin1StringView("content"));
+    if (d->latin1)
+        out.value(QLatin1StringView(d->latin1Content));
+    else
+        out.value(QStringView(d->content));
     put(out, "createdAt", d->createdAt);
     put(out, "date", d->date);
     putOptional(out, "declaredContentKind", d->declaredContentKind);
@@ -560,7 +590,7 @@ void ClipboardEntry::writeJson(json::CompactWriter& out) const {
 QByteArray ClipboardEntry::listToJson(const QList<ClipboardEntry>& entries) {
     qsizetype size = 2;
     for (const auto& entry : entries)
-        size += entry.content().size() + 256;
+        size += entry.contentView().size() + 256;
     json::CompactWriter out(size);
     out.beginArray();
     for (const auto& entry : entries)
@@ -590,9 +620,10 @@ bool operator==(const ClipboardEntry& left, const ClipboardEntry& right) {
         return true;
     const ClipboardEntry::Data& a = *left.d;
     const ClipboardEntry::Data& b = *right.d;
-    return a.id == b.id && a.canonicalContent == b.canonicalContent && a.date == b.date &&
-           a.createdAt == b.createdAt && a.updatedAt == b.updatedAt && a.deletedAt == b.deletedAt &&
-           a.isPinned == b.isPinned && sameText(a.declaredContentKind, b.declaredContentKind) &&
+    return a.id == b.id && QAnyStringView::equal(left.canonicalContentView(), right.canonicalContentView()) &&
+           a.date == b.date && a.createdAt == b.createdAt && a.updatedAt == b.updatedAt &&
+           a.deletedAt == b.deletedAt && a.isPinned == b.isPinned &&
+           sameText(a.declaredContentKind, b.declaredContentKind) &&
            left.fileMetadata() == right.fileMetadata() &&
            left.richTextMetadata() == right.richTextMetadata() && left.sourceApp() == right.sourceApp() &&
            a.expiresAt == b.expiresAt;

@@ -2,6 +2,7 @@
 
 #include "foundation/Date.h"
 
+#include <QAnyStringView>
 #include <QByteArray>
 #include <QJsonObject>
 #include <QList>
@@ -111,12 +112,26 @@ public:
                    std::optional<ClipboardRichTextMetadata> richTextMetadata = std::nullopt,
                    std::optional<ClipboardSourceApp> sourceApp = std::nullopt,
                    std::optional<Date> expiresAt = std::nullopt);
+    // The same, with the text given as Latin-1 bytes (`fields.content` is not read): how the
+    // history file's reader builds entries without a UTF-16 copy of each text.
+    ClipboardEntry(Fields fields, QByteArray latin1Content);
 
     const QUuid& id() const { return d->id; }
-    const QString& content() const { return d->content; }
+    // The text is kept in Latin-1 when every character fits (most texts do), else in UTF-16:
+    // the texts are most of a large history's memory. `content` makes a QString of it; what
+    // reads every entry of the history reads `contentView` instead, which makes nothing. The
+    // view is Latin-1 or UTF-16, never UTF-8, and lives as long as this entry's text.
+    QString content() const;
+    QAnyStringView contentView() const {
+        return d->latin1 ? QAnyStringView(QLatin1StringView(d->latin1Content)) : QAnyStringView(d->content);
+    }
     // `content` in canonical composition, formed once: searches and comparisons read it for
-    // every entry of the history.
-    const QString& canonicalContent() const { return d->canonicalContent; }
+    // every entry of the history. A text that is its own canonical form is kept once.
+    QString canonicalContent() const;
+    QAnyStringView canonicalContentView() const {
+        return d->latin1 || d->canonicalContent.isNull() ? contentView()
+                                                         : QAnyStringView(d->canonicalContent);
+    }
     Date date() const { return d->date; }
     Date createdAt() const { return d->createdAt; }
     Date updatedAt() const { return d->updatedAt; }
@@ -193,7 +208,11 @@ private:
 
     struct Data : QSharedData {
         QUuid id;
+        // One of the two holds the text, as `latin1` says.
+        bool latin1 = true;
+        QByteArray latin1Content;
         QString content;
+        // Null when `content` is its own canonical form (always with Latin-1).
         QString canonicalContent;
         Date date;
         Date createdAt;
@@ -206,6 +225,8 @@ private:
         Apart<ClipboardSourceApp> sourceApp;
         std::optional<Date> expiresAt;
     };
+    ClipboardEntry(Fields fields, std::optional<QByteArray> latin1Content);
+    static void setContent(Data& d, QString text);
     static const QSharedDataPointer<Data>& emptyData();
     QSharedDataPointer<Data> d;
 };

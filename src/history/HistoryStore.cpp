@@ -30,6 +30,7 @@ std::optional<QByteArray> readFile(const QString& path) {
     QByteArray bytes;
     bytes.reserve(qsizetype(size) + ClipboardEntry::jsonReadPadding);
     bytes.resize(qsizetype(size));
+    adviseHugePages(bytes.data(), bytes.size());
     qint64 done = 0;
     while (done < size) {
         const qint64 read = file.read(bytes.data() + done, size - done);

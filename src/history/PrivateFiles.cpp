@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cstdint>
+#include <sys/mman.h>
 
 namespace zelko {
 
@@ -33,6 +35,15 @@ bool writePrivateFileAtomically(const QString& path, const std::function<bool(QI
         return false;
     }
     return file.commit();
+}
+
+void adviseHugePages(char* data, qsizetype size) {
+    constexpr std::uintptr_t hugePage = 2 * 1024 * 1024;
+    const auto start = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t begin = (start + hugePage - 1) & ~(hugePage - 1);
+    const std::uintptr_t end = (start + std::uintptr_t(size)) & ~(hugePage - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }
 
 } // namespace zelko

@@ -15,4 +15,9 @@ bool writePrivateFileAtomically(const QString& path, const QByteArray& data);
 // unless `write` returns true.
 bool writePrivateFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write);
 
+// Asks for huge pages for a large buffer about to be filled once, page by page: it spares most of
+// the page faults, which cost more than the filling itself where memory is slow to map (virtual
+// machines). Advice only: nothing else changes.
+void adviseHugePages(char* data, qsizetype size);
+
 } // namespace zelko

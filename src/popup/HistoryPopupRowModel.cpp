@@ -51,7 +51,7 @@ QString statusName(HistoryEntryFileStatus status) {
 
 bool sameEntry(const ClipboardEntry& a, const ClipboardEntry& b) {
     return a.id() == b.id() && a.updatedAt() == b.updatedAt() && a.isPinned() == b.isPinned() &&
-           a.expiresAt() == b.expiresAt() && a.content() == b.content() &&
+           a.expiresAt() == b.expiresAt() && QAnyStringView::equal(a.contentView(), b.contentView()) &&
            a.fileMetadata().has_value() == b.fileMetadata().has_value();
 }
 

@@ -1,4 +1,6 @@
 #include "capture/ClipboardFilter.h"
+#include "common/HistoryCorpus.h"
+#include "foundation/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +153,58 @@ TEST_F(ClipboardFilterTest, TogglingAKindTwiceRestoresTheSet) {
     const auto once = ClipboardFilter::toggledContentKinds(start, ClipboardContentKind::code);
     EXPECT_EQ(once, (QSet<ClipboardContentKind>{ClipboardContentKind::url, ClipboardContentKind::code}));
     EXPECT_EQ(ClipboardFilter::toggledContentKinds(once, ClipboardContentKind::code), start);
+}
+
+// Texts kept in Latin-1 are searched without a UTF-16 copy, bytewise for a query of ASCII; the
+// matches are those of the search over the UTF-16 text, for every kind of text and query.
+TEST_F(ClipboardFilterTest, SearchFindsTheSameWhicheverFormATextIsKeptIn) {
+    QStringList texts = corpus::HistoryCorpus(11).texts(600);
+    texts += {QStringLiteral("Stra\u00dfe STRASSE"),
+              QStringLiteral("\u00b5-metal \u03bc"),
+              QStringLiteral("\u00ff\u00c0\u00e0 \u00c9t\u00e9"),
+              QStringLiteral("KELVIN kelvin \u212a"),
+              QStringLiteral("cafe\u0301 caf\u00e9"),
+              QStringLiteral("[{\\}]"),
+              QStringLiteral("x")};
+    const QStringList queries{QStringLiteral("e"),
+                              QStringLiteral("E"),
+                              QStringLiteral("the"),
+                              QStringLiteral("THE"),
+                              QStringLiteral("https://"),
+                              QStringLiteral("Return"),
+                              QStringLiteral("1,2"),
+                              QStringLiteral("{"),
+                              QStringLiteral("@"),
+                              QStringLiteral("\u00e9"),
+                              QStringLiteral("\u00c9"),
+                              QStringLiteral("caf\u00e9"),
+                              QStringLiteral("cafe"),
+                              QStringLiteral("\u00df"),
+                              QStringLiteral("ss"),
+                              QStringLiteral("\u00b5"),
+                              QStringLiteral("\u03bc"),
+                              QStringLiteral("\u212a"),
+                              QStringLiteral("k"),
+                              QStringLiteral("\u00ff"),
+                              QStringLiteral("\u0178"),
+                              QStringLiteral("\u00e0"),
+                              QStringLiteral("xx"),
+                              QStringLiteral("value_1 = compute"),
+                              QStringLiteral("\u043d\u043e\u043c")};
+    QList<ClipboardEntry> entries;
+    for (const QString& text : texts)
+        entries.append(entry(text));
+    for (const QString& query : queries) {
+        SCOPED_TRACE(query.toStdString());
+        QStringList expected;
+        for (const ClipboardEntry& e : entries) {
+            if (ClipboardFilter::matchesSearch(e.canonicalContent(), text::canonical(query)))
+                expected.append(e.content());
+        }
+        EXPECT_EQ(contents(ClipboardFilter::filterWithoutGroups(entries, query, {}, content_kind::kindOf)
+                               .filteredEntries),
+                  expected);
+    }
 }
 
 } // namespace

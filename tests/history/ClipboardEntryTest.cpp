@@ -1,5 +1,6 @@
 #include "history/ClipboardEntry.h"
 #include "foundation/Json.h"
+#include "foundation/Text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -282,4 +283,46 @@ TEST(ClipboardEntryEquality, TextsCompareByCanonicalEquivalence) {
     fields.content = QStringLiteral("Cafe\u0301");
     fields.sourceApp->name = QStringLiteral("Re\u0301sume\u0301");
     EXPECT_EQ(ClipboardEntry(fields), precomposed);
+}
+
+// Texts are kept in Latin-1 when they fit and in UTF-16 otherwise; whichever way, they read
+// back to the last code unit, compare the same, and are written as the same JSON.
+TEST(ClipboardEntryText, EveryTextReadsBackAsGivenInWhicheverFormItIsKept) {
+    QString controls;
+    for (char16_t c = 0; c < 0x20; ++c)
+        controls += QChar(c);
+    const QStringList texts{QString(),
+                            QStringLiteral(""),
+                            QStringLiteral("plain words"),
+                            controls + QStringLiteral("\x7f\u0080\u00a0\u00ff"),
+                            QStringLiteral("Stra\u00dfe \u00b5 caf\u00e9 \u00c9T\u00c9"),
+                            QStringLiteral("Cafe\u0301"), // decomposed: its canonical form differs
+                            QStringLiteral("\u043d\u043e\u043c\u0435\u0440 \u0100"),
+                            QStringLiteral("\U0001F600 and ") + QChar(0xD800)};
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        ClipboardEntry::Fields fields;
+        fields.id = QUuid::createUuid();
+        fields.content = text;
+        fields.date = Date(1000.0);
+        const ClipboardEntry entry(fields);
+        EXPECT_EQ(entry.content(), text);
+        EXPECT_EQ(entry.content().size(), text.size());
+        EXPECT_EQ(entry.fields().content, text);
+        EXPECT_EQ(entry.canonicalContent(), text::canonical(text));
+        EXPECT_TRUE(QAnyStringView::equal(entry.contentView(), text));
+        EXPECT_TRUE(QAnyStringView::equal(entry.canonicalContentView(), text::canonical(text)));
+        EXPECT_EQ(entry.toJson().value(QStringLiteral("content")).toString(), text);
+        EXPECT_EQ(ClipboardEntry::listToJson({entry}),
+                  QJsonDocument(QJsonArray{entry.toJson()}).toJson(QJsonDocument::Compact));
+        EXPECT_EQ(ClipboardEntry::fromJson(entry.toJson()), entry);
+
+        // Built from the Latin-1 bytes of a text that has them: the same entry.
+        if (QtPrivate::isLatin1(text)) {
+            const ClipboardEntry fromBytes(fields, text.toLatin1());
+            EXPECT_EQ(fromBytes, entry);
+            EXPECT_EQ(fromBytes.content(), text);
+            EXPECT_EQ(ClipboardEntry::listToJson({fromBytes}), ClipboardEntry::listToJson({entry}));
+        }
+    }
 }

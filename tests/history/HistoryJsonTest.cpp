@@ -265,6 +265,19 @@ TEST(HistoryJsonReader, ReadsAsTheObjectReaderDoes) {
         "[" + entry + "\"a\",\"extra\":[[[{\"x\":01}]]]}]",            // a bad unknown value
         "[" + entry + "\"a\",\"extra\":{\"deep\":[1,2,{\"x\":null}]}}]",
         "[" + entry + "\"a\"}] x",
+        "[" + entry + "\"a\"}] ]",
+        "[" + entry + "\"a\"} " + entry + "\"b\"}]", // no comma between entries
+        "[" + entry + "\"a\"},]",                    // a comma before the end
+        "[" + entry + "\"a\",}]",
+        "[" + entry + "\"a\" \"isPinned\":true}]",
+        "[" + entry + "\"a\"}",               // not closed
+        "[" + entry + "\"a\\q\"}]",           // an unknown escape
+        "[" + entry + "\"a\\u00e\"}]",        // a short one
+        "[" + entry + "\"\\udc00\"}]",        // a lone low surrogate
+        "[" + entry + "\"\\ud83d\\u0041\"}]", // a high one before no low one
+        "[" + entry + "\"\\u00e9\\u00ff\\u0100 \\\" \\\\ \\/ \\b\\f\\r\\t\"}]",
+        "[" + entry + "\"a\",\"isPinned\":true}]",
+        "[" + entry + "\"a\",\"date\":1,\"isPinned\":nul}]",
         "\xEF\xBB\xBF[" + entry + "\"a\"}]",
         "[" + entry + "\"a\",\"updatedAt\":1e3,\"deletedAt\":-0,\"expiresAt\":18446744073709551615}]",
         "[" + entry + "\"a\",\"updatedAt\":1e400}]",
