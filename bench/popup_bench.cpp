@@ -3,10 +3,10 @@
 //    corpus of mixed kinds (first showing, which builds the window and its view, and the median
 //    of later showings);
 //  - one search keystroke until the updated list is on screen, and scrolling the list a page per
-//    frame (the longest frame);
+//    frame (frame times, and the main thread's part of them, beside frames that build no row);
 //  - from choosing an entry to Ctrl+V posted into another program's text field, and how much of
 //    that is waiting for the field's window to take the keyboard back.
-// Usage: popup_bench [ENTRY_COUNT ...]
+// Usage: popup_bench [--scroll-only] [ENTRY_COUNT ...]
 #include "BenchSupport.h"
 #include "capture/ClipboardViewModel.h"
 #include "common/HistoryCorpus.h"
@@ -34,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 
 using namespace zelko;
@@ -134,6 +135,12 @@ struct Popup {
             paths.applicationSupportDirectory() + QStringLiteral("/files"), p.runner, popup.get()});
         popup->setClipboardViewModel(history.get());
     }
+    // The view first: it reads the controller and the history until it goes.
+    ~Popup() {
+        content.reset();
+        history.reset();
+        popup.reset();
+    }
     bench::FixedStore store;
     TemporaryStoragePaths paths;
     std::unique_ptr<HistoryPopupContent> content;
@@ -184,25 +191,79 @@ QQuickItem* findItem(QQuickItem* item, const QString& name) {
     return nullptr;
 }
 
-// The longest of `frames` frames while the list moves a page per frame.
-double longestScrollFrame(Platform& p, Popup& popup, int frames) {
-    QQuickItem* list = findItem(popup.content->rootItem(), QStringLiteral("historyList"));
-    if (!list)
-        return -1;
-    double longest = 0;
+// Frame times in milliseconds: from the change to the swapped frame, and the part until the scene
+// was handed to the render thread (the main thread's work: events, layout, delegates, sync).
+struct Frames {
+    QList<double> total;
+    QList<double> mainThread;
+};
+
+// `frames` frames, each after `change`.
+Frames timeFrames(Platform& p, int frames, const std::function<void()>& change) {
+    QQuickWindow* window = p.window.quickWindow();
+    QElapsedTimer timer;
+    std::atomic<qint64> synced{-1};
+    // Emitted on the render thread while the main thread waits for the sync to end.
+    const auto syncConnection = QObject::connect(
+        window, &QQuickWindow::afterSynchronizing, window, [&] { synced = timer.nsecsElapsed(); },
+        Qt::DirectConnection);
+    Frames result;
     for (int i = 0; i < frames; ++i) {
         bool swapped = false;
         const auto connection =
-            QObject::connect(p.window.quickWindow(), &QQuickWindow::frameSwapped, [&] { swapped = true; });
-        QElapsedTimer timer;
+            QObject::connect(window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
+        synced = -1;
         timer.start();
-        list->setProperty("contentY", list->property("contentY").toDouble() + list->height());
-        p.window.quickWindow()->update();
-        waitFor([&] { return swapped; }, 5000);
-        longest = std::max(longest, timer.nsecsElapsed() / 1e6);
+        change();
+        window->update();
+        if (!waitFor([&] { return swapped; }, 5000))
+            std::fprintf(stderr, "frame %d never came\n", i);
+        result.total.append(timer.nsecsElapsed() / 1e6);
+        result.mainThread.append(synced.load() / 1e6);
         QObject::disconnect(connection);
     }
-    return longest;
+    QObject::disconnect(syncConnection);
+    return result;
+}
+
+// Scrolls the list from the top a page per frame, three times `frames` frames; in between, as the
+// floor of this machine's rendering, frames that move the list by a pixel, up and down, which
+// builds no row.
+void benchScroll(Platform& p, Popup& popup, int frames) {
+    QQuickItem* list = findItem(popup.content->rootItem(), QStringLiteral("historyList"));
+    if (!list || !list->isVisible()) {
+        std::printf("%10s scroll: no list\n", "");
+        return;
+    }
+    Frames scroll;
+    Frames still;
+    for (int pass = 0; pass < 3; ++pass) {
+        list->setProperty("contentY", 0);
+        spin(100);
+        const Frames moving = timeFrames(p, frames, [list] {
+            list->setProperty("contentY", list->property("contentY").toDouble() + list->height());
+        });
+        scroll.total += moving.total;
+        scroll.mainThread += moving.mainThread;
+        double nudge = 1;
+        const Frames resting = timeFrames(p, frames, [list, &nudge] {
+            list->setProperty("contentY", list->property("contentY").toDouble() + nudge);
+            nudge = -nudge;
+        });
+        still.total += resting.total;
+        still.mainThread += resting.mainThread;
+    }
+    auto longest = [](const QList<double>& values) {
+        return *std::max_element(values.begin(), values.end());
+    };
+    std::printf("%10s scroll a page per frame (%lld frames): median %.2f ms, longest %.2f ms; main thread "
+                "median %.2f ms, longest %.2f ms\n",
+                "", qlonglong(scroll.total.size()), median(scroll.total), longest(scroll.total),
+                median(scroll.mainThread), longest(scroll.mainThread));
+    std::printf(
+        "%10s moved by a pixel (floor):   median %.2f ms, longest %.2f ms; main thread median %.2f ms, "
+        "longest %.2f ms\n",
+        "", median(still.total), longest(still.total), median(still.mainThread), longest(still.mainThread));
 }
 
 } // namespace
@@ -214,17 +275,33 @@ int main(int argc, char** argv) {
         return 2;
     }
     QList<int> counts;
-    for (int i = 1; i < argc; ++i)
-        counts.append(QString::fromLocal8Bit(argv[i]).toInt());
+    bool scrollOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--scroll-only") == 0)
+            scrollOnly = true;
+        else
+            counts.append(QString::fromLocal8Bit(argv[i]).toInt());
+    }
     if (counts.isEmpty())
         counts = {0, 10000, 50000};
 
     Platform platform;
     // The machine is often shared: the fastest later showing is the least disturbed one.
-    std::printf("show -> first frame (ms)\n%10s %12s %14s %12s %16s\n", "entries", "first show",
-                "later (median)", "later (min)", "in show (median)");
+    if (!scrollOnly)
+        std::printf("show -> first frame (ms)\n%10s %12s %14s %12s %16s\n", "entries", "first show",
+                    "later (median)", "later (min)", "in show (median)");
     for (int count : counts) {
         Popup popup(platform, count);
+        if (scrollOnly) {
+            timeShow(platform, popup);
+            popup.popup->show(HistoryPopupPresentationMode::standard, *popup.history);
+            spin(300);
+            std::printf("%10d\n", count);
+            benchScroll(platform, popup, 60);
+            popup.popup->dismiss();
+            spin(50);
+            continue;
+        }
         // A fresh window per size, so each first showing builds the view.
         const double first = timeShow(platform, popup);
         QList<double> later;
@@ -242,15 +319,16 @@ int main(int argc, char** argv) {
         for (const QString& query : {QStringLiteral("e"), QStringLiteral("en"), QStringLiteral("ent"),
                                      QStringLiteral("en"), QStringLiteral("e"), QString()})
             keystrokes.append(timeKeystroke(platform, popup, query));
-        const double scroll = longestScrollFrame(platform, popup, 60);
-        std::printf("%10s keystroke -> frame median %.2f ms, max %.2f ms; longest scroll frame %.2f ms\n", "",
-                    median(keystrokes), *std::max_element(keystrokes.begin(), keystrokes.end()), scroll);
+        std::printf("%10s keystroke -> frame median %.2f ms, max %.2f ms\n", "", median(keystrokes),
+                    *std::max_element(keystrokes.begin(), keystrokes.end()));
+        benchScroll(platform, popup, 60);
         popup.popup->dismiss();
         spin(50);
         std::fflush(stdout);
-        popup.popup.reset();
-        popup.content.reset();
     }
+
+    if (scrollOnly)
+        return 0;
 
     // Choosing an entry until Ctrl+V is posted into another program's field.
     QProcess field;

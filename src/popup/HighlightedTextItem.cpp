@@ -39,7 +39,8 @@ void HighlightedTextItem::setColor(const QColor& color) {
     if (color == m_color)
         return;
     m_color = color;
-    relayout();
+    update();
+    Q_EMIT layoutChanged();
 }
 
 void HighlightedTextItem::setMarkColor(const QColor& color) {
@@ -71,13 +72,19 @@ void HighlightedTextItem::setLineSpacing(double spacing) {
     relayout();
 }
 
+void HighlightedTextItem::componentComplete() {
+    QQuickPaintedItem::componentComplete();
+    relayout();
+}
+
 void HighlightedTextItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.width() != oldGeometry.width())
         relayout();
 }
 
-int HighlightedTextItem::layOut(QTextLayout& layout, const QString& shown, double width) const {
+int HighlightedTextItem::layOut(QTextLayout& layout, const QString& shown, double width,
+                                int maximumLines) const {
     layout.setText(shown);
     layout.setFont(m_font);
     QTextOption option;
@@ -105,7 +112,9 @@ int HighlightedTextItem::layOut(QTextLayout& layout, const QString& shown, doubl
     const double step = metrics.height() + m_lineSpacing;
     int lines = 0;
     layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    // One line past the limit tells that the text overflows; the rest is never shown.
+    for (QTextLine line = layout.createLine(); line.isValid() && lines <= maximumLines;
+         line = layout.createLine()) {
         line.setLineWidth(width);
         line.setPosition(QPointF(0, lines * step));
         ++lines;
@@ -114,27 +123,47 @@ int HighlightedTextItem::layOut(QTextLayout& layout, const QString& shown, doubl
     return lines;
 }
 
+qsizetype HighlightedTextItem::shownTextLimit(const QFont& font, double width, int maximumLines) {
+    // No glyph is narrower than a tenth of the line height, so a line holds at most `perLine`
+    // characters; the lines shown and the tail that ends the last one come from this prefix.
+    // Twice as many UTF-16 units leave room for surrogate pairs and combining marks.
+    const double lineHeight = std::max(1.0, QFontMetricsF(font).height());
+    const qsizetype perLine = qsizetype(std::ceil(width * 10 / lineHeight)) + 1;
+    return 2 * ((maximumLines + 1) * perLine + 1);
+}
+
 void HighlightedTextItem::relayout() {
+    // A view sets the properties one by one while it builds the item: one layout at the end.
+    if (!isComponentComplete())
+        return;
     const double width = std::max(1.0, this->width());
+    // Only what the lines can show is laid out, however long the text.
+    const qsizetype limit = shownTextLimit(m_font, width, m_maximumLineCount);
+    const bool cut = m_text.size() > limit;
+    qsizetype kept = std::min(m_text.size(), limit);
+    if (cut && m_text.at(kept - 1).isHighSurrogate())
+        --kept;
     // Line separators become line breaks the layout understands; nothing else is interpreted.
-    QString shown = m_text;
+    QString shown = m_text.left(kept);
     shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
     auto layout = std::make_unique<QTextLayout>();
-    int lines = layOut(*layout, shown, width);
+    int lines = layOut(*layout, shown, width, m_maximumLineCount);
     const QFontMetricsF metrics(m_font);
-    const bool overflows = lines > m_maximumLineCount || (m_maximumLineCount == 1 && lines == 1 &&
-                                                          layout->lineAt(0).naturalTextWidth() > width);
+    const bool overflows =
+        cut || lines > m_maximumLineCount ||
+        (m_maximumLineCount == 1 && lines == 1 && layout->lineAt(0).naturalTextWidth() > width);
     if (overflows) {
         // Keep the lines that fit; the last one ends in an ellipsis.
         const QTextLine last = layout->lineAt(std::min(lines, m_maximumLineCount) - 1);
         const int lastStart = last.textStart();
         QString tail = shown.mid(lastStart);
         tail.replace(QChar::LineSeparator, QLatin1Char(' '));
-        const QString cut = shown.left(lastStart) + metrics.elidedText(tail, Qt::ElideRight, width);
-        shown = cut;
-        lines = layOut(*layout, shown, width);
-        if (lines > m_maximumLineCount)
-            lines = m_maximumLineCount;
+        // The kept part of a cut text may fit; the text still goes on.
+        if (cut)
+            tail += QChar(0x2026);
+        const QString elided = metrics.elidedText(tail, Qt::ElideRight, width);
+        shown = shown.left(lastStart) + elided;
+        lines = std::min(layOut(*layout, shown, width, m_maximumLineCount), m_maximumLineCount);
     }
     m_layout = std::move(layout);
     m_lineCount = std::min(lines, m_maximumLineCount);

@@ -51,16 +51,20 @@ public:
 
     void paint(QPainter* painter) override;
 
+    // How many UTF-16 units of a text can matter to what `maximumLines` lines of `width` show.
+    static qsizetype shownTextLimit(const QFont& font, double width, int maximumLines);
+
 Q_SIGNALS:
     void layoutChanged();
 
 protected:
+    void componentComplete() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
     void relayout();
-    // Lays `shown` out at `width`; the number of lines it needs.
-    int layOut(QTextLayout& layout, const QString& shown, double width) const;
+    // Lays `shown` out at `width`, up to one line past `maximumLines`; the number of lines made.
+    int layOut(QTextLayout& layout, const QString& shown, double width, int maximumLines) const;
 
     QString m_text;
     QVariantList m_ranges;

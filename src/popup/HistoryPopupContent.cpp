@@ -19,7 +19,6 @@ HistoryPopupContent::HistoryPopupContent(QQuickWindow& window,
     addPopupImageProvider(m_engine, &dependencies.history);
     QObject::connect(&AppLanguageNotifier::shared(), &AppLanguageNotifier::appLanguageDidChange,
                      m_viewState.get(), [state = m_viewState.get()] { state->applyLanguageChange(); });
-    m_engine.rootContext()->setContextProperty(QStringLiteral("popup"), &dependencies.popup);
     m_engine.rootContext()->setContextProperty(QStringLiteral("viewState"), m_viewState.get());
     QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/qt/qml/Zelko/Popup/HistoryPopupView.qml")));
     QObject* created = component.beginCreate(m_engine.rootContext());

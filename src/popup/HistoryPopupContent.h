@@ -12,8 +12,8 @@ namespace zelko {
 
 class HistoryPopupViewModel;
 
-// The popup's view tree, built once into the popup window: the QML view with the controller
-// (`popup`) and the view state (`viewState`) in its context. Main thread only.
+// The popup's view tree, built once into the popup window: the QML view with the view state
+// (`viewState`) in its context. Main thread only.
 class HistoryPopupContent final {
 public:
     HistoryPopupContent(QQuickWindow& window, const HistoryPopupViewState::Dependencies& dependencies);

@@ -7,6 +7,8 @@
 #include "popup/HistoryPopupViewModel.h"
 #include "popup/PopupCloudState.h"
 
+#include <QColor>
+
 namespace zelko {
 
 using popup_view::ListRow;
@@ -47,6 +49,46 @@ QString statusName(HistoryEntryFileStatus status) {
         return QStringLiteral("needsDownload");
     }
     return {};
+}
+
+// What a card shows for a row that is no entry: a view that hands one row's item over to another
+// may read the card's values before it learns the row's type, and gets empty values of the right
+// type instead of nothing.
+QVariant noEntryValue(int role) {
+    using Role = HistoryPopupRowModel::Role;
+    switch (role) {
+    case Role::KindColorRole:
+        return QColor();
+    case Role::KindFillOpacityRole:
+    case Role::KindStrokeOpacityRole:
+        return 0.0;
+    case Role::IsPinnedRole:
+    case Role::IsFileRole:
+    case Role::IsImageRole:
+    case Role::IsCodeDesignRole:
+    case Role::AlreadyPastedRole:
+    case Role::IsSelectedRole:
+        return false;
+    case Role::NumberPositionRole:
+        return -1;
+    case Role::TitleRangesRole:
+    case Role::BodyRangesRole:
+    case Role::ButtonsRole:
+        return QVariantList();
+    case Role::FileIndicatorRole:
+        return QVariantMap();
+    case Role::EntryIdRole:
+    case Role::KindRole:
+    case Role::KindTitleRole:
+    case Role::TitleRole:
+    case Role::BodyRole:
+    case Role::TimeTextRole:
+    case Role::SourceAppRole:
+    case Role::ExpiryTextRole:
+        return QString();
+    default:
+        return {};
+    }
 }
 
 bool sameEntry(const ClipboardEntry& a, const ClipboardEntry& b) {
@@ -211,7 +253,7 @@ QVariant HistoryPopupRowModel::data(const QModelIndex& index, int role) const {
         break;
     }
     if (row.type != ListRow::Type::entry)
-        return {};
+        return noEntryValue(role);
     if (role == EntryIdRole)
         return row.entryID.toString(QUuid::WithoutBraces);
     const auto it = m_entries.constFind(row.entryID);

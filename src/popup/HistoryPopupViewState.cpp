@@ -15,6 +15,7 @@
 #include "popup/MultiPasteCoordinating.h"
 #include "popup/PopupAlertPresenter.h"
 #include "popup/PopupCloudState.h"
+#include "popup/PopupCommandKeyHints.h"
 
 namespace zelko {
 
@@ -126,6 +127,8 @@ HistoryPopupViewState::HistoryPopupViewState(Dependencies dependencies, QObject*
             &HistoryPopupViewState::rebuildFloatingRows);
     connect(&popup, &HistoryPopupViewModel::isPresentingTransientModalChanged, this,
             &HistoryPopupViewState::modalChanged);
+    connect(&popup.commandKeyHints(), &PopupCommandKeyHints::isVisibleChanged, this,
+            &HistoryPopupViewState::numberHintsChanged);
 
     connect(&m_deps.defaults, &UserDefaults::changed, this, [this](const QString& key) {
         if (key == QLatin1String(content_kind::filterOrderKey) ||
@@ -788,6 +791,10 @@ bool HistoryPopupViewState::showsSourceApp() const {
 
 bool HistoryPopupViewState::showsCategoryIcon() const {
     return m_deps.defaults.boolValue(showsCategoryIconKey).value_or(true);
+}
+
+bool HistoryPopupViewState::showsNumberHints() const {
+    return m_deps.popup.commandKeyHints().isVisible();
 }
 
 int HistoryPopupViewState::lineLimit() const {

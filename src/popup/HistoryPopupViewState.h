@@ -65,6 +65,8 @@ class HistoryPopupViewState final : public QObject {
     Q_PROPERTY(bool showsCategoryIcon READ showsCategoryIcon NOTIFY cardSettingsChanged)
     Q_PROPERTY(int lineLimit READ lineLimit NOTIFY cardSettingsChanged)
     Q_PROPERTY(int textRevision READ textRevision NOTIFY textRevisionChanged)
+    // The Ctrl+digit badges on the numbered cards.
+    Q_PROPERTY(bool showsNumberHints READ showsNumberHints NOTIFY numberHintsChanged)
 public:
     struct Dependencies {
         HistoryPopupViewModel& popup;
@@ -186,6 +188,7 @@ public:
     bool showsCategoryIcon() const;
     int lineLimit() const;
     int textRevision() const { return m_textRevision; }
+    bool showsNumberHints() const;
     bool hasPendingPasteAfterDownload() const { return m_pasteAfterDownloadEntryID.has_value(); }
 
     // The popup was shown or hidden (also called by the controller's signal).
@@ -211,6 +214,7 @@ Q_SIGNALS:
     void modalChanged();
     void cardSettingsChanged();
     void textRevisionChanged();
+    void numberHintsChanged();
     // The list should bring this row into view (centred), or go to the top when `row` is -1.
     void scrollRequested(int row, bool animated);
 

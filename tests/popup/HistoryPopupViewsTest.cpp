@@ -7,6 +7,7 @@
 #include "paste/PopupTriggerSuppression.h"
 #include "platform/memory/MemoryAccessibilityProbe.h"
 #include "platform/memory/MemoryPasteKeyInterceptor.h"
+#include "popup/PopupCommandKeyHints.h"
 #include "popup/PopupQmlTypes.h"
 #include "popup/PopupViewFixture.h"
 
@@ -135,6 +136,28 @@ TEST_F(PopupViewsTest, SearchMarksReachTheCards) {
     ASSERT_EQ(ranges.size(), 1);
     EXPECT_EQ(ranges[0].toList()[0].toInt(), 20);
     harness->saveScreenshot(QStringLiteral("popup-search-highlights"));
+}
+
+// The badges come with the held modifier; the view reads them from its state, so the controller
+// going away first (as at teardown) leaves the view without a warning.
+TEST_F(PopupViewsTest, NumberBadgesFollowTheHintsAndTheViewOutlivesTheController) {
+    plantRichHistory();
+    show();
+    ASSERT_TRUE(load());
+    QQuickItem* card =
+        harness->item(QStringLiteral("entryCard_") + idOf("https://example.com/docs/getting-started"));
+    ASSERT_NE(card, nullptr);
+    QQuickItem* badge = QmlViewHarness::findItemUnder(card, QStringLiteral("numberBadge"));
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(badge->isVisible());
+    popup->commandKeyHints().update(PopupModifiers{.command = true});
+    scheduler.advance(PopupCommandKeyHints::revealDelay);
+    harness->render();
+    EXPECT_TRUE(badge->isVisible());
+
+    popup.reset();
+    harness->render();
+    EXPECT_TRUE(harness->takeWarnings().isEmpty());
 }
 
 TEST_F(PopupViewsTest, ScreenshotsInLightAndDark) {

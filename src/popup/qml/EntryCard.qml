@@ -47,7 +47,12 @@ Item {
     implicitHeight: mainRow.implicitHeight + 2 * verticalPadding
     z: hovered ? 10 : 0
 
-    Behavior on opacity { NumberAnimation { duration: card.viewState.motionDuration * 1000 } }
+    // Off while a list hands the card over to another entry, so it takes the new look at once.
+    property bool animatesLook: true
+    Behavior on opacity {
+        enabled: card.animatesLook
+        NumberAnimation { duration: card.viewState.motionDuration * 1000 }
+    }
 
     Rectangle {
         objectName: "cardShadow"
@@ -74,7 +79,10 @@ Item {
             radius: 6
             color: card.selected ? card.theme.alpha(card.theme.accent, 0.14)
                    : card.theme.alpha(card.kindColor, card.kindFillOpacity * (card.hovered ? 1.45 : 1))
-            Behavior on color { ColorAnimation { duration: card.viewState.motionDuration * 1000 } }
+            Behavior on color {
+                enabled: card.animatesLook
+                ColorAnimation { duration: card.viewState.motionDuration * 1000 }
+            }
         }
     }
 
@@ -266,18 +274,23 @@ Item {
                     spacing: 5
                     leftPadding: 4
                     z: 20
+                    // Fixed slots (a file entry has the most buttons), so that a card handed to
+                    // another entry keeps its button items.
                     Repeater {
-                        model: card.buttons
+                        model: 7
                         delegate: Loader {
-                            required property var modelData
-                            sourceComponent: modelData.style === "fileStatus" ? fileStatus : rowButton
+                            id: slot
+                            required property int index
+                            readonly property var info: card.buttons[index] || ({})
+                            visible: index < card.buttons.length
+                            sourceComponent: info.style === "fileStatus" ? fileStatus : rowButton
                             Component {
                                 id: rowButton
                                 RowButton {
-                                    info: modelData
+                                    info: slot.info
                                     theme: card.theme
                                     kindColor: card.kindColor
-                                    onActivated: card.viewState.rowAction(card.entryId, modelData.action)
+                                    onActivated: card.viewState.rowAction(card.entryId, slot.info.action)
                                 }
                             }
                             Component {

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // The whole content of the history popup in its four modes. Everything it shows and does comes
-// from `viewState` (and the controller `popup`); this file only lays it out.
+// from `viewState`; this file only lays it out.
 Item {
     id: root
     objectName: "historyPopupView"
@@ -12,7 +12,7 @@ Item {
     property bool dark: systemPalette.window.hslLightness < 0.5
     readonly property int mode: viewState.presentationMode
     readonly property bool floating: mode === 3
-    readonly property bool showsNumberHints: popup.commandKeyHints.isVisible
+    readonly property bool showsNumberHints: viewState.showsNumberHints
     // The view state under a name that the children's own `viewState` properties do not hide.
     readonly property var popupState: viewState
 
@@ -208,6 +208,10 @@ Item {
             rightMargin: 6
             clip: true
             model: viewState.rows
+            // Rows leaving the view are handed to the rows coming in instead of being built anew;
+            // a page above and below is built ahead while the list rests.
+            reuseItems: true
+            cacheBuffer: Math.max(320, height)
             boundsBehavior: Flickable.StopAtBounds
             onMovementStarted: viewState.listDragged()
 
@@ -258,12 +262,22 @@ Item {
                     : rowType === "group" ? 10
                     : model.isLastInGroup ? (model.groupSize >= 2 ? 10 : 4) + 12
                     : (model.groupSize >= 2 ? 10 : 3)
-                height: loader.height + gap
+                readonly property bool isEntry: rowType === "entry"
+                height: (isEntry ? card.height : rowHeader.height) + gap
+                // Every row item keeps its card, hidden on header rows: the list hands items from
+                // row to row, and a card is the costly part to build.
+                ListView.onPooled: card.animatesLook = false
+                ListView.onReused: {
+                    // A row taken out during a removal comes back faded out.
+                    opacity = 1
+                    card.animatesLook = true
+                }
                 Loader {
-                    id: loader
+                    id: rowHeader
                     width: parent.width
-                    sourceComponent: row.rowType === "section" ? sectionHeader
-                                     : row.rowType === "group" ? groupHeader : entryCard
+                    active: !row.isEntry
+                    visible: active
+                    sourceComponent: row.rowType === "section" ? sectionHeader : groupHeader
                 }
                 Component {
                     id: sectionHeader
@@ -314,36 +328,36 @@ Item {
                         }
                     }
                 }
-                Component {
-                    id: entryCard
-                    EntryCard {
-                        viewState: root.popupState
-                        theme: popupTheme
-                        showsNumberHints: root.showsNumberHints
-                        entryId: row.model.entryId
-                        kind: row.model.kind
-                        kindTitle: row.model.kindTitle
-                        kindColor: row.model.kindColor
-                        kindFillOpacity: row.model.kindFillOpacity
-                        kindStrokeOpacity: row.model.kindStrokeOpacity
-                        title: row.model.title
-                        body: row.model.body
-                        titleRanges: row.model.titleRanges
-                        bodyRanges: row.model.bodyRanges
-                        timeText: row.model.timeText
-                        sourceApp: row.model.sourceApp
-                        isPinned: row.model.isPinned
-                        expiryText: row.model.expiryText
-                        isFile: row.model.isFile
-                        isImage: row.model.isImage
-                        isCodeDesign: row.model.isCodeDesign
-                        numberPosition: row.model.numberPosition
-                        alreadyPasted: row.model.alreadyPasted
-                        isSelected: row.model.isSelected
-                        buttons: row.model.buttons
-                        fileIndicator: row.model.fileIndicator
-                        onContextMenuRequested: (id, at) => contextMenu.openFor(id, at)
-                    }
+                EntryCard {
+                    id: card
+                    visible: row.isEntry
+                    width: parent.width
+                    viewState: root.popupState
+                    theme: popupTheme
+                    showsNumberHints: root.showsNumberHints
+                    entryId: row.model.entryId
+                    kind: row.model.kind
+                    kindTitle: row.model.kindTitle
+                    kindColor: row.model.kindColor
+                    kindFillOpacity: row.model.kindFillOpacity
+                    kindStrokeOpacity: row.model.kindStrokeOpacity
+                    title: row.model.title
+                    body: row.model.body
+                    titleRanges: row.model.titleRanges
+                    bodyRanges: row.model.bodyRanges
+                    timeText: row.model.timeText
+                    sourceApp: row.model.sourceApp
+                    isPinned: row.model.isPinned
+                    expiryText: row.model.expiryText
+                    isFile: row.model.isFile
+                    isImage: row.model.isImage
+                    isCodeDesign: row.model.isCodeDesign
+                    numberPosition: row.model.numberPosition
+                    alreadyPasted: row.model.alreadyPasted
+                    isSelected: row.model.isSelected
+                    buttons: row.model.buttons
+                    fileIndicator: row.model.fileIndicator
+                    onContextMenuRequested: (id, at) => contextMenu.openFor(id, at)
                 }
             }
         }

@@ -1,7 +1,8 @@
 import QtQuick
 
 // The popup's own hover bubble: above or below its control, aligned to its leading edge, centre
-// or trailing edge, 30 points away. It never takes the pointer.
+// or trailing edge, 30 points away. It never takes the pointer. The bubble exists only while it
+// is shown or fading out: every card carries several of these.
 Item {
     id: tip
     property Item target: parent
@@ -11,35 +12,43 @@ Item {
     // "leading", "center", "trailing"
     property string alignment: "center"
     property PopupTheme theme
+    readonly property bool wanted: shown && text.length > 0
 
     anchors.fill: parent
     z: shown ? 100 : 0
 
-    Rectangle {
-        id: bubble
-        objectName: "tooltipBubble"
-        visible: opacity > 0
-        opacity: tip.shown && tip.text.length > 0 ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 120; easing.type: Easing.OutQuad } }
-        width: label.implicitWidth + 16
-        height: label.implicitHeight + 10
-        radius: 7
-        color: tip.theme && tip.theme.dark ? Qt.rgba(0.17, 0.17, 0.19, 0.96) : Qt.rgba(0.97, 0.97, 0.98, 0.96)
-        border.color: Qt.rgba(1, 1, 1, 0.28)
-        x: tip.alignment === "leading" ? 0
-           : tip.alignment === "trailing" ? tip.width - width
-           : (tip.width - width) / 2
-        y: tip.above ? -30 : tip.height + 30 - height
-        z: 10
+    Loader {
+        id: bubbleLoader
+        active: tip.wanted || (item !== null && item.opacity > 0)
+        sourceComponent: Rectangle {
+            id: bubble
+            objectName: "tooltipBubble"
+            // Starts transparent so that it fades in.
+            property bool appeared: false
+            Component.onCompleted: appeared = true
+            visible: opacity > 0
+            opacity: appeared && tip.wanted ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: 120; easing.type: Easing.OutQuad } }
+            width: label.implicitWidth + 16
+            height: label.implicitHeight + 10
+            radius: 7
+            color: tip.theme && tip.theme.dark ? Qt.rgba(0.17, 0.17, 0.19, 0.96) : Qt.rgba(0.97, 0.97, 0.98, 0.96)
+            border.color: Qt.rgba(1, 1, 1, 0.28)
+            x: tip.alignment === "leading" ? 0
+               : tip.alignment === "trailing" ? tip.width - width
+               : (tip.width - width) / 2
+            y: tip.above ? -30 : tip.height + 30 - height
+            z: 10
 
-        Text {
-            id: label
-            anchors.centerIn: parent
-            text: tip.text
-            textFormat: Text.PlainText
-            font.pixelSize: 11
-            font.weight: Font.Medium
-            color: tip.theme ? tip.theme.label : "black"
+            Text {
+                id: label
+                anchors.centerIn: parent
+                text: tip.text
+                textFormat: Text.PlainText
+                font.pixelSize: 11
+                font.weight: Font.Medium
+                color: tip.theme ? tip.theme.label : "black"
+            }
         }
     }
 }
