@@ -16,7 +16,7 @@ HistoryPopupContent::HistoryPopupContent(QQuickWindow& window,
                                          const HistoryPopupViewState::Dependencies& dependencies)
     : m_viewState(std::make_unique<HistoryPopupViewState>(dependencies)) {
     registerPopupQmlTypes();
-    addPopupImageProvider(m_engine, &dependencies.history);
+    addPopupImageProvider(m_engine);
     QObject::connect(&AppLanguageNotifier::shared(), &AppLanguageNotifier::appLanguageDidChange,
                      m_viewState.get(), [state = m_viewState.get()] { state->applyLanguageChange(); });
     m_engine.rootContext()->setContextProperty(QStringLiteral("viewState"), m_viewState.get());

@@ -2,8 +2,10 @@
 
 #include "capture/ClipboardViewModel.h"
 #include "foundation/Scheduler.h"
+#include "history/FileContentType.h"
 #include "popup/ClipboardItemLifetime.h"
 #include "popup/HistoryEntryRowActions.h"
+#include "popup/HistoryPopupImageProvider.h"
 #include "popup/HistoryPopupViewModel.h"
 #include "popup/PopupCloudState.h"
 
@@ -85,6 +87,7 @@ QVariant noEntryValue(int role) {
     case Role::TimeTextRole:
     case Role::SourceAppRole:
     case Role::ExpiryTextRole:
+    case Role::ThumbnailRole:
         return QString();
     default:
         return {};
@@ -209,7 +212,7 @@ void HistoryPopupRowModel::refreshFiles() {
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
         const auto it = m_entries.constFind(m_rows[i].entryID);
         if (it != m_entries.cend() && it->isFileEntry())
-            Q_EMIT dataChanged(index(int(i)), index(int(i)), {ButtonsRole, FileIndicatorRole});
+            Q_EMIT dataChanged(index(int(i)), index(int(i)), {ButtonsRole, FileIndicatorRole, ThumbnailRole});
     }
 }
 
@@ -298,6 +301,13 @@ QVariant HistoryPopupRowModel::entryData(const ListRow&, const ClipboardEntry& e
         return entry.isFileEntry();
     case IsImageRole:
         return entry.fileMetadata() && entry.fileMetadata()->isImage;
+    case ThumbnailRole: {
+        if (!entry.fileMetadata() || !entry.fileMetadata()->isImage)
+            return QString();
+        const auto file = history.fileURL(entry);
+        return file ? HistoryPopupImageProvider::source(file->toLocalFile(), cardThumbnailPixelSize)
+                    : QString();
+    }
     case IsCodeDesignRole:
         return !entry.fileMetadata() && history.contentKind(entry) == ClipboardContentKind::code;
     case NumberPositionRole:
@@ -366,7 +376,8 @@ QHash<int, QByteArray> HistoryPopupRowModel::roleNames() const {
             {AlreadyPastedRole, "alreadyPasted"},
             {IsSelectedRole, "isSelected"},
             {ButtonsRole, "buttons"},
-            {FileIndicatorRole, "fileIndicator"}};
+            {FileIndicatorRole, "fileIndicator"},
+            {ThumbnailRole, "thumbnail"}};
 }
 
 } // namespace zelko

@@ -52,6 +52,7 @@ public:
         IsSelectedRole,
         ButtonsRole,       // [{action, title, symbol, style, guarded, destructive}]
         FileIndicatorRole, // {status, tooltip, symbol, clickable, error} or empty
+        ThumbnailRole,     // the picture's source of an image entry whose file is here; else empty
     };
 
     struct Dependencies {

@@ -4,12 +4,14 @@
 #include "foundation/AppLocaleState.h"
 #include "foundation/Log.h"
 #include "foundation/Scheduler.h"
+#include "history/FileContentType.h"
 #include "platform/ScreenList.h"
 #include "platform/UserDefaults.h"
 #include "popup/ClipboardItemLifetime.h"
 #include "popup/HistoryEntryContextMenu.h"
 #include "popup/HistoryEntryRowActions.h"
 #include "popup/HistoryPopupCloudBadge.h"
+#include "popup/HistoryPopupImageProvider.h"
 #include "popup/HistoryPopupPresentationMode.h"
 #include "popup/HistoryPopupViewModel.h"
 #include "popup/MultiPasteCoordinating.h"
@@ -391,6 +393,15 @@ QVariantList HistoryPopupViewState::contextMenu(const QString& entryID) {
         menu.append(line);
     }
     return menu;
+}
+
+QString HistoryPopupViewState::expandedImagePreviewSource() const {
+    if (!m_expandedImagePreviewEntryID)
+        return {};
+    const auto entry = liveEntry(*m_expandedImagePreviewEntryID);
+    const auto file = entry ? m_deps.history.fileURL(*entry) : std::nullopt;
+    return file ? HistoryPopupImageProvider::source(file->toLocalFile(), popoverThumbnailPixelSize)
+                : QString();
 }
 
 void HistoryPopupViewState::setImagePreviewOpen(const QString& entryID, bool open) {

@@ -41,6 +41,8 @@ class HistoryPopupViewState final : public QObject {
     Q_PROPERTY(QString suppressedRowTapEntryID READ suppressedRowTapEntryID NOTIFY rowStateChanged)
     Q_PROPERTY(QString hoverSuppressedEntryID READ hoverSuppressedEntryID NOTIFY rowStateChanged)
     Q_PROPERTY(QString expandedImagePreviewEntryID READ expandedImagePreviewEntryID NOTIFY rowStateChanged)
+    // The picture's source of the open image preview; empty when none is open or its file is gone.
+    Q_PROPERTY(QString expandedImagePreviewSource READ expandedImagePreviewSource NOTIFY rowStateChanged)
     Q_PROPERTY(
         bool isShowingClearConfirmation READ isShowingClearConfirmation NOTIFY clearConfirmationChanged)
     Q_PROPERTY(QVariantMap clearConfirmation READ clearConfirmationVariant NOTIFY clearConfirmationChanged)
@@ -167,6 +169,7 @@ public:
     QString suppressedRowTapEntryID() const { return idText(m_suppressedRowTapEntryID); }
     QString hoverSuppressedEntryID() const { return idText(m_hoverSuppressedEntryID); }
     QString expandedImagePreviewEntryID() const { return idText(m_expandedImagePreviewEntryID); }
+    QString expandedImagePreviewSource() const;
     bool isShowingClearConfirmation() const { return m_isShowingClearConfirmation; }
     popup_view::ClearConfirmation clearConfirmation() const;
     bool isEditing() const { return m_editingEntryID.has_value(); }

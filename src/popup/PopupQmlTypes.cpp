@@ -19,8 +19,8 @@ void registerPopupQmlTypes() {
     qmlRegisterType<HorizontalCarouselScroller>("Zelko.Native", 1, 0, "HorizontalCarouselScroller");
 }
 
-void addPopupImageProvider(QQmlEngine& engine, ClipboardViewModel* history) {
-    engine.addImageProvider(QStringLiteral("zelkoentry"), new HistoryPopupImageProvider(history));
+void addPopupImageProvider(QQmlEngine& engine) {
+    engine.addImageProvider(QStringLiteral("zelkoentry"), new HistoryPopupImageProvider);
 }
 
 } // namespace zelko

@@ -4,11 +4,9 @@ class QQmlEngine;
 
 namespace zelko {
 
-class ClipboardViewModel;
-
 // The native items of the popup's views (and the settings' symbol painter), under "Zelko.Native".
 void registerPopupQmlTypes();
 // The image provider of the popup's views on this engine.
-void addPopupImageProvider(QQmlEngine& engine, ClipboardViewModel* history);
+void addPopupImageProvider(QQmlEngine& engine);
 
 } // namespace zelko

@@ -1,6 +1,7 @@
 // The popup's QML views on the view state: every mode loads without a QML warning, the items
 // show what the state says, clipboard text stays plain text, and screenshots in light and dark.
 #include "common/QmlViewHarness.h"
+#include "common/WaitUntil.h"
 #include "foundation/AppLocaleState.h"
 #include "paste/MarkedKeyStrokes.h"
 #include "paste/MultiPasteCoordinator.h"
@@ -39,7 +40,7 @@ protected:
     QQuickItem* load(bool dark = false, QSize size = QSize(420, 468)) {
         harness.reset(); // one harness at a time
         harness = std::make_unique<QmlViewHarness>(dark);
-        addPopupImageProvider(harness->engine(), history.get());
+        addPopupImageProvider(harness->engine());
         harness->rootContext().setContextProperty(QStringLiteral("popup"), popup.get());
         harness->rootContext().setContextProperty(QStringLiteral("viewState"), view.get());
         QQuickItem* root = harness->loadUrl(QUrl(viewUrl), {{QStringLiteral("dark"), dark}}, size);
@@ -58,8 +59,8 @@ protected:
     }
 
     // A small PNG in the files folder, and an image entry for it.
-    ClipboardEntry imageEntry(const QString& name, Date date) {
-        QImage image(64, 48, QImage::Format_RGB32);
+    ClipboardEntry imageEntry(const QString& name, Date date, QSize size = QSize(64, 48)) {
+        QImage image(size, QImage::Format_RGB32);
         image.fill(QColor(0x3b, 0x82, 0xf6));
         const QString path = temp.path() + QStringLiteral("/docs/") + name;
         QDir().mkpath(temp.path() + QStringLiteral("/docs"));
@@ -158,6 +159,39 @@ TEST_F(PopupViewsTest, NumberBadgesFollowTheHintsAndTheViewOutlivesTheController
     popup.reset();
     harness->render();
     EXPECT_TRUE(harness->takeWarnings().isEmpty());
+}
+
+// Pictures load on the image loader's thread at the size shown, from any file name; a file that is
+// gone shows the kind's symbol instead.
+TEST_F(PopupViewsTest, ImageCardsAndThePreviewShowTheirPicturesAtTheirSizes) {
+    const Date now = scheduler.now();
+    setHistory({imageEntry(QStringLiteral("shot #1?.png"), now - 10, QSize(400, 300)),
+                imageEntry(QStringLiteral("gone.png"), now - 20)});
+    QFile::remove(temp.path() + QStringLiteral("/docs/gone.png"));
+    show();
+    ASSERT_TRUE(load());
+    auto pictureOf = [&](const QString& content) {
+        QQuickItem* card = harness->item(QStringLiteral("entryCard_") + idOf(content));
+        return card ? QmlViewHarness::findItemUnder(card, QStringLiteral("thumbnail")) : nullptr;
+    };
+    QQuickItem* shot = pictureOf(QStringLiteral("shot #1?.png"));
+    ASSERT_NE(shot, nullptr);
+    ASSERT_TRUE(test::waitUntil([&] { return shot->isVisible(); }));
+    EXPECT_EQ(shot->property("sourceSize").toSize(), QSize(96, 72));
+    QQuickItem* gone = pictureOf(QStringLiteral("gone.png"));
+    ASSERT_NE(gone, nullptr);
+    EXPECT_FALSE(gone->isVisible());
+    EXPECT_TRUE(gone->property("source").toString().isEmpty());
+    harness->saveScreenshot(QStringLiteral("popup-image-cards"));
+
+    view->setImagePreviewOpen(idOf(QStringLiteral("shot #1?.png")), true);
+    harness->render();
+    QQuickItem* preview = harness->findItem(QStringLiteral("imagePreviewPicture"));
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(test::waitUntil([&] { return preview->property("status").toInt() == 1; }));
+    EXPECT_EQ(preview->property("sourceSize").toSize(), QSize(400, 300)) << "never enlarged";
+    harness->saveScreenshot(QStringLiteral("popup-image-preview"));
+    view->setImagePreviewOpen(idOf(QStringLiteral("shot #1?.png")), false);
 }
 
 TEST_F(PopupViewsTest, ScreenshotsInLightAndDark) {

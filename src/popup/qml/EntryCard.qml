@@ -28,6 +28,7 @@ Item {
     required property bool isSelected
     required property var buttons
     required property var fileIndicator
+    required property string thumbnailSource
 
     property var viewState
     property PopupTheme theme
@@ -133,9 +134,9 @@ Item {
                     objectName: "thumbnail"
                     anchors.fill: parent
                     visible: card.isImage && status === Image.Ready
-                    source: card.isImage ? "image://zelkoentry/" + card.entryId + "/96" : ""
-                    asynchronous: false
-                    cache: false
+                    // Decoded off the main thread at the size shown.
+                    source: card.thumbnailSource
+                    asynchronous: true
                     fillMode: Image.PreserveAspectCrop
                 }
                 PopupSymbol {

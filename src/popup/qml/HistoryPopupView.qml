@@ -357,6 +357,7 @@ Item {
                     isSelected: row.model.isSelected
                     buttons: row.model.buttons
                     fileIndicator: row.model.fileIndicator
+                    thumbnailSource: row.model.thumbnail
                     onContextMenuRequested: (id, at) => contextMenu.openFor(id, at)
                 }
             }
@@ -495,6 +496,7 @@ Item {
                     isSelected: model.isSelected
                     buttons: model.buttons
                     fileIndicator: model.fileIndicator
+                    thumbnailSource: model.thumbnail
                     onContextMenuRequested: (id, at) => contextMenu.openFor(id, at)
                 }
             }
@@ -703,9 +705,9 @@ Item {
                 width: 280
                 height: 220
                 fillMode: Image.PreserveAspectFit
-                asynchronous: false
-                cache: false
-                source: imagePreview.entryId.length > 0 ? "image://zelkoentry/" + imagePreview.entryId + "/640" : ""
+                objectName: "imagePreviewPicture"
+                asynchronous: true
+                source: viewState.expandedImagePreviewSource
             }
         }
     }
