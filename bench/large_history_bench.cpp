@@ -181,9 +181,10 @@ void measureFloor(const QString& folder) {
     QJsonDocument document;
     const double parse = millisecondsOf([&] { document = QJsonDocument::fromJson(plaintext); });
     const double floor = read + open + std::min(fastParse, onDemandWalk);
-    std::printf("         file %.2f MiB: read %.1f ms, open %.1f ms, parse: simdjson DOM %.1f ms (%zu entries), "
-                "on demand %.1f ms (%zu values), Qt JSON %.1f ms; floor %.1f ms\n",
-                fileSize / 1048576.0, read, open, fastParse, elements, onDemandWalk, values, parse, floor);
+    std::printf(
+        "         file %.2f MiB: read %.1f ms, open %.1f ms, parse: simdjson DOM %.1f ms (%zu entries), "
+        "on demand %.1f ms (%zu values), Qt JSON %.1f ms; floor %.1f ms\n",
+        fileSize / 1048576.0, read, open, fastParse, elements, onDemandWalk, values, parse, floor);
 }
 
 // The work of one save, apart from the disk: encoding and sealing the loaded history in pieces

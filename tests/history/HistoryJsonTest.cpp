@@ -277,6 +277,7 @@ TEST(HistoryJsonReader, ReadsAsTheObjectReaderDoes) {
         "[" + entry + "\"\\ud83d\\u0041\"}]", // a high one before no low one
         "[" + entry + "\"\\u00e9\\u00ff\\u0100 \\\" \\\\ \\/ \\b\\f\\r\\t\"}]",
         "[" + entry + "\"a\",\"isPinned\":true}]",
+        "[" + entry + "\"a\x01b\tc\"}]", // control characters as they are
         "[" + entry + "\"a\",\"date\":1,\"isPinned\":nul}]",
         "\xEF\xBB\xBF[" + entry + "\"a\"}]",
         "[" + entry + "\"a\",\"updatedAt\":1e3,\"deletedAt\":-0,\"expiresAt\":18446744073709551615}]",
