@@ -1271,6 +1271,9 @@ void ClipboardViewModel::setPinned(const QList<QUuid>& ids, bool pinned) {
         else
             unpinnedRest.append(entry);
     }
+    QHash<QUuid, bool> wasPinned;
+    for (const ClipboardEntry& entry : targets)
+        wasPinned.insert(entry.id(), entry.isPinned());
 
     QList<ClipboardEntry> result;
     if (pinned) {
@@ -1315,6 +1318,14 @@ void ClipboardViewModel::setPinned(const QList<QUuid>& ids, bool pinned) {
             restoreUnpinnedPositions(entry, restored);
         }
         result = pinnedRest + restored + tombstones;
+    }
+    // A pin change is an edit other devices must see: the upload rule only
+    // sends entries whose updatedAt moved.
+    const Date now = m_scheduler.now();
+    for (ClipboardEntry& entry : result) {
+        const auto before = wasPinned.constFind(entry.id());
+        if (before != wasPinned.cend() && *before != entry.isPinned())
+            entry.setUpdatedAt(now);
     }
     setEntries(std::move(result));
 }

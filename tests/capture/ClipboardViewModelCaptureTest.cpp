@@ -358,6 +358,49 @@ TEST_F(PinTest, MovingToTheTopKeepsListOrderAndSkipsPinsAndTombstones) {
     EXPECT_EQ(store.saves.size(), saves);
 }
 
+TEST_F(PinTest, PinningAndUnpinningDateOnlyTheEntriesThatChanged) {
+    // A is pinned and C is a tombstone before each call; only real pin flips are dated.
+    struct Case {
+        const char* name;
+        std::optional<qint64> cap;
+        QStringList ids;
+        bool pin;
+        QStringList dated;
+    };
+    const QList<Case> cases = {
+        {"pin", std::nullopt, {"A", "B", "C"}, true, {"B"}},
+        {"unpin", std::nullopt, {"A", "B", "C"}, false, {"A"}},
+        {"pin over the cap", 1, {"B", "D"}, true, {}},
+        {"pin within the cap", 2, {"B", "D"}, true, {"B"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        limits.maxPinned = std::nullopt;
+        auto& vm = abcd();
+        vm.togglePin(idOf(vm, QStringLiteral("A")));
+        vm.deleteEntry(entryNamed(vm, QStringLiteral("C")));
+        QHash<QString, Date> before;
+        for (const ClipboardEntry& entry : vm.entries())
+            before.insert(entry.content(), entry.updatedAt());
+        scheduler.advance(7);
+        limits.maxPinned = c.cap;
+        QList<QUuid> ids;
+        for (const QString& name : c.ids)
+            ids.append(idOf(vm, name));
+        vm.setPinned(ids, c.pin);
+        QStringList dated;
+        for (const ClipboardEntry& entry : vm.entries()) {
+            const QString& name = entry.content();
+            if (entry.updatedAt() != before.value(name)) {
+                EXPECT_EQ(entry.updatedAt(), now()) << name.toStdString();
+                dated.append(name);
+            }
+        }
+        EXPECT_EQ(dated, c.dated);
+        model.reset();
+    }
+}
+
 // MARK: Edits
 
 TEST_F(CaptureTest, EditingTextKeepsIdentityAndDropsRichText) {
