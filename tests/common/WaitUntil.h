@@ -27,16 +27,21 @@ inline bool waitUntil(const std::function<bool()>& done, int timeoutMilliseconds
         }
         return true;
     }
+    // A condition read from the desktop may hold once and not at the next look (a window that
+    // flickers, a tool's answer): what counts is that it held before the deadline.
+    bool held = false;
     QEventLoop loop;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done())
+        if (!held && done()) {
+            held = true;
             loop.quit();
+        }
     });
     poll.start(10);
     QTimer::singleShot(timeoutMilliseconds, &loop, &QEventLoop::quit);
     loop.exec();
-    return done();
+    return held || done();
 }
 
 // Runs the event loop for a while: for showing that something does NOT happen.
