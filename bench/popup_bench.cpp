@@ -6,7 +6,8 @@
 //    frame (frame times, and the main thread's part of them, beside frames that build no row);
 //  - from choosing an entry to Ctrl+V posted into another program's text field, and how much of
 //    that is waiting for the field's window to take the keyboard back.
-// Usage: popup_bench [--scroll-only] [ENTRY_COUNT ...]
+// Usage: popup_bench [--scroll-only | --keystrokes-only] [ENTRY_COUNT ...]
+// (--keystrokes-only types the search many times over, for a profiler.)
 #include "BenchSupport.h"
 #include "capture/ClipboardViewModel.h"
 #include "common/HistoryCorpus.h"
@@ -168,14 +169,23 @@ double timeShow(Platform& p, Popup& popup, double* call = nullptr) {
     return ms;
 }
 
-// Milliseconds from one search keystroke to the frame that shows the new list.
-double timeKeystroke(Platform& p, Popup& popup, const QString& query) {
+// Typing a word and taking it back, a keystroke at a time.
+QStringList searchKeystrokes() {
+    return {QStringLiteral("e"),  QStringLiteral("en"), QStringLiteral("ent"),
+            QStringLiteral("en"), QStringLiteral("e"),  QString()};
+}
+
+// Milliseconds from one search keystroke to the frame that shows the new list; `call` gets the
+// part spent in the change of the search text itself (filter, groups and rows).
+double timeKeystroke(Platform& p, Popup& popup, const QString& query, double* call = nullptr) {
     bool swapped = false;
     const auto connection =
         QObject::connect(p.window.quickWindow(), &QQuickWindow::frameSwapped, [&] { swapped = true; });
     QElapsedTimer timer;
     timer.start();
     popup.content->viewState().setQuery(query);
+    if (call)
+        *call = timer.nsecsElapsed() / 1e6;
     waitFor([&] { return swapped; }, 5000);
     const double ms = timer.nsecsElapsed() / 1e6;
     QObject::disconnect(connection);
@@ -276,9 +286,12 @@ int main(int argc, char** argv) {
     }
     QList<int> counts;
     bool scrollOnly = false;
+    bool keystrokesOnly = false;
     for (int i = 1; i < argc; ++i) {
         if (qstrcmp(argv[i], "--scroll-only") == 0)
             scrollOnly = true;
+        else if (qstrcmp(argv[i], "--keystrokes-only") == 0)
+            keystrokesOnly = true;
         else
             counts.append(QString::fromLocal8Bit(argv[i]).toInt());
     }
@@ -287,7 +300,7 @@ int main(int argc, char** argv) {
 
     Platform platform;
     // The machine is often shared: the fastest later showing is the least disturbed one.
-    if (!scrollOnly)
+    if (!scrollOnly && !keystrokesOnly)
         std::printf("show -> first frame (ms)\n%10s %12s %14s %12s %16s\n", "entries", "first show",
                     "later (median)", "later (min)", "in show (median)");
     for (int count : counts) {
@@ -298,6 +311,26 @@ int main(int argc, char** argv) {
             spin(300);
             std::printf("%10d\n", count);
             benchScroll(platform, popup, 60);
+            popup.popup->dismiss();
+            spin(50);
+            continue;
+        }
+        if (keystrokesOnly) {
+            timeShow(platform, popup);
+            popup.popup->show(HistoryPopupPresentationMode::standard, *popup.history);
+            spin(300);
+            QList<double> keystrokes;
+            QList<double> calls;
+            for (int round = 0; round < 10; ++round) {
+                for (const QString& query : searchKeystrokes()) {
+                    double call = 0;
+                    keystrokes.append(timeKeystroke(platform, popup, query, &call));
+                    calls.append(call);
+                }
+            }
+            std::printf("%10d keystroke -> frame median %.2f ms, max %.2f ms; in the change median %.2f ms\n",
+                        count, median(keystrokes), *std::max_element(keystrokes.begin(), keystrokes.end()),
+                        median(calls));
             popup.popup->dismiss();
             spin(50);
             continue;
@@ -316,18 +349,22 @@ int main(int argc, char** argv) {
         popup.popup->show(HistoryPopupPresentationMode::standard, *popup.history);
         spin(100);
         QList<double> keystrokes;
-        for (const QString& query : {QStringLiteral("e"), QStringLiteral("en"), QStringLiteral("ent"),
-                                     QStringLiteral("en"), QStringLiteral("e"), QString()})
-            keystrokes.append(timeKeystroke(platform, popup, query));
-        std::printf("%10s keystroke -> frame median %.2f ms, max %.2f ms\n", "", median(keystrokes),
-                    *std::max_element(keystrokes.begin(), keystrokes.end()));
+        QList<double> keystrokeCalls;
+        for (const QString& query : searchKeystrokes()) {
+            double call = 0;
+            keystrokes.append(timeKeystroke(platform, popup, query, &call));
+            keystrokeCalls.append(call);
+        }
+        std::printf("%10s keystroke -> frame median %.2f ms, max %.2f ms; in the change median %.2f ms\n", "",
+                    median(keystrokes), *std::max_element(keystrokes.begin(), keystrokes.end()),
+                    median(keystrokeCalls));
         benchScroll(platform, popup, 60);
         popup.popup->dismiss();
         spin(50);
         std::fflush(stdout);
     }
 
-    if (scrollOnly)
+    if (scrollOnly || keystrokesOnly)
         return 0;
 
     // Choosing an entry until Ctrl+V is posted into another program's field.

@@ -10,6 +10,8 @@
 #include "popup/PopupCloudState.h"
 
 #include <QColor>
+#include <algorithm>
+#include <vector>
 
 namespace zelko {
 
@@ -95,12 +97,38 @@ QVariant noEntryValue(int role) {
 }
 
 bool sameEntry(const ClipboardEntry& a, const ClipboardEntry& b) {
+    if (a.isSharedWith(b))
+        return true;
     return a.id() == b.id() && a.updatedAt() == b.updatedAt() && a.isPinned() == b.isPinned() &&
            a.expiresAt() == b.expiresAt() && QAnyStringView::equal(a.contentView(), b.contentView()) &&
            a.fileMetadata().has_value() == b.fileMetadata().has_value();
 }
 
-// Whether two rows stand for the same thing (the view keeps its item for it).
+// What makes two rows the same row for a view, which keeps its item for it.
+struct RowKey {
+    ListRow::Type type = ListRow::Type::entry;
+    bool isPinnedSection = false;
+    QUuid entryID{};
+    QString groupID{};
+    friend bool operator==(const RowKey&, const RowKey&) = default;
+};
+
+size_t qHash(const RowKey& key, size_t seed = 0) {
+    return qHashMulti(seed, int(key.type), key.isPinnedSection, key.entryID, key.groupID);
+}
+
+RowKey rowKey(const ListRow& row) {
+    switch (row.type) {
+    case ListRow::Type::sectionHeader:
+        return {row.type, row.isPinnedSection, {}, {}};
+    case ListRow::Type::groupHeader:
+        return {row.type, false, {}, row.groupID};
+    case ListRow::Type::entry:
+        return {row.type, false, row.entryID, {}};
+    }
+    return {};
+}
+
 bool sameRow(const ListRow& a, const ListRow& b) {
     if (a.type != b.type)
         return false;
@@ -115,79 +143,235 @@ bool sameRow(const ListRow& a, const ListRow& b) {
     return false;
 }
 
+// Which of `values` (distinct) form the longest run that increases from first to last.
+std::vector<bool> longestIncreasingRun(const std::vector<qsizetype>& values) {
+    // tails[k]: the position of the smallest last value of an increasing run of length k + 1.
+    std::vector<qsizetype> tails;
+    std::vector<qsizetype> previous(values.size(), -1);
+    for (qsizetype i = 0; i < qsizetype(values.size()); ++i) {
+        const auto at = std::lower_bound(
+            tails.begin(), tails.end(), values[i],
+            [&values](qsizetype position, qsizetype value) { return values[position] < value; });
+        if (at != tails.begin())
+            previous[i] = *(at - 1);
+        if (at == tails.end())
+            tails.push_back(i);
+        else
+            *at = i;
+    }
+    std::vector<bool> inRun(values.size(), false);
+    for (qsizetype i = tails.empty() ? -1 : tails.back(); i >= 0; i = previous[i])
+        inRun[i] = true;
+    return inRun;
+}
+
 } // namespace
 
 HistoryPopupRowModel::HistoryPopupRowModel(Dependencies dependencies, QObject* parent)
     : QAbstractListModel(parent), m_deps(dependencies) {}
 
-void HistoryPopupRowModel::setRows(const QList<ListRow>& rows, const QList<ClipboardEntry>& entries) {
-    QHash<QUuid, ClipboardEntry> newEntries;
-    newEntries.reserve(entries.size());
-    for (const auto& entry : entries)
-        newEntries.insert(entry.id(), entry);
-
-    // The rows both lists start and end with stay; the middle is replaced.
+void HistoryPopupRowModel::setRows(QList<ListRow> rows) {
     const qsizetype oldCount = m_rows.size();
-    const qsizetype newCount = rows.size();
-    qsizetype prefix = 0;
-    while (prefix < oldCount && prefix < newCount && sameRow(m_rows[prefix], rows[prefix]))
-        ++prefix;
-    qsizetype suffix = 0;
-    while (suffix < oldCount - prefix && suffix < newCount - prefix &&
-           sameRow(m_rows[oldCount - 1 - suffix], rows[newCount - 1 - suffix]))
-        ++suffix;
-
-    // Kept rows whose content changed.
-    QList<int> changed;
-    auto noteChange = [&](qsizetype oldIndex, qsizetype newIndex) {
-        const ListRow& before = m_rows[oldIndex];
-        const ListRow& after = rows[newIndex];
-        bool differs = !(before == after);
-        if (!differs && after.type == ListRow::Type::entry) {
-            const auto oldEntry = m_entries.constFind(after.entryID);
-            const auto newEntry = newEntries.constFind(after.entryID);
-            differs = oldEntry == m_entries.cend() || newEntry == newEntries.cend() ||
-                      !sameEntry(*oldEntry, *newEntry);
-        }
-        if (differs)
-            changed.append(int(newIndex));
-    };
-    for (qsizetype i = 0; i < prefix; ++i)
-        noteChange(i, i);
-    for (qsizetype k = 0; k < suffix; ++k)
-        noteChange(oldCount - 1 - k, newCount - 1 - k);
-
-    const qsizetype removed = oldCount - prefix - suffix;
-    const qsizetype inserted = newCount - prefix - suffix;
-    if (removed > 0) {
-        beginRemoveRows({}, int(prefix), int(prefix + removed - 1));
-        m_rows.remove(prefix, removed);
-        endRemoveRows();
-    }
-    m_entries = std::move(newEntries);
-    if (inserted > 0) {
-        beginInsertRows({}, int(prefix), int(prefix + inserted - 1));
-        m_rows.insert(prefix, inserted, ListRow{});
-        for (qsizetype i = 0; i < inserted; ++i)
-            m_rows[prefix + i] = rows[prefix + i];
-        endInsertRows();
-    }
-    for (const int row : changed) {
-        m_rows[row] = rows[row];
-        Q_EMIT dataChanged(index(row), index(row));
-    }
-    reindex();
+    applyChanges(std::move(rows));
     m_selected = m_deps.history.selectedEntryIDs();
-    if (oldCount != newCount)
+    if (oldCount != m_rows.size())
         Q_EMIT countChanged();
 }
 
-void HistoryPopupRowModel::reindex() {
-    m_rowOfEntry.clear();
-    m_rowOfEntry.reserve(m_rows.size());
-    for (qsizetype i = 0; i < m_rows.size(); ++i)
-        if (m_rows[i].type == ListRow::Type::entry)
-            m_rowOfEntry.insert(m_rows[i].entryID, int(i));
+void HistoryPopupRowModel::applyChanges(QList<ListRow> rows) {
+    const qsizetype oldCount = m_rows.size();
+    const qsizetype newCount = rows.size();
+
+    // Where each old row is in the new list (-1: gone); the ends both lists share need no lookup.
+    std::vector<qsizetype> target(oldCount, -1);
+    std::vector<bool> kept(newCount, false);
+    qsizetype prefix = 0;
+    while (prefix < oldCount && prefix < newCount && sameRow(m_rows[prefix], rows[prefix])) {
+        target[prefix] = prefix;
+        kept[prefix] = true;
+        ++prefix;
+    }
+    qsizetype suffix = 0;
+    while (suffix < oldCount - prefix && suffix < newCount - prefix &&
+           sameRow(m_rows[oldCount - 1 - suffix], rows[newCount - 1 - suffix])) {
+        target[oldCount - 1 - suffix] = newCount - 1 - suffix;
+        kept[newCount - 1 - suffix] = true;
+        ++suffix;
+    }
+    if (prefix + suffix < oldCount && prefix + suffix < newCount) {
+        QHash<RowKey, qsizetype> newIndex;
+        newIndex.reserve(newCount - prefix - suffix);
+        // From the back, so that of rows with one key the first is found.
+        for (qsizetype j = newCount - suffix - 1; j >= prefix; --j)
+            newIndex.insert(rowKey(rows[j]), j);
+        for (qsizetype i = prefix; i < oldCount - suffix; ++i) {
+            const auto found = newIndex.constFind(rowKey(m_rows[i]));
+            if (found != newIndex.cend() && !kept[*found]) {
+                target[i] = *found;
+                kept[*found] = true;
+            }
+        }
+    }
+
+    // Every run of removed or inserted rows and every move is a change the view applies on its
+    // own. When the new list would take too many, only its first `cut` rows are matched with
+    // old ones (the rows a view shows after a search); the rest is replaced in one step.
+    const auto runsUpTo = [&](qsizetype cut) {
+        qsizetype runs = 0;
+        bool inRun = false;
+        for (qsizetype i = 0; i < oldCount; ++i) {
+            const bool gone = target[i] < 0 || target[i] >= cut;
+            runs += gone && !inRun ? 1 : 0;
+            inRun = gone;
+        }
+        inRun = false;
+        for (qsizetype j = 0; j < newCount; ++j) {
+            const bool fresh = !kept[j] || j >= cut;
+            runs += fresh && !inRun ? 1 : 0;
+            inRun = fresh;
+        }
+        return runs;
+    };
+    qsizetype cut = newCount;
+    std::vector<qsizetype> stayingTargets;
+    std::vector<bool> inPlace;
+    std::vector<qsizetype> toMove;
+    while (true) {
+        if (runsUpTo(cut) > maxChangeRuns) {
+            // Fewer matched rows make fewer runs: the largest cut within the budget.
+            qsizetype within = 0;
+            qsizetype over = cut;
+            while (over - within > 1) {
+                const qsizetype middle = within + (over - within) / 2;
+                (runsUpTo(middle) <= maxChangeRuns ? within : over) = middle;
+            }
+            cut = within;
+        }
+        // The rows that stay, in their old order; the longest run of them still in order stays
+        // put, the others move.
+        stayingTargets.clear();
+        for (const qsizetype t : target)
+            if (t >= 0 && t < cut)
+                stayingTargets.push_back(t);
+        inPlace = longestIncreasingRun(stayingTargets);
+        toMove.clear();
+        for (size_t k = 0; k < stayingTargets.size(); ++k)
+            if (!inPlace[k])
+                toMove.push_back(stayingTargets[k]);
+        if (cut == 0 || runsUpTo(cut) + qsizetype(toMove.size()) <= maxChangeRuns)
+            break;
+        cut /= 2;
+    }
+    for (qsizetype i = 0; i < oldCount; ++i) {
+        if (target[i] >= cut) {
+            kept[target[i]] = false;
+            target[i] = -1;
+        }
+    }
+
+    // The staying rows whose content changes, by their new index.
+    std::vector<bool> changed(newCount, false);
+    for (qsizetype i = 0; i < oldCount; ++i) {
+        const qsizetype t = target[i];
+        if (t < 0)
+            continue;
+        const ListRow& before = m_rows[i];
+        const ListRow& after = rows[t];
+        changed[t] = !(before == after) ||
+                     (after.type == ListRow::Type::entry && !sameEntry(before.entry, after.entry));
+    }
+
+    // Removals, last run first so that the earlier positions hold.
+    for (qsizetype end = oldCount; end > 0;) {
+        if (target[end - 1] >= 0) {
+            --end;
+            continue;
+        }
+        qsizetype start = end - 1;
+        while (start > 0 && target[start - 1] < 0)
+            --start;
+        beginRemoveRows({}, int(start), int(end - 1));
+        m_rows.remove(start, end - start);
+        m_rowIndexValid = false;
+        endRemoveRows();
+        end = start;
+    }
+
+    // Moves: each row out of order goes right after the placed row that comes before it, so the
+    // placed rows stay in their new order; in the end every staying row is.
+    std::vector<qsizetype> current = std::move(stayingTargets);
+    std::vector<bool> placed(newCount, false);
+    for (size_t k = 0; k < current.size(); ++k)
+        if (inPlace[k])
+            placed[current[k]] = true;
+    std::sort(toMove.begin(), toMove.end());
+    for (const qsizetype t : toMove) {
+        qsizetype from = -1;
+        qsizetype destination = 0;
+        for (qsizetype p = 0; p < qsizetype(current.size()); ++p) {
+            if (current[p] == t)
+                from = p;
+            else if (current[p] < t && placed[current[p]])
+                destination = p + 1;
+        }
+        placed[t] = true;
+        if (destination == from)
+            continue;
+        beginMoveRows({}, int(from), int(from), {}, int(destination));
+        const qsizetype to = destination > from ? destination - 1 : destination;
+        m_rows.move(from, to);
+        m_rowIndexValid = false;
+        const qsizetype moved = current[from];
+        current.erase(current.begin() + from);
+        current.insert(current.begin() + to, moved);
+        endMoveRows();
+    }
+
+    // Inserts, first run first: the rows before each run are in place by then.
+    for (qsizetype start = 0; start < newCount;) {
+        if (kept[start]) {
+            ++start;
+            continue;
+        }
+        qsizetype end = start + 1;
+        while (end < newCount && !kept[end])
+            ++end;
+        beginInsertRows({}, int(start), int(end - 1));
+        m_rows.insert(start, end - start, ListRow{});
+        for (qsizetype j = start; j < end; ++j)
+            m_rows[j] = rows[j];
+        m_rowIndexValid = false;
+        endInsertRows();
+        start = end;
+    }
+
+    // Every row takes its new value (an entry may differ in what no card shows); the views hear
+    // of those whose card changes.
+    m_rows = std::move(rows);
+    m_rowIndexValid = false;
+    for (qsizetype start = 0; start < newCount;) {
+        if (!changed[start]) {
+            ++start;
+            continue;
+        }
+        qsizetype end = start + 1;
+        while (end < newCount && changed[end])
+            ++end;
+        Q_EMIT dataChanged(index(int(start)), index(int(end - 1)));
+        start = end;
+    }
+}
+
+const QHash<QUuid, int>& HistoryPopupRowModel::rowIndex() const {
+    if (!m_rowIndexValid) {
+        m_rowOfEntry.clear();
+        m_rowOfEntry.reserve(m_rows.size());
+        for (qsizetype i = m_rows.size() - 1; i >= 0; --i)
+            if (m_rows[i].type == ListRow::Type::entry)
+                m_rowOfEntry.insert(m_rows[i].entryID, int(i));
+        m_rowIndexValid = true;
+    }
+    return m_rowOfEntry;
 }
 
 void HistoryPopupRowModel::refreshAllCards() {
@@ -210,8 +394,7 @@ void HistoryPopupRowModel::refreshSelection() {
 
 void HistoryPopupRowModel::refreshFiles() {
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
-        const auto it = m_entries.constFind(m_rows[i].entryID);
-        if (it != m_entries.cend() && it->isFileEntry())
+        if (m_rows[i].type == ListRow::Type::entry && m_rows[i].entry.isFileEntry())
             Q_EMIT dataChanged(index(int(i)), index(int(i)), {ButtonsRole, FileIndicatorRole, ThumbnailRole});
     }
 }
@@ -221,12 +404,12 @@ int HistoryPopupRowModel::rowOfEntry(const QString& entryID) const {
 }
 
 int HistoryPopupRowModel::rowOfEntry(const QUuid& entryID) const {
-    return m_rowOfEntry.value(entryID, -1);
+    return rowIndex().value(entryID, -1);
 }
 
 std::optional<ClipboardEntry> HistoryPopupRowModel::entry(const QUuid& id) const {
-    const auto it = m_entries.constFind(id);
-    return it == m_entries.cend() ? std::nullopt : std::optional<ClipboardEntry>(*it);
+    const int row = rowOfEntry(id);
+    return row < 0 ? std::nullopt : std::optional<ClipboardEntry>(m_rows[row].entry);
 }
 
 int HistoryPopupRowModel::rowCount(const QModelIndex& parent) const {
@@ -259,13 +442,10 @@ QVariant HistoryPopupRowModel::data(const QModelIndex& index, int role) const {
         return noEntryValue(role);
     if (role == EntryIdRole)
         return row.entryID.toString(QUuid::WithoutBraces);
-    const auto it = m_entries.constFind(row.entryID);
-    if (it == m_entries.cend())
-        return {};
-    return entryData(row, *it, role);
+    return entryData(row.entry, role);
 }
 
-QVariant HistoryPopupRowModel::entryData(const ListRow&, const ClipboardEntry& entry, int role) const {
+QVariant HistoryPopupRowModel::entryData(const ClipboardEntry& entry, int role) const {
     ClipboardViewModel& history = m_deps.history;
     switch (role) {
     case KindRole:

@@ -64,8 +64,12 @@ public:
 
     explicit HistoryPopupRowModel(Dependencies dependencies, QObject* parent = nullptr);
 
-    // Applies the new rows: removed, inserted and changed rows only.
-    void setRows(const QList<popup_view::ListRow>& rows, const QList<ClipboardEntry>& entries);
+    // Applies the new rows, each carrying the entry it shows: the rows that stay keep their place
+    // where they can (the longest run of them still in order), the others move, and only new rows
+    // are inserted and gone rows removed, so a view keeps its items for every row that stays.
+    // A change scattered over very many places is applied so from the top only until it has
+    // taken `maxChangeRuns` changes; the rest of the list is replaced at once.
+    void setRows(QList<popup_view::ListRow> rows);
     // Every card reads its texts again (query, language, clock or settings changed).
     void refreshAllCards();
     // The cards whose selection changed.
@@ -74,6 +78,9 @@ public:
 
     int count() const { return int(m_rows.size()); }
     const QList<popup_view::ListRow>& rows() const { return m_rows; }
+    // How many runs of removed, inserted or moved rows a new list may make: every run is a change
+    // signal that the view applies on its own.
+    static constexpr qsizetype maxChangeRuns = 64;
     // The row of the entry's card; -1 when the list holds none.
     Q_INVOKABLE int rowOfEntry(const QString& entryID) const;
     int rowOfEntry(const QUuid& entryID) const;
@@ -87,13 +94,16 @@ Q_SIGNALS:
     void countChanged();
 
 private:
-    void reindex();
-    QVariant entryData(const popup_view::ListRow& row, const ClipboardEntry& entry, int role) const;
+    // Applies the rows as removals, moves, inserts and changes.
+    void applyChanges(QList<popup_view::ListRow> rows);
+    const QHash<QUuid, int>& rowIndex() const;
+    QVariant entryData(const ClipboardEntry& entry, int role) const;
 
     Dependencies m_deps;
     QList<popup_view::ListRow> m_rows;
-    QHash<QUuid, ClipboardEntry> m_entries;
-    QHash<QUuid, int> m_rowOfEntry;
+    // Built when first asked for after a change of the rows (views may ask while it changes).
+    mutable QHash<QUuid, int> m_rowOfEntry;
+    mutable bool m_rowIndexValid = false;
     QSet<QUuid> m_selected;
 };
 

@@ -299,8 +299,15 @@ QList<ListRow> listRows(const QList<ClipboardEntryGroup>& pinnedGroups,
                              false,
                              pinned});
             for (qsizetype i = 0; i < n; ++i)
-                rows.append(
-                    {ListRow::Type::entry, {}, {}, group.id, group.entries[i].id(), n, i == n - 1, pinned});
+                rows.append({ListRow::Type::entry,
+                             {},
+                             {},
+                             group.id,
+                             group.entries[i].id(),
+                             n,
+                             i == n - 1,
+                             pinned,
+                             group.entries[i]});
         }
     };
     if (!pinnedGroups.isEmpty()) {

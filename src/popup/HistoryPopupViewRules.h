@@ -130,10 +130,17 @@ struct ListRow {
     qsizetype groupSize = 1;
     bool isLastInGroup = true;
     bool isPinnedSection = false;
+    // The entry a card shows; empty for headers.
+    ClipboardEntry entry{};
 
     // The row's identity across rebuilds.
     QString key() const;
-    friend bool operator==(const ListRow&, const ListRow&) = default;
+    // What the row shows besides its entry.
+    friend bool operator==(const ListRow& a, const ListRow& b) {
+        return a.type == b.type && a.title == b.title && a.subtitle == b.subtitle && a.groupID == b.groupID &&
+               a.entryID == b.entryID && a.groupSize == b.groupSize && a.isLastInGroup == b.isLastInGroup &&
+               a.isPinnedSection == b.isPinnedSection;
+    }
 };
 // "Pinned" over the pinned groups when there are any; "Recent" over the others only when both
 // exist; a header over every group of two or more.

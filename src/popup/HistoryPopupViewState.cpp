@@ -170,14 +170,13 @@ QString HistoryPopupViewState::idText(const std::optional<QUuid>& id) {
 
 void HistoryPopupViewState::rebuildRows() {
     const ClipboardViewModel& history = m_deps.history;
-    m_rows->setRows(popup_view::listRows(history.pinnedGroups(), history.regularGroups()),
-                    history.filteredEntries());
+    m_rows->setRows(popup_view::listRows(history.pinnedGroups(), history.regularGroups()));
 }
 
 void HistoryPopupViewState::rebuildFloatingRows() {
     if (m_deps.popup.presentationMode() != HistoryPopupPresentationMode::floatingPaste) {
         if (m_floatingRows->count() > 0)
-            m_floatingRows->setRows({}, {});
+            m_floatingRows->setRows({});
         return;
     }
     const auto preference = popup_preferences::sizePreference(HistoryPopupPresentationMode::floatingPaste);
@@ -192,8 +191,9 @@ void HistoryPopupViewState::rebuildFloatingRows() {
         stored, m_deps.popup.displayedPanelSize().height());
     QList<popup_view::ListRow> rows;
     for (const auto& entry : entries)
-        rows.append({popup_view::ListRow::Type::entry, {}, {}, {}, entry.id(), 1, true, entry.isPinned()});
-    m_floatingRows->setRows(rows, entries);
+        rows.append(
+            {popup_view::ListRow::Type::entry, {}, {}, {}, entry.id(), 1, true, entry.isPinned(), entry});
+    m_floatingRows->setRows(rows);
 }
 
 std::optional<ClipboardEntry> HistoryPopupViewState::liveEntry(const QUuid& id) const {

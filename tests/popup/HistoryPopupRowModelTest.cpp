@@ -1,0 +1,250 @@
+// The rows of the popup list after a change: the same rows as a model built afresh, and the change
+// signals, replayed by a view, give those rows while the view keeps its item for every row that
+// stays.
+#include "popup/HistoryPopupRowModel.h"
+#include "popup/PopupViewFixture.h"
+
+#include <QStringList>
+#include <map>
+
+namespace zelko {
+namespace {
+
+using namespace zelko::testing;
+using popup_view::ListRow;
+
+// What a view holds: one item per row, made when the row came and kept while it stays.
+class ReplayingView {
+public:
+    explicit ReplayingView(HistoryPopupRowModel& model) : m_model(model) {
+        reset();
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted, &m_context,
+                         [this](const QModelIndex&, int first, int last) {
+                             for (int row = first; row <= last; ++row)
+                                 items.insert(row, makeItem(row));
+                         });
+        QObject::connect(
+            &model, &QAbstractItemModel::rowsRemoved, &m_context,
+            [this](const QModelIndex&, int first, int last) { items.remove(first, last - first + 1); });
+        QObject::connect(
+            &model, &QAbstractItemModel::rowsMoved, &m_context,
+            [this](const QModelIndex&, int first, int last, const QModelIndex&, int destination) {
+                ASSERT_EQ(first, last);
+                items.move(first, destination > first ? destination - 1 : destination);
+            });
+        QObject::connect(&model, &QAbstractItemModel::modelReset, &m_context, [this] {
+            reset();
+            ++resets;
+        });
+        QObject::connect(&model, &QAbstractItemModel::dataChanged, &m_context,
+                         [this](const QModelIndex& from, const QModelIndex& to) {
+                             for (int row = from.row(); row <= to.row(); ++row)
+                                 items[row].shown = shown(row);
+                         });
+    }
+
+    struct Item {
+        int serial = 0;
+        QString shown;
+    };
+    QList<Item> items;
+    int resets = 0;
+
+    QString shown(int row) const { return shownRow(m_model, row); }
+    static QString shownRow(const HistoryPopupRowModel& model, int row) {
+        QStringList parts;
+        for (const int role :
+             {int(HistoryPopupRowModel::RowKeyRole), int(HistoryPopupRowModel::HeaderTitleRole),
+              int(HistoryPopupRowModel::HeaderSubtitleRole), int(HistoryPopupRowModel::GroupSizeRole),
+              int(HistoryPopupRowModel::IsLastInGroupRole), int(HistoryPopupRowModel::TitleRole),
+              int(HistoryPopupRowModel::IsPinnedRole)})
+            parts.append(model.data(model.index(row), role).toString());
+        return parts.join(QLatin1Char('|'));
+    }
+
+private:
+    Item makeItem(int row) { return {++m_serial, shown(row)}; }
+    void reset() {
+        items.clear();
+        for (int row = 0; row < m_model.rowCount(); ++row)
+            items.append(makeItem(row));
+    }
+
+    HistoryPopupRowModel& m_model;
+    QObject m_context;
+    int m_serial = 0;
+};
+
+class HistoryPopupRowModelTest : public PopupViewFixture {
+protected:
+    // The entry named `name`, the same one every time it is asked for.
+    ClipboardEntry entryNamed(const QString& name, bool pinned) {
+        auto& entry = m_entries[{name, pinned}];
+        if (entry.id().isNull()) {
+            const QUuid id = m_ids.contains(name) ? m_ids[name] : QUuid::createUuid();
+            m_ids[name] = id;
+            ClipboardEntry made = textEntry(name, Date(1000), pinned);
+            ClipboardEntry::Fields fields = made.fields();
+            fields.id = id;
+            entry = ClipboardEntry(std::move(fields));
+        }
+        return entry;
+    }
+
+    // The rows of the lists of groups written as "a b | c": groups split by "|", entries by
+    // spaces; "a*" is a pinned a, "a!" a with another text.
+    QList<ListRow> rowsOf(const QString& pinned, const QString& regular) {
+        const auto groups = [this](const QString& text, bool isPinned) {
+            QList<ClipboardEntryGroup> result;
+            for (const QString& groupText : text.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+                ClipboardEntryGroup group;
+                for (QString name : groupText.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                    const bool edited = name.endsWith(QLatin1Char('!'));
+                    name.remove(QLatin1Char('!'));
+                    ClipboardEntry entry = entryNamed(name, isPinned);
+                    if (edited) {
+                        ClipboardEntry::Fields fields = entry.fields();
+                        fields.content = name + QStringLiteral(" (edited)");
+                        fields.updatedAt = Date(2000);
+                        entry = ClipboardEntry(std::move(fields));
+                    }
+                    group.entries.append(entry);
+                    group.id += (group.id.isEmpty() ? QString() : QStringLiteral("-")) +
+                                entry.id().toString(QUuid::WithoutBraces);
+                }
+                if (group.entries.size() > 1)
+                    group.subtitle = QStringLiteral("%1 copies").arg(group.entries.size());
+                if (!group.entries.isEmpty())
+                    result.append(group);
+            }
+            return result;
+        };
+        return popup_view::listRows(groups(pinned, true), groups(regular, false));
+    }
+
+    std::unique_ptr<HistoryPopupRowModel> makeModel() {
+        return std::make_unique<HistoryPopupRowModel>(
+            HistoryPopupRowModel::Dependencies{*history, *popup, scheduler, &cloud});
+    }
+
+private:
+    std::map<std::pair<QString, bool>, ClipboardEntry> m_entries;
+    QHash<QString, QUuid> m_ids;
+};
+
+QStringList shownRows(const HistoryPopupRowModel& model) {
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(); ++row)
+        rows.append(ReplayingView::shownRow(model, row));
+    return rows;
+}
+
+TEST_F(HistoryPopupRowModelTest, AChangedListGivesTheRowsOfAFreshOneAndKeepsTheItemsOfTheRowsThatStay) {
+    struct Case {
+        const char* what;
+        const char* pinnedBefore;
+        const char* regularBefore;
+        const char* pinnedAfter;
+        const char* regularAfter;
+        bool mayReset = false;
+    };
+    const QList<Case> cases{
+        {"a search narrows the list", "", "a | b | c | d | e | f", "", "b | d | e"},
+        {"the search is taken back", "", "b | d | e", "", "a | b | c | d | e | f"},
+        {"a new copy comes on top", "p", "a | b | c", "p", "n | a | b | c"},
+        {"an entry is pinned", "", "a | b | c | d", "c", "a | b | d"},
+        {"an entry is unpinned", "c", "a | b | d", "", "a | b | c | d"},
+        {"two entries form a block", "", "a | b | c", "", "a b | c"},
+        {"a block loses an entry", "", "a b c | d", "", "a | c | d"},
+        {"an entry goes to the top", "", "a | b | c | d | e", "", "d | a | b | c | e"},
+        {"two entries swap", "", "a | b | c | d", "", "a | c | b | d"},
+        {"an entry's text changes", "", "a | b | c", "", "a | b! | c"},
+        {"the list empties", "x", "a | b", "", ""},
+        {"the list fills", "", "", "x", "a | b"},
+        {"nothing changes", "x", "a | b", "x", "a | b"},
+        {"the order is reversed", "", "a | b | c | d | e | f | g | h", "", "h | g | f | e | d | c | b | a"},
+        {"the same entry shows twice", "", "a | b", "", "a | b | a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto model = makeModel();
+        model->setRows(rowsOf(QString::fromUtf8(c.pinnedBefore), QString::fromUtf8(c.regularBefore)));
+        ReplayingView view(*model);
+        std::map<QString, int> itemOfKey;
+        for (int row = 0; row < model->rowCount(); ++row)
+            itemOfKey.emplace(model->data(model->index(row), HistoryPopupRowModel::RowKeyRole).toString(),
+                              view.items[row].serial);
+
+        const QList<ListRow> after =
+            rowsOf(QString::fromUtf8(c.pinnedAfter), QString::fromUtf8(c.regularAfter));
+        model->setRows(after);
+        const auto fresh = makeModel();
+        fresh->setRows(after);
+
+        const QStringList expected = shownRows(*fresh);
+        EXPECT_EQ(shownRows(*model), expected);
+        QStringList replayed;
+        for (const auto& item : view.items)
+            replayed.append(item.shown);
+        EXPECT_EQ(replayed, expected);
+        EXPECT_EQ(view.resets, 0);
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QString key = model->data(model->index(row), HistoryPopupRowModel::RowKeyRole).toString();
+            const auto before = itemOfKey.find(key);
+            if (before != itemOfKey.end()) {
+                EXPECT_EQ(view.items[row].serial, before->second) << "a new item for " << qPrintable(key);
+                itemOfKey.erase(before);
+            }
+        }
+        for (const ListRow& row : after)
+            EXPECT_EQ(model->rowOfEntry(row.entryID), fresh->rowOfEntry(row.entryID));
+    }
+}
+
+// Every other row gone: the view gets a bounded number of changes, keeps the items of the rows
+// on top, and has the rows of a fresh model.
+TEST_F(HistoryPopupRowModelTest, AChangeScatteredOverVeryManyPlacesKeepsTheTopAndReplacesTheRest) {
+    const auto model = makeModel();
+    QStringList all;
+    QStringList everyOther;
+    for (int i = 0; i < 8 * HistoryPopupRowModel::maxChangeRuns; ++i) {
+        all.append(QStringLiteral("e%1").arg(i));
+        if (i % 2 == 0)
+            everyOther.append(all.last());
+    }
+    model->setRows(rowsOf({}, all.join(QLatin1Char('|'))));
+    ReplayingView view(*model);
+    const int firstKept = view.items[2].serial; // e2, the second row left
+    int changes = 0;
+    for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        QObject::connect(model.get(), signal, model.get(), [&changes] { ++changes; });
+    QObject::connect(model.get(), &QAbstractItemModel::rowsMoved, model.get(), [&changes] { ++changes; });
+
+    const QList<ListRow> after = rowsOf({}, everyOther.join(QLatin1Char('|')));
+    model->setRows(after);
+    const auto fresh = makeModel();
+    fresh->setRows(after);
+    EXPECT_EQ(shownRows(*model), shownRows(*fresh));
+    QStringList replayed;
+    for (const auto& item : view.items)
+        replayed.append(item.shown);
+    EXPECT_EQ(replayed, shownRows(*fresh));
+    EXPECT_EQ(view.resets, 0);
+    EXPECT_LE(changes, HistoryPopupRowModel::maxChangeRuns);
+    EXPECT_EQ(view.items[1].serial, firstKept);
+}
+
+TEST_F(HistoryPopupRowModelTest, ARowFindsItsEntryAfterTheListChanged) {
+    const auto model = makeModel();
+    model->setRows(rowsOf({}, "a | b | c"));
+    const QUuid b = entryNamed(QStringLiteral("b"), false).id();
+    EXPECT_EQ(model->rowOfEntry(b), 1);
+    model->setRows(rowsOf({}, "b | c"));
+    EXPECT_EQ(model->rowOfEntry(b), 0);
+    EXPECT_EQ(model->rowOfEntry(entryNamed(QStringLiteral("a"), false).id()), -1);
+    ASSERT_TRUE(model->entry(b).has_value());
+    EXPECT_EQ(model->entry(b)->content(), QStringLiteral("b"));
+}
+
+} // namespace
+} // namespace zelko
