@@ -303,6 +303,131 @@ double ClipboardEntryGroupingProfile::prefixRatio(const ClipboardEntryGroupingPr
 
 namespace {
 
+using Digest = ClipboardEntryGroupingDigest;
+
+// Any fixed seed: the hashes stand for words only within one process.
+constexpr size_t wordHashSeed = 0x5a17e1c0u;
+
+// Equal hashes on both sides, each hash of one list matched once, counting no further than
+// `enough`.
+qsizetype sharedHashCount(const QList<quint64>& left, const QList<quint64>& right, qsizetype enough) {
+    qsizetype shared = 0;
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < left.size() && j < right.size() && shared < enough) {
+        if (left[i] < right[j]) {
+            ++i;
+        } else if (right[j] < left[i]) {
+            ++j;
+        } else {
+            ++shared;
+            ++i;
+            ++j;
+        }
+    }
+    return shared;
+}
+
+double digestTextScore(const Digest& a, const Digest& b) {
+    if (a.wordHashes.isEmpty() || b.wordHashes.isEmpty()) {
+        using Profile = ClipboardEntryGroupingProfile;
+        return Profile::prefixRatio(Profile(a.source.content(), a.source.canonicalContent(), 0),
+                                    Profile(b.source.content(), b.source.canonicalContent(), 0));
+    }
+    const qsizetype shared = sharedHashCount(a.wordHashes, b.wordHashes, a.wordHashes.size());
+    const qsizetype all = a.wordHashes.size() + b.wordHashes.size() - shared;
+    double score = double(shared) / double(all);
+    if (a.text == b.text)
+        score += 0.25;
+    return std::min(score, 1.0);
+}
+
+} // namespace
+
+ClipboardEntryGroupingDigest::ClipboardEntryGroupingDigest(const ClipboardEntry& entry,
+                                                           ClipboardContentKind entryKind)
+    : source(entry), kind(entryKind) {
+    using Profile = ClipboardEntryGroupingProfile;
+    const Profile profile(entry.content(), entry.canonicalContent(), Profile::partsFor(kind));
+    switch (kind) {
+    case ClipboardContentKind::url:
+        hasHost = profile.urlHost.has_value();
+        text = profile.urlHost.value_or(QString());
+        break;
+    case ClipboardContentKind::number:
+        length = profile.digitsLength;
+        text = profile.digitPattern;
+        break;
+    case ClipboardContentKind::code:
+        for (const QStringView word : QStringView(profile.codeSignature).split(QLatin1Char('|'))) {
+            for (size_t i = 0; i < codeWords.size(); ++i) {
+                if (word == codeWords[i])
+                    signature |= quint32(1) << i;
+            }
+        }
+        break;
+    case ClipboardContentKind::text:
+        completeWords();
+        break;
+    case ClipboardContentKind::files:
+        break;
+    }
+}
+
+bool ClipboardEntryGroupingDigest::stillDescribes(const ClipboardEntry& entry,
+                                                  ClipboardContentKind entryKind) {
+    if (entryKind != kind)
+        return false;
+    if (source.isSharedWith(entry))
+        return true;
+    if (!QAnyStringView::equal(source.contentView(), entry.contentView()))
+        return false;
+    source = entry;
+    return true;
+}
+
+void ClipboardEntryGroupingDigest::completeWords() {
+    if (hasWords)
+        return;
+    using Profile = ClipboardEntryGroupingProfile;
+    const Profile profile(source.content(), source.canonicalContent(), Profile::wordsPart);
+    hasWords = true;
+    text = profile.normalizedPrefix;
+    length = profile.contentLength;
+    wordHashes.reserve(profile.significantWords.size());
+    for (const QString& word : profile.significantWords)
+        wordHashes.append(quint64(qHash(QStringView(word), wordHashSeed)));
+    std::sort(wordHashes.begin(), wordHashes.end());
+}
+
+bool ClipboardEntryGroupingDigest::isSimilar(ClipboardEntryGroupingDigest& a, ClipboardEntryGroupingDigest& b,
+                                             ClipboardContentKind kind) {
+    switch (kind) {
+    case ClipboardContentKind::url:
+        return a.hasHost && b.hasHost && a.text == b.text;
+    case ClipboardContentKind::code:
+        if (a.signature != 0 && a.signature == b.signature)
+            return true;
+        a.completeWords();
+        b.completeWords();
+        return digestTextScore(a, b) >= 0.55;
+    case ClipboardContentKind::number:
+        return a.length > 0 && b.length > 0 && (std::abs(a.length - b.length) < 3 || a.text == b.text);
+    case ClipboardContentKind::text:
+        if (a.text == b.text)
+            return true;
+        if (std::abs(a.length - b.length) <= similarLengthDifference &&
+            sharedHashCount(a.wordHashes, b.wordHashes, 2) >= 2)
+            return true;
+        return digestTextScore(a, b) >= 0.6;
+    case ClipboardContentKind::files:
+        return false;
+    }
+    return false;
+}
+
+namespace {
+
 // The texts of one grouping pass, looked up once per pass rather than once per group.
 class GroupTitles {
 public:
@@ -376,7 +501,8 @@ ClipboardEntryGroup makeGroup(QList<ClipboardEntry> entries, ClipboardContentKin
 
 // Appends the runs of `entries` to `groups`.
 void appendGroups(const QList<ClipboardEntry>& entries, const ContentKindOf& kindOf,
-                  ClipboardEntryGroupingProfileCache& profileCache, GroupTitles& titles,
+                  ClipboardEntryGroupingProfileCache& profileCache,
+                  ClipboardEntryGroupingDigestCache* digests, GroupTitles& titles,
                   QList<ClipboardEntryGroup>& groups) {
     if (entries.isEmpty())
         return;
@@ -402,7 +528,18 @@ void appendGroups(const QList<ClipboardEntry>& entries, const ContentKindOf& kin
         slot = Made{entry.id(), Profile(entry.content(), entry.canonicalContent(), 0), true};
         return slot.profile;
     };
+    const auto digestOf = [&](const ClipboardEntry& entry, ClipboardContentKind kind) {
+        const auto found = digests->find(entry.id());
+        if (found == digests->end() || !found->stillDescribes(entry, kind))
+            digests->insert(entry.id(), Digest(entry, kind));
+    };
     const auto similar = [&](const ClipboardEntry& a, const ClipboardEntry& b, ClipboardContentKind kind) {
+        if (digests && !profileCache.contains(a.id()) && !profileCache.contains(b.id())) {
+            // Both first, so that making one does not move the other.
+            digestOf(a, kind);
+            digestOf(b, kind);
+            return Digest::isSimilar(*digests->find(a.id()), *digests->find(b.id()), kind);
+        }
         Profile& profileA = profileOf(a, b.id());
         Profile& profileB = profileOf(b, a.id());
         const unsigned parts = Profile::partsFor(kind);
@@ -446,17 +583,19 @@ ClipboardEntryGroup makeGroup(const QList<ClipboardEntry>& entries, const Conten
 
 QList<ClipboardEntryGroup> groupSimilarEntries(const QList<ClipboardEntry>& entries,
                                                const ContentKindOf& kindOf,
-                                               ClipboardEntryGroupingProfileCache& profileCache) {
+                                               ClipboardEntryGroupingProfileCache& profileCache,
+                                               ClipboardEntryGroupingDigestCache* digests) {
     QList<ClipboardEntryGroup> groups;
     GroupTitles titles;
-    appendGroups(entries, kindOf, profileCache, titles, groups);
+    appendGroups(entries, kindOf, profileCache, digests, titles, groups);
     return groups;
 }
 
 QList<ClipboardEntryGroup> regroupChangedEntries(QList<ClipboardEntryGroup> groups, qsizetype keptFront,
                                                  const QList<ClipboardEntry>& middle, qsizetype keptBack,
                                                  const ContentKindOf& kindOf,
-                                                 ClipboardEntryGroupingProfileCache& profileCache) {
+                                                 ClipboardEntryGroupingProfileCache& profileCache,
+                                                 ClipboardEntryGroupingDigestCache* digests) {
     // Runs are decided by neighbouring pairs alone, so a group that closed before the last kept
     // front entry, or opened after the first kept back entry, stays as it was. The groups holding
     // those two entries are formed again together with everything between them.
@@ -500,7 +639,7 @@ QList<ClipboardEntryGroup> regroupChangedEntries(QList<ClipboardEntryGroup> grou
 
     GroupTitles titles;
     QList<ClipboardEntryGroup> formed;
-    appendGroups(stretch, kindOf, profileCache, titles, formed);
+    appendGroups(stretch, kindOf, profileCache, digests, titles, formed);
     replaceListRange(groups, first, last - first + 1, formed);
     return groups;
 }

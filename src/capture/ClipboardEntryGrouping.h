@@ -75,6 +75,36 @@ private:
 };
 
 using ClipboardEntryGroupingProfileCache = QHash<QUuid, ClipboardEntryGroupingProfile>;
+
+// What the grouping compares of one entry in its kind, small enough to keep for every entry of a
+// long history across filter passes: the host, the digit pattern and count, the code words as
+// bits, the prefix and length, and the significant words as sorted 64-bit hashes (no text is
+// held twice). Made from a profile; the words of code only when its signature does not decide.
+struct ClipboardEntryGroupingDigest {
+    // The entry it was made from, to notice an entry that changed under the same identifier.
+    ClipboardEntry source{};
+    ClipboardContentKind kind = ClipboardContentKind::text;
+    bool hasHost = false;
+    bool hasWords = false;
+    // Code words found, bit i for the i-th code word.
+    quint32 signature = 0;
+    // The digits' count (numbers) or the content's (texts).
+    qsizetype length = 0;
+    // The host (links), the digit pattern (numbers) or the normalized prefix (texts and code).
+    QString text{};
+    QList<quint64> wordHashes{};
+
+    ClipboardEntryGroupingDigest() = default;
+    ClipboardEntryGroupingDigest(const ClipboardEntry& entry, ClipboardContentKind kind);
+    // Made for `kind` from `entry` or from an equal text (then it takes `entry` as its source).
+    bool stillDescribes(const ClipboardEntry& entry, ClipboardContentKind kind);
+    // Adds the words and prefix that code compares when the signatures differ.
+    void completeWords();
+    // As `ClipboardEntryGroupingProfile::isSimilar` on the two entries' profiles.
+    static bool isSimilar(ClipboardEntryGroupingDigest& a, ClipboardEntryGroupingDigest& b,
+                          ClipboardContentKind kind);
+};
+using ClipboardEntryGroupingDigestCache = QHash<QUuid, ClipboardEntryGroupingDigest>;
 using ContentKindOf = std::function<ClipboardContentKind(const ClipboardEntry&)>;
 
 // Neighbours further apart than this never share a block.
@@ -82,10 +112,12 @@ inline constexpr double groupingTimeWindowSeconds = 75.0;
 
 // Runs of consecutive similar copies, in order. Profiles are made only for neighbours of one
 // kind (not files) within the time window, and dropped once compared; those in `profileCache`
-// are used as they are.
+// are used as they are. With `digests`, an entry's digest is kept there instead and read by the
+// next pass.
 QList<ClipboardEntryGroup> groupSimilarEntries(const QList<ClipboardEntry>& entries,
                                                const ContentKindOf& kindOf,
-                                               ClipboardEntryGroupingProfileCache& profileCache);
+                                               ClipboardEntryGroupingProfileCache& profileCache,
+                                               ClipboardEntryGroupingDigestCache* digests = nullptr);
 // The grouping of a list changed in one stretch: `previousGroups` is the grouping of the old
 // list; the new list keeps its first `keptFront` and last `keptBack` entries and has `middle`
 // between them. Only the groups touching the changed stretch are formed again; the result equals
@@ -94,7 +126,8 @@ QList<ClipboardEntryGroup> groupSimilarEntries(const QList<ClipboardEntry>& entr
 QList<ClipboardEntryGroup> regroupChangedEntries(QList<ClipboardEntryGroup> previousGroups,
                                                  qsizetype keptFront, const QList<ClipboardEntry>& middle,
                                                  qsizetype keptBack, const ContentKindOf& kindOf,
-                                                 ClipboardEntryGroupingProfileCache& profileCache);
+                                                 ClipboardEntryGroupingProfileCache& profileCache,
+                                                 ClipboardEntryGroupingDigestCache* digests = nullptr);
 // `entries` must not be empty.
 ClipboardEntryGroup makeGroup(const QList<ClipboardEntry>& entries, const ContentKindOf& kindOf);
 

@@ -280,23 +280,23 @@ ClipboardFilter::filterWithoutGroups(const QList<ClipboardEntry>& entries, const
 }
 
 void ClipboardFilter::formGroups(ClipboardFilterResult& result, const ContentKindOf& kindOf,
-                                 ClipboardEntryGroupingProfileCache& profileCache) {
+                                 ClipboardEntryGroupingProfileCache& profileCache,
+                                 ClipboardEntryGroupingDigestCache* digests) {
     QList<ClipboardEntry> pinned;
     QList<ClipboardEntry> regular;
     regular.reserve(result.filteredEntries.size());
     for (const auto& entry : std::as_const(result.filteredEntries))
         (entry.isPinned() ? pinned : regular).append(entry);
-    result.pinnedGroups = groupSimilarEntries(pinned, kindOf, profileCache);
-    result.regularGroups = groupSimilarEntries(regular, kindOf, profileCache);
+    result.pinnedGroups = groupSimilarEntries(pinned, kindOf, profileCache, digests);
+    result.regularGroups = groupSimilarEntries(regular, kindOf, profileCache, digests);
 }
 
-ClipboardFilterResult
-ClipboardFilter::refreshFilteredEntries(const QList<ClipboardEntry>& entries, const QString& query,
-                                        const QSet<ClipboardContentKind>& selectedContentKinds,
-                                        const ContentKindOf& kindOf,
-                                        ClipboardEntryGroupingProfileCache& profileCache) {
+ClipboardFilterResult ClipboardFilter::refreshFilteredEntries(
+    const QList<ClipboardEntry>& entries, const QString& query,
+    const QSet<ClipboardContentKind>& selectedContentKinds, const ContentKindOf& kindOf,
+    ClipboardEntryGroupingProfileCache& profileCache, ClipboardEntryGroupingDigestCache* digests) {
     ClipboardFilterResult result = filterWithoutGroups(entries, query, selectedContentKinds, kindOf);
-    formGroups(result, kindOf, profileCache);
+    formGroups(result, kindOf, profileCache, digests);
     return result;
 }
 
@@ -316,7 +316,7 @@ ClipboardFilterResult ClipboardFilter::refreshChangedEntries(
     const QList<ClipboardEntry>& entries, const QList<ClipboardEntry>& previousEntries,
     ClipboardFilterResult previous, const QString& query,
     const QSet<ClipboardContentKind>& selectedContentKinds, const ContentKindOf& kindOf,
-    ClipboardEntryGroupingProfileCache& profileCache) {
+    ClipboardEntryGroupingProfileCache& profileCache, ClipboardEntryGroupingDigestCache* digests) {
     const SharedEnds ends = sharedEnds(previousEntries, entries);
     // The filter keeps or drops an entry by its own fields alone, and the previous filtered list
     // holds copies of the previous entries in order: its entries from the shared ends stay.
@@ -345,10 +345,10 @@ ClipboardFilterResult ClipboardFilter::refreshChangedEntries(
     replaceListRange(result.filteredEntries, filteredFront,
                      result.filteredEntries.size() - filteredFront - filteredBack, middle);
     result.pinnedGroups = regroupChangedEntries(std::move(previous.pinnedGroups), pinnedFront, middlePinned,
-                                                pinnedBack, kindOf, profileCache);
+                                                pinnedBack, kindOf, profileCache, digests);
     result.regularGroups =
         regroupChangedEntries(std::move(previous.regularGroups), filteredFront - pinnedFront, middleRegular,
-                              filteredBack - pinnedBack, kindOf, profileCache);
+                              filteredBack - pinnedBack, kindOf, profileCache, digests);
     result.numberShortcutPositions = numberShortcutPositions(result.pinnedGroups, result.regularGroups);
     return result;
 }

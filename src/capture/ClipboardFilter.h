@@ -34,12 +34,14 @@ public:
                                                      const ContentKindOf& kindOf);
     // Fills the pinned and regular groups of `result` from its filtered entries.
     static void formGroups(ClipboardFilterResult& result, const ContentKindOf& kindOf,
-                           ClipboardEntryGroupingProfileCache& profileCache);
+                           ClipboardEntryGroupingProfileCache& profileCache,
+                           ClipboardEntryGroupingDigestCache* digests = nullptr);
     // Builds everything the popup shows from the whole history (tombstones included).
     static ClipboardFilterResult
     refreshFilteredEntries(const QList<ClipboardEntry>& entries, const QString& query,
                            const QSet<ClipboardContentKind>& selectedContentKinds,
-                           const ContentKindOf& kindOf, ClipboardEntryGroupingProfileCache& profileCache);
+                           const ContentKindOf& kindOf, ClipboardEntryGroupingProfileCache& profileCache,
+                           ClipboardEntryGroupingDigestCache* digests = nullptr);
     // The same result as `refreshFilteredEntries(entries, ...)`, given `previous`, the result for
     // `previousEntries` under the same query and kinds: only the entries between those that both
     // lists share at their start and end are filtered, and only the groups around them formed
@@ -49,7 +51,8 @@ public:
                                                        ClipboardFilterResult previous, const QString& query,
                                                        const QSet<ClipboardContentKind>& selectedContentKinds,
                                                        const ContentKindOf& kindOf,
-                                                       ClipboardEntryGroupingProfileCache& profileCache);
+                                                       ClipboardEntryGroupingProfileCache& profileCache,
+                                                       ClipboardEntryGroupingDigestCache* digests = nullptr);
     // How many entries at the start and at the end of two lists are unchanged copies of one
     // another; the two counts never overlap in either list.
     struct SharedEnds {

@@ -1464,6 +1464,7 @@ void ClipboardViewModel::updateEntryText(const QUuid& id, const QString& newText
 void ClipboardViewModel::invalidateEntryCaches(const QUuid& id) {
     m_contentKindCache.remove(id);
     m_groupingProfileCache.remove(id);
+    m_groupingDigestCache.remove(id);
     m_entryPreviewCache.remove(id);
     m_linkURLCache.remove(id);
 }
@@ -1572,6 +1573,7 @@ void ClipboardViewModel::setContentKind(ClipboardContentKind kind, const QUuid& 
     updated[index].setUpdatedAt(m_scheduler.now());
     m_contentKindCache.remove(id);
     m_groupingProfileCache.remove(id);
+    m_groupingDigestCache.remove(id);
     setEntries(std::move(updated));
     scheduleSave();
 }
@@ -1667,6 +1669,7 @@ void ClipboardViewModel::pruneEntryCaches() {
         prune(m_imagePreviewCache);
         prune(m_imagePopoverPreviewCache);
         prune(m_groupingProfileCache);
+        prune(m_groupingDigestCache);
     } else {
         // Every key is of an entry of the last prune or noted as stray since, and only the
         // entries between the unchanged ends can have left.
@@ -1702,6 +1705,7 @@ void ClipboardViewModel::removeCachedValues(const QUuid& id) {
     m_imagePreviewCache.remove(id);
     m_imagePopoverPreviewCache.remove(id);
     m_groupingProfileCache.remove(id);
+    m_groupingDigestCache.remove(id);
 }
 
 void ClipboardViewModel::noteCachedID(const QUuid& id) {
@@ -1734,7 +1738,8 @@ void ClipboardViewModel::refreshChangedEntries() {
     previous.regularGroups = std::move(m_regularGroups);
     ClipboardFilterResult result = ClipboardFilter::refreshChangedEntries(
         m_entries, *m_filterBasis, std::move(previous), m_query, m_selectedContentKinds,
-        [this](const ClipboardEntry& entry) { return contentKind(entry); }, m_groupingProfileCache);
+        [this](const ClipboardEntry& entry) { return contentKind(entry); }, m_groupingProfileCache,
+        &m_groupingDigestCache);
     m_filterBasis = m_entries;
     publishFilterResult(std::move(result), true);
 }
@@ -1761,7 +1766,7 @@ void ClipboardViewModel::formGroupsIfNeeded() const {
     result.filteredEntries = m_filteredEntries;
     ClipboardFilter::formGroups(
         result, [self](const ClipboardEntry& entry) { return self->contentKind(entry); },
-        self->m_groupingProfileCache);
+        self->m_groupingProfileCache, &self->m_groupingDigestCache);
     m_pinnedGroups = std::move(result.pinnedGroups);
     m_regularGroups = std::move(result.regularGroups);
     m_groupsPending = false;
@@ -1781,7 +1786,8 @@ void ClipboardViewModel::toggleContentKindFilter(ClipboardContentKind kind) {
 
 QList<ClipboardEntryGroup> ClipboardViewModel::groupSimilarEntries(const QList<ClipboardEntry>& entries) {
     auto groups = zelko::groupSimilarEntries(
-        entries, [this](const ClipboardEntry& entry) { return contentKind(entry); }, m_groupingProfileCache);
+        entries, [this](const ClipboardEntry& entry) { return contentKind(entry); }, m_groupingProfileCache,
+        &m_groupingDigestCache);
     for (const ClipboardEntry& entry : entries)
         noteCachedID(entry.id());
     return groups;

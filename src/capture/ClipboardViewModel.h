@@ -422,6 +422,8 @@ private:
     QHash<QUuid, QUrl> m_linkURLCache;
     QHash<QUuid, ClipboardContentKind> m_contentKindCache;
     ClipboardEntryGroupingProfileCache m_groupingProfileCache;
+    // Kept with the profile cache: what each entry's next grouping compares.
+    ClipboardEntryGroupingDigestCache m_groupingDigestCache;
     // What the published filter results were computed from: the next refresh after a change of
     // `entries` starts from them.
     std::optional<QList<ClipboardEntry>> m_filterBasis;

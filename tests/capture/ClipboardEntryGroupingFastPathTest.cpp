@@ -3,6 +3,7 @@
 #include "common/PlainClassification.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace zelko {
 namespace {
@@ -109,6 +110,81 @@ TEST(ClipboardEntryGroupingFastPaths, NeighboursCompareAsThePlainProfilesDo) {
         EXPECT_EQ(fastB.contentLength, plainB.contentLength);
         EXPECT_DOUBLE_EQ(Profile::prefixRatio(fastA, fastB), plain::Profile::prefixRatio(plainA, plainB));
     }
+}
+
+// The digests kept across passes decide every neighbouring pair of every kind as the plain
+// profiles do, also when the pair is made by a filter (neighbours that were apart).
+TEST(ClipboardEntryGroupingFastPaths, KeptDigestsCompareAsThePlainProfilesDo) {
+    QList<ClipboardEntry> entries;
+    std::vector<plain::Profile> plainProfiles;
+    for (const ClipboardEntry& entry : corpusWithEdges()) {
+        entries.append(withDate(entry, 0));
+        plainProfiles.emplace_back(entry.content());
+    }
+    for (const auto declared : {ClipboardContentKind::url, ClipboardContentKind::code,
+                                ClipboardContentKind::number, ClipboardContentKind::text}) {
+        SCOPED_TRACE(content_kind::rawValue(declared).toStdString());
+        ClipboardEntryGroupingDigestCache digests;
+        const ContentKindOf kindOf = [declared](const ClipboardEntry&) { return declared; };
+        for (const int stride : {1, 3}) {
+            QList<ClipboardEntry> list;
+            std::vector<const plain::Profile*> plainList;
+            for (qsizetype i = 0; i < entries.size(); i += stride) {
+                list.append(entries[i]);
+                plainList.push_back(&plainProfiles[size_t(i)]);
+            }
+            ClipboardEntryGroupingProfileCache profiles;
+            const auto groups = groupSimilarEntries(list, kindOf, profiles, &digests);
+            QList<qsizetype> sizes;
+            for (const auto& group : groups)
+                sizes.append(group.entries.size());
+            QList<qsizetype> plainSizes{1};
+            for (qsizetype i = 1; i < list.size(); ++i) {
+                if (plain::Profile::isSimilar(*plainList[size_t(i)], *plainList[size_t(i - 1)], declared))
+                    ++plainSizes.last();
+                else
+                    plainSizes.append(1);
+            }
+            EXPECT_EQ(sizes, plainSizes) << "every " << stride;
+        }
+    }
+}
+
+// A kept digest is of the text it was made from: an entry whose text or kind changed under the
+// same identifier is compared by its new text.
+TEST(ClipboardEntryGroupingFastPaths, AKeptDigestFollowsTheEntrysText) {
+    const auto entry = [](const QUuid& id, const QString& text) {
+        ClipboardEntry::Fields fields;
+        fields.id = id;
+        fields.content = text;
+        fields.date = Date(1000);
+        return ClipboardEntry(std::move(fields));
+    };
+    const QUuid first = QUuid::createUuid();
+    const QUuid second = QUuid::createUuid();
+    ClipboardEntryGroupingDigestCache digests;
+    ClipboardEntryGroupingProfileCache profiles;
+    const auto sizes = [&](const QList<ClipboardEntry>& list, ClipboardContentKind kind) {
+        QList<qsizetype> result;
+        for (const auto& group : groupSimilarEntries(
+                 list, [kind](const ClipboardEntry&) { return kind; }, profiles, &digests))
+            result.append(group.entries.size());
+        return result;
+    };
+    const auto a = entry(first, QStringLiteral("Meeting notes for Monday"));
+    EXPECT_EQ(
+        sizes({a, entry(second, QStringLiteral("Meeting notes for Tuesday"))}, ClipboardContentKind::text),
+        (QList<qsizetype>{2}));
+    EXPECT_EQ(
+        sizes({a, entry(second, QStringLiteral("Something else entirely"))}, ClipboardContentKind::text),
+        (QList<qsizetype>{1, 1}));
+    EXPECT_EQ(
+        sizes({a, entry(second, QStringLiteral("Meeting notes for Friday"))}, ClipboardContentKind::text),
+        (QList<qsizetype>{2}));
+    EXPECT_EQ(sizes({entry(first, QStringLiteral("1234")), entry(second, QStringLiteral("1299"))},
+                    ClipboardContentKind::number),
+              (QList<qsizetype>{2}));
+    EXPECT_TRUE(profiles.isEmpty());
 }
 
 TEST(ClipboardEntryGroupingFastPaths, ProfilesHoldOnlyThePartsAsked) {
