@@ -3,7 +3,10 @@
 //    corpus of mixed kinds (first showing, which builds the window and its view, and the median
 //    of later showings);
 //  - one search keystroke until the updated list is on screen, and scrolling the list a page per
-//    frame (frame times, and the main thread's part of them, beside frames that build no row);
+//    frame (frame times, and the main thread's part of them, beside frames that build no row and
+//    frames that change nothing). On X11 Qt holds a requested frame back by QT_QPA_UPDATE_IDLE_TIME
+//    (5 ms), and without a GPU Mesa draws the whole window on the processor every frame: both are
+//    in every frame here, the floor;
 //  - from choosing an entry to Ctrl+V posted into another program's text field, and how much of
 //    that is waiting for the field's window to take the keyboard back.
 // Usage: popup_bench [--scroll-only | --keystrokes-only] [ENTRY_COUNT ...]
@@ -37,6 +40,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <ctime>
 
 using namespace zelko;
 
@@ -82,6 +86,12 @@ bool waitFor(const std::function<bool()>& done, int milliseconds) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     }
     return true;
+}
+
+qint64 threadCpuNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
 double median(QList<double> values) {
@@ -201,44 +211,91 @@ QQuickItem* findItem(QQuickItem* item, const QString& name) {
     return nullptr;
 }
 
-// Frame times in milliseconds: from the change to the swapped frame, and the part until the scene
-// was handed to the render thread (the main thread's work: events, layout, delegates, sync).
+// Frame times in milliseconds: from the change to the swapped frame that shows it; the part until
+// that frame was handed to the render thread (the main thread's work: events, layout, delegates,
+// sync, and waiting for the render thread to take it); and the change itself (rows built or reused
+// as the list moves).
 struct Frames {
     QList<double> total;
     QList<double> mainThread;
+    QList<double> change;
+    // The render thread's processor time from the sync to the swap: with LP_NUM_THREADS=0 Mesa's
+    // software renderer rasterizes on that thread, so this is the frame's drawing work, however
+    // loaded the machine is.
+    QList<double> renderCpu;
+    void append(const Frames& other) {
+        total += other.total;
+        mainThread += other.mainThread;
+        change += other.change;
+        renderCpu += other.renderCpu;
+    }
 };
 
-// `frames` frames, each after `change`.
+// `frames` frames, each after `change`. A frame already on its way when the change was made (rows
+// built ahead, pictures arriving) does not count: only a swap after a sync that followed the change.
 Frames timeFrames(Platform& p, int frames, const std::function<void()>& change) {
     QQuickWindow* window = p.window.quickWindow();
     QElapsedTimer timer;
+    std::atomic<bool> changed{false};
     std::atomic<qint64> synced{-1};
-    // Emitted on the render thread while the main thread waits for the sync to end.
+    std::atomic<bool> swapped{false};
+    std::atomic<qint64> renderStart{0};
+    std::atomic<qint64> renderCpu{0};
+    // Both come on the render thread; the sync while the main thread waits for it.
     const auto syncConnection = QObject::connect(
-        window, &QQuickWindow::afterSynchronizing, window, [&] { synced = timer.nsecsElapsed(); },
+        window, &QQuickWindow::afterSynchronizing, window,
+        [&] {
+            if (changed && synced < 0) {
+                synced = timer.nsecsElapsed();
+                renderStart = threadCpuNanoseconds();
+            }
+        },
+        Qt::DirectConnection);
+    const auto swapConnection = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [&] {
+            if (synced >= 0 && !swapped) {
+                renderCpu = threadCpuNanoseconds() - renderStart;
+                swapped = true;
+            }
+        },
         Qt::DirectConnection);
     Frames result;
     for (int i = 0; i < frames; ++i) {
-        bool swapped = false;
-        const auto connection =
-            QObject::connect(window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
+        changed = false;
         synced = -1;
+        swapped = false;
         timer.start();
         change();
+        result.change.append(timer.nsecsElapsed() / 1e6);
+        changed = true;
         window->update();
-        if (!waitFor([&] { return swapped; }, 5000))
+        if (!waitFor([&] { return swapped.load(); }, 5000))
             std::fprintf(stderr, "frame %d never came\n", i);
         result.total.append(timer.nsecsElapsed() / 1e6);
         result.mainThread.append(synced.load() / 1e6);
-        QObject::disconnect(connection);
+        result.renderCpu.append(renderCpu.load() / 1e6);
     }
     QObject::disconnect(syncConnection);
+    QObject::disconnect(swapConnection);
     return result;
+}
+
+void printFrames(const char* title, const Frames& frames) {
+    auto longest = [](const QList<double>& values) {
+        return *std::max_element(values.begin(), values.end());
+    };
+    std::printf("%10s %-24s median %6.2f, longest %6.2f | main thread median %6.2f, longest %6.2f | "
+                "moving the list median %5.2f, longest %5.2f | render thread processor median %5.2f, "
+                "longest %5.2f\n",
+                "", title, median(frames.total), longest(frames.total), median(frames.mainThread),
+                longest(frames.mainThread), median(frames.change), longest(frames.change),
+                median(frames.renderCpu), longest(frames.renderCpu));
 }
 
 // Scrolls the list from the top a page per frame, three times `frames` frames; in between, as the
 // floor of this machine's rendering, frames that move the list by a pixel, up and down, which
-// builds no row.
+// builds no row, and frames that change nothing at all.
 void benchScroll(Platform& p, Popup& popup, int frames) {
     QQuickItem* list = findItem(popup.content->rootItem(), QStringLiteral("historyList"));
     if (!list || !list->isVisible()) {
@@ -246,34 +303,27 @@ void benchScroll(Platform& p, Popup& popup, int frames) {
         return;
     }
     Frames scroll;
-    Frames still;
+    Frames nudged;
+    Frames unchanged;
     for (int pass = 0; pass < 3; ++pass) {
         list->setProperty("contentY", 0);
         spin(100);
-        const Frames moving = timeFrames(p, frames, [list] {
+        scroll.append(timeFrames(p, frames, [list] {
             list->setProperty("contentY", list->property("contentY").toDouble() + list->height());
-        });
-        scroll.total += moving.total;
-        scroll.mainThread += moving.mainThread;
+        }));
         double nudge = 1;
-        const Frames resting = timeFrames(p, frames, [list, &nudge] {
+        nudged.append(timeFrames(p, frames, [list, &nudge] {
             list->setProperty("contentY", list->property("contentY").toDouble() + nudge);
             nudge = -nudge;
-        });
-        still.total += resting.total;
-        still.mainThread += resting.mainThread;
+        }));
+        unchanged.append(timeFrames(p, frames, [] {}));
     }
-    auto longest = [](const QList<double>& values) {
-        return *std::max_element(values.begin(), values.end());
-    };
-    std::printf("%10s scroll a page per frame (%lld frames): median %.2f ms, longest %.2f ms; main thread "
-                "median %.2f ms, longest %.2f ms\n",
-                "", qlonglong(scroll.total.size()), median(scroll.total), longest(scroll.total),
-                median(scroll.mainThread), longest(scroll.mainThread));
-    std::printf(
-        "%10s moved by a pixel (floor):   median %.2f ms, longest %.2f ms; main thread median %.2f ms, "
-        "longest %.2f ms\n",
-        "", median(still.total), longest(still.total), median(still.mainThread), longest(still.mainThread));
+    QQuickWindow* window = p.window.quickWindow();
+    std::printf("%10s frames (ms) of a %dx%d window, %lld each:\n", "", window->width(), window->height(),
+                qlonglong(scroll.total.size()));
+    printFrames("a page per frame", scroll);
+    printFrames("moved by a pixel (floor)", nudged);
+    printFrames("nothing changed", unchanged);
 }
 
 } // namespace
