@@ -33,7 +33,9 @@ public:
         auto& entries = m_windows[window];
         auto it = entries.find(key);
         if (it == entries.end()) {
-            QSGTexture* texture = window->createTextureFromImage(draw());
+            // In the shared atlas, symbols draw in the same batches as the other small pictures
+            // instead of one draw call each.
+            QSGTexture* texture = window->createTextureFromImage(draw(), QQuickWindow::TextureCanUseAtlas);
             if (!texture)
                 return nullptr;
             texture->setFiltering(QSGTexture::Linear);

@@ -14,6 +14,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QJSValue>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -271,6 +272,140 @@ TEST_F(PopupViewsTest, TheFilterBarHasArrowsOnlyWhileItsChipsOverflow) {
     EXPECT_FALSE(flag(QStringLiteral("carouselForward"), "enabled"));
     EXPECT_TRUE(isShown(QStringLiteral("carouselLeadingFade")));
     EXPECT_FALSE(isShown(QStringLiteral("carouselTrailingFade")));
+}
+
+// The list hands row items from row to row as it scrolls: every row, whatever kind of row or
+// entry its item showed before, shows only its own header or card, and a card shows its own
+// entry's buttons in order, with the file status only for a file.
+TEST_F(PopupViewsTest, RowsHandedToOtherRowsShowOnlyTheirOwnPartsAndButtons) {
+    const QString kept = makeFile(QStringLiteral("kept.pdf"));
+    const Date now = scheduler.now();
+    QList<ClipboardEntry> entries{textEntry("pinned note", now, true)};
+    for (int i = 0; i < 12; ++i) {
+        const Date date = now - 1000 * (i + 1);
+        switch (i % 4) {
+        case 0:
+            entries.append(fileEntry(QStringLiteral("kept %1.pdf").arg(i), date, std::nullopt, kept));
+            break;
+        case 1:
+            entries.append(fileEntry(QStringLiteral("gone %1.pdf").arg(i), date));
+            break;
+        case 2:
+            entries.append(textEntry(QStringLiteral("https://example.com/page/%1").arg(i), date));
+            break;
+        default:
+            entries.append(textEntry(QStringLiteral("plain words %1").arg(i), date));
+        }
+    }
+    setHistory(entries);
+    show();
+    ASSERT_TRUE(load());
+    QQuickItem* list = harness->item(QStringLiteral("historyList"));
+
+    auto byX = [](QList<QQuickItem*> items) {
+        std::sort(items.begin(), items.end(), [](QQuickItem* a, QQuickItem* b) { return a->x() < b->x(); });
+        return items;
+    };
+    auto checkRow = [&](QQuickItem* row) {
+        const QString type = row->property("rowType").toString();
+        SCOPED_TRACE(row->objectName().toStdString() + " " + type.toStdString());
+        QQuickItem* card = nullptr;
+        for (QQuickItem* child : row->childItems())
+            if (child->objectName().startsWith(QStringLiteral("entryCard_")))
+                card = child;
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(QmlViewHarness::findItemUnder(row, QStringLiteral("sectionHeader"))->isVisible(),
+                  type == QStringLiteral("section"));
+        EXPECT_EQ(QmlViewHarness::findItemUnder(row, QStringLiteral("groupHeader"))->isVisible(),
+                  type == QStringLiteral("group"));
+        EXPECT_EQ(card->isVisible(), type == QStringLiteral("entry"));
+        if (type != QStringLiteral("entry"))
+            return;
+        QVariant buttons = card->property("buttons");
+        if (buttons.canConvert<QJSValue>())
+            buttons = buttons.value<QJSValue>().toVariant();
+        QStringList expected;
+        bool file = false;
+        for (const QVariant& button : buttons.toList()) {
+            const QVariantMap info = button.toMap();
+            if (info.value(QStringLiteral("style")).toString() == QStringLiteral("fileStatus"))
+                file = true;
+            else
+                expected.append(QStringLiteral("rowButton_") +
+                                info.value(QStringLiteral("action")).toString());
+        }
+        EXPECT_EQ(file, card->property("isFile").toBool());
+        QStringList shown;
+        bool fileStatusShown = false;
+        QQuickItem* actions = QmlViewHarness::findItemUnder(card, QStringLiteral("actionRow"));
+        for (QQuickItem* item : byX(actions->childItems())) {
+            if (!item->isVisible())
+                continue;
+            if (item->objectName().startsWith(QStringLiteral("fileStatus_")))
+                fileStatusShown = true;
+            else if (item->objectName().startsWith(QStringLiteral("rowButton_")))
+                shown.append(item->objectName());
+        }
+        EXPECT_EQ(fileStatusShown, file);
+        EXPECT_EQ(shown, expected);
+    };
+    auto checkShownRows = [&] {
+        harness->render();
+        const double top = list->property("contentY").toDouble();
+        QSet<QQuickItem*> rows;
+        for (double y = top; y < top + list->height(); y += 8) {
+            int index = -1;
+            QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, index),
+                                      Q_ARG(qreal, list->width() / 2), Q_ARG(qreal, y));
+            QQuickItem* row = nullptr;
+            if (index >= 0)
+                QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row),
+                                          Q_ARG(int, index));
+            if (row && !rows.contains(row)) {
+                rows.insert(row);
+                checkRow(row);
+            }
+        }
+        EXPECT_FALSE(rows.isEmpty());
+    };
+    // Down a page at a time to the end and back up, so items change hands both ways.
+    const double end = list->property("contentHeight").toDouble() - list->height();
+    ASSERT_GT(end, 2 * list->height()) << "the rows must outnumber the items shown";
+    for (double y = 0; y < end + list->height(); y += list->height() * 0.7) {
+        list->setProperty("contentY", std::min(y, end));
+        checkShownRows();
+    }
+    for (double y = end; y > -list->height(); y -= list->height() * 0.7) {
+        list->setProperty("contentY", std::max(y, 0.0));
+        checkShownRows();
+    }
+    const QStringList warnings = harness->takeWarnings();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+}
+
+// A button's bubble comes with the pointer and fades out after it, every time, without the view
+// complaining.
+TEST_F(PopupViewsTest, AButtonsTooltipComesWithThePointerAndFadesOutAfterIt) {
+    plantRichHistory();
+    show();
+    ASSERT_TRUE(load());
+    QQuickItem* card =
+        harness->item(QStringLiteral("entryCard_") + idOf("https://example.com/docs/getting-started"));
+    QQuickItem* copy = QmlViewHarness::findItemUnder(card, QStringLiteral("rowButton_copy"));
+    ASSERT_NE(copy, nullptr);
+    auto bubble = [&] { return QmlViewHarness::findItemUnder(copy, QStringLiteral("tooltipBubble")); };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        harness->hover(copy);
+        ASSERT_TRUE(test::waitUntil([&] { return bubble() && bubble()->opacity() == 1; }));
+        harness->hover(QPointF(5, 5));
+        ASSERT_TRUE(test::waitUntil([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return !bubble();
+        }));
+    }
+    const QStringList warnings = harness->takeWarnings();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
 }
 
 // MARK: Multi-paste options

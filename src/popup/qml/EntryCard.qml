@@ -43,6 +43,8 @@ Item {
     readonly property var shadow: viewState.cardShadow(selected, hovered)
     readonly property real leadingWidth: viewState.leadingColumnWidth(isPinned, isImage)
     readonly property real verticalPadding: floating ? 5 : 8
+    // What an unused button slot shows.
+    readonly property var noButton: ({})
 
     objectName: "entryCard_" + entryId
     implicitHeight: mainRow.implicitHeight + 2 * verticalPadding
@@ -64,26 +66,22 @@ Item {
         radius: 7
         color: Qt.rgba(0, 0, 0, card.shadow.opacity)
     }
+    // One rectangle: the kind's (or selection's) tint is laid over the card fill here rather than
+    // drawn as a second layer, which software rendering pays for on every pixel of every card.
     Rectangle {
         id: background
         objectName: "cardBackground"
         anchors.fill: parent
         radius: 7
-        color: card.theme.pillFill
+        color: card.theme.over(card.selected ? card.theme.alpha(card.theme.accent, 0.14)
+                               : card.theme.alpha(card.kindColor, card.kindFillOpacity * (card.hovered ? 1.45 : 1)),
+                               card.theme.pillFill)
         border.width: 1
         border.color: card.selected ? card.theme.alpha(card.theme.accent, 0.32)
                       : card.theme.alpha(card.kindColor, card.kindStrokeOpacity * (card.hovered ? 1.25 : 1))
-        Rectangle {
-            objectName: "cardHighlight"
-            anchors.fill: parent
-            anchors.margins: 1
-            radius: 6
-            color: card.selected ? card.theme.alpha(card.theme.accent, 0.14)
-                   : card.theme.alpha(card.kindColor, card.kindFillOpacity * (card.hovered ? 1.45 : 1))
-            Behavior on color {
-                enabled: card.animatesLook
-                ColorAnimation { duration: card.viewState.motionDuration * 1000 }
-            }
+        Behavior on color {
+            enabled: card.animatesLook
+            ColorAnimation { duration: card.viewState.motionDuration * 1000 }
         }
     }
 
@@ -128,7 +126,6 @@ Item {
                 height: width
                 radius: card.isImage ? 7 : 5
                 color: card.theme.alpha(card.kindColor, 0.14)
-                clip: true
                 Image {
                     id: thumbnail
                     objectName: "thumbnail"
@@ -272,36 +269,32 @@ Item {
                 Row {
                     id: actions
                     objectName: "actionRow"
+                    // A file entry's row starts with where its file is.
+                    readonly property int firstButton: card.buttons.length > 0
+                                                       && card.buttons[0].style === "fileStatus" ? 1 : 0
                     spacing: 5
                     leftPadding: 4
                     z: 20
-                    // Fixed slots (a file entry has the most buttons), so that a card handed to
-                    // another entry keeps its button items.
+                    // Every card keeps the same items whatever entry it shows (the file status
+                    // hidden when it has none, and fixed button slots for the most buttons an
+                    // entry has), so a card handed to another entry builds nothing.
+                    FileStatusIndicator {
+                        visible: actions.firstButton > 0
+                        info: card.fileIndicator
+                        theme: card.theme
+                        onDownloadRequested: card.viewState.rowAction(card.entryId, "download")
+                    }
                     Repeater {
-                        model: 7
-                        delegate: Loader {
-                            id: slot
+                        model: 6
+                        delegate: RowButton {
                             required property int index
-                            readonly property var info: card.buttons[index] || ({})
-                            visible: index < card.buttons.length
-                            sourceComponent: info.style === "fileStatus" ? fileStatus : rowButton
-                            Component {
-                                id: rowButton
-                                RowButton {
-                                    info: slot.info
-                                    theme: card.theme
-                                    kindColor: card.kindColor
-                                    onActivated: card.viewState.rowAction(card.entryId, slot.info.action)
-                                }
-                            }
-                            Component {
-                                id: fileStatus
-                                FileStatusIndicator {
-                                    info: card.fileIndicator
-                                    theme: card.theme
-                                    onDownloadRequested: card.viewState.rowAction(card.entryId, "download")
-                                }
-                            }
+                            readonly property int position: index + actions.firstButton
+                            readonly property bool used: position < card.buttons.length
+                            visible: used
+                            info: used ? card.buttons[position] : card.noButton
+                            theme: card.theme
+                            kindColor: card.kindColor
+                            onActivated: card.viewState.rowAction(card.entryId, info.action)
                         }
                     }
                 }

@@ -14,11 +14,12 @@ Rectangle {
     radius: 6
     color: theme.alpha(theme.primary, 0.05)
 
-    BusyIndicator {
+    // Built only while a download runs: every card carries a hidden indicator.
+    Loader {
         anchors.fill: parent
         anchors.margins: 3
-        visible: indicator.info.status === "downloading"
-        running: visible
+        active: indicator.visible && indicator.info.status === "downloading"
+        sourceComponent: BusyIndicator { running: true }
     }
     PopupSymbol {
         anchors.centerIn: parent

@@ -263,69 +263,62 @@ Item {
                     : model.isLastInGroup ? (model.groupSize >= 2 ? 10 : 4) + 12
                     : (model.groupSize >= 2 ? 10 : 3)
                 readonly property bool isEntry: rowType === "entry"
-                height: (isEntry ? card.height : rowHeader.height) + gap
-                // Every row item keeps its card, hidden on header rows: the list hands items from
-                // row to row, and a card is the costly part to build.
+                height: (isEntry ? card.height : rowType === "section" ? sectionHeader.height : groupHeader.height) + gap
+                // Every row item keeps its card and both headers, hidden on the other kinds of row:
+                // the list hands items from row to row, and building is the costly part.
                 ListView.onPooled: card.animatesLook = false
                 ListView.onReused: {
                     // A row taken out during a removal comes back faded out.
                     opacity = 1
                     card.animatesLook = true
                 }
-                Loader {
-                    id: rowHeader
-                    width: parent.width
-                    active: !row.isEntry
-                    visible: active
-                    sourceComponent: row.rowType === "section" ? sectionHeader : groupHeader
-                }
-                Component {
+                Text {
                     id: sectionHeader
-                    Text {
-                        objectName: "sectionHeader"
-                        topPadding: 4
-                        leftPadding: 4
-                        bottomPadding: 12
-                        text: row.model.headerTitle
-                        font.capitalization: Font.AllUppercase
-                        font.pixelSize: 10
-                        font.weight: Font.DemiBold
-                        color: popupTheme.secondary
-                    }
+                    objectName: "sectionHeader"
+                    visible: row.rowType === "section"
+                    topPadding: 4
+                    leftPadding: 4
+                    bottomPadding: 12
+                    text: row.model.headerTitle
+                    textFormat: Text.PlainText
+                    font.capitalization: Font.AllUppercase
+                    font.pixelSize: 10
+                    font.weight: Font.DemiBold
+                    color: popupTheme.secondary
                 }
-                Component {
+                Row {
                     id: groupHeader
-                    Row {
-                        objectName: "groupHeader"
-                        topPadding: 4
-                        leftPadding: 6
-                        spacing: 8
-                        Rectangle {
-                            width: groupLabel.implicitWidth + 16
-                            height: groupLabel.implicitHeight + 10
-                            radius: height / 2
-                            color: popupTheme.alpha(popupTheme.primary, 0.06)
-                            Row {
-                                id: groupLabel
-                                anchors.centerIn: parent
-                                spacing: 4
-                                PopupSymbol { name: "shippingbox.fill"; pointSize: 10; color: popupTheme.secondary }
-                                Text {
-                                    text: row.model.headerTitle
-                                    font.pixelSize: 10
-                                    font.weight: Font.DemiBold
-                                    color: popupTheme.secondary
-                                }
+                    objectName: "groupHeader"
+                    visible: row.rowType === "group"
+                    topPadding: 4
+                    leftPadding: 6
+                    spacing: 8
+                    Rectangle {
+                        width: groupLabel.implicitWidth + 16
+                        height: groupLabel.implicitHeight + 10
+                        radius: height / 2
+                        color: popupTheme.alpha(popupTheme.primary, 0.06)
+                        Row {
+                            id: groupLabel
+                            anchors.centerIn: parent
+                            spacing: 4
+                            PopupSymbol { name: "shippingbox.fill"; pointSize: 10; color: popupTheme.secondary }
+                            Text {
+                                text: row.model.headerTitle
+                                textFormat: Text.PlainText
+                                font.pixelSize: 10
+                                font.weight: Font.DemiBold
+                                color: popupTheme.secondary
                             }
                         }
-                        Text {
-                            anchors.verticalCenter: parent.verticalCenter
-                            visible: text.length > 0
-                            text: row.model.headerSubtitle
-                            textFormat: Text.PlainText
-                            font.pixelSize: 10
-                            color: popupTheme.tertiary
-                        }
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: text.length > 0
+                        text: row.model.headerSubtitle
+                        textFormat: Text.PlainText
+                        font.pixelSize: 10
+                        color: popupTheme.tertiary
                     }
                 }
                 EntryCard {

@@ -24,4 +24,9 @@ QtObject {
     readonly property color mark: Qt.rgba(1, 0.584, 0, 0.22)
 
     function alpha(c, a) { return Qt.rgba(c.r, c.g, c.b, a) }
+    // `top` laid over the opaque `base`, as one opaque colour.
+    function over(top, base) {
+        return Qt.rgba(top.r * top.a + base.r * (1 - top.a), top.g * top.a + base.g * (1 - top.a),
+                       top.b * top.a + base.b * (1 - top.a), 1)
+    }
 }

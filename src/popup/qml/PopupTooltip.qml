@@ -13,21 +13,30 @@ Item {
     property string alignment: "center"
     property PopupTheme theme
     readonly property bool wanted: shown && text.length > 0
+    // From the moment the bubble is wanted until it has faded out; set rather than bound, as the
+    // bubble's own fading ends it.
+    property bool bubbleShown: false
+    onWantedChanged: if (wanted) bubbleShown = true
 
     anchors.fill: parent
     z: shown ? 100 : 0
 
     Loader {
         id: bubbleLoader
-        active: tip.wanted || (item !== null && item.opacity > 0)
+        active: tip.bubbleShown
         sourceComponent: Rectangle {
             id: bubble
             objectName: "tooltipBubble"
             // Starts transparent so that it fades in.
             property bool appeared: false
-            Component.onCompleted: appeared = true
+            Component.onCompleted: {
+                appeared = true
+                if (!tip.wanted)
+                    tip.bubbleShown = false
+            }
             visible: opacity > 0
             opacity: appeared && tip.wanted ? 1 : 0
+            onOpacityChanged: if (opacity === 0 && !tip.wanted) tip.bubbleShown = false
             Behavior on opacity { NumberAnimation { duration: 120; easing.type: Easing.OutQuad } }
             width: label.implicitWidth + 16
             height: label.implicitHeight + 10
