@@ -27,6 +27,20 @@ inline double processCpuMilliseconds() {
     return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
 }
 
+// The CPU time of the calling thread so far: unlike the wall time, it does not grow while other
+// programs on a busy machine have the processor.
+inline double threadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
+inline double cpuMillisecondsOf(const std::function<void()>& step) {
+    const double start = threadCpuMilliseconds();
+    step();
+    return threadCpuMilliseconds() - start;
+}
+
 // A field of /proc/self/status in KiB ("RssAnon", "VmRSS", "VmHWM"); -1 when it cannot be read.
 inline long statusKiB(const char* field) {
     QFile status(QStringLiteral("/proc/self/status"));

@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -68,15 +69,21 @@ int measureStart(const QString& folder, bool withCombiningMarks) {
     MemoryWorkspace workspace;
     InlineRunner runner;
 
+    double loadCpu = 0;
     const double load = millisecondsOf([&] {
-        storage = std::make_unique<Storage>(folder);
-        store = std::make_unique<HistoryStore>(storage->defaults, storage->secureItems,
-                                               static_cast<Scheduler&>(scheduler));
+        loadCpu = cpuMillisecondsOf([&] {
+            storage = std::make_unique<Storage>(folder);
+            store = std::make_unique<HistoryStore>(storage->defaults, storage->secureItems,
+                                                   static_cast<Scheduler&>(scheduler));
+        });
     });
+    double modelCpu = 0;
     const double modelStart = millisecondsOf([&] {
-        model = std::make_unique<ClipboardViewModel>(
-            ClipboardViewModel::Dependencies{*store, [] { return HistoryLimits{}; }, pasteboard, scheduler,
-                                             storage->defaults, workspace, paths, std::nullopt, runner});
+        modelCpu = cpuMillisecondsOf([&] {
+            model = std::make_unique<ClipboardViewModel>(ClipboardViewModel::Dependencies{
+                *store, [] { return HistoryLimits{}; }, pasteboard, scheduler, storage->defaults, workspace,
+                paths, std::nullopt, runner});
+        });
     });
     const double start = load + modelStart;
     const long anon = statusKiB("RssAnon");
@@ -102,10 +109,10 @@ int measureStart(const QString& folder, bool withCombiningMarks) {
     const double firstLookAfterCopy = millisecondsOf([&] { model->regularGroups(); });
 
     std::printf("%7lld  %8.1f ms  %8.1f MiB  %8.1f ms  %7.1f ms  %7.2f ms  %7.2f ms  %7.2f ms  %8.1f ms   "
-                "(store %.1f ms + model %.1f ms; %lld groups; RssAnon %.1f MiB after the first look; copy "
-                "CPU %.1f ms)\n",
+                "(store %.1f ms + model %.1f ms; start CPU %.1f ms; %lld groups; RssAnon %.1f MiB after the "
+                "first look; copy CPU %.1f ms)\n",
                 static_cast<long long>(count), start, (anon - baseAnon) / 1024.0, firstLook, search, capture,
-                saveCall, writeWait, capture + saveCall + writeWait, load, modelStart,
+                saveCall, writeWait, capture + saveCall + writeWait, load, modelStart, loadCpu + modelCpu,
                 static_cast<long long>(groups), (anonAfterLook - baseAnon) / 1024.0, copyCpu);
     (void)firstLookAfterCopy;
 
@@ -137,6 +144,7 @@ void measureFloor(const QString& folder) {
         *storage.secureItems.mirror().storageRoot() + QLatin1Char('/') + HistoryStore::historyFileName();
     const SecureItemReadResult key = storage.secureItems.read(HistoryStore::keychainKey);
     QByteArray bytes;
+    const double cpuStart = threadCpuMilliseconds();
     const double read = millisecondsOf([&] {
         QFile file(path);
         if (file.open(QIODevice::ReadOnly)) {
@@ -150,6 +158,7 @@ void measureFloor(const QString& folder) {
     QByteArray plaintext;
     const double open =
         millisecondsOf([&] { plaintext = crypto::aesGcmOpenCombined(key.data, std::move(bytes)); });
+    const double readAndOpenCpu = threadCpuMilliseconds() - cpuStart;
     simdjson::dom::parser parser;
     std::size_t elements = 0;
     const double fastParse = millisecondsOf([&] {
@@ -160,7 +169,10 @@ void measureFloor(const QString& folder) {
     parser = simdjson::dom::parser();
     // The on-demand parser touching every value once: the least any reader of the file does.
     std::size_t values = 0;
+    double onDemandWalkCpu = 0;
     const double onDemandWalk = millisecondsOf([&] {
+        const double walkStart = threadCpuMilliseconds();
+        const auto noteCpu = qScopeGuard([&] { onDemandWalkCpu = threadCpuMilliseconds() - walkStart; });
         simdjson::ondemand::parser walker;
         simdjson::ondemand::document document;
         simdjson::padded_string_view input(plaintext.constData(), std::size_t(plaintext.size()),
@@ -183,8 +195,10 @@ void measureFloor(const QString& folder) {
     const double floor = read + open + std::min(fastParse, onDemandWalk);
     std::printf(
         "         file %.2f MiB: read %.1f ms, open %.1f ms, parse: simdjson DOM %.1f ms (%zu entries), "
-        "on demand %.1f ms (%zu values), Qt JSON %.1f ms; floor %.1f ms\n",
-        fileSize / 1048576.0, read, open, fastParse, elements, onDemandWalk, values, parse, floor);
+        "on demand %.1f ms (%zu values), Qt JSON %.1f ms; floor %.1f ms (CPU of read, open and the on-demand "
+        "walk %.1f ms)\n",
+        fileSize / 1048576.0, read, open, fastParse, elements, onDemandWalk, values, parse, floor,
+        readAndOpenCpu + onDemandWalkCpu);
 }
 
 // The work of one save, apart from the disk: encoding and sealing the loaded history in pieces

@@ -2,21 +2,49 @@
 
 namespace zelko {
 
-std::optional<QUuid> parseUuid(const QString& text) {
+namespace {
+
+int hexDigit(char16_t c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The history holds one id per entry: they are read digit by digit, without a string.
+template <typename Text> std::optional<QUuid> parseDigits(const Text& text) {
     if (text.size() != 36)
         return std::nullopt;
-    for (qsizetype i = 0; i < 36; ++i) {
-        const QChar c = text.at(i);
+    uchar bytes[16];
+    int byte = 0;
+    for (qsizetype i = 0; i < 36;) {
         if (i == 8 || i == 13 || i == 18 || i == 23) {
-            if (c != QLatin1Char('-'))
+            if (text.at(i) != QLatin1Char('-'))
                 return std::nullopt;
-        } else if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
-                     (c >= QLatin1Char('a') && c <= QLatin1Char('f')) ||
-                     (c >= QLatin1Char('A') && c <= QLatin1Char('F')))) {
-            return std::nullopt;
+            ++i;
+            continue;
         }
+        const int high = hexDigit(QChar(text.at(i)).unicode());
+        const int low = hexDigit(QChar(text.at(i + 1)).unicode());
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        bytes[byte++] = uchar(high << 4 | low);
+        i += 2;
     }
-    return QUuid::fromString(text);
+    return QUuid::fromRfc4122(QByteArrayView(bytes, 16));
+}
+
+} // namespace
+
+std::optional<QUuid> parseUuid(const QString& text) {
+    return parseDigits(text);
+}
+
+std::optional<QUuid> parseUuid(QLatin1StringView text) {
+    return parseDigits(text);
 }
 
 QString uuidLowerString(const QUuid& uuid) {

@@ -297,9 +297,7 @@ const QSharedDataPointer<ClipboardEntry::Data>& ClipboardEntry::emptyData() {
 
 ClipboardEntry::ClipboardEntry() : d(emptyData()) {}
 
-// Keeps `text` in its smallest exact form. Below U+0300 nothing combines or decomposes: such a
-// text (every Latin-1 one) is its own canonical form, and a form equal to the text is not kept
-// a second time.
+// Keeps `text` in its smallest exact form.
 void ClipboardEntry::setContent(Data& d, QString text) {
     if (QtPrivate::isLatin1(text)) {
         d.latin1 = true;
@@ -308,11 +306,37 @@ void ClipboardEntry::setContent(Data& d, QString text) {
     }
     d.latin1 = false;
     d.content = std::move(text);
-    if (!text::isSimpleText(d.content)) {
-        QString form = text::canonical(d.content);
-        if (form != d.content)
-            d.canonicalContent = std::move(form);
+}
+
+// Below U+0300 nothing combines or decomposes: such a text is its own canonical form, and a form
+// equal to the text is not kept a second time.
+const QString* ClipboardEntry::LazyCanonical::make(const QString& text) const {
+    const QString* made = sameAsText();
+    if (!text::isSimpleText(text)) {
+        QString form = text::canonical(text);
+        if (form != text)
+            made = new QString(std::move(form));
     }
+    const QString* expected = nullptr;
+    if (m_form.compare_exchange_strong(expected, made, std::memory_order_acq_rel))
+        return made;
+    // Another thread was first: its form is the same.
+    if (made != sameAsText())
+        delete made;
+    return expected;
+}
+
+ClipboardEntry::LazyCanonical::LazyCanonical(const LazyCanonical& other) {
+    const QString* form = other.m_form.load(std::memory_order_acquire);
+    if (form && form != sameAsText())
+        form = new QString(*form);
+    m_form.store(form, std::memory_order_relaxed);
+}
+
+ClipboardEntry::LazyCanonical::~LazyCanonical() {
+    const QString* form = m_form.load(std::memory_order_acquire);
+    if (form != sameAsText())
+        delete form;
 }
 
 ClipboardEntry::ClipboardEntry(Fields f) : ClipboardEntry(std::move(f), std::nullopt) {}
@@ -355,7 +379,8 @@ QString ClipboardEntry::content() const {
 QString ClipboardEntry::canonicalContent() const {
     if (d->latin1)
         return content();
-    return d->canonicalContent.isNull() ? d->content : d->canonicalContent;
+    const QString* form = d->canonicalContent.get(d->content);
+    return form ? *form : d->content;
 }
 
 ClipboardEntry::Fields ClipboardEntry::fields() const {

@@ -10,6 +10,7 @@
 #include <QSharedDataPointer>
 #include <QString>
 #include <QUuid>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -125,12 +126,15 @@ public:
     QAnyStringView contentView() const {
         return d->latin1 ? QAnyStringView(QLatin1StringView(d->latin1Content)) : QAnyStringView(d->content);
     }
-    // `content` in canonical composition, formed once: searches and comparisons read it for
-    // every entry of the history. A text that is its own canonical form is kept once.
+    // `content` in canonical composition, formed on first use (from any thread) and kept:
+    // searches and comparisons read it for every entry, but loading the history needs none. A
+    // text that is its own canonical form is kept once.
     QString canonicalContent() const;
     QAnyStringView canonicalContentView() const {
-        return d->latin1 || d->canonicalContent.isNull() ? contentView()
-                                                         : QAnyStringView(d->canonicalContent);
+        if (d->latin1)
+            return contentView();
+        const QString* form = d->canonicalContent.get(d->content);
+        return form ? QAnyStringView(*form) : contentView();
     }
     Date date() const { return d->date; }
     Date createdAt() const { return d->createdAt; }
@@ -206,14 +210,38 @@ private:
         std::shared_ptr<const std::optional<T>> m_value;
     };
 
+    // The canonical form of a UTF-16 text, made once by whichever thread first asks: entries are
+    // shared with the store's queue and the background captures.
+    class LazyCanonical {
+    public:
+        LazyCanonical() = default;
+        LazyCanonical(const LazyCanonical& other);
+        LazyCanonical& operator=(const LazyCanonical&) = delete;
+        ~LazyCanonical();
+        // The form of `text` when it differs from it, else null.
+        const QString* get(const QString& text) const {
+            const QString* form = m_form.load(std::memory_order_acquire);
+            if (!form)
+                form = make(text);
+            return form == sameAsText() ? nullptr : form;
+        }
+
+    private:
+        // Marks a text that is its own form; never read.
+        static inline const QString sameAsTextMarker{};
+        static const QString* sameAsText() { return &sameAsTextMarker; }
+        const QString* make(const QString& text) const;
+        mutable std::atomic<const QString*> m_form{nullptr};
+    };
+
     struct Data : QSharedData {
         QUuid id;
         // One of the two holds the text, as `latin1` says.
         bool latin1 = true;
         QByteArray latin1Content;
         QString content;
-        // Null when `content` is its own canonical form (always with Latin-1).
-        QString canonicalContent;
+        // Only for `content`: a Latin-1 text is its own canonical form.
+        LazyCanonical canonicalContent;
         Date date;
         Date createdAt;
         Date updatedAt;

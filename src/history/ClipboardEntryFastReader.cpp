@@ -381,20 +381,30 @@ ClipboardEntry entryFrom(Reader& r, od::value element) {
     forEachKey(element, keys, [&](std::size_t key, od::value value) {
         switch (key) {
         case 0: {
-            const auto id = parseUuid(r.string(value));
+            if (!unescape(value, r.scratch))
+                throw GiveUp{};
+            const auto id = parseUuid(QLatin1StringView(r.scratch));
             if (!id)
                 throw GiveUp{};
             f.id = *id;
             required |= 1;
             break;
         }
-        case 1:
-            if (unescape(value, r.scratch))
-                asciiContent = QByteArray(r.scratch.constData(), r.scratch.size());
-            else
-                f.content = QString::fromUtf8(r.scratch);
+        case 1: {
+            // Unescaped straight into the text's own buffer: its raw token is never shorter.
+            QByteArray text;
+            text.reserve(qsizetype(value.raw_json_token().size()));
+            if (unescape(value, text)) {
+                // Escapes left room; keep only a little of it.
+                if (text.capacity() - text.size() > 64 + text.size() / 8)
+                    text.squeeze();
+                asciiContent = std::move(text);
+            } else {
+                f.content = QString::fromUtf8(text);
+            }
             required |= 2;
             break;
+        }
         case 2:
             f.date = r.date(value);
             required |= 4;

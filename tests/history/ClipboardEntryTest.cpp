@@ -5,6 +5,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <gtest/gtest.h>
+#include <thread>
+#include <vector>
 
 using namespace zelko;
 
@@ -324,5 +326,44 @@ TEST(ClipboardEntryText, EveryTextReadsBackAsGivenInWhicheverFormItIsKept) {
             EXPECT_EQ(fromBytes.content(), text);
             EXPECT_EQ(ClipboardEntry::listToJson({fromBytes}), ClipboardEntry::listToJson({entry}));
         }
+    }
+}
+
+// The canonical form is made on first use, by whichever thread asks first; entries are shared
+// with the store's queue. Every thread and every copy sees the one form, whether the copy was
+// made before or after it, and a copy that changes keeps the form of its unchanged text.
+TEST(ClipboardEntryText, CanonicalFormMadeOnFirstUseIsTheSameForEveryThreadAndCopy) {
+    const QStringList texts{QStringLiteral("Cafe\u0301 re\u0301sume\u0301"),
+                            QStringLiteral("\u00e9t\u00e9 \u4e2d\u6587"), QStringLiteral("\U0001F600 plain"),
+                            QStringLiteral("a\u0316\u0301 and \u1100\u1161")};
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        const QString expected = text::canonical(text);
+        ClipboardEntry::Fields fields;
+        fields.id = QUuid::createUuid();
+        fields.content = text;
+        fields.date = Date(1000.0);
+        const ClipboardEntry entry(fields);
+        ClipboardEntry copiedBefore = entry;
+        copiedBefore.setIsPinned(true);
+
+        std::vector<std::thread> threads;
+        std::vector<QString> seen(8);
+        for (std::size_t i = 0; i < seen.size(); ++i)
+            threads.emplace_back([&entry, &seen, i] { seen[i] = entry.canonicalContentView().toString(); });
+        for (std::thread& thread : threads)
+            thread.join();
+        for (const QString& form : seen)
+            EXPECT_EQ(form, expected);
+
+        ClipboardEntry copiedAfter = entry;
+        copiedAfter.setDeletedAt(Date(2000.0));
+        for (const ClipboardEntry* each : {&entry, static_cast<const ClipboardEntry*>(&copiedBefore),
+                                           static_cast<const ClipboardEntry*>(&copiedAfter)}) {
+            EXPECT_EQ(each->canonicalContent(), expected);
+            EXPECT_TRUE(QAnyStringView::equal(each->canonicalContentView(), expected));
+            EXPECT_EQ(each->content(), text);
+        }
+        EXPECT_EQ(ClipboardEntry(fields), entry);
     }
 }
