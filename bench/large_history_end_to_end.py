@@ -3,13 +3,20 @@
 
 For each size: a history of the mixed corpus is sealed into a fresh data folder (no Secret
 Service: the key lies in the private key folder), then the program starts on it. Reported: the
-time from launch until its CPU time stops growing for half a second, its private heap (RssAnon)
-then, and the time from one copy until the history file holds it, less the fixed 0.25 s poll and
-1.0 s save delay.
+time from launch until its CPU time stops growing for half a second, the CPU time used until
+then, its private heap (RssAnon) then, the floor of reading, opening and parsing that history
+file (large_history_bench --floor), and the time from one copy until the history file holds it,
+less the fixed 0.25 s poll and 1.0 s save delay.
+
+The program starts as on every day after the first: its settings say it was launched before.
+With --first-launch they do not, and it opens the welcome panel, whose drawing costs far more
+than any history where the display has no graphics hardware (Mesa's software renderer compiles
+its shaders then).
 
 Run under a display and a session bus without a keyring, e.g.
   dbus-run-session -- scripts/with-display bench/large_history_end_to_end.py build/release 0 10000
 """
+import json
 import os
 import shutil
 import subprocess
@@ -48,7 +55,15 @@ def wait_until_quiet(pid, launched, quiet=0.5, limit=300.0):
     raise RuntimeError("the program never went quiet")
 
 
-def measure(build, size):
+def floor_milliseconds(build, folder, env):
+    out = subprocess.run([f"{build}/bench/large_history_bench", "--floor", folder], env=env, check=True,
+                         capture_output=True, text=True).stdout
+    def after(marker):
+        return float(out[out.rindex(marker) + len(marker):].split()[0]) if marker in out else float("nan")
+    return after("floor "), after("on-demand walk ")
+
+
+def measure(build, size, first_launch):
     home = tempfile.mkdtemp(prefix="zelko-e2e-")
     program = None
     owner = None
@@ -60,6 +75,13 @@ def measure(build, size):
                        check=True, stderr=subprocess.DEVNULL)
         history = next(os.path.join(root, name) for root, _, names in os.walk(folder) for name in names
                        if name.endswith(".bin"))
+        floor, floor_cpu = floor_milliseconds(build, folder, env)
+        if not first_launch:
+            os.makedirs(f"{home}/config/zelko")
+            with open(f"{home}/config/zelko/settings.json", "w") as settings:
+                json.dump({"version": 1, "values": {
+                    "zelko.app.hasLaunchedBefore": {"type": "bool", "value": True},
+                    "KeyboardShortcuts_toggleClipboard": {"type": "string", "value": "Super+Shift+V"}}}, settings)
 
         launched = time.monotonic()
         program = subprocess.Popen([f"{build}/zelko"], env=env, stdout=subprocess.DEVNULL,
@@ -80,7 +102,7 @@ def measure(build, size):
                 saved = time.monotonic() - copied - FIXED_DELAYS
                 break
         print(f"{size:7d} entries: start {start * 1000:8.0f} ms (CPU {cpu * 1000:.0f} ms), RssAnon "
-              f"{anon:6.1f} MiB, copy until on disk "
+              f"{anon:6.1f} MiB, floor {floor:.1f} ms (CPU {floor_cpu:.1f} ms), copy until on disk "
               + (f"{saved * 1000:6.0f} ms beyond the fixed delays" if saved is not None else "never"),
               flush=True)
     finally:
@@ -92,12 +114,16 @@ def measure(build, size):
 
 
 def main():
-    build = sys.argv[1] if len(sys.argv) > 1 else "build/release"
-    sizes = [int(size) for size in sys.argv[2:]] or [0, 1000, 10000, 50000]
+    arguments = sys.argv[1:]
+    first_launch = "--first-launch" in arguments
+    arguments = [argument for argument in arguments if argument != "--first-launch"]
+    build = arguments[0] if arguments else "build/release"
+    sizes = [int(size) for size in arguments[1:]] or [0, 1000, 10000, 50000]
     with open("/proc/loadavg") as load:
         print("load average:", load.read().strip())
+    print("first launch (welcome panel)" if first_launch else "a later launch")
     for size in sizes:
-        measure(build, size)
+        measure(build, size, first_launch)
 
 
 if __name__ == "__main__":
