@@ -234,6 +234,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("both computers ready: %.2f s\n", secondsSince(start));
+    std::fflush(stdout);
 
     // 1. Copy on A, entry on B, with the sync loops as they run.
     QList<double> latencies;
@@ -243,7 +244,9 @@ int main(int argc, char** argv) {
         start = Stopwatch::now();
         const QUuid id = a.copy(QStringLiteral("Copied text %1 at the desk").arg(n), scheduler.now());
         if (!runUntil([&] { return b.hasEntry(id); }, 60)) {
-            std::fprintf(stderr, "copy %d did not reach the other computer within 60 s\n", n);
+            std::fprintf(stderr, "copy %d did not reach the other computer within 60 s (status %d and %d)\n",
+                         n, int(a.coordinator->status().statusCase()),
+                         int(b.coordinator->status().statusCase()));
             status = 1;
             break;
         }
@@ -261,10 +264,20 @@ int main(int argc, char** argv) {
     std::printf("queue %d entries on A: %.2f s (%lld queued)\n", historySize, queued,
                 static_cast<long long>(a.coordinator->pendingCount()));
     double uploaded = -1;
+    double reported = 0;
     const bool arrived = runUntil(
         [&] {
             if (uploaded < 0 && a.coordinator->pendingCount() == 0 && !a.coordinator->isSynchronizing())
                 uploaded = secondsSince(start);
+            if (secondsSince(start) >= reported + 10) {
+                reported = secondsSince(start);
+                std::printf("  %.0f s: A has %lld queued (status %d), B holds %lld (status %d)\n", reported,
+                            static_cast<long long>(a.coordinator->pendingCount()),
+                            int(a.coordinator->status().statusCase()),
+                            static_cast<long long>(b.viewModel->entries().size() - before),
+                            int(b.coordinator->status().statusCase()));
+                std::fflush(stdout);
+            }
             return b.viewModel->entries().size() >= before + historySize;
         },
         qEnvironmentVariableIsSet("ZELKO_BENCH_LIMIT") ? qEnvironmentVariableIntValue("ZELKO_BENCH_LIMIT")

@@ -82,14 +82,31 @@ bool ZelkoCloudPendingQueue::isDue(const PendingZelkoCloudEntry& entry, Date now
     return elapsed >= 0 && elapsed >= retryDelay(entry.attemptCount);
 }
 
-void ZelkoCloudPendingQueue::enqueue(const ZelkoCloudPayload& payload, bool shouldNotifyLiveActivity) {
-    qsizetype existing = -1;
-    for (qsizetype i = 0; i < m_entries.size(); ++i) {
-        if (m_entries[i].payload.id == payload.id) {
-            existing = i;
-            break;
-        }
+ZelkoCloudPendingQueue::WriteBatch::WriteBatch(ZelkoCloudPendingQueue& queue) : m_queue(queue) {
+    ++m_queue.m_writeBatchDepth;
+}
+
+ZelkoCloudPendingQueue::WriteBatch::~WriteBatch() {
+    if (--m_queue.m_writeBatchDepth > 0 || !m_queue.m_writeHeldBack)
+        return;
+    m_queue.m_writeHeldBack = false;
+    m_queue.persist();
+}
+
+qsizetype ZelkoCloudPendingQueue::indexOf(const QUuid& id) {
+    if (!m_positionsValid) {
+        m_positions.clear();
+        m_positions.reserve(m_entries.size());
+        for (qsizetype i = 0; i < m_entries.size(); ++i)
+            if (!m_positions.contains(m_entries[i].payload.id))
+                m_positions.insert(m_entries[i].payload.id, i);
+        m_positionsValid = true;
     }
+    return m_positions.value(id, -1);
+}
+
+void ZelkoCloudPendingQueue::enqueue(const ZelkoCloudPayload& payload, bool shouldNotifyLiveActivity) {
+    const qsizetype existing = indexOf(payload.id);
     const bool keepsFlag = existing >= 0 && m_entries[existing].shouldNotifyLiveActivity.value_or(false);
     PendingZelkoCloudEntry entry{payload, m_clock.now(), std::nullopt, 0,
                                  keepsFlag || shouldNotifyLiveActivity};
@@ -98,6 +115,7 @@ void ZelkoCloudPendingQueue::enqueue(const ZelkoCloudPayload& payload, bool shou
             return;
         m_entries[existing] = std::move(entry);
     } else {
+        m_positions.insert(payload.id, m_entries.size());
         m_entries.append(std::move(entry));
     }
     persist();
@@ -110,24 +128,40 @@ void ZelkoCloudPendingQueue::mergeStoredEntries() {
 
 bool ZelkoCloudPendingQueue::mergeStoredIntoMemory() {
     m_storedEntriesMerged = true;
+    // Merging what this queue wrote itself, unchanged since, changes nothing.
+    if (storedFileMatchesMemory())
+        return false;
     LoadResult loaded = loadEntries(m_storeKey);
     m_heldStoredEntries = loaded.held;
     if (loaded.entries.isEmpty())
         return false;
     QList<PendingZelkoCloudEntry> merged = m_entries;
+    QHash<QUuid, qsizetype> positions;
+    positions.reserve(merged.size() + loaded.entries.size());
+    for (qsizetype i = 0; i < merged.size(); ++i)
+        if (!positions.contains(merged[i].payload.id))
+            positions.insert(merged[i].payload.id, i);
     for (const auto& stored : loaded.entries) {
-        auto it = std::find_if(merged.begin(), merged.end(), [&](const PendingZelkoCloudEntry& e) {
-            return e.payload.id == stored.payload.id;
-        });
-        if (it == merged.end())
+        const auto it = positions.constFind(stored.payload.id);
+        if (it == positions.constEnd()) {
+            positions.insert(stored.payload.id, merged.size());
             merged.append(stored);
-        else if (stored.payload.updatedAt > it->payload.updatedAt)
-            *it = stored;
+        } else if (stored.payload.updatedAt > merged[*it].payload.updatedAt) {
+            merged[*it] = stored;
+        }
     }
     if (merged == m_entries)
         return false;
     m_entries = std::move(merged);
+    m_positionsValid = false;
     return true;
+}
+
+bool ZelkoCloudPendingQueue::storedFileMatchesMemory() {
+    if (!m_memoryMatchesLastWrite || !m_lastWritten || !m_heldStoredEntries.isEmpty())
+        return false;
+    const auto content = m_storage.readMirrorFile(m_storeKey);
+    return content && unwrapMirror(*content) == *m_lastWritten;
 }
 
 QList<PendingZelkoCloudEntry> ZelkoCloudPendingQueue::eligibleEntries(bool force) const {
@@ -160,6 +194,7 @@ void ZelkoCloudPendingQueue::removeUploaded(const QSet<QUuid>& acknowledgedIDs,
     QList<PendingZelkoCloudEntry> next = retainedEntries;
     next.append(withoutIDs(m_entries, excluded));
     m_entries = std::move(next);
+    m_positionsValid = false;
     persist();
 }
 
@@ -167,29 +202,42 @@ void ZelkoCloudPendingQueue::remove(const QSet<QUuid>& payloadIDs) {
     if (payloadIDs.isEmpty())
         return;
     m_entries = withoutIDs(m_entries, payloadIDs);
+    m_positionsValid = false;
     persist();
 }
 
 void ZelkoCloudPendingQueue::removeDeletions() {
     const auto before = m_entries.size();
     m_entries.removeIf([](const PendingZelkoCloudEntry& entry) { return entry.payload.isTombstone(); });
-    if (m_entries.size() != before)
-        persist();
+    if (m_entries.size() == before)
+        return;
+    m_positionsValid = false;
+    persist();
 }
 
 void ZelkoCloudPendingQueue::clear() {
     m_storedEntriesMerged = true;
     m_entries.clear();
+    m_positionsValid = false;
     m_heldStoredEntries.clear();
+    // The files are gone: nothing held back is left to write, and nothing is known to be stored.
+    m_writeHeldBack = false;
+    m_lastWritten.reset();
+    m_memoryMatchesLastWrite = false;
     m_storage.removeMirror(m_storeKey);
     m_storage.removeMirror(m_legacyStoreKey);
 }
 
 void ZelkoCloudPendingQueue::persist() {
+    m_memoryMatchesLastWrite = false;
     // A change before the stored entries were merged would otherwise overwrite them.
     if (!m_storedEntriesMerged)
         mergeStoredIntoMemory();
-    saveEntries(m_storeKey, m_entries);
+    if (m_writeBatchDepth > 0) {
+        m_writeHeldBack = true;
+        return;
+    }
+    m_memoryMatchesLastWrite = saveEntries(m_storeKey, m_entries);
 }
 
 ZelkoCloudPendingQueue::LoadResult ZelkoCloudPendingQueue::loadEntries(const QString& itemName) {
@@ -272,6 +320,8 @@ ZelkoCloudPendingQueue::openStoredEntry(const QJsonObject& stored, const std::op
 
 bool ZelkoCloudPendingQueue::saveEntries(const QString& itemName,
                                          const QList<PendingZelkoCloudEntry>& entries) {
+    if (itemName == m_storeKey)
+        m_memoryMatchesLastWrite = false;
     QJsonArray stored;
     for (const auto& entry : entries) {
         QByteArray sealed;
@@ -295,7 +345,10 @@ bool ZelkoCloudPendingQueue::saveEntries(const QString& itemName,
         for (const QJsonObject& held : m_heldStoredEntries)
             stored.append(held);
     }
-    m_storage.writeMirror(QJsonDocument(stored).toJson(QJsonDocument::Compact), itemName);
+    QByteArray bytes = QJsonDocument(stored).toJson(QJsonDocument::Compact);
+    m_storage.writeMirror(bytes, itemName);
+    if (itemName == m_storeKey)
+        m_lastWritten = std::move(bytes);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "cloud/ZelkoCloudPayload.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QSet>
@@ -61,6 +62,20 @@ public:
     // written back unchanged by every save so that they survive until they can be opened.
     qsizetype heldStoredEntryCount() const { return m_heldStoredEntries.size(); }
 
+    // Holds the queue's writes back while it lives, then writes the file once if anything
+    // changed: a caller that changes many entries in one go writes the queue once, not once per
+    // entry. Scopes nest; the outermost one writes.
+    class WriteBatch {
+    public:
+        explicit WriteBatch(ZelkoCloudPendingQueue& queue);
+        ~WriteBatch();
+        WriteBatch(const WriteBatch&) = delete;
+        WriteBatch& operator=(const WriteBatch&) = delete;
+
+    private:
+        ZelkoCloudPendingQueue& m_queue;
+    };
+
     void enqueue(const ZelkoCloudPayload& payload, bool shouldNotifyLiveActivity);
     void mergeStoredEntries();
     QList<PendingZelkoCloudEntry> eligibleEntries(bool force) const;
@@ -90,6 +105,10 @@ public:
 
 private:
     void persist();
+    // The position of the entry with this payload id, or -1.
+    qsizetype indexOf(const QUuid& id);
+    // Whether the stored file is known to hold exactly the entries in memory.
+    bool storedFileMatchesMemory();
     // Merges the stored entries into memory; true when memory changed.
     bool mergeStoredIntoMemory();
     std::optional<PendingZelkoCloudEntry> openStoredEntry(const QJsonObject& stored,
@@ -105,6 +124,14 @@ private:
     std::optional<QByteArray> m_cachedKey;
     bool m_keyUnavailableDuringLoad = false;
     bool m_storedEntriesMerged = false;
+    // Positions by payload id; rebuilt on demand after a change that moves entries.
+    QHash<QUuid, qsizetype> m_positions;
+    bool m_positionsValid = false;
+    int m_writeBatchDepth = 0;
+    bool m_writeHeldBack = false;
+    // The queue bytes of the last write and whether memory has not changed since.
+    std::optional<QByteArray> m_lastWritten;
+    bool m_memoryMatchesLastWrite = false;
 };
 
 } // namespace zelko

@@ -97,6 +97,8 @@ void ZelkoCloudCoordinator::handleEntriesChange() {
         return;
     }
 
+    // One write of the queue for the whole change, however many entries it queues.
+    const ZelkoCloudPendingQueue::WriteBatch writes(m_pendingQueue);
     QSet<QUuid> withdrawn;
     for (const ClipboardEntry& entry : entries) {
         const auto old = previous.constFind(entry.id());
@@ -147,6 +149,7 @@ void ZelkoCloudCoordinator::enqueueUnsyncedChanges() {
     if (m_unsyncedChanges.ids.isEmpty() || !sendGateOpen())
         return;
     const QHash<QUuid, ClipboardEntry> history = historyByID();
+    const ZelkoCloudPendingQueue::WriteBatch writes(m_pendingQueue);
     for (const QUuid& id : m_unsyncedChanges.ids) {
         const auto it = history.constFind(id);
         if (it != history.constEnd() && shouldUpload(*it))
@@ -161,6 +164,7 @@ void ZelkoCloudCoordinator::handleHistoryClear() {
     if (!sendGateOpen())
         return;
     const QSet<QUuid> cleared = m_viewModel.historyClearEvent()->entryIDs;
+    const ZelkoCloudPendingQueue::WriteBatch writes(m_pendingQueue);
     for (const ClipboardEntry& entry : m_viewModel.entries()) {
         if (!cleared.contains(entry.id()))
             continue;
@@ -179,6 +183,7 @@ void ZelkoCloudCoordinator::handleRetentionRemovals(const QList<ClipboardEntry>&
         return;
     const Date now = m_scheduler.now();
     bool queued = false;
+    const ZelkoCloudPendingQueue::WriteBatch writes(m_pendingQueue);
     for (const ClipboardEntry& entry : removed) {
         if (entry.isDeleted() || entry.content().isEmpty() || !isCreatedAfterEncryptionReset(entry))
             continue;
@@ -218,6 +223,7 @@ void ZelkoCloudCoordinator::applySyncMode(ZelkoCloudSyncMode mode) {
 }
 
 void ZelkoCloudCoordinator::enqueueEntries(const QList<ClipboardEntry>& entries) {
+    const ZelkoCloudPendingQueue::WriteBatch writes(m_pendingQueue);
     for (const ClipboardEntry& entry : entries) {
         if (!shouldUpload(entry))
             continue;

@@ -64,6 +64,7 @@ void ZelkoCloudCoordinator::requeuePendingAfterKeyChange() {
 
 void ZelkoCloudCoordinator::requeuePending(bool keyChanged) {
     if (keyChanged) {
+        const ZelkoCloudPendingQueue::WriteBatch writes(m_pendingQueue);
         const QHash<QUuid, ClipboardEntry> history = historyByID();
         QList<ClipboardEntry> tombstones;
         QSet<QUuid> dropped;

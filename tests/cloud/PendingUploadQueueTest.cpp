@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace zelko;
@@ -331,6 +332,100 @@ TEST_F(PendingUploadQueueTest, AChangeBeforeTheMergeKeepsTheStoredEntries) {
     queue.enqueue(samplePayload(2), false);
     EXPECT_EQ(ids(queue.entries()), (QList<QUuid>{uuid(2), uuid(1)}));
     EXPECT_EQ(storedArray().size(), 2);
+}
+
+TEST_F(PendingUploadQueueTest, AWriteBatchWritesOnceWhatItsChangesLeave) {
+    auto queue = makeQueue();
+    {
+        const ZelkoCloudPendingQueue::WriteBatch outer(queue);
+        for (int i = 1; i <= 3; ++i)
+            queue.enqueue(samplePayload(i), i == 1);
+        {
+            const ZelkoCloudPendingQueue::WriteBatch inner(queue);
+            queue.markAttempted({uuid(2)});
+        }
+        queue.remove({uuid(3)});
+        EXPECT_EQ(storage.writes, 0);
+    }
+    EXPECT_EQ(storage.writes, 1);
+
+    auto restarted = makeQueue();
+    restarted.mergeStoredEntries();
+    ASSERT_EQ(ids(restarted.entries()), (QList<QUuid>{uuid(1), uuid(2)}));
+    EXPECT_EQ(restarted.entries()[0].shouldNotifyLiveActivity, true);
+    EXPECT_EQ(restarted.entries()[1].attemptCount, 1);
+
+    // Nothing changed, or everything ended in clearing: nothing to write.
+    const int writes = storage.writes;
+    {
+        const ZelkoCloudPendingQueue::WriteBatch batch(queue);
+        queue.remove({});
+        queue.enqueue(samplePayload(1, -1000), false); // older than the queued one
+    }
+    EXPECT_EQ(storage.writes, writes);
+    {
+        const ZelkoCloudPendingQueue::WriteBatch batch(queue);
+        queue.enqueue(samplePayload(4), false);
+        queue.clear();
+    }
+    EXPECT_EQ(storage.writes, writes);
+    EXPECT_TRUE(storage.files.isEmpty());
+}
+
+TEST_F(PendingUploadQueueTest, EnqueueFindsItsEntryAfterEveryKindOfChange) {
+    auto queue = makeQueue();
+    for (int i = 1; i <= 6; ++i)
+        queue.enqueue(samplePayload(i, 100), false);
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } changes[] = {
+        {"remove", [&] { queue.remove({uuid(1)}); }},
+        {"removeUploaded", [&] { queue.removeUploaded({uuid(2)}, {queue.entries().back()}); }},
+        {"removeDeletions",
+         [&] {
+             ZelkoCloudPayload deletion = samplePayload(9, 100);
+             deletion.deletedAt = Date(100);
+             queue.enqueue(deletion, false);
+             queue.removeDeletions();
+         }},
+        {"clear",
+         [&] {
+             queue.clear();
+             queue.enqueue(samplePayload(7, 100), false);
+             queue.enqueue(samplePayload(8, 100), false);
+         }},
+    };
+    for (const auto& c : changes) {
+        c.change();
+        const QList<PendingZelkoCloudEntry> before = queue.entries();
+        // A newer version of every entry replaces it in place.
+        for (const auto& entry : before) {
+            ZelkoCloudPayload newer = entry.payload;
+            newer.updatedAt = entry.payload.updatedAt + 1;
+            queue.enqueue(newer, false);
+        }
+        ASSERT_EQ(ids(queue.entries()), ids(before)) << c.name;
+        for (qsizetype i = 0; i < before.size(); ++i)
+            EXPECT_EQ(queue.entries()[i].payload.updatedAt, before[i].payload.updatedAt + 1) << c.name;
+    }
+}
+
+TEST_F(PendingUploadQueueTest, AMergeReadsWhatAnotherWriterLeftInTheFile) {
+    auto queue = makeQueue();
+    queue.mergeStoredEntries();
+    queue.enqueue(samplePayload(1, 100), false);
+    queue.mergeStoredEntries(); // its own file: nothing to take
+    EXPECT_EQ(ids(queue.entries()), (QList<QUuid>{uuid(1)}));
+    {
+        auto other = makeQueue();
+        other.mergeStoredEntries();
+        other.enqueue(samplePayload(1, 300), false);
+        other.enqueue(samplePayload(2, 100), false);
+    }
+    queue.mergeStoredEntries();
+    ASSERT_EQ(ids(queue.entries()), (QList<QUuid>{uuid(1), uuid(2)}));
+    EXPECT_EQ(queue.entries()[0].payload.updatedAt, Date(300));
 }
 
 TEST(PendingUploadQueueOnSecureItemsTest, SurvivesARestartOnDiskAndKeepsItsKeyInTheKeychain) {

@@ -110,6 +110,35 @@ TEST_F(CoordinatorUpload, ABigQueueTravelsInBatchesOfAHundred) {
     EXPECT_EQ(provider.count(Op::sendHeartbeat), 2);
 }
 
+TEST_F(CoordinatorUpload, ManyChangesAtOnceWriteTheQueueOnce) {
+    make();
+    settle();
+    // A history change that brings many new entries, and the whole history offered again.
+    QList<ClipboardEntry> entries;
+    for (int n = 0; n < 250; ++n)
+        entries.append(entryWith(QStringLiteral("note %1").arg(n), now()));
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"history change", [&] { viewModel->setEntries(entries); }},
+        {"whole history", [&] { coordinator->enqueueEntries(viewModel->entries()); }},
+    };
+    for (const Step& step : steps) {
+        const int writes = queueStorage.writes;
+        step.change();
+        EXPECT_EQ(queueStorage.writes, writes + 1) << step.name;
+        EXPECT_EQ(coordinator->pendingCount(), 250) << step.name;
+        ZelkoCloudPendingQueue stored(queueStorage, scheduler().clock());
+        stored.mergeStoredEntries();
+        EXPECT_EQ(stored.entries().size(), 250) << step.name;
+        settle();
+        EXPECT_EQ(coordinator->pendingCount(), 0) << step.name;
+    }
+    EXPECT_EQ(uploadSizes(), (QList<qsizetype>{100, 100, 50, 100, 100, 50}));
+}
+
 TEST_F(CoordinatorUpload, TheByteBudgetEndsABatchAndTooLongTextsAreDropped) {
     zelko::testing::LogCapture log;
     plantQueue({{textPayload(1, 700000), false},
