@@ -3,6 +3,7 @@
 #include "foundation/Text.h"
 
 #include <algorithm>
+#include <cstring>
 #include <type_traits>
 
 namespace zelko {
@@ -50,21 +51,36 @@ char asciiLower(uchar c) {
 
 // Latin-1 text has no combining marks, and no character beyond ASCII in it folds to one within
 // ASCII: for a query of ASCII alone, comparing bytes with ASCII case folding finds what the
-// folding search finds.
+// folding search finds. The places where the query's first letter starts, in either case, are
+// found with memchr, which a long text without the query mostly is.
 bool containsAsciiIgnoringCase(QLatin1StringView text, QStringView query) {
-    const qsizetype last = text.size() - query.size();
-    const char first = asciiLower(uchar(query.front().unicode()));
-    for (qsizetype at = 0; at <= last; ++at) {
-        if (asciiLower(uchar(text[at].toLatin1())) != first)
-            continue;
+    const qsizetype starts = text.size() - query.size() + 1;
+    if (starts <= 0)
+        return false;
+    const char* const data = text.data();
+    const char* const end = data + starts;
+    const char lower = asciiLower(uchar(query.front().unicode()));
+    const char upper = lower >= 'a' && lower <= 'z' ? char(lower - ('a' - 'A')) : lower;
+    const auto next = [end](const char* from, char c) {
+        const void* found = std::memchr(from, c, size_t(end - from));
+        return found ? static_cast<const char*>(found) : end;
+    };
+    const char* nextLower = next(data, lower);
+    const char* nextUpper = upper == lower ? end : next(data, upper);
+    while (true) {
+        const char* at = std::min(nextLower, nextUpper);
+        if (at == end)
+            return false;
         qsizetype i = 1;
-        while (i < query.size() &&
-               asciiLower(uchar(text[at + i].toLatin1())) == asciiLower(uchar(query[i].unicode())))
+        while (i < query.size() && asciiLower(uchar(at[i])) == asciiLower(uchar(query[i].unicode())))
             ++i;
         if (i == query.size())
             return true;
+        if (at == nextLower)
+            nextLower = next(at + 1, lower);
+        else
+            nextUpper = next(at + 1, upper);
     }
-    return false;
 }
 
 bool containsCanonical(QAnyStringView canonicalContent, const QString& query, bool queryIsAscii) {

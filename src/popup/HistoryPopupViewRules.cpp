@@ -286,12 +286,16 @@ QString ListRow::key() const {
 QList<ListRow> listRows(const QList<ClipboardEntryGroup>& pinnedGroups,
                         const QList<ClipboardEntryGroup>& regularGroups) {
     QList<ListRow> rows;
-    auto appendGroups = [&rows](const QList<ClipboardEntryGroup>& groups, bool pinned) {
+    // Looked up once: a long list has many blocks.
+    std::optional<QString> headerFormat;
+    auto appendGroups = [&rows, &headerFormat](const QList<ClipboardEntryGroup>& groups, bool pinned) {
         for (const auto& group : groups) {
             const qsizetype n = group.entries.size();
+            if (n >= 2 && !headerFormat)
+                headerFormat = tr("%1 copies grouped");
             if (n >= 2)
                 rows.append({ListRow::Type::groupHeader,
-                             groupHeaderText(n),
+                             headerFormat->arg(n),
                              group.subtitle.value_or(QString()),
                              group.id,
                              {},

@@ -165,6 +165,7 @@ TEST_F(ClipboardFilterTest, SearchFindsTheSameWhicheverFormATextIsKeptIn) {
               QStringLiteral("KELVIN kelvin \u212a"),
               QStringLiteral("cafe\u0301 caf\u00e9"),
               QStringLiteral("[{\\}]"),
+              QStringLiteral("aAxAb"),
               QStringLiteral("x")};
     const QStringList queries{QStringLiteral("e"),
                               QStringLiteral("E"),
@@ -189,6 +190,8 @@ TEST_F(ClipboardFilterTest, SearchFindsTheSameWhicheverFormATextIsKeptIn) {
                               QStringLiteral("\u0178"),
                               QStringLiteral("\u00e0"),
                               QStringLiteral("xx"),
+                              QStringLiteral("aB"),
+                              QStringLiteral("AXA"),
                               QStringLiteral("value_1 = compute"),
                               QStringLiteral("\u043d\u043e\u043c")};
     QList<ClipboardEntry> entries;
