@@ -1,6 +1,7 @@
 // Filtering, search and grouping of a full history, as the popup refreshes it on every keystroke.
 #include "capture/ClipboardEntryGrouping.h"
 #include "capture/ClipboardFilter.h"
+#include "common/HistoryCorpus.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -105,8 +106,44 @@ void BM_GroupingWarmCaches(benchmark::State& state) {
     }
 }
 
+// The tests' corpus of mixed kinds, as the popup bench shows it.
+const QList<ClipboardEntry>& corpusHistory(int count) {
+    static QHash<int, QList<ClipboardEntry>> made;
+    if (!made.contains(count))
+        made.insert(count, corpus::HistoryCorpus().entries(count));
+    return made[count];
+}
+
+// The search alone over the corpus, for the queries typed one letter at a time.
+void BM_CorpusSearch(benchmark::State& state) {
+    const auto& entries = corpusHistory(int(state.range(0)));
+    const QString query = QStringLiteral("ent").left(int(state.range(1)));
+    KindCache kinds;
+    const ContentKindOf kindOf = [&](const ClipboardEntry& e) { return kinds(e); };
+    for (auto _ : state) {
+        auto result = ClipboardFilter::filterWithoutGroups(entries, query, {}, kindOf);
+        benchmark::DoNotOptimize(result);
+    }
+}
+
+// Forming the blocks of the whole corpus again, with the digests of an earlier pass kept.
+void BM_CorpusGroupingKeptDigests(benchmark::State& state) {
+    const auto& entries = corpusHistory(int(state.range(0)));
+    KindCache kinds;
+    ClipboardEntryGroupingProfileCache profiles;
+    ClipboardEntryGroupingDigestCache digests;
+    const ContentKindOf kindOf = [&](const ClipboardEntry& e) { return kinds(e); };
+    groupSimilarEntries(entries, kindOf, profiles, &digests);
+    for (auto _ : state) {
+        auto groups = groupSimilarEntries(entries, kindOf, profiles, &digests);
+        benchmark::DoNotOptimize(groups);
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_CorpusSearch)->ArgsProduct({{10000, 50000}, {1, 2, 3}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CorpusGroupingKeptDigests)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefreshOneLetterQuery)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefreshFiveLetterQuery)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefreshNoQuery)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

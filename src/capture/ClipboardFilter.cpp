@@ -49,30 +49,47 @@ char asciiLower(uchar c) {
     return char(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
 }
 
+// How common an ASCII character is in text, 0 for the rarest: letters by their frequency in
+// English, digits and signs rarer than any letter.
+int commonness(char c) {
+    static constexpr char byFrequency[] = "zqjxkvbpygfwmucldrhsnioate";
+    if (c >= 'a' && c <= 'z')
+        return 1 + int(std::strchr(byFrequency, c) - byFrequency);
+    return c == ' ' ? 30 : 0;
+}
+
 // Latin-1 text has no combining marks, and no character beyond ASCII in it folds to one within
 // ASCII: for a query of ASCII alone, comparing bytes with ASCII case folding finds what the
-// folding search finds. The places where the query's first letter starts, in either case, are
-// found with memchr, which a long text without the query mostly is.
+// folding search finds. The query's rarest character is looked for, in either case, with
+// memchr, which a long text without the query mostly is; the rest is compared around it.
 bool containsAsciiIgnoringCase(QLatin1StringView text, QStringView query) {
     const qsizetype starts = text.size() - query.size() + 1;
     if (starts <= 0)
         return false;
-    const char* const data = text.data();
-    const char* const end = data + starts;
-    const char lower = asciiLower(uchar(query.front().unicode()));
+    qsizetype anchor = 0;
+    for (qsizetype i = 1; i < query.size(); ++i) {
+        if (commonness(asciiLower(uchar(query[i].unicode()))) <
+            commonness(asciiLower(uchar(query[anchor].unicode()))))
+            anchor = i;
+    }
+    // The anchor's places in the text, for the starts 0 to `starts` - 1.
+    const char* const first = text.data() + anchor;
+    const char* const end = first + starts;
+    const char lower = asciiLower(uchar(query[anchor].unicode()));
     const char upper = lower >= 'a' && lower <= 'z' ? char(lower - ('a' - 'A')) : lower;
     const auto next = [end](const char* from, char c) {
         const void* found = std::memchr(from, c, size_t(end - from));
         return found ? static_cast<const char*>(found) : end;
     };
-    const char* nextLower = next(data, lower);
-    const char* nextUpper = upper == lower ? end : next(data, upper);
+    const char* nextLower = next(first, lower);
+    const char* nextUpper = upper == lower ? end : next(first, upper);
     while (true) {
         const char* at = std::min(nextLower, nextUpper);
         if (at == end)
             return false;
-        qsizetype i = 1;
-        while (i < query.size() && asciiLower(uchar(at[i])) == asciiLower(uchar(query[i].unicode())))
+        const char* start = at - anchor;
+        qsizetype i = 0;
+        while (i < query.size() && asciiLower(uchar(start[i])) == asciiLower(uchar(query[i].unicode())))
             ++i;
         if (i == query.size())
             return true;
