@@ -528,17 +528,30 @@ void appendGroups(const QList<ClipboardEntry>& entries, const ContentKindOf& kin
         slot = Made{entry.id(), Profile(entry.content(), entry.canonicalContent(), 0), true};
         return slot.profile;
     };
-    const auto digestOf = [&](const ClipboardEntry& entry, ClipboardContentKind kind) {
-        const auto found = digests->find(entry.id());
-        if (found == digests->end() || !found->stillDescribes(entry, kind))
-            digests->insert(entry.id(), Digest(entry, kind));
+    // With room for every entry, adding a digest moves none, so the one read for an entry as the
+    // second of a pair is still good when it is the first of the next.
+    if (digests)
+        digests->reserve(digests->size() + entries.size());
+    const ClipboardEntry* lastLooked = nullptr;
+    Digest* lastDigest = nullptr;
+    const auto digestOf = [&](const ClipboardEntry& entry, ClipboardContentKind kind) -> Digest& {
+        if (lastLooked == &entry && lastDigest->kind == kind)
+            return *lastDigest;
+        auto found = digests->find(entry.id());
+        if (found == digests->end())
+            found = digests->insert(entry.id(), Digest(entry, kind));
+        else if (!found->stillDescribes(entry, kind))
+            *found = Digest(entry, kind);
+        lastLooked = &entry;
+        lastDigest = &*found;
+        return *found;
     };
     const auto similar = [&](const ClipboardEntry& a, const ClipboardEntry& b, ClipboardContentKind kind) {
         if (digests && !profileCache.contains(a.id()) && !profileCache.contains(b.id())) {
-            // Both first, so that making one does not move the other.
-            digestOf(a, kind);
-            digestOf(b, kind);
-            return Digest::isSimilar(*digests->find(a.id()), *digests->find(b.id()), kind);
+            // `b` comes right before `a` in the list: it was the `a` of the previous pair.
+            Digest& before = digestOf(b, kind);
+            Digest& after = digestOf(a, kind);
+            return Digest::isSimilar(after, before, kind);
         }
         Profile& profileA = profileOf(a, b.id());
         Profile& profileB = profileOf(b, a.id());
