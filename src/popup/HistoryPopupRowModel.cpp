@@ -11,6 +11,7 @@
 
 #include <QColor>
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace zelko {
@@ -104,30 +105,44 @@ bool sameEntry(const ClipboardEntry& a, const ClipboardEntry& b) {
            a.fileMetadata().has_value() == b.fileMetadata().has_value();
 }
 
-// What makes two rows the same row for a view, which keeps its item for it.
-struct RowKey {
-    ListRow::Type type = ListRow::Type::entry;
-    bool isPinnedSection = false;
-    QUuid entryID{};
-    QString groupID{};
-    friend bool operator==(const RowKey&, const RowKey&) = default;
-};
-
-size_t qHash(const RowKey& key, size_t seed = 0) {
-    return qHashMulti(seed, int(key.type), key.isPinnedSection, key.entryID, key.groupID);
-}
-
-RowKey rowKey(const ListRow& row) {
-    switch (row.type) {
-    case ListRow::Type::sectionHeader:
-        return {row.type, row.isPinnedSection, {}, {}};
-    case ListRow::Type::groupHeader:
-        return {row.type, false, {}, row.groupID};
-    case ListRow::Type::entry:
-        return {row.type, false, row.entryID, {}};
+// Where the rows of a list are, by what makes two rows the same row for a view (which keeps its
+// item for it): the entry, the block, or the section. Of rows alike, the first.
+class RowPositions {
+public:
+    RowPositions(const QList<ListRow>& rows, qsizetype from, qsizetype to) {
+        m_entries.reserve(to - from);
+        for (qsizetype j = to - 1; j >= from; --j) {
+            const ListRow& row = rows[j];
+            switch (row.type) {
+            case ListRow::Type::sectionHeader:
+                m_sections[row.isPinnedSection ? 1 : 0] = j;
+                break;
+            case ListRow::Type::groupHeader:
+                m_groups.insert(row.groupID, j);
+                break;
+            case ListRow::Type::entry:
+                m_entries.insert(row.entryID, j);
+                break;
+            }
+        }
     }
-    return {};
-}
+    qsizetype find(const ListRow& row) const {
+        switch (row.type) {
+        case ListRow::Type::sectionHeader:
+            return m_sections[row.isPinnedSection ? 1 : 0];
+        case ListRow::Type::groupHeader:
+            return m_groups.value(row.groupID, -1);
+        case ListRow::Type::entry:
+            return m_entries.value(row.entryID, -1);
+        }
+        return -1;
+    }
+
+private:
+    QHash<QUuid, qsizetype> m_entries;
+    QHash<QString, qsizetype> m_groups;
+    std::array<qsizetype, 2> m_sections{-1, -1};
+};
 
 bool sameRow(const ListRow& a, const ListRow& b) {
     if (a.type != b.type)
@@ -199,16 +214,12 @@ void HistoryPopupRowModel::applyChanges(QList<ListRow> rows) {
         ++suffix;
     }
     if (prefix + suffix < oldCount && prefix + suffix < newCount) {
-        QHash<RowKey, qsizetype> newIndex;
-        newIndex.reserve(newCount - prefix - suffix);
-        // From the back, so that of rows with one key the first is found.
-        for (qsizetype j = newCount - suffix - 1; j >= prefix; --j)
-            newIndex.insert(rowKey(rows[j]), j);
+        const RowPositions positions(rows, prefix, newCount - suffix);
         for (qsizetype i = prefix; i < oldCount - suffix; ++i) {
-            const auto found = newIndex.constFind(rowKey(m_rows[i]));
-            if (found != newIndex.cend() && !kept[*found]) {
-                target[i] = *found;
-                kept[*found] = true;
+            const qsizetype found = positions.find(m_rows[i]);
+            if (found >= 0 && !kept[found]) {
+                target[i] = found;
+                kept[found] = true;
             }
         }
     }

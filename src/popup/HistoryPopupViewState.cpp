@@ -86,8 +86,13 @@ HistoryPopupViewState::HistoryPopupViewState(Dependencies dependencies, QObject*
     });
     connect(&history, &ClipboardViewModel::queryChanged, this, [this] {
         Q_EMIT queryChanged();
-        // The marks follow the search.
-        m_rows->refreshAllCards();
+        // The marks follow the search; the list's cards once the rows for the new text are there
+        // (they follow at once when the text changed), not before on rows about to go.
+        if (m_deps.history.query() == m_cardsQuery) {
+            m_rows->refreshAllCards();
+        } else {
+            m_cardsAwaitRows = true;
+        }
         m_floatingRows->refreshAllCards();
         if (m_deps.popup.onInteraction)
             m_deps.popup.onInteraction();
@@ -171,6 +176,11 @@ QString HistoryPopupViewState::idText(const std::optional<QUuid>& id) {
 void HistoryPopupViewState::rebuildRows() {
     const ClipboardViewModel& history = m_deps.history;
     m_rows->setRows(popup_view::listRows(history.pinnedGroups(), history.regularGroups()));
+    m_cardsQuery = history.query();
+    if (m_cardsAwaitRows) {
+        m_cardsAwaitRows = false;
+        m_rows->refreshAllCards();
+    }
 }
 
 void HistoryPopupViewState::rebuildFloatingRows() {

@@ -263,6 +263,10 @@ private:
     std::optional<QUuid> m_editingEntryID;
     QString m_editingOriginalText;
     bool m_followsKeyboardSelection = false;
+    // The search text changed: the cards read their marks again once the rows for it are there.
+    bool m_cardsAwaitRows = false;
+    // The search text of the last rows.
+    QString m_cardsQuery;
     int m_listRenderID = 0;
     int m_textRevision = 0;
     std::optional<TimerId> m_rowTapLift;

@@ -59,6 +59,12 @@ public:
               int(HistoryPopupRowModel::IsLastInGroupRole), int(HistoryPopupRowModel::TitleRole),
               int(HistoryPopupRowModel::IsPinnedRole)})
             parts.append(model.data(model.index(row), role).toString());
+        // The marks of the search, as [start, length] pairs.
+        for (const QVariant& range :
+             model.data(model.index(row), HistoryPopupRowModel::TitleRangesRole).toList())
+            parts.append(QStringLiteral("%1+%2")
+                             .arg(range.toList().value(0).toInt())
+                             .arg(range.toList().value(1).toInt()));
         return parts.join(QLatin1Char('|'));
     }
 
@@ -232,6 +238,24 @@ TEST_F(HistoryPopupRowModelTest, AChangeScatteredOverVeryManyPlacesKeepsTheTopAn
     EXPECT_EQ(view.resets, 0);
     EXPECT_LE(changes, HistoryPopupRowModel::maxChangeRuns);
     EXPECT_EQ(view.items[1].serial, firstKept);
+}
+
+// Typing in the search: the list's view ends up with the rows and marks of the new text after
+// every keystroke, also for the cards that stay.
+TEST_F(HistoryPopupRowModelTest, TheCardsThatStayShowTheMarksOfTheNewSearch) {
+    setHistory(
+        {textEntry("alpha beta", Date(3)), textEntry("alphabet soup", Date(2)), textEntry("gamma", Date(1))});
+    show();
+    HistoryPopupRowModel& rows = view->rows();
+    ReplayingView replica(rows);
+    for (const char* query : {"a", "al", "alp", "bet", "", "ALPHA", "zz", "a"}) {
+        SCOPED_TRACE(query);
+        history->setQuery(QString::fromUtf8(query));
+        QStringList replayed;
+        for (const auto& item : replica.items)
+            replayed.append(item.shown);
+        EXPECT_EQ(replayed, shownRows(rows));
+    }
 }
 
 TEST_F(HistoryPopupRowModelTest, ARowFindsItsEntryAfterTheListChanged) {
