@@ -286,6 +286,11 @@ QString ListRow::key() const {
 QList<ListRow> listRows(const QList<ClipboardEntryGroup>& pinnedGroups,
                         const QList<ClipboardEntryGroup>& regularGroups) {
     QList<ListRow> rows;
+    qsizetype count = 2;
+    for (const auto* groups : {&pinnedGroups, &regularGroups})
+        for (const auto& group : *groups)
+            count += group.entries.size() + (group.entries.size() >= 2 ? 1 : 0);
+    rows.reserve(count);
     // Looked up once: a long list has many blocks.
     std::optional<QString> headerFormat;
     auto appendGroups = [&rows, &headerFormat](const QList<ClipboardEntryGroup>& groups, bool pinned) {
