@@ -8,7 +8,8 @@ then, its private heap (RssAnon) then, the floor of reading, opening and parsing
 file (large_history_bench --floor), and the time from one copy until the history file holds it,
 less the fixed 0.25 s poll and 1.0 s save delay.
 
-The program starts as on every day after the first: its settings say it was launched before.
+Both retention limits are off. The program starts as on every day after the first: its settings
+say it was launched before.
 With --first-launch they do not, and it opens the welcome panel, whose drawing costs far more
 than any history where the display has no graphics hardware (Mesa's software renderer compiles
 its shaders then).
@@ -76,12 +77,16 @@ def measure(build, size, first_launch):
         history = next(os.path.join(root, name) for root, _, names in os.walk(folder) for name in names
                        if name.endswith(".bin"))
         floor, floor_cpu = floor_milliseconds(build, folder, env)
+        # Both retention limits off, as for a history this long: with the default limit of 500
+        # items the program would cut the history down and save it at start.
+        values = {"flushDataUnlimitedItems": {"type": "bool", "value": True},
+                  "flushDataKeepForever": {"type": "bool", "value": True}}
         if not first_launch:
-            os.makedirs(f"{home}/config/zelko")
-            with open(f"{home}/config/zelko/settings.json", "w") as settings:
-                json.dump({"version": 1, "values": {
-                    "zelko.app.hasLaunchedBefore": {"type": "bool", "value": True},
-                    "KeyboardShortcuts_toggleClipboard": {"type": "string", "value": "Super+Shift+V"}}}, settings)
+            values["zelko.app.hasLaunchedBefore"] = {"type": "bool", "value": True}
+            values["KeyboardShortcuts_toggleClipboard"] = {"type": "string", "value": "Super+Shift+V"}
+        os.makedirs(f"{home}/config/zelko")
+        with open(f"{home}/config/zelko/settings.json", "w") as settings:
+            json.dump({"version": 1, "values": values}, settings)
 
         launched = time.monotonic()
         program = subprocess.Popen([f"{build}/zelko"], env=env, stdout=subprocess.DEVNULL,
