@@ -19,18 +19,19 @@ namespace {
 const QString launcherService = QStringLiteral("org.a11y.Bus");
 const QString launcherProgram = QStringLiteral("/usr/libexec/at-spi-bus-launcher");
 
-bool launcherIsRegistered() {
-    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+bool launcherIsRegistered(const QDBusConnection& connection) {
+    QDBusConnectionInterface* bus = connection.interface();
     return bus && bus->isServiceRegistered(launcherService).value();
 }
 
-bool busAnswers() {
-    const QDBusMessage reply = QDBusConnection::sessionBus().call(
-        QDBusMessage::createMethodCall(launcherService, QStringLiteral("/org/a11y/bus"), launcherService,
-                                       QStringLiteral("GetAddress")),
-        QDBus::Block, 5000);
-    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
-           !reply.arguments().constFirst().toString().isEmpty();
+QString busAddress(const QDBusConnection& connection) {
+    const QDBusMessage reply =
+        connection.call(QDBusMessage::createMethodCall(launcherService, QStringLiteral("/org/a11y/bus"),
+                                                       launcherService, QStringLiteral("GetAddress")),
+                        QDBus::Block, 5000);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return {};
+    return reply.arguments().constFirst().toString();
 }
 
 } // namespace
@@ -39,16 +40,30 @@ AccessibilityBus::~AccessibilityBus() {
     stop();
 }
 
+QDBusConnection AccessibilityBus::bus() const {
+    return m_bus.value_or(QDBusConnection::sessionBus());
+}
+
+QString AccessibilityBus::address() const {
+    return busAddress(bus());
+}
+
+QString AccessibilityBus::start(const QProcessEnvironment& environment, const QDBusConnection& bus) {
+    m_environment = environment;
+    m_bus = bus;
+    return start();
+}
+
 QString AccessibilityBus::start() {
     if (!QFile::exists(launcherProgram))
         return QStringLiteral("at-spi2-core is not installed");
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") || !QDBusConnection::sessionBus().interface())
+    if ((!m_bus && qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) || !bus().interface())
         return QStringLiteral("no session bus; run the tests through scripts/test (dbus-run-session)");
-    if (launcherIsRegistered())
+    if (launcherIsRegistered(bus()))
         return QStringLiteral("an accessibility bus already runs on this session bus; it is not the test's");
     if (!m_runtime.isValid())
         return QStringLiteral("no temporary folder");
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = m_environment.value_or(QProcessEnvironment::systemEnvironment());
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
     environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
     m_process.setProcessEnvironment(environment);
@@ -61,9 +76,10 @@ QString AccessibilityBus::start() {
     m_process.start(launcherProgram, {QStringLiteral("--launch-immediately"), QStringLiteral("--a11y=1")});
     if (!m_process.waitForStarted(10000))
         return QStringLiteral("at-spi-bus-launcher did not start");
-    if (!test::waitUntil([this] { return launcherIsRegistered() || m_process.state() != QProcess::Running; },
-                         20000, test::WhileWaiting::LeaveEventsAlone) ||
-        !launcherIsRegistered() || !busAnswers())
+    if (!test::waitUntil(
+            [this] { return launcherIsRegistered(bus()) || m_process.state() != QProcess::Running; }, 20000,
+            test::WhileWaiting::LeaveEventsAlone) ||
+        !launcherIsRegistered(bus()) || address().isEmpty())
         return QStringLiteral("at-spi-bus-launcher did not take its name");
     return {};
 }
@@ -76,7 +92,8 @@ void AccessibilityBus::stop() {
     if (!m_process.waitForFinished(5000))
         ::kill(-group, SIGKILL);
     m_process.waitForFinished(5000);
-    test::waitUntil([] { return !launcherIsRegistered(); }, 5000, test::WhileWaiting::LeaveEventsAlone);
+    test::waitUntil([this] { return !launcherIsRegistered(bus()); }, 5000,
+                    test::WhileWaiting::LeaveEventsAlone);
 }
 
 bool AccessibilityBus::setEnabled(bool enabled) {

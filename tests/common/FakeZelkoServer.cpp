@@ -26,6 +26,8 @@ QByteArray reasonPhrase(int status) {
         return "OK";
     case 204:
         return "No Content";
+    case 302:
+        return "Found";
     case 400:
         return "Bad Request";
     case 401:
@@ -80,6 +82,10 @@ FakeZelkoServer::~FakeZelkoServer() {
 
 QUrl FakeZelkoServer::baseURL() const {
     return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()));
+}
+
+QUrl FakeZelkoServer::signInPageURL() const {
+    return QUrl(baseURL().toString() + QStringLiteral("/sign-in"));
 }
 
 QUrl FakeZelkoServer::cloudURL() const {
@@ -284,6 +290,16 @@ FakeZelkoServer::Reply FakeZelkoServer::answer(const Request& request) {
     auto queued = m_queued.find(route);
     if (queued != m_queued.end() && !queued->isEmpty())
         return queued->takeFirst();
+    if (route == QLatin1String("GET /sign-in")) {
+        QUrlQuery callback;
+        callback.addQueryItem(QStringLiteral("state"),
+                              request.queryItem(QStringLiteral("state")).value_or(QString()));
+        callback.addQueryItem(QStringLiteral("id_token"), QStringLiteral("identity-%1").arg(++m_serial));
+        callback.addQueryItem(QStringLiteral("code"), QStringLiteral("code-%1").arg(m_serial));
+        QUrl location(QStringLiteral("zelko://auth/apple"));
+        location.setQuery(callback);
+        return Reply{302, {}, {{"Location", location.toEncoded()}, {"Content-Type", "text/plain"}}};
+    }
     const QString cloudRoot = QStringLiteral("/v1/cloud/");
     if (request.path.startsWith(cloudRoot))
         return answerCloud(request, request.path.mid(cloudRoot.size()));

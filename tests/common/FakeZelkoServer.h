@@ -53,6 +53,9 @@ public:
     // root + "/v1/cloud".
     QUrl baseURL() const;
     QUrl cloudURL() const;
+    // The web sign-in page: it signs the visitor in at once and sends the browser on to the
+    // program's callback "zelko://auth/apple" with the attempt's state and a made-up identity.
+    QUrl signInPageURL() const;
 
     QList<Request> requests;
     QStringList routes() const;

@@ -17,8 +17,8 @@ namespace zelko::testing {
 
 namespace {
 
-bool nameIsOwned() {
-    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+bool nameIsOwned(const QDBusConnection& connection) {
+    QDBusConnectionInterface* bus = connection.interface();
     return bus && bus->isServiceRegistered(KeyringDaemon::serviceName()).value();
 }
 
@@ -39,15 +39,25 @@ KeyringDaemon::~KeyringDaemon() {
     stop();
 }
 
+QDBusConnection KeyringDaemon::bus() const {
+    return m_bus.value_or(QDBusConnection::sessionBus());
+}
+
+QString KeyringDaemon::start(Login login, const QString& busAddress, const QDBusConnection& bus) {
+    m_busAddress = busAddress;
+    m_bus = bus;
+    return start(login);
+}
+
 QString KeyringDaemon::start(Login login) {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));
     if (program.isEmpty())
         return QStringLiteral("gnome-keyring-daemon is not installed");
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+    if (!m_bus && qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         return QStringLiteral("no session bus; run the tests through scripts/test (dbus-run-session)");
-    if (!QDBusConnection::sessionBus().interface())
+    if (!bus().interface())
         return QStringLiteral("the session bus cannot be reached");
-    if (nameIsOwned())
+    if (nameIsOwned(bus()))
         return QStringLiteral("a Secret Service already runs on this bus; it is not the test's to change");
     if (!m_home.isValid())
         return QStringLiteral("no temporary folder");
@@ -57,6 +67,8 @@ QString KeyringDaemon::start(Login login) {
     environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.path());
+    if (!m_busAddress.isEmpty())
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_busAddress);
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QStringList arguments{QStringLiteral("--foreground"), QStringLiteral("--components=secrets")};
@@ -74,9 +86,9 @@ QString KeyringDaemon::start(Login login) {
 
     // Events are left alone: code under test learns of the daemon's comings and goings by its
     // own calls, as it does on a thread without a main loop or before the loop turns.
-    if (!test::waitUntil([this] { return nameIsOwned() || m_process.state() != QProcess::Running; }, 20000,
-                         test::WhileWaiting::LeaveEventsAlone) ||
-        !nameIsOwned())
+    if (!test::waitUntil([this] { return nameIsOwned(bus()) || m_process.state() != QProcess::Running; },
+                         20000, test::WhileWaiting::LeaveEventsAlone) ||
+        !nameIsOwned(bus()))
         return QStringLiteral("gnome-keyring-daemon did not take the Secret Service name");
     return {};
 }
@@ -88,7 +100,7 @@ void KeyringDaemon::stop() {
     if (!m_process.waitForFinished(5000))
         m_process.kill();
     m_process.waitForFinished(5000);
-    test::waitUntil([] { return !nameIsOwned(); }, 5000, test::WhileWaiting::LeaveEventsAlone);
+    test::waitUntil([this] { return !nameIsOwned(bus()); }, 5000, test::WhileWaiting::LeaveEventsAlone);
 }
 
 QString KeyringDaemon::unlock() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDBusConnection>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+#include <optional>
 
 namespace zelko::testing {
 
@@ -27,6 +29,8 @@ public:
 
     // Empty once the daemon owns the Secret Service name; otherwise why the test cannot run.
     QString start(Login login = Login::Unlocked);
+    // The same on another session bus than the test's own (a program's private bus).
+    QString start(Login login, const QString& busAddress, const QDBusConnection& bus);
     // Ends the daemon and waits until the name is gone.
     void stop();
     // Unlocks the running daemon's login keyring with its password, as a login screen would;
@@ -38,7 +42,11 @@ public:
     static const QString& serviceName();
 
 private:
+    QDBusConnection bus() const;
+
     QTemporaryDir m_home;
+    QString m_busAddress;
+    std::optional<QDBusConnection> m_bus;
     QProcess m_process;
 };
 

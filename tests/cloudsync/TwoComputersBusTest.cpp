@@ -1,0 +1,596 @@
+// Two computers that sync for real: two zelko programs, each with its own home, X display,
+// session bus, keyring, accessibility bus and machine id, sign in to one account through the
+// browser and the "zelko:" callback, share one cloud database and one Zelko server, and see each
+// other's copies and pins. The database never holds a copied text or file in clear.
+#include "cloud/ZelkoCloudKitProvider.h"
+#include "cloud/ZelkoCloudKitTransport.h"
+#include "common/AccessibilityBus.h"
+#include "common/DesktopRequirement.h"
+#include "common/FakeZelkoServer.h"
+#include "common/KeyringDaemon.h"
+#include "common/PrivateDisplay.h"
+#include "common/PrivateSessionBus.h"
+#include "common/WaitUntil.h"
+#include "foundation/Clock.h"
+#include "history/DeviceIdProvider.h"
+#include "platform/PostgresCloudTestServer.h"
+#include "platform/linux/PostgresCloudDatabase.h"
+#include "platform/linux/PostgresConnection.h"
+#include "platform/memory/MemoryUserDefaults.h"
+
+#include <QCoroTask>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace zelko {
+namespace {
+
+using test::PostgresCloudTestServer;
+using testing::AccessibilityBus;
+using testing::KeyringDaemon;
+using testing::PrivateDisplay;
+using testing::PrivateSessionBus;
+
+const QString program = QStringLiteral(ZELKO_BINARY_DIR "/zelko");
+const QString historyReader = QStringLiteral(ZELKO_BINARY_DIR "/tests/zelko-test-history-reader");
+const QString clipboardOwner = QStringLiteral(ZELKO_BINARY_DIR "/tests/zelko-test-clipboard-owner");
+
+// Cloud work crosses two programs, the database and the server, each under the sanitizers.
+constexpr int travelMs = 90000;
+
+bool writeFile(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions = {}) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return false;
+    file.close();
+    return !permissions || file.setPermissions(permissions);
+}
+
+// Runs a short command to its end while the event loop serves the fake server.
+struct Finished {
+    bool ok = false;
+    QByteArray output;
+};
+Finished runToEnd(const QString& command, const QStringList& arguments,
+                  const QProcessEnvironment& environment, int timeoutMs = 30000) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(command, arguments);
+    if (!process.waitForStarted(10000))
+        return {};
+    if (!test::waitUntil([&] { return process.state() == QProcess::NotRunning; }, timeoutMs)) {
+        process.kill();
+        process.waitForFinished(5000);
+        return {};
+    }
+    return {process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+            process.readAllStandardOutput()};
+}
+
+// The desktop's accessibility tree as a screen reader sees it, on one accessibility bus.
+class AccessibleTree {
+public:
+    explicit AccessibleTree(const QString& address)
+        : m_name(QStringLiteral("a11y-") + QUuid::createUuid().toString(QUuid::WithoutBraces)),
+          m_bus(QDBusConnection::connectToBus(address, m_name)) {}
+    ~AccessibleTree() { QDBusConnection::disconnectFromBus(m_name); }
+
+    // Presses the first control of that name, as a screen reader's "activate" does.
+    bool press(const QString& name) {
+        QList<Node> queue{
+            {QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/accessible/root")}};
+        for (int seen = 0; !queue.isEmpty() && seen < 4000; ++seen) {
+            const Node node = queue.takeFirst();
+            if (accessibleName(node) == name)
+                return doAction(node);
+            queue += children(node);
+        }
+        return false;
+    }
+
+private:
+    using Node = std::pair<QString, QString>; // bus name, object path
+
+    QDBusMessage call(const Node& node, const QString& interface, const QString& method,
+                      const QVariantList& arguments = {}) {
+        QDBusMessage message = QDBusMessage::createMethodCall(node.first, node.second, interface, method);
+        message.setArguments(arguments);
+        return m_bus.call(message, QDBus::Block, 5000);
+    }
+    QList<Node> children(const Node& node) {
+        const QDBusMessage reply =
+            call(node, QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("GetChildren"));
+        QList<Node> result;
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+            return result;
+        const QDBusArgument list = reply.arguments().constFirst().value<QDBusArgument>();
+        list.beginArray();
+        while (!list.atEnd()) {
+            QString service;
+            QDBusObjectPath path;
+            list.beginStructure();
+            list >> service >> path;
+            list.endStructure();
+            result.append({service, path.path()});
+        }
+        list.endArray();
+        return result;
+    }
+    QString accessibleName(const Node& node) {
+        const QDBusMessage reply =
+            call(node, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+                 {QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("Name")});
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+            return {};
+        return reply.arguments().constFirst().value<QDBusVariant>().variant().toString();
+    }
+    bool doAction(const Node& node) {
+        const QDBusMessage reply =
+            call(node, QStringLiteral("org.a11y.atspi.Action"), QStringLiteral("DoAction"), {0});
+        return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+               reply.arguments().constFirst().toBool();
+    }
+
+    QString m_name;
+    QDBusConnection m_bus;
+};
+
+// One computer: a home of its own with the cloud database's service and password files, a
+// browser that follows the sign-in page to the "zelko:" callback, and the program itself.
+class Computer {
+public:
+    explicit Computer(QString label) : m_label(std::move(label)) {}
+    ~Computer() {
+        if (m_program.state() != QProcess::NotRunning) {
+            ::kill(static_cast<pid_t>(m_program.processId()), SIGTERM);
+            if (!m_program.waitForFinished(30000))
+                m_program.kill();
+        }
+        for (auto& owner : m_owners)
+            owner->kill();
+    }
+
+    const QString& label() const { return m_label; }
+    QString home() const { return m_home.path(); }
+    QString machineId() const { return m_machineId; }
+    const QProcessEnvironment& environment() const { return m_environment; }
+    QByteArray log() {
+        collect();
+        return m_output;
+    }
+
+    // Home, settings and the desktop services; empty on success, else why it cannot run.
+    QString prepare(const test::FakeZelkoServer& server, bool ownMachineId) {
+        if (!m_home.isValid())
+            return QStringLiteral("no temporary home");
+        m_machineId = QUuid::createUuid().toString(QUuid::Id128);
+        const QString home = m_home.path();
+        QFile pgpass(qEnvironmentVariable("ZELKO_TEST_PGPASSFILE"));
+        if (!pgpass.open(QIODevice::ReadOnly))
+            return QStringLiteral("the database's password file cannot be read");
+        const QByteArray service =
+            "[zelko-cloud]\nhost=" + PostgresCloudTestServer::socketDirectory().toUtf8() +
+            "\ndbname=zelko_test\nuser=zelko\n";
+        // Cloud on and deletions shared: the Cloud pane that would set them is not there yet.
+        const QJsonObject settings{
+            {QStringLiteral("version"), 1},
+            {QStringLiteral("values"),
+             QJsonObject{{QStringLiteral("zelkoCloudEnabled"),
+                          QJsonObject{{QStringLiteral("type"), QStringLiteral("bool")},
+                                      {QStringLiteral("value"), true}}},
+                         {QStringLiteral("zelkoCloudSyncMode"),
+                          QJsonObject{{QStringLiteral("type"), QStringLiteral("string")},
+                                      {QStringLiteral("value"), QStringLiteral("full")}}},
+                         // No welcome panel over the popup.
+                         {QStringLiteral("zelko.app.hasLaunchedBefore"),
+                          QJsonObject{{QStringLiteral("type"), QStringLiteral("bool")},
+                                      {QStringLiteral("value"), true}}}}}};
+        const QByteArray browser =
+            "#!/bin/sh\n"
+            "# The page answers with the callback, which the desktop hands to zelko.\n"
+            "location=$(curl -s --noproxy '*' -o /dev/null -D - \"$1\" | tr -d '\\r' | "
+            "sed -n 's/^[Ll]ocation: //p')\n"
+            "[ -n \"$location\" ] || exit 1\n"
+            "exec " +
+            program.toUtf8() + " \"$location\"\n";
+        const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        if (!writeFile(home + QStringLiteral("/.pgpass"), pgpass.readAll(), owner) ||
+            !writeFile(home + QStringLiteral("/.pg_service.conf"), service) ||
+            !writeFile(home + QStringLiteral("/.config/zelko/settings.json"),
+                       QJsonDocument(settings).toJson()) ||
+            !writeFile(home + QStringLiteral("/bin/xdg-open"), browser, owner | QFileDevice::ExeOwner) ||
+            !writeFile(home + QStringLiteral("/machine-id"), m_machineId.toLatin1() + '\n'))
+            return QStringLiteral("the home cannot be written");
+        if (!ownMachineId) {
+            QFile shared(QStringLiteral("/etc/machine-id"));
+            if (!shared.open(QIODevice::ReadOnly))
+                return QStringLiteral("no machine id");
+            m_machineId = QString::fromLatin1(shared.readAll()).trimmed();
+        }
+        m_ownMachineId = ownMachineId;
+
+        if (QString why = m_display.start(); !why.isEmpty())
+            return why;
+        if (QString why = m_bus.start(); !why.isEmpty())
+            return why;
+        m_environment = m_bus.apply(m_display.apply(QProcessEnvironment::systemEnvironment()));
+        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR",
+                                 "AT_SPI_BUS_ADDRESS", "PGSERVICEFILE", "PGPASSFILE", "PGSERVICE", "PGHOST"})
+            m_environment.remove(QLatin1String(name));
+        if (QString why =
+                m_keyring.start(KeyringDaemon::Login::Unlocked, m_bus.address(), m_bus.connection());
+            !why.isEmpty())
+            return why;
+        if (QString why = m_accessibility.start(m_environment, m_bus.connection()); !why.isEmpty())
+            return why;
+        m_environment.insert(QStringLiteral("HOME"), home);
+        m_environment.insert(QStringLiteral("PATH"),
+                             home + QStringLiteral("/bin:") + m_environment.value("PATH"));
+        m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        m_environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        m_environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("zelko.*.info=true"));
+        m_environment.insert(QStringLiteral("ZELKO_SERVER_BASE_URL"), server.baseURL().toString());
+        m_environment.insert(QStringLiteral("ZELKO_SIGN_IN_PAGE_URL"), server.signInPageURL().toString());
+        return {};
+    }
+
+    // Starts the program, under its own machine id when the test may give it one.
+    QString start() {
+        m_program.setProcessEnvironment(m_environment);
+        m_program.setProcessChannelMode(QProcess::MergedChannels);
+        if (m_ownMachineId)
+            m_program.start(QStringLiteral("unshare"),
+                            {QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"),
+                             QStringLiteral("mount --bind \"$0\" /etc/machine-id && exec \"$@\""),
+                             home() + QStringLiteral("/machine-id"), program});
+        else
+            m_program.start(program, {});
+        if (!m_program.waitForStarted(30000))
+            return QStringLiteral("zelko did not start");
+        if (!waitForLog("started", 60000))
+            return QStringLiteral("zelko never said it started: ") + QString::fromUtf8(log());
+        return {};
+    }
+
+    bool waitForLog(const QByteArray& text, int timeoutMs) {
+        return test::waitUntil(
+                   [&] { return log().contains(text) || m_program.state() == QProcess::NotRunning; },
+                   timeoutMs) &&
+               log().contains(text);
+    }
+
+    // Signs in as a user does: starting zelko again opens its settings, the account button and
+    // "Continue with Apple" are pressed, the browser follows the page to the callback.
+    bool signIn() {
+        if (!runToEnd(program, {}, m_environment).ok)
+            return false;
+        AccessibleTree tree(m_accessibility.address());
+        // Signed out, the account button is named "Login or sign up"; the pane may already show.
+        tree.press(QStringLiteral("Login or sign up"));
+        return test::waitUntil([&] { return tree.press(QStringLiteral("Continue with Apple")); }, 30000);
+    }
+
+    // Closes the program's windows (the settings) with Escape, as a user would before using the
+    // popup, which would otherwise come up behind them; empty on success, else what stayed open.
+    QString closeWindows() {
+        for (const QByteArray& window : visibleWindows()) {
+            xdotool(
+                {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::fromLatin1(window)});
+            xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        }
+        if (test::waitUntil([&] { return visibleWindows().isEmpty(); }, 20000))
+            return {};
+        QStringList open;
+        for (const QByteArray& window : visibleWindows())
+            open << QString::fromUtf8(runToEnd(QStringLiteral("xdotool"),
+                                               {QStringLiteral("getwindowname"), QString::fromLatin1(window)},
+                                               m_environment)
+                                          .output.trimmed());
+        return open.join(QStringLiteral(", "));
+    }
+
+    // Another program's copy of `forms` on this computer's display; kept until the test ends.
+    void copy(const QList<std::pair<QString, QByteArray>>& forms) {
+        QStringList arguments;
+        for (const auto& [type, bytes] : forms) {
+            const QString path =
+                home() + QStringLiteral("/copies/%1-%2").arg(m_owners.size()).arg(arguments.size());
+            writeFile(path, bytes);
+            arguments << type + QLatin1Char('=') + path;
+        }
+        auto owner = std::make_unique<QProcess>();
+        owner->setProcessEnvironment(m_environment);
+        owner->start(clipboardOwner, arguments);
+        owner->waitForStarted(5000);
+        m_owners.push_back(std::move(owner));
+    }
+
+    // The history as the program stored it; absent until there is one.
+    std::optional<QJsonArray> history() {
+        const Finished read = runToEnd(historyReader, {}, m_environment);
+        if (!read.ok)
+            return std::nullopt;
+        const QJsonObject object = QJsonDocument::fromJson(read.output).object();
+        m_storageRoot = object.value(QStringLiteral("storageRoot")).toString();
+        return object.value(QStringLiteral("entries")).toArray();
+    }
+    const QString& storageRoot() const { return m_storageRoot; }
+
+    // Opens the popup with the shortcut, presses `keys` in it and closes it with Escape; empty on
+    // success, else the step that failed.
+    QString inPopup(const QStringList& keys) {
+        // The welcome panel and the settings may be open: the popup is the window that comes.
+        const QSet<QByteArray> before = visibleWindows();
+        const auto popupShown = [&] { return !(visibleWindows() - before).isEmpty(); };
+        // The program grabs the shortcut again whenever the keymap changes, and xdotool changes it
+        // around the keys it sends: a press that falls between the two is pressed again.
+        bool shown = false;
+        for (int attempt = 0; attempt < 4 && !shown; ++attempt) {
+            if (!xdotool({QStringLiteral("key"), QStringLiteral("super+shift+v")}))
+                return QStringLiteral("xdotool could not press the shortcut");
+            shown = test::waitUntil(popupShown, 5000);
+        }
+        if (!shown)
+            return QStringLiteral("the popup did not open");
+        // Keys typed before the popup has the keyboard would go elsewhere.
+        const auto popupHasKeyboard = [&] {
+            const QByteArray focus =
+                runToEnd(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}, m_environment)
+                    .output.trimmed();
+            return !focus.isEmpty() && (visibleWindows() - before).contains(focus);
+        };
+        if (!test::waitUntil(popupHasKeyboard, 20000))
+            return QStringLiteral("the popup did not get the keyboard");
+        if (!xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("100")} +
+                     keys + QStringList{QStringLiteral("Escape")}))
+            return QStringLiteral("xdotool could not press the keys");
+        if (!test::waitUntil([&] { return !popupShown(); }, 20000))
+            return QStringLiteral("the popup did not close");
+        return {};
+    }
+
+private:
+    void collect() { m_output += m_program.readAll(); }
+    bool xdotool(const QStringList& arguments) {
+        return runToEnd(QStringLiteral("xdotool"), arguments, m_environment).ok;
+    }
+    QSet<QByteArray> visibleWindows() {
+        const Finished search = runToEnd(QStringLiteral("xdotool"),
+                                         {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                          QStringLiteral("--pid"), QString::number(m_program.processId())},
+                                         m_environment);
+        const QList<QByteArray> ids = search.output.split('\n');
+        QSet<QByteArray> windows(ids.begin(), ids.end());
+        windows.remove(QByteArray());
+        return windows;
+    }
+
+    QString m_label;
+    QTemporaryDir m_home;
+    QString m_machineId;
+    bool m_ownMachineId = false;
+    PrivateDisplay m_display;
+    PrivateSessionBus m_bus;
+    KeyringDaemon m_keyring;
+    AccessibilityBus m_accessibility;
+    QProcessEnvironment m_environment;
+    QProcess m_program;
+    QByteArray m_output;
+    QString m_storageRoot;
+    std::vector<std::unique_ptr<QProcess>> m_owners;
+};
+
+// The live entry of that text, or of a file of that name.
+std::optional<QJsonObject> entryOf(const std::optional<QJsonArray>& history, const QString& text) {
+    if (!history)
+        return std::nullopt;
+    for (const QJsonValue& value : *history) {
+        const QJsonObject entry = value.toObject();
+        const QString name = entry.value(QStringLiteral("fileMetadata"))
+                                 .toObject()
+                                 .value(QStringLiteral("displayName"))
+                                 .toString();
+        if (entry.value(QStringLiteral("content")).toString() == text || name == text)
+            return entry;
+    }
+    return std::nullopt;
+}
+
+// Where the popup lists the entry of that text: live entries in history order, pinned ones
+// first; 0 when it is not there.
+int displayedPlace(const std::optional<QJsonArray>& history, const QString& text) {
+    QStringList pinned;
+    QStringList rest;
+    for (const QJsonValue& value : history.value_or(QJsonArray())) {
+        const QJsonObject entry = value.toObject();
+        if (entry.contains(QStringLiteral("deletedAt")))
+            continue;
+        (entry.value(QStringLiteral("isPinned")).toBool() ? pinned : rest)
+            .append(entry.value(QStringLiteral("content")).toString());
+    }
+    return int((pinned + rest).indexOf(text)) + 1;
+}
+
+bool isPinned(const QJsonObject& entry) {
+    return entry.value(QStringLiteral("isPinned")).toBool();
+}
+
+// Every row of every table and every large object, as the database holds them.
+QByteArray databaseDump() {
+    PgConnection db(PostgresCloudTestServer::connectionInfo());
+    QByteArray dump;
+    const PgResult tables = db.exec("select quote_ident(table_schema) || '.' || quote_ident(table_name) "
+                                    "from information_schema.tables where table_type = 'BASE TABLE' and "
+                                    "table_schema not in ('pg_catalog', 'information_schema')");
+    for (int t = 0; t < tables.rows(); ++t) {
+        const QByteArray sql = "select t::text from " + tables.text(t, 0).toUtf8() + " t";
+        const PgResult rows = db.exec(sql.constData());
+        for (int r = 0; r < rows.rows(); ++r)
+            dump += rows.bytes(r, 0) + '\n';
+    }
+    const PgResult objects = db.exec("select data from pg_largeobject");
+    for (int r = 0; r < objects.rows(); ++r)
+        dump += objects.bytes(r, 0) + '\n';
+    return dump;
+}
+
+// Whether the machine id of a program can be its own (a private mount namespace).
+bool canGiveOwnMachineIds(const QString& folder) {
+    const QString file = folder + QStringLiteral("/probe-machine-id");
+    writeFile(file, QUuid::createUuid().toString(QUuid::Id128).toLatin1() + '\n');
+    return QProcess::execute(QStringLiteral("unshare"),
+                             {QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"),
+                              QStringLiteral("mount --bind \"$0\" /etc/machine-id"), file}) == 0;
+}
+
+TEST(TwoComputers, CopiesAndPinsTravelEncryptedAndTheDatabaseHoldsNoClearText) {
+    if (!PostgresCloudTestServer::isAvailable())
+        ZELKO_SKIP_WITHOUT_DESKTOP(PostgresCloudTestServer::missing);
+    for (const char* tool : {"Xvfb", "openbox", "dbus-daemon", "gnome-keyring-daemon", "xdotool", "curl"}) {
+        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+            ZELKO_SKIP_WITHOUT_DESKTOP(std::string("needs ") + tool);
+    }
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const bool ownMachineIds = canGiveOwnMachineIds(scratch.path());
+    if (!ownMachineIds)
+        std::printf("No mount namespace here: both programs run under this machine's id, as one device.\n");
+
+    test::FakeZelkoServer server;
+    const QString tag = QUuid::createUuid().toString(QUuid::Id128).left(10);
+    // A user of its own: the cloud zone is fresh for every run.
+    server.user.insert(QStringLiteral("id"), QStringLiteral("two-computers-") + tag);
+    const QString userID = server.user.value(QStringLiteral("id")).toString();
+
+    Computer a(QStringLiteral("A"));
+    Computer b(QStringLiteral("B"));
+    // The device records are there before the programs look: their status fetch never makes one.
+    PostgresCloudDatabase database(PostgresCloudOptions{PostgresCloudTestServer::connectionInfo(),
+                                                        scratch.filePath(QStringLiteral("cache"))});
+    MemoryUserDefaults defaults;
+    for (Computer* computer : {&a, &b}) {
+        SCOPED_TRACE(computer->label().toStdString());
+        const QString why = computer->prepare(server, ownMachineIds);
+        if (!why.isEmpty())
+            ZELKO_SKIP_WITHOUT_DESKTOP(why.toStdString());
+        auto transport = std::make_shared<ZelkoCloudKitTransport>(
+            ZelkoCloudKitTransport::Environment{database, SystemClock::shared(), defaults, scratch.path()},
+            userID, DeviceIdProvider::derivedId(QStringLiteral("zelko"), computer->machineId().toLower()),
+            QStringLiteral("Computer ") + computer->label(), ZelkoCloudKitProvider::platformWord);
+        ASSERT_NO_THROW(QCoro::waitFor(transport->saveDeviceRecord()));
+    }
+
+    for (Computer* computer : {&a, &b}) {
+        SCOPED_TRACE(computer->label().toStdString());
+        const int signIns = server.count(QStringLiteral("POST /v1/auth/apple"));
+        ASSERT_EQ(computer->start().toStdString(), "");
+        ASSERT_TRUE(computer->signIn()) << computer->log().constData();
+        ASSERT_TRUE(test::waitUntil(
+            [&] { return server.count(QStringLiteral("POST /v1/auth/apple")) == signIns + 1; }, 60000))
+            << computer->log().constData();
+        ASSERT_EQ(computer->closeWindows().toStdString(), "");
+    }
+
+    // A text and a file copied on A reach B; the file arrives with the same bytes.
+    const QString fileName = QStringLiteral("notes-%1.txt").arg(tag);
+    const QByteArray fileBytes = "file body " + tag.toUtf8() + " \x01\x02\xff end\n";
+    const QString filePath = a.home() + QStringLiteral("/Documents/") + fileName;
+    ASSERT_TRUE(writeFile(filePath, fileBytes));
+    a.copy({{QStringLiteral("text/uri-list"), QUrl::fromLocalFile(filePath).toEncoded() + "\r\n"}});
+    ASSERT_TRUE(test::waitUntil([&] { return entryOf(a.history(), fileName).has_value(); }, 30000))
+        << a.log().constData();
+    const QString first = QStringLiteral("first copy %1").arg(tag);
+    a.copy({{QStringLiteral("UTF8_STRING"), first.toUtf8()},
+            {QStringLiteral("text/plain;charset=utf-8"), first.toUtf8()}});
+    ASSERT_TRUE(test::waitUntil([&] { return entryOf(b.history(), first).has_value(); }, travelMs))
+        << "A:\n"
+        << a.log().constData() << "\nB:\n"
+        << b.log().constData();
+    std::optional<QJsonObject> file;
+    ASSERT_TRUE(test::waitUntil(
+        [&] {
+            file = entryOf(b.history(), fileName);
+            return file && file->value(QStringLiteral("fileMetadata"))
+                               .toObject()
+                               .contains(QStringLiteral("mirroredFileName"));
+        },
+        travelMs))
+        << b.log().constData();
+    QFile downloaded(b.storageRoot() + QStringLiteral("/files/") +
+                     file->value(QStringLiteral("fileMetadata"))
+                         .toObject()
+                         .value(QStringLiteral("mirroredFileName"))
+                         .toString());
+    ASSERT_TRUE(downloaded.open(QIODevice::ReadOnly)) << downloaded.fileName().toStdString();
+    EXPECT_EQ(downloaded.readAll(), fileBytes);
+
+    // A pin travels both ways; so does a text copied on B.
+    const QString second = QStringLiteral("second copy %1").arg(tag);
+    b.copy({{QStringLiteral("UTF8_STRING"), second.toUtf8()},
+            {QStringLiteral("text/plain;charset=utf-8"), second.toUtf8()}});
+    ASSERT_TRUE(test::waitUntil([&] { return entryOf(a.history(), second).has_value(); }, travelMs))
+        << b.log().constData();
+    struct Pin {
+        Computer& from;
+        Computer& to;
+        QString text;
+    };
+    for (const Pin& pin : {Pin{a, b, first}, Pin{b, a, second}}) {
+        SCOPED_TRACE((pin.from.label() + QStringLiteral(" pins ") + pin.text).toStdString());
+        // Ctrl+digit picks the entry at that place of the list (pinned ones first), Ctrl+P pins it.
+        const int place = displayedPlace(pin.from.history(), pin.text);
+        ASSERT_TRUE(place >= 1 && place <= 9);
+        ASSERT_EQ(
+            pin.from.inPopup({QStringLiteral("ctrl+%1").arg(place), QStringLiteral("ctrl+p")}).toStdString(),
+            "")
+            << pin.from.log().constData();
+        std::optional<QJsonArray> history;
+        ASSERT_TRUE(test::waitUntil(
+            [&] {
+                history = pin.from.history();
+                const auto entry = entryOf(history, pin.text);
+                return entry && isPinned(*entry);
+            },
+            30000))
+            << pin.from.log().constData() << "\n"
+            << QJsonDocument(history.value_or(QJsonArray())).toJson().constData();
+        EXPECT_TRUE(test::waitUntil(
+            [&] {
+                const auto entry = entryOf(pin.to.history(), pin.text);
+                return entry && isPinned(*entry);
+            },
+            travelMs))
+            << pin.to.log().constData();
+    }
+
+    // Nothing the users copied lies in the database in clear, in any form a column could take.
+    const QByteArray dump = databaseDump();
+    ASSERT_FALSE(dump.isEmpty());
+    for (const QByteArray& secret : {first.toUtf8(), second.toUtf8(), fileBytes}) {
+        SCOPED_TRACE(secret.toStdString());
+        EXPECT_FALSE(dump.contains(secret));
+        EXPECT_FALSE(dump.contains(secret.toHex()));
+        EXPECT_FALSE(dump.contains(secret.toBase64()));
+        EXPECT_FALSE(dump.contains(secret.left(12).toHex()));
+    }
+}
+
+} // namespace
+} // namespace zelko
