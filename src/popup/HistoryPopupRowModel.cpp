@@ -193,9 +193,14 @@ void HistoryPopupRowModel::setRows(QList<ListRow> rows) {
         Q_EMIT countChanged();
 }
 
-void HistoryPopupRowModel::applyChanges(QList<ListRow> rows) {
+void HistoryPopupRowModel::applyChanges(QList<ListRow> newRows) {
     const qsizetype oldCount = m_rows.size();
-    const qsizetype newCount = rows.size();
+    const qsizetype newCount = newRows.size();
+    // While the change is told row run by row run, the view's rows are picked from the old and
+    // the new list by their positions in `m_shown` (old ones first), so that each step moves
+    // positions rather than rows.
+    m_incoming = std::move(newRows);
+    const QList<ListRow>& rows = m_incoming;
 
     // Where each old row is in the new list (-1: gone); the ends both lists share need no lookup.
     std::vector<qsizetype> target(oldCount, -1);
@@ -292,6 +297,11 @@ void HistoryPopupRowModel::applyChanges(QList<ListRow> rows) {
                      (after.type == ListRow::Type::entry && !sameEntry(before.entry, after.entry));
     }
 
+    m_shown.resize(size_t(oldCount));
+    for (qsizetype i = 0; i < oldCount; ++i)
+        m_shown[size_t(i)] = int(i);
+    m_changing = true;
+
     // Removals, last run first so that the earlier positions hold.
     for (qsizetype end = oldCount; end > 0;) {
         if (target[end - 1] >= 0) {
@@ -302,7 +312,7 @@ void HistoryPopupRowModel::applyChanges(QList<ListRow> rows) {
         while (start > 0 && target[start - 1] < 0)
             --start;
         beginRemoveRows({}, int(start), int(end - 1));
-        m_rows.remove(start, end - start);
+        m_shown.erase(m_shown.begin() + start, m_shown.begin() + end);
         m_rowIndexValid = false;
         endRemoveRows();
         end = start;
@@ -330,7 +340,9 @@ void HistoryPopupRowModel::applyChanges(QList<ListRow> rows) {
             continue;
         beginMoveRows({}, int(from), int(from), {}, int(destination));
         const qsizetype to = destination > from ? destination - 1 : destination;
-        m_rows.move(from, to);
+        const int shown = m_shown[size_t(from)];
+        m_shown.erase(m_shown.begin() + from);
+        m_shown.insert(m_shown.begin() + to, shown);
         m_rowIndexValid = false;
         const qsizetype moved = current[from];
         current.erase(current.begin() + from);
@@ -348,9 +360,10 @@ void HistoryPopupRowModel::applyChanges(QList<ListRow> rows) {
         while (end < newCount && !kept[end])
             ++end;
         beginInsertRows({}, int(start), int(end - 1));
-        m_rows.insert(start, end - start, ListRow{});
+        std::vector<int> added(size_t(end - start));
         for (qsizetype j = start; j < end; ++j)
-            m_rows[j] = rows[j];
+            added[size_t(j - start)] = int(oldCount + j);
+        m_shown.insert(m_shown.begin() + start, added.begin(), added.end());
         m_rowIndexValid = false;
         endInsertRows();
         start = end;
@@ -358,7 +371,10 @@ void HistoryPopupRowModel::applyChanges(QList<ListRow> rows) {
 
     // Every row takes its new value (an entry may differ in what no card shows); the views hear
     // of those whose card changes.
-    m_rows = std::move(rows);
+    m_rows = std::move(m_incoming);
+    m_incoming = {};
+    m_shown.clear();
+    m_changing = false;
     m_rowIndexValid = false;
     for (qsizetype start = 0; start < newCount;) {
         if (!changed[start]) {
@@ -376,18 +392,18 @@ void HistoryPopupRowModel::applyChanges(QList<ListRow> rows) {
 const QHash<QUuid, int>& HistoryPopupRowModel::rowIndex() const {
     if (!m_rowIndexValid) {
         m_rowOfEntry.clear();
-        m_rowOfEntry.reserve(m_rows.size());
-        for (qsizetype i = m_rows.size() - 1; i >= 0; --i)
-            if (m_rows[i].type == ListRow::Type::entry)
-                m_rowOfEntry.insert(m_rows[i].entryID, int(i));
+        m_rowOfEntry.reserve(count());
+        for (int i = count() - 1; i >= 0; --i)
+            if (rowAt(i).type == ListRow::Type::entry)
+                m_rowOfEntry.insert(rowAt(i).entryID, i);
         m_rowIndexValid = true;
     }
     return m_rowOfEntry;
 }
 
 void HistoryPopupRowModel::refreshAllCards() {
-    if (!m_rows.isEmpty())
-        Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1));
+    if (count() > 0)
+        Q_EMIT dataChanged(index(0), index(count() - 1));
 }
 
 void HistoryPopupRowModel::refreshSelection() {
@@ -404,8 +420,8 @@ void HistoryPopupRowModel::refreshSelection() {
 }
 
 void HistoryPopupRowModel::refreshFiles() {
-    for (qsizetype i = 0; i < m_rows.size(); ++i) {
-        if (m_rows[i].type == ListRow::Type::entry && m_rows[i].entry.isFileEntry())
+    for (int i = 0; i < count(); ++i) {
+        if (rowAt(i).type == ListRow::Type::entry && rowAt(i).entry.isFileEntry())
             Q_EMIT dataChanged(index(int(i)), index(int(i)), {ButtonsRole, FileIndicatorRole, ThumbnailRole});
     }
 }
@@ -420,17 +436,17 @@ int HistoryPopupRowModel::rowOfEntry(const QUuid& entryID) const {
 
 std::optional<ClipboardEntry> HistoryPopupRowModel::entry(const QUuid& id) const {
     const int row = rowOfEntry(id);
-    return row < 0 ? std::nullopt : std::optional<ClipboardEntry>(m_rows[row].entry);
+    return row < 0 ? std::nullopt : std::optional<ClipboardEntry>(rowAt(row).entry);
 }
 
 int HistoryPopupRowModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : count();
 }
 
 QVariant HistoryPopupRowModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= m_rows.size())
+    if (!index.isValid() || index.row() >= count())
         return {};
-    const ListRow& row = m_rows[index.row()];
+    const ListRow& row = rowAt(index.row());
     switch (role) {
     case RowTypeRole:
         return row.type == ListRow::Type::sectionHeader ? QStringLiteral("section")

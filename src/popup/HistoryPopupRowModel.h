@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QSet>
 #include <functional>
+#include <vector>
 
 namespace zelko {
 
@@ -76,7 +77,7 @@ public:
     void refreshSelection();
     void refreshFiles();
 
-    int count() const { return int(m_rows.size()); }
+    int count() const { return m_changing ? int(m_shown.size()) : int(m_rows.size()); }
     const QList<popup_view::ListRow>& rows() const { return m_rows; }
     // How many runs of removed, inserted or moved rows a new list may make: every run is a change
     // signal that the view applies on its own.
@@ -99,8 +100,20 @@ private:
     const QHash<QUuid, int>& rowIndex() const;
     QVariant entryData(const ClipboardEntry& entry, int role) const;
 
+    // The row a view sees at `row`, also while a change is being told.
+    const popup_view::ListRow& rowAt(int row) const {
+        if (!m_changing)
+            return m_rows[row];
+        const int shown = m_shown[size_t(row)];
+        return shown < m_rows.size() ? m_rows[shown] : m_incoming[shown - m_rows.size()];
+    }
+
     Dependencies m_deps;
     QList<popup_view::ListRow> m_rows;
+    // While a new list is applied: that list, and which old (first) or new rows the view has.
+    QList<popup_view::ListRow> m_incoming;
+    std::vector<int> m_shown;
+    bool m_changing = false;
     // Built when first asked for after a change of the rows (views may ask while it changes).
     mutable QHash<QUuid, int> m_rowOfEntry;
     mutable bool m_rowIndexValid = false;
