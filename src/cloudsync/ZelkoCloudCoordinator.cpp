@@ -14,18 +14,6 @@
 
 namespace zelko {
 
-namespace {
-
-QHash<QUuid, ClipboardEntry> keyedByID(const QList<ClipboardEntry>& entries) {
-    QHash<QUuid, ClipboardEntry> keyed;
-    keyed.reserve(entries.size());
-    for (const ClipboardEntry& entry : entries)
-        keyed.insert(entry.id(), entry);
-    return keyed;
-}
-
-} // namespace
-
 ZelkoCloudCoordinator::ZelkoCloudCoordinator(Dependencies dependencies, QObject* parent)
     : QObject(parent), m_viewModel(dependencies.viewModel), m_account(dependencies.account),
       m_provider(dependencies.syncProvider), m_providerIsCloudKit(dependencies.providerIsCloudKit),
@@ -51,7 +39,7 @@ ZelkoCloudCoordinator::ZelkoCloudCoordinator(Dependencies dependencies, QObject*
     m_isParticipating = m_defaults.boolValue(enabledDefaultsKey).value_or(false);
     if (const auto& user = m_account.user())
         m_lastAccountUserID = user->id;
-    m_lastObservedEntriesByID = keyedByID(m_viewModel.entries());
+    m_lastObservedEntries = m_viewModel.entries();
     m_pendingCount = m_pendingQueue.entries().size();
 
     if (m_notifications) {
@@ -381,7 +369,15 @@ void ZelkoCloudCoordinator::cloudAccountChanged() {
 }
 
 QHash<QUuid, ClipboardEntry> ZelkoCloudCoordinator::historyByID() const {
-    return keyedByID(m_viewModel.entries());
+    return entriesByID(m_viewModel.entries());
+}
+
+QHash<QUuid, ClipboardEntry> ZelkoCloudCoordinator::entriesByID(const QList<ClipboardEntry>& entries) {
+    QHash<QUuid, ClipboardEntry> keyed;
+    keyed.reserve(entries.size());
+    for (const ClipboardEntry& entry : entries)
+        keyed.insert(entry.id(), entry);
+    return keyed;
 }
 
 } // namespace zelko

@@ -273,6 +273,8 @@ private:
                                const QList<ClipboardEntry>& entries);
     void enqueueUnsyncedChanges();
     QHash<QUuid, ClipboardEntry> historyByID() const;
+    // Later entries of the same id win.
+    static QHash<QUuid, ClipboardEntry> entriesByID(const QList<ClipboardEntry>& entries);
 
     // Remote changes
     std::optional<ZelkoCloudStatus> applyFetchedChanges(const QList<SyncProviderRecord>& records,
@@ -379,7 +381,9 @@ private:
     bool m_syncRequestedAfterCurrentRun = false;
     bool m_isCheckingAccountStatus = false;
     bool m_isApplyingRemoteChanges = false;
-    QHash<QUuid, ClipboardEntry> m_lastObservedEntriesByID;
+    // The history as last seen, keyed by id only when a local change is compared with it: the
+    // many changes of applying remote items then cost nothing here.
+    QList<ClipboardEntry> m_lastObservedEntries;
     std::optional<QString> m_lastAccountUserID;
     bool m_iCloudAccountAvailable = true;
     ZelkoCloudUnsyncedChanges m_unsyncedChanges;

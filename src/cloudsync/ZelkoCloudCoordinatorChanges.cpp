@@ -8,6 +8,8 @@
 #include "history/ClipboardContentKind.h"
 #include "platform/UserDefaults.h"
 
+#include <utility>
+
 namespace zelko {
 
 bool ZelkoCloudCoordinator::sendGateOpen() const {
@@ -87,10 +89,10 @@ ZelkoCloudPayload ZelkoCloudCoordinator::makePayload(const ClipboardEntry& entry
 
 void ZelkoCloudCoordinator::handleEntriesChange() {
     const QList<ClipboardEntry> entries = m_viewModel.entries();
-    QHash<QUuid, ClipboardEntry> previous = std::move(m_lastObservedEntriesByID);
-    m_lastObservedEntriesByID = historyByID();
+    const QList<ClipboardEntry> previousEntries = std::exchange(m_lastObservedEntries, entries);
     if (m_isApplyingRemoteChanges || m_viewModel.isRestoringStoredHistory())
         return;
+    const QHash<QUuid, ClipboardEntry> previous = entriesByID(previousEntries);
     m_lastSyncActivityAt = m_scheduler.now();
     if (!sendGateOpen()) {
         recordUnsyncedChanges(previous, entries);

@@ -204,4 +204,20 @@ TEST_F(CoordinatorRemote, AppliedItemsAreNotSentBack) {
     EXPECT_EQ(coordinator->pendingCount(), 0);
 }
 
+TEST_F(CoordinatorRemote, ALocalChangeAfterAppliedItemsSeesThemAsKnown) {
+    // In full mode a deletion travels only for an entry that was known before it was deleted.
+    defaults().setString(ZelkoCloudCoordinator::syncModeDefaultsKey, QStringLiteral("full"));
+    provider.records = {plainRecord(remotePayload(1, QStringLiteral("first"))),
+                        plainRecord(remotePayload(2, QStringLiteral("second")))};
+    make();
+    settle();
+    ASSERT_TRUE(historyHas(uuid(1)) && historyHas(uuid(2)));
+    provider.records.clear();
+    scheduler().advance(1);
+    deleteEntry(uuid(1));
+    ASSERT_EQ(coordinator->pendingEntries().size(), 1);
+    EXPECT_EQ(coordinator->pendingEntries()[0].payload.id, uuid(1));
+    EXPECT_TRUE(coordinator->pendingEntries()[0].payload.deletedAt.has_value());
+}
+
 } // namespace
