@@ -353,6 +353,26 @@ TEST_P(CloudDatabaseConformance, SaveThroughOneInstanceReachesAnotherInstancesZo
     EXPECT_TRUE(test::waitUntil([&] { return signalled.contains(zone); }, 10000));
 }
 
+TEST_P(CloudDatabaseConformance, TwoInstancesSavingTheSameNewRecordsAtOnceBothSucceed) {
+    const std::unique_ptr<CloudDatabase> second = backend->open();
+    QList<CloudRecord> batch;
+    for (int i = 0; i < 60; ++i)
+        batch.append(newRecord(QStringLiteral("item-%1").arg(i)));
+    // Both requests are under way before either is awaited.
+    auto first = db->modifyRecords(batch, {}, CloudSavePolicy::changedKeys);
+    auto other = second->modifyRecords(batch, {}, CloudSavePolicy::changedKeys);
+    for (const CloudModifyResult& result : {run(std::move(first)), run(std::move(other))}) {
+        ASSERT_EQ(result.saved.size(), batch.size());
+        for (const auto& saved : result.saved)
+            EXPECT_FALSE(saved.error)
+                << saved.recordID.recordName.toStdString() << ": " << saved.error->what();
+    }
+    const QList<CloudRecordResult> read = run(db->fetchRecords({id(QStringLiteral("item-7"))}, std::nullopt));
+    ASSERT_EQ(read.size(), 1);
+    ASSERT_TRUE(read[0].record);
+    EXPECT_EQ(read[0].record->fields().text(QStringLiteral("title")), QStringLiteral("first"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Memory, CloudDatabaseConformance, ::testing::Values(&test::makeMemoryBackend));
 INSTANTIATE_TEST_SUITE_P(Postgres, CloudDatabaseConformance, ::testing::Values(&test::makePostgresBackend));
 

@@ -460,8 +460,16 @@ public:
     }
 
 private:
+    // Holds saves and deletions of one record back until the other's transaction ends: a record
+    // that is not there yet has no row to lock, and two first saves would both write its fields.
+    void lockRecord(const ZoneRow& row, const CloudRecordID& id) {
+        db().exec("select pg_advisory_xact_lock(hashtextextended($2, $1))",
+                  PgParams().integer(row.id).text(id.recordName));
+    }
+
     void saveOne(const ZoneRow& row, const CloudRecord& record, CloudSavePolicy policy) {
         const CloudRecordID& id = record.recordID();
+        lockRecord(row, id);
         const PgResult existing = db().exec("select change_tag, deleted from zelko_records "
                                             "where zone_id = $1 and record_name = $2 for update",
                                             PgParams().integer(row.id).text(id.recordName));
@@ -590,6 +598,7 @@ private:
     }
 
     bool deleteOne(const ZoneRow& row, const CloudRecordID& id) {
+        lockRecord(row, id);
         const PgResult existing =
             db().exec("select 1 from zelko_records where zone_id = $1 and record_name = $2 "
                       "and not deleted for update",
