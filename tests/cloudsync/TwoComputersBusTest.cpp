@@ -1,7 +1,7 @@
 // Two computers that sync for real: two zelko programs, each with its own home, X display,
 // session bus, keyring, accessibility bus and machine id, sign in to one account through the
 // browser and the "zelko:" callback, share one cloud database and one Zelko server, and see each
-// other's copies and pins. The database never holds a copied text or file in clear.
+// other's copies, pins and deletions. The database never holds a copied text or file in clear.
 #include "cloud/ZelkoCloudKitProvider.h"
 #include "cloud/ZelkoCloudKitTransport.h"
 #include "common/AccessibilityBus.h"
@@ -29,12 +29,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPoint>
 #include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -92,21 +94,45 @@ public:
           m_bus(QDBusConnection::connectToBus(address, m_name)) {}
     ~AccessibleTree() { QDBusConnection::disconnectFromBus(m_name); }
 
-    // Presses the first control of that name, as a screen reader's "activate" does.
+    // Presses the first control of that name on screen, as a screen reader's "activate" does.
     bool press(const QString& name) {
-        QList<Node> queue{
-            {QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/accessible/root")}};
-        for (int seen = 0; !queue.isEmpty() && seen < 4000; ++seen) {
-            const Node node = queue.takeFirst();
-            if (accessibleName(node) == name)
-                return doAction(node);
-            queue += children(node);
-        }
-        return false;
+        const auto node = find(name);
+        return node && doAction(*node);
+    }
+
+    // The screen point in the middle of the first control of that name on screen.
+    std::optional<QPoint> centre(const QString& name) {
+        const auto node = find(name);
+        if (!node)
+            return std::nullopt;
+        const QDBusMessage reply = call(*node, QStringLiteral("org.a11y.atspi.Component"),
+                                        QStringLiteral("GetExtents"), {QVariant::fromValue(uint(0))});
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+            return std::nullopt;
+        const QDBusArgument box = reply.arguments().constFirst().value<QDBusArgument>();
+        int x = 0, y = 0, width = 0, height = 0;
+        box.beginStructure();
+        box >> x >> y >> width >> height;
+        box.endStructure();
+        if (width <= 0 || height <= 0)
+            return std::nullopt;
+        return QPoint(x + width / 2, y + height / 2);
     }
 
 private:
     using Node = std::pair<QString, QString>; // bus name, object path
+
+    std::optional<Node> find(const QString& name) {
+        QList<Node> queue{
+            {QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/accessible/root")}};
+        for (int seen = 0; !queue.isEmpty() && seen < 4000; ++seen) {
+            const Node node = queue.takeFirst();
+            if (accessibleName(node) == name && isShowing(node))
+                return node;
+            queue += children(node);
+        }
+        return std::nullopt;
+    }
 
     QDBusMessage call(const Node& node, const QString& interface, const QString& method,
                       const QVariantList& arguments = {}) {
@@ -140,6 +166,18 @@ private:
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
             return {};
         return reply.arguments().constFirst().value<QDBusVariant>().variant().toString();
+    }
+    // Hidden controls stay in the tree; only those on screen count.
+    bool isShowing(const Node& node) {
+        const QDBusMessage reply =
+            call(node, QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("GetState"));
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+            return false;
+        const QDBusArgument words = reply.arguments().constFirst().value<QDBusArgument>();
+        QList<uint> states;
+        words >> states;
+        constexpr uint showing = 25; // ATSPI_STATE_SHOWING
+        return states.size() == 2 && (states[showing / 32] & (1u << (showing % 32)));
     }
     bool doAction(const Node& node) {
         const QDBusMessage reply =
@@ -333,10 +371,10 @@ public:
     }
     const QString& storageRoot() const { return m_storageRoot; }
 
-    // Opens the popup with the shortcut, presses `keys` in it and closes it with Escape; empty on
-    // success, else the step that failed.
-    QString inPopup(const QStringList& keys) {
-        // The welcome panel and the settings may be open: the popup is the window that comes.
+    // Opens the popup with the shortcut, does `inside` while it shows (empty: done, else what
+    // failed) and closes it with Escape; empty on success, else the step that failed.
+    QString inPopup(const std::function<QString()>& inside) {
+        // The popup is the window that comes.
         const QSet<QByteArray> before = visibleWindows();
         const auto popupShown = [&] { return !(visibleWindows() - before).isEmpty(); };
         // The program grabs the shortcut again whenever the keymap changes, and xdotool changes it
@@ -358,11 +396,41 @@ public:
         };
         if (!test::waitUntil(popupHasKeyboard, 20000))
             return QStringLiteral("the popup did not get the keyboard");
-        if (!xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("100")} +
-                     keys + QStringList{QStringLiteral("Escape")}))
-            return QStringLiteral("xdotool could not press the keys");
+        if (QString failed = inside(); !failed.isEmpty())
+            return failed;
+        if (!xdotool({QStringLiteral("key"), QStringLiteral("Escape")}))
+            return QStringLiteral("xdotool could not press Escape");
         if (!test::waitUntil([&] { return !popupShown(); }, 20000))
             return QStringLiteral("the popup did not close");
+        return {};
+    }
+
+    // In the popup: presses the keys, one after the other.
+    QString pressKeys(const QStringList& keys) {
+        return xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("100")} +
+                       keys)
+                   ? QString()
+                   : QStringLiteral("xdotool could not press the keys");
+    }
+
+    // In the popup: clears the history but the pinned entries with the trash button and the
+    // confirmation's "Keep Pinned", clicked where a screen reader finds them.
+    QString clearKeepingPins() {
+        AccessibleTree tree(m_accessibility.address());
+        std::optional<QPoint> trash;
+        if (!test::waitUntil(
+                [&] { return (trash = tree.centre(QStringLiteral("Clear history"))).has_value(); }, 20000))
+            return QStringLiteral("no \"Clear history\" button on screen");
+        if (!xdotool({QStringLiteral("mousemove"), QString::number(trash->x()), QString::number(trash->y()),
+                      QStringLiteral("click"), QStringLiteral("1")}))
+            return QStringLiteral("xdotool could not click");
+        std::optional<QPoint> keep;
+        if (!test::waitUntil([&] { return (keep = tree.centre(QStringLiteral("Keep Pinned"))).has_value(); },
+                             20000))
+            return QStringLiteral("no \"Keep Pinned\" on screen");
+        if (!xdotool({QStringLiteral("mousemove"), QString::number(keep->x()), QString::number(keep->y()),
+                      QStringLiteral("click"), QStringLiteral("1")}))
+            return QStringLiteral("xdotool could not click");
         return {};
     }
 
@@ -428,6 +496,9 @@ int displayedPlace(const std::optional<QJsonArray>& history, const QString& text
     return int((pinned + rest).indexOf(text)) + 1;
 }
 
+bool isDeleted(const QJsonObject& entry) {
+    return entry.contains(QStringLiteral("deletedAt")) && !entry.value(QStringLiteral("deletedAt")).isNull();
+}
 bool isPinned(const QJsonObject& entry) {
     return entry.value(QStringLiteral("isPinned")).toBool();
 }
@@ -460,7 +531,7 @@ bool canGiveOwnMachineIds(const QString& folder) {
                               QStringLiteral("mount --bind \"$0\" /etc/machine-id"), file}) == 0;
 }
 
-TEST(TwoComputers, CopiesAndPinsTravelEncryptedAndTheDatabaseHoldsNoClearText) {
+TEST(TwoComputers, CopiesPinsAndDeletionsTravelEncryptedAndTheDatabaseHoldsNoClearText) {
     if (!PostgresCloudTestServer::isAvailable())
         ZELKO_SKIP_WITHOUT_DESKTOP(PostgresCloudTestServer::missing);
     for (const char* tool : {"Xvfb", "openbox", "dbus-daemon", "gnome-keyring-daemon", "xdotool", "curl"}) {
@@ -557,9 +628,13 @@ TEST(TwoComputers, CopiesAndPinsTravelEncryptedAndTheDatabaseHoldsNoClearText) {
         // Ctrl+digit picks the entry at that place of the list (pinned ones first), Ctrl+P pins it.
         const int place = displayedPlace(pin.from.history(), pin.text);
         ASSERT_TRUE(place >= 1 && place <= 9);
-        ASSERT_EQ(
-            pin.from.inPopup({QStringLiteral("ctrl+%1").arg(place), QStringLiteral("ctrl+p")}).toStdString(),
-            "")
+        ASSERT_EQ(pin.from
+                      .inPopup([&] {
+                          return pin.from.pressKeys(
+                              {QStringLiteral("ctrl+%1").arg(place), QStringLiteral("ctrl+p")});
+                      })
+                      .toStdString(),
+                  "")
             << pin.from.log().constData();
         std::optional<QJsonArray> history;
         ASSERT_TRUE(test::waitUntil(
@@ -580,10 +655,50 @@ TEST(TwoComputers, CopiesAndPinsTravelEncryptedAndTheDatabaseHoldsNoClearText) {
             << pin.to.log().constData();
     }
 
+    // Deletions travel both ways: A clears all but its pins (the file goes), then so does B after
+    // a third copy of its own (which goes).
+    const QString third = QStringLiteral("third copy %1").arg(tag);
+    struct Clear {
+        Computer& from;
+        Computer& to;
+        QString gone;
+    };
+    for (const Clear& clear : {Clear{a, b, fileName}, Clear{b, a, third}}) {
+        SCOPED_TRACE((clear.from.label() + QStringLiteral(" deletes ") + clear.gone).toStdString());
+        if (clear.gone == third) {
+            b.copy({{QStringLiteral("UTF8_STRING"), third.toUtf8()},
+                    {QStringLiteral("text/plain;charset=utf-8"), third.toUtf8()}});
+            ASSERT_TRUE(test::waitUntil([&] { return entryOf(a.history(), third).has_value(); }, travelMs))
+                << b.log().constData();
+        }
+        ASSERT_EQ(clear.from.inPopup([&] { return clear.from.clearKeepingPins(); }).toStdString(), "")
+            << clear.from.log().constData();
+        std::optional<QJsonArray> history;
+        ASSERT_TRUE(test::waitUntil(
+            [&] {
+                history = clear.from.history();
+                const auto entry = entryOf(history, clear.gone);
+                return entry && isDeleted(*entry);
+            },
+            20000))
+            << QJsonDocument(history.value_or(QJsonArray())).toJson().constData();
+        EXPECT_TRUE(test::waitUntil(
+            [&] {
+                const auto entry = entryOf(clear.to.history(), clear.gone);
+                return entry && isDeleted(*entry);
+            },
+            travelMs))
+            << clear.to.log().constData();
+        for (const QString& pinned : {first, second}) {
+            const auto entry = entryOf(clear.to.history(), pinned);
+            EXPECT_TRUE(entry && isPinned(*entry) && !isDeleted(*entry)) << pinned.toStdString();
+        }
+    }
+
     // Nothing the users copied lies in the database in clear, in any form a column could take.
     const QByteArray dump = databaseDump();
     ASSERT_FALSE(dump.isEmpty());
-    for (const QByteArray& secret : {first.toUtf8(), second.toUtf8(), fileBytes}) {
+    for (const QByteArray& secret : {first.toUtf8(), second.toUtf8(), third.toUtf8(), fileBytes}) {
         SCOPED_TRACE(secret.toStdString());
         EXPECT_FALSE(dump.contains(secret));
         EXPECT_FALSE(dump.contains(secret.toHex()));
