@@ -1770,6 +1770,11 @@ void ClipboardViewModel::formGroupsIfNeeded() const {
     m_pinnedGroups = std::move(result.pinnedGroups);
     m_regularGroups = std::move(result.regularGroups);
     m_groupsPending = false;
+    // A search compares the canonical form of every text, which loading leaves unmade: the first
+    // look at the history (the popup's first showing) makes them, not the first keystroke. Once
+    // made, this is one read per entry.
+    for (const ClipboardEntry& entry : std::as_const(m_filteredEntries))
+        (void)entry.canonicalContentView();
 }
 
 QList<ClipboardEntry> ClipboardViewModel::displayedEntries() const {
