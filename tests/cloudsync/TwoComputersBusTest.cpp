@@ -240,14 +240,26 @@ public:
                          {QStringLiteral("zelko.app.hasLaunchedBefore"),
                           QJsonObject{{QStringLiteral("type"), QStringLiteral("bool")},
                                       {QStringLiteral("value"), true}}}}}};
-        const QByteArray browser =
-            "#!/bin/sh\n"
-            "# The page answers with the callback, which the desktop hands to zelko.\n"
-            "location=$(curl -s --noproxy '*' -o /dev/null -D - \"$1\" | tr -d '\\r' | "
-            "sed -n 's/^[Ll]ocation: //p')\n"
-            "[ -n \"$location\" ] || exit 1\n"
-            "exec " +
-            program.toUtf8() + " \"$location\"\n";
+        // The browser, in bash alone: it asks the page, which answers with the callback, and hands
+        // that to zelko as the desktop would.
+        const QByteArray host = "127.0.0.1";
+        const QByteArray port = QByteArray::number(server.baseURL().port());
+        const QByteArray browser = "#!/bin/bash\n"
+                                   "exec 3<>/dev/tcp/" +
+                                   host + "/" + port +
+                                   " || exit 1\n"
+                                   "printf 'GET %s HTTP/1.1\\r\\nHost: " +
+                                   host + "\\r\\n\\r\\n' \"${1#http://" + host + ":" + port +
+                                   "}\" >&3\n"
+                                   "location=\n"
+                                   "while IFS= read -r line <&3; do\n"
+                                   "  line=${line%$'\\r'}\n"
+                                   "  [ -z \"$line\" ] && break\n"
+                                   "  case \"$line\" in [Ll]ocation:*) location=${line#*: } ;; esac\n"
+                                   "done\n"
+                                   "[ -n \"$location\" ] || exit 1\n"
+                                   "exec " +
+                                   program.toUtf8() + " \"$location\"\n";
         const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
         if (!writeFile(home + QStringLiteral("/.pgpass"), pgpass.readAll(), owner) ||
             !writeFile(home + QStringLiteral("/.pg_service.conf"), service) ||
@@ -534,7 +546,8 @@ bool canGiveOwnMachineIds(const QString& folder) {
 TEST(TwoComputers, CopiesPinsAndDeletionsTravelEncryptedAndTheDatabaseHoldsNoClearText) {
     if (!PostgresCloudTestServer::isAvailable())
         ZELKO_SKIP_WITHOUT_DESKTOP(PostgresCloudTestServer::missing);
-    for (const char* tool : {"Xvfb", "openbox", "dbus-daemon", "gnome-keyring-daemon", "xdotool", "curl"}) {
+    for (const char* tool :
+         {"Xvfb", "openbox", "dbus-daemon", "gnome-keyring-daemon", "xdotool", "xclip", "bash"}) {
         if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
             ZELKO_SKIP_WITHOUT_DESKTOP(std::string("needs ") + tool);
     }
@@ -611,6 +624,28 @@ TEST(TwoComputers, CopiesPinsAndDeletionsTravelEncryptedAndTheDatabaseHoldsNoCle
                          .toString());
     ASSERT_TRUE(downloaded.open(QIODevice::ReadOnly)) << downloaded.fileName().toStdString();
     EXPECT_EQ(downloaded.readAll(), fileBytes);
+    // And B pastes it as that file: choosing it in the popup puts it on B's clipboard.
+    const int filePlace = displayedPlace(b.history(), fileName);
+    ASSERT_TRUE(filePlace >= 1 && filePlace <= 9);
+    ASSERT_EQ(b.inPopup([&] {
+                   return b.pressKeys({QStringLiteral("ctrl+%1").arg(filePlace), QStringLiteral("Return")});
+               }).toStdString(),
+              "")
+        << b.log().constData();
+    QByteArray pasted;
+    EXPECT_TRUE(test::waitUntil(
+        [&] {
+            const Finished read =
+                runToEnd(QStringLiteral("xclip"),
+                         {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
+                          QStringLiteral("text/uri-list"), QStringLiteral("-o")},
+                         b.environment());
+            QFile file(QUrl(QString::fromUtf8(read.output.split('\n').value(0).trimmed())).toLocalFile());
+            pasted = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            return read.ok && pasted == fileBytes;
+        },
+        20000))
+        << pasted.constData() << b.log().constData();
 
     // A pin travels both ways; so does a text copied on B.
     const QString second = QStringLiteral("second copy %1").arg(tag);
