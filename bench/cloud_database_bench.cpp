@@ -1,6 +1,7 @@
 // Saves and fetches 10,000 item records through the PostgreSQL cloud database in batches of 100,
 // then reads the zone's 10,000 changes. Connects to ZELKO_BENCH_PG (a libpq connection string),
 // else to the test server of scripts/test (ZELKO_TEST_PGHOST), else to the "zelko-cloud" service.
+#include "CloudBenchSupport.h"
 #include "cloud/ZelkoCloudKitRecordCodec.h"
 #include "platform/linux/PostgresCloudDatabase.h"
 
@@ -17,19 +18,6 @@ namespace codec = zelko::ZelkoCloudKitRecordCodec;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-QString connectionInfo() {
-    if (qEnvironmentVariableIsSet("ZELKO_BENCH_PG"))
-        return qEnvironmentVariable("ZELKO_BENCH_PG");
-    if (qEnvironmentVariableIsSet("ZELKO_TEST_PGHOST"))
-        return QStringLiteral("host='%1' dbname=zelko_test user=zelko passfile='%2'")
-            .arg(qEnvironmentVariable("ZELKO_TEST_PGHOST"), qEnvironmentVariable("ZELKO_TEST_PGPASSFILE"));
-    return PostgresCloudOptions().connectionInfo;
-}
 
 // A live entry in the encrypted form, with a payload of the usual size.
 CloudRecord itemRecord(const CloudZoneID& zone, int n) {
@@ -59,7 +47,7 @@ int main(int argc, char** argv) {
     constexpr int count = 10000;
     constexpr int batch = 100;
     QTemporaryDir cache;
-    PostgresCloudDatabase db(PostgresCloudOptions{connectionInfo(), cache.path()});
+    PostgresCloudDatabase db(PostgresCloudOptions{bench::cloudDatabaseConnectionInfo(), cache.path()});
     const CloudZoneID zone{QStringLiteral("bench-") + QUuid::createUuid().toString(QUuid::WithoutBraces)};
     try {
         auto start = Clock::now();
@@ -67,7 +55,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "cloud database not available\n");
             return 1;
         }
-        std::printf("connect (schema check, key derivation): %.2f s\n", secondsSince(start));
+        std::printf("connect (schema check, key derivation): %.2f s\n", bench::secondsSince(start));
         QCoro::waitFor(db.saveZone(zone));
 
         QList<CloudRecordID> ids;
@@ -84,7 +72,7 @@ int main(int argc, char** argv) {
                 if (saved.error)
                     throw *saved.error;
         }
-        const double saveSeconds = secondsSince(start);
+        const double saveSeconds = bench::secondsSince(start);
         std::printf("save %d records in batches of %d: %.2f s (%.0f records/s)\n", count, batch, saveSeconds,
                     count / saveSeconds);
 
@@ -100,7 +88,7 @@ int main(int argc, char** argv) {
             for (const auto& result : results)
                 fetched += result.record ? 1 : 0;
         }
-        const double fetchSeconds = secondsSince(start);
+        const double fetchSeconds = bench::secondsSince(start);
         std::printf("fetch %d records in batches of %d: %.2f s (%.0f records/s)\n", fetched, batch,
                     fetchSeconds, fetched / fetchSeconds);
 
@@ -116,7 +104,7 @@ int main(int argc, char** argv) {
             token = page.token;
             more = page.moreComing;
         }
-        const double changeSeconds = secondsSince(start);
+        const double changeSeconds = bench::secondsSince(start);
         std::printf("zone changes: %d changes in %d pages of up to %d: %.2f s (%.0f changes/s)\n", changes,
                     pages, cloudMaximumResults, changeSeconds, changes / changeSeconds);
         QCoro::waitFor(db.deleteZone(zone));

@@ -6,6 +6,7 @@
 // libpq connection string), else to the test server of scripts/test (ZELKO_TEST_PGHOST), else to
 // the "zelko-cloud" service. ZELKO_BENCH_HISTORY sets the size of the large history (10000).
 #include "BenchSupport.h"
+#include "CloudBenchSupport.h"
 #include "account/AccountTestSupport.h"
 #include "account/SessionStore.h"
 #include "account/ZelkoAccountCoordinator.h"
@@ -41,19 +42,6 @@ using namespace zelko;
 namespace {
 
 using Stopwatch = std::chrono::steady_clock;
-
-double secondsSince(Stopwatch::time_point start) {
-    return std::chrono::duration<double>(Stopwatch::now() - start).count();
-}
-
-QString connectionInfo() {
-    if (qEnvironmentVariableIsSet("ZELKO_BENCH_PG"))
-        return qEnvironmentVariable("ZELKO_BENCH_PG");
-    if (qEnvironmentVariableIsSet("ZELKO_TEST_PGHOST"))
-        return QStringLiteral("host='%1' dbname=zelko_test user=zelko passfile='%2'")
-            .arg(qEnvironmentVariable("ZELKO_TEST_PGHOST"), qEnvironmentVariable("ZELKO_TEST_PGPASSFILE"));
-    return PostgresCloudOptions().connectionInfo;
-}
 
 // Runs the event loop until `done` holds or `seconds` pass; false on the latter.
 bool runUntil(const std::function<bool()>& done, double seconds) {
@@ -112,7 +100,7 @@ struct Computer {
                                                   QUrl(QStringLiteral("https://zelko.example/sign-in")),
                                                   {}});
         database = std::make_unique<PostgresCloudDatabase>(
-            PostgresCloudOptions{connectionInfo(), root + QStringLiteral("/cache")});
+            PostgresCloudOptions{bench::cloudDatabaseConnectionInfo(), root + QStringLiteral("/cache")});
         viewModel = std::make_unique<ClipboardViewModel>(ClipboardViewModel::Dependencies{
             store, [] { return HistoryLimits{}; }, pasteboard, scheduler, defaults, workspace, paths,
             root + QStringLiteral("/files"), runner, nullptr});
@@ -233,7 +221,7 @@ int main(int argc, char** argv) {
                      int(a.coordinator->status().statusCase()), int(b.coordinator->status().statusCase()));
         return 1;
     }
-    std::printf("both computers ready: %.2f s\n", secondsSince(start));
+    std::printf("both computers ready: %.2f s\n", bench::secondsSince(start));
     std::fflush(stdout);
 
     // 1. Copy on A, entry on B, with the sync loops as they run.
@@ -250,7 +238,7 @@ int main(int argc, char** argv) {
             status = 1;
             break;
         }
-        latencies.append(secondsSince(start));
+        latencies.append(bench::secondsSince(start));
     }
     if (!latencies.isEmpty())
         printSummary("copy on A to entry on B", latencies);
@@ -260,7 +248,7 @@ int main(int argc, char** argv) {
     start = Stopwatch::now();
     const double cpuBefore = bench::processCpuMilliseconds();
     a.coordinator->enqueueEntries(a.viewModel->entries());
-    const double queued = secondsSince(start);
+    const double queued = bench::secondsSince(start);
     std::printf("queue %d entries on A: %.2f s (%lld queued)\n", historySize, queued,
                 static_cast<long long>(a.coordinator->pendingCount()));
     double uploaded = -1;
@@ -268,9 +256,9 @@ int main(int argc, char** argv) {
     const bool arrived = runUntil(
         [&] {
             if (uploaded < 0 && a.coordinator->pendingCount() == 0 && !a.coordinator->isSynchronizing())
-                uploaded = secondsSince(start);
-            if (secondsSince(start) >= reported + 10) {
-                reported = secondsSince(start);
+                uploaded = bench::secondsSince(start);
+            if (bench::secondsSince(start) >= reported + 10) {
+                reported = bench::secondsSince(start);
                 std::printf("  %.0f s: A has %lld queued (status %d), B holds %lld (status %d)\n", reported,
                             static_cast<long long>(a.coordinator->pendingCount()),
                             int(a.coordinator->status().statusCase()),
@@ -282,7 +270,7 @@ int main(int argc, char** argv) {
         },
         qEnvironmentVariableIsSet("ZELKO_BENCH_LIMIT") ? qEnvironmentVariableIntValue("ZELKO_BENCH_LIMIT")
                                                        : 900);
-    const double total = secondsSince(start);
+    const double total = bench::secondsSince(start);
     if (uploaded >= 0)
         std::printf("A's queue empty after %.2f s\n", uploaded);
     else

@@ -2,6 +2,7 @@
 // database provider on PostgreSQL; the provider's server calls go to the tests' fake Zelko server.
 // Connects to ZELKO_BENCH_PG (a libpq connection string), else to the test server of scripts/test
 // (ZELKO_TEST_PGHOST), else to the "zelko-cloud" service.
+#include "CloudBenchSupport.h"
 #include "account/AccountTestSupport.h"
 #include "account/SessionStore.h"
 #include "account/ZelkoAccountCoordinator.h"
@@ -27,19 +28,6 @@ using namespace zelko;
 namespace {
 
 using Stopwatch = std::chrono::steady_clock;
-
-double secondsSince(Stopwatch::time_point start) {
-    return std::chrono::duration<double>(Stopwatch::now() - start).count();
-}
-
-QString connectionInfo() {
-    if (qEnvironmentVariableIsSet("ZELKO_BENCH_PG"))
-        return qEnvironmentVariable("ZELKO_BENCH_PG");
-    if (qEnvironmentVariableIsSet("ZELKO_TEST_PGHOST"))
-        return QStringLiteral("host='%1' dbname=zelko_test user=zelko passfile='%2'")
-            .arg(qEnvironmentVariable("ZELKO_TEST_PGHOST"), qEnvironmentVariable("ZELKO_TEST_PGPASSFILE"));
-    return PostgresCloudOptions().connectionInfo;
-}
 
 ZelkoCloudPayload payload(int n, double updatedAt) {
     ZelkoCloudPayload item;
@@ -96,8 +84,10 @@ int main(int argc, char** argv) {
         QDir().mkpath(path);
         return path;
     };
-    PostgresCloudDatabase uploaderDatabase(PostgresCloudOptions{connectionInfo(), folder("cache-a")});
-    PostgresCloudDatabase readerDatabase(PostgresCloudOptions{connectionInfo(), folder("cache-b")});
+    PostgresCloudDatabase uploaderDatabase(
+        PostgresCloudOptions{bench::cloudDatabaseConnectionInfo(), folder("cache-a")});
+    PostgresCloudDatabase readerDatabase(
+        PostgresCloudOptions{bench::cloudDatabaseConnectionInfo(), folder("cache-b")});
     const auto makeProvider = [&](CloudDatabase& database, const char* name) {
         return std::make_unique<ZelkoCloudKitProvider>(ZelkoCloudKitProvider::Dependencies{
             account, http, server.baseURL(), database, scheduler, defaults, LocalMirrorStore(folder(name)),
@@ -109,7 +99,8 @@ int main(int argc, char** argv) {
     try {
         auto start = Stopwatch::now();
         QCoro::waitFor(uploader->registerDevice());
-        std::printf("first operation (zone, subscription, device record): %.2f s\n", secondsSince(start));
+        std::printf("first operation (zone, subscription, device record): %.2f s\n",
+                    bench::secondsSince(start));
 
         constexpr int uploadCount = 1000;
         constexpr int changeCount = 10000;
@@ -118,7 +109,7 @@ int main(int argc, char** argv) {
             payloads.append(payload(n, 786000000.0 + n));
         start = Stopwatch::now();
         const auto acknowledged = QCoro::waitFor(uploader->uploadItems(payloads, {}, std::nullopt));
-        const double uploadSeconds = secondsSince(start);
+        const double uploadSeconds = bench::secondsSince(start);
         std::printf("upload %d items in one call: %.2f s (%.0f items/s), %lld acknowledged\n", uploadCount,
                     uploadSeconds, uploadCount / uploadSeconds, static_cast<long long>(acknowledged.size()));
 
@@ -141,7 +132,7 @@ int main(int argc, char** argv) {
             ++pages;
             cursor = page.nextCursor;
         }
-        const double fetchSeconds = secondsSince(start);
+        const double fetchSeconds = bench::secondsSince(start);
         std::printf("fetch %d changes in %d pages of up to %d: %.2f s (%.0f changes/s)\n", fetched, pages,
                     cloudMaximumResults, fetchSeconds, fetched / fetchSeconds);
 
@@ -161,12 +152,12 @@ int main(int argc, char** argv) {
         filePayload.contentKind = QStringLiteral("file");
         start = Stopwatch::now();
         QCoro::waitFor(uploader->uploadItems({filePayload}, {{filePayload.id, source}}, std::nullopt));
-        std::printf("upload a 100 MiB file (encrypt + store): %.2f s\n", secondsSince(start));
+        std::printf("upload a 100 MiB file (encrypt + store): %.2f s\n", bench::secondsSince(start));
         const QString destination = work.filePath(QStringLiteral("received/large.bin"));
         start = Stopwatch::now();
         QCoro::waitFor(
             reader->downloadFile(QStringLiteral("item-") + uuidLowerString(filePayload.id), destination, {}));
-        const double downloadSeconds = secondsSince(start);
+        const double downloadSeconds = bench::secondsSince(start);
         std::printf("download a 100 MiB file (fetch + decrypt + place): %.2f s (%.1f MiB/s), %s\n",
                     downloadSeconds, 100 / downloadSeconds,
                     fileHash(destination) == fileHash(source) ? "identical" : "DIFFERENT");

@@ -1,0 +1,25 @@
+#pragma once
+
+// What the benchmarks against the PostgreSQL cloud database share.
+#include "platform/linux/PostgresCloudDatabase.h"
+
+#include <QString>
+#include <chrono>
+
+namespace zelko::bench {
+
+inline double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// ZELKO_BENCH_PG, else the private server that scripts/test starts, else the user's service.
+inline QString cloudDatabaseConnectionInfo() {
+    if (qEnvironmentVariableIsSet("ZELKO_BENCH_PG"))
+        return qEnvironmentVariable("ZELKO_BENCH_PG");
+    if (qEnvironmentVariableIsSet("ZELKO_TEST_PGHOST"))
+        return QStringLiteral("host='%1' dbname=zelko_test user=zelko passfile='%2'")
+            .arg(qEnvironmentVariable("ZELKO_TEST_PGHOST"), qEnvironmentVariable("ZELKO_TEST_PGPASSFILE"));
+    return PostgresCloudOptions().connectionInfo;
+}
+
+} // namespace zelko::bench
