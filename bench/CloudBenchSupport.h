@@ -1,6 +1,7 @@
 #pragma once
 
 // What the benchmarks against the PostgreSQL cloud database share.
+#include "platform/PostgresCloudTestServer.h"
 #include "platform/linux/PostgresCloudDatabase.h"
 
 #include <QString>
@@ -17,8 +18,7 @@ inline QString cloudDatabaseConnectionInfo() {
     if (qEnvironmentVariableIsSet("ZELKO_BENCH_PG"))
         return qEnvironmentVariable("ZELKO_BENCH_PG");
     if (qEnvironmentVariableIsSet("ZELKO_TEST_PGHOST"))
-        return QStringLiteral("host='%1' dbname=zelko_test user=zelko passfile='%2'")
-            .arg(qEnvironmentVariable("ZELKO_TEST_PGHOST"), qEnvironmentVariable("ZELKO_TEST_PGPASSFILE"));
+        return test::PostgresCloudTestServer::connectionInfo();
     return PostgresCloudOptions().connectionInfo;
 }
 

@@ -14,6 +14,17 @@ namespace zelko::text {
 QString canonical(const QString& text);
 bool canonicallyEqual(const QString& a, const QString& b);
 
+// The value of one hexadecimal digit, either case; -1 for any other character.
+constexpr int hexDigitValue(char16_t c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 // A key for hashing and ordering by canonical equivalence.
 struct CanonicalKey {
     QString value; // NFC form

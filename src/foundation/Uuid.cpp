@@ -1,18 +1,10 @@
 #include "foundation/Uuid.h"
 
+#include "foundation/Text.h"
+
 namespace zelko {
 
 namespace {
-
-int hexDigit(char16_t c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // The history holds one id per entry: they are read digit by digit, without a string.
 template <typename Text> std::optional<QUuid> parseDigits(const Text& text) {
@@ -27,8 +19,8 @@ template <typename Text> std::optional<QUuid> parseDigits(const Text& text) {
             ++i;
             continue;
         }
-        const int high = hexDigit(QChar(text.at(i)).unicode());
-        const int low = hexDigit(QChar(text.at(i + 1)).unicode());
+        const int high = text::hexDigitValue(QChar(text.at(i)).unicode());
+        const int low = text::hexDigitValue(QChar(text.at(i + 1)).unicode());
         if (high < 0 || low < 0)
             return std::nullopt;
         bytes[byte++] = uchar(high << 4 | low);

@@ -6,6 +6,7 @@
 // error.
 #include "history/ClipboardEntryFastReader.h"
 
+#include "foundation/Text.h"
 #include "foundation/Uuid.h"
 
 #include <QHash>
@@ -30,20 +31,10 @@ void check(simdjson::error_code error) {
         throw GiveUp{};
 }
 
-int hexValue(uchar c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 char16_t hexUnit(const uchar* at) {
     int unit = 0;
     for (int i = 0; i < 4; ++i) {
-        const int digit = hexValue(at[i]);
+        const int digit = text::hexDigitValue(at[i]);
         if (digit < 0)
             throw GiveUp{};
         unit = unit * 16 + digit;

@@ -518,20 +518,10 @@ bool isPinned(const QJsonObject& entry) {
 // Every row of every table and every large object, as the database holds them.
 QByteArray databaseDump() {
     PgConnection db(PostgresCloudTestServer::connectionInfo());
-    QByteArray dump;
     const PgResult tables = db.exec("select quote_ident(table_schema) || '.' || quote_ident(table_name) "
                                     "from information_schema.tables where table_type = 'BASE TABLE' and "
                                     "table_schema not in ('pg_catalog', 'information_schema')");
-    for (int t = 0; t < tables.rows(); ++t) {
-        const QByteArray sql = "select t::text from " + tables.text(t, 0).toUtf8() + " t";
-        const PgResult rows = db.exec(sql.constData());
-        for (int r = 0; r < rows.rows(); ++r)
-            dump += rows.bytes(r, 0) + '\n';
-    }
-    const PgResult objects = db.exec("select data from pg_largeobject");
-    for (int r = 0; r < objects.rows(); ++r)
-        dump += objects.bytes(r, 0) + '\n';
-    return dump;
+    return PostgresCloudTestServer::dump(db, tables);
 }
 
 // Whether the machine id of a program can be its own (a private mount namespace).

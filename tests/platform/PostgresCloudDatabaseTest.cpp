@@ -26,20 +26,10 @@ protected:
     // Every row of every table of ours, and every large object, as the database holds them.
     static QByteArray tableDump() {
         PgConnection db(PostgresCloudTestServer::connectionInfo());
-        QByteArray dump;
         const PgResult tables = db.exec("select table_name::text from information_schema.tables "
                                         "where table_schema = 'public' and table_name like 'zelko%'");
         EXPECT_GE(tables.rows(), 4);
-        for (int t = 0; t < tables.rows(); ++t) {
-            const QByteArray sql = "select t::text from " + tables.text(t, 0).toUtf8() + " t";
-            const PgResult rows = db.exec(sql.constData());
-            for (int r = 0; r < rows.rows(); ++r)
-                dump += rows.bytes(r, 0) + '\n';
-        }
-        const PgResult objects = db.exec("select data from pg_largeobject");
-        for (int r = 0; r < objects.rows(); ++r)
-            dump += objects.bytes(r, 0) + '\n';
-        return dump;
+        return PostgresCloudTestServer::dump(db, tables);
     }
 
     QTemporaryDir cache;
