@@ -219,6 +219,8 @@ struct Frames {
     QList<double> total;
     QList<double> mainThread;
     QList<double> change;
+    // The main thread's processor time for the change, however loaded the machine is.
+    QList<double> changeCpu;
     // The render thread's processor time from the sync to the swap: with LP_NUM_THREADS=0 Mesa's
     // software renderer rasterizes on that thread, so this is the frame's drawing work, however
     // loaded the machine is.
@@ -227,6 +229,7 @@ struct Frames {
         total += other.total;
         mainThread += other.mainThread;
         change += other.change;
+        changeCpu += other.changeCpu;
         renderCpu += other.renderCpu;
     }
 };
@@ -266,8 +269,10 @@ Frames timeFrames(Platform& p, int frames, const std::function<void()>& change) 
         synced = -1;
         swapped = false;
         timer.start();
+        const qint64 cpuBefore = threadCpuNanoseconds();
         change();
         result.change.append(timer.nsecsElapsed() / 1e6);
+        result.changeCpu.append((threadCpuNanoseconds() - cpuBefore) / 1e6);
         changed = true;
         window->update();
         if (!waitFor([&] { return swapped.load(); }, 5000))
@@ -286,11 +291,12 @@ void printFrames(const char* title, const Frames& frames) {
         return *std::max_element(values.begin(), values.end());
     };
     std::printf("%10s %-24s median %6.2f, longest %6.2f | main thread median %6.2f, longest %6.2f | "
-                "moving the list median %5.2f, longest %5.2f | render thread processor median %5.2f, "
-                "longest %5.2f\n",
+                "moving the list median %5.2f, longest %5.2f (processor median %5.2f, longest %5.2f) | "
+                "render thread processor median %5.2f, longest %5.2f\n",
                 "", title, median(frames.total), longest(frames.total), median(frames.mainThread),
                 longest(frames.mainThread), median(frames.change), longest(frames.change),
-                median(frames.renderCpu), longest(frames.renderCpu));
+                median(frames.changeCpu), longest(frames.changeCpu), median(frames.renderCpu),
+                longest(frames.renderCpu));
 }
 
 // Scrolls the list from the top a page per frame, three times `frames` frames; in between, as the
