@@ -97,6 +97,32 @@ QVariant noEntryValue(int role) {
     }
 }
 
+// The start of a card text that `lines` lines can show, whatever the card's width: each line, and
+// the rest of the text the last line ends with, holds at most `cardLineUnits`. Cards never see
+// more, so each row a list reuses hands little text over, however long its entry.
+QStringView cardTextPart(const QString& text, int lines) {
+    qsizetype kept = (lines + 1) * HistoryPopupRowModel::cardLineUnits;
+    if (text.size() <= kept)
+        return text;
+    if (text.at(kept - 1).isHighSurrogate())
+        --kept;
+    return QStringView(text).left(kept);
+}
+
+// A cut text ends in an ellipsis, so that a card wider than any expected still says that the
+// text goes on.
+QString cardText(const QString& text, int lines) {
+    const QStringView part = cardTextPart(text, lines);
+    return part.size() == text.size() ? text : part.toString() + QChar(0x2026);
+}
+
+// The search marks are found in the part a card gets, so they are right for what it shows.
+QVariantList cardRanges(const QString& text, int lines, const QString& query) {
+    const QStringView part = cardTextPart(text, lines);
+    return rangesVariant(
+        popup_view::highlightRanges(part.size() == text.size() ? text : part.toString(), query));
+}
+
 bool sameEntry(const ClipboardEntry& a, const ClipboardEntry& b) {
     if (a.isSharedWith(b))
         return true;
@@ -401,6 +427,15 @@ const QHash<QUuid, int>& HistoryPopupRowModel::rowIndex() const {
     return m_rowOfEntry;
 }
 
+void HistoryPopupRowModel::setBodyLineLimit(int lines) {
+    lines = std::max(1, lines);
+    if (lines == m_bodyLineLimit)
+        return;
+    m_bodyLineLimit = lines;
+    if (count() > 0)
+        Q_EMIT dataChanged(index(0), index(count() - 1), {BodyRole, BodyRangesRole});
+}
+
 void HistoryPopupRowModel::refreshAllCards() {
     if (count() > 0)
         Q_EMIT dataChanged(index(0), index(count() - 1));
@@ -486,14 +521,14 @@ QVariant HistoryPopupRowModel::entryData(const ClipboardEntry& entry, int role) 
     case KindStrokeOpacityRole:
         return popup_view::kindStrokeOpacity(history.contentKind(entry));
     case TitleRole:
-        return history.entryPreview(entry).title;
+        return cardText(history.entryPreview(entry).title, 1);
     case BodyRole:
-        return history.entryPreview(entry).body.value_or(QString());
+        return cardText(history.entryPreview(entry).body.value_or(QString()), m_bodyLineLimit);
     case TitleRangesRole:
-        return rangesVariant(popup_view::highlightRanges(history.entryPreview(entry).title, history.query()));
+        return cardRanges(history.entryPreview(entry).title, 1, history.query());
     case BodyRangesRole:
-        return rangesVariant(popup_view::highlightRanges(history.entryPreview(entry).body.value_or(QString()),
-                                                         history.query()));
+        return cardRanges(history.entryPreview(entry).body.value_or(QString()), m_bodyLineLimit,
+                          history.query());
     case TimeTextRole:
         return popup_view::cardTimeText(entry.date(), m_deps.scheduler.now());
     case SourceAppRole:

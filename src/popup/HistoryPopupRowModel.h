@@ -77,6 +77,12 @@ public:
     void refreshSelection();
     void refreshFiles();
 
+    // How many lines a card's body shows (the title shows one): the texts handed to a card are
+    // cut to what that many lines can show.
+    void setBodyLineLimit(int lines);
+    // The most UTF-16 units one line of a card shows, however wide the card is made.
+    static constexpr qsizetype cardLineUnits = 512;
+
     int count() const { return m_changing ? int(m_shown.size()) : int(m_rows.size()); }
     const QList<popup_view::ListRow>& rows() const { return m_rows; }
     // How many runs of removed, inserted or moved rows a new list may make: every run is a change
@@ -118,6 +124,7 @@ private:
     mutable QHash<QUuid, int> m_rowOfEntry;
     mutable bool m_rowIndexValid = false;
     QSet<QUuid> m_selected;
+    int m_bodyLineLimit = 5;
 };
 
 } // namespace zelko

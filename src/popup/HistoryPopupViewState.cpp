@@ -66,6 +66,8 @@ HistoryPopupViewState::HistoryPopupViewState(Dependencies dependencies, QObject*
                                                      m_deps.cloud};
     m_rows = std::make_unique<HistoryPopupRowModel>(rowDeps);
     m_floatingRows = std::make_unique<HistoryPopupRowModel>(rowDeps);
+    m_rows->setBodyLineLimit(lineLimit());
+    m_floatingRows->setBodyLineLimit(lineLimit());
 
     ClipboardViewModel& history = m_deps.history;
     HistoryPopupViewModel& popup = m_deps.popup;
@@ -146,6 +148,8 @@ HistoryPopupViewState::HistoryPopupViewState(Dependencies dependencies, QObject*
             Q_EMIT filterChipsChanged();
         } else if (key == showsTimestampKey || key == showsSourceAppKey || key == showsCategoryIconKey ||
                    key == lineLimitKey) {
+            m_rows->setBodyLineLimit(lineLimit());
+            m_floatingRows->setBodyLineLimit(lineLimit());
             Q_EMIT cardSettingsChanged();
         }
     });

@@ -258,6 +258,95 @@ TEST_F(HistoryPopupRowModelTest, TheCardsThatStayShowTheMarksOfTheNewSearch) {
     }
 }
 
+// However long an entry, a card gets the start of its texts that its lines can show, ending in
+// an ellipsis when cut, with the search marks found in that start; the body follows the line
+// limit of the settings.
+TEST_F(HistoryPopupRowModelTest, CardsGetTheStartOfLongTextsWithTheMarksFoundInIt) {
+    const qsizetype line = HistoryPopupRowModel::cardLineUnits;
+    const QString ellipsis(QChar(0x2026));
+    const auto filler = [](qsizetype length) { return QString(length, QLatin1Char('w')); };
+    const QString needle = QStringLiteral("needle");
+    // The second "needle" straddles the cut.
+    const QString longLine = needle + filler(2 * line - 9) + needle + filler(line);
+    const QString longBody = filler(10) + needle + filler(3 * line) + needle + filler(3 * line);
+    const QString splitPair = filler(3 * line - 1) + QStringLiteral("\U0001F600 tail");
+    using Ranges = QList<QPair<int, int>>;
+    struct Case {
+        const char* name;
+        QString title;
+        QString body;
+        int lineLimit;
+        QString shownTitle;
+        Ranges titleRanges;
+        QString shownBody;
+        Ranges bodyRanges;
+    };
+    const QList<Case> cases{
+        {"short texts stay whole",
+         QStringLiteral("a needle"),
+         QStringLiteral("needle\nand more"),
+         2,
+         QStringLiteral("a needle"),
+         {{2, 6}},
+         QStringLiteral("needle\nand more"),
+         {{0, 6}}},
+        {"a long title keeps two lines' worth",
+         longLine,
+         QStringLiteral("x"),
+         2,
+         longLine.left(2 * line) + ellipsis,
+         {{0, 6}},
+         QStringLiteral("x"),
+         {}},
+        {"a long body keeps a line past the limit",
+         QStringLiteral("t"),
+         longBody,
+         2,
+         QStringLiteral("t"),
+         {},
+         longBody.left(3 * line) + ellipsis,
+         {{10, 6}}},
+        {"more lines keep more of the body",
+         QStringLiteral("t"),
+         longBody,
+         4,
+         QStringLiteral("t"),
+         {},
+         longBody.left(5 * line) + ellipsis,
+         {{10, 6}, {int(3 * line + 16), 6}}},
+        {"a cut never splits a character",
+         needle,
+         splitPair,
+         2,
+         needle,
+         {{0, 6}},
+         filler(3 * line - 1) + ellipsis,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setHistory({textEntry(c.title + QLatin1Char('\n') + c.body, Date(1))});
+        defaults.setInteger(HistoryPopupViewState::lineLimitKey, c.lineLimit);
+        show();
+        history->setQuery(needle);
+        HistoryPopupRowModel& rows = view->rows();
+        const int row = rows.rowOfEntry(history->entries().first().id());
+        ASSERT_GE(row, 0);
+        const auto ranges = [&](int role) {
+            Ranges found;
+            for (const QVariant& range : rows.data(rows.index(row), role).toList())
+                found.append({range.toList().value(0).toInt(), range.toList().value(1).toInt()});
+            return found;
+        };
+        EXPECT_EQ(rows.data(rows.index(row), HistoryPopupRowModel::TitleRole).toString(), c.shownTitle);
+        EXPECT_EQ(ranges(HistoryPopupRowModel::TitleRangesRole), c.titleRanges);
+        EXPECT_EQ(rows.data(rows.index(row), HistoryPopupRowModel::BodyRole).toString(), c.shownBody);
+        EXPECT_EQ(ranges(HistoryPopupRowModel::BodyRangesRole), c.bodyRanges);
+        history->setQuery({});
+        popup->dismiss();
+    }
+}
+
 TEST_F(HistoryPopupRowModelTest, ARowFindsItsEntryAfterTheListChanged) {
     const auto model = makeModel();
     model->setRows(rowsOf({}, "a | b | c"));
