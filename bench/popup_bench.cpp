@@ -179,10 +179,19 @@ double timeShow(Platform& p, Popup& popup, double* call = nullptr) {
     return ms;
 }
 
-// Typing a word and taking it back, a keystroke at a time.
-QStringList searchKeystrokes() {
-    return {QStringLiteral("e"),  QStringLiteral("en"), QStringLiteral("ent"),
-            QStringLiteral("en"), QStringLiteral("e"),  QString()};
+// Typing a word of three letters and taking it back, a keystroke at a time.
+QStringList searchKeystrokes(const QString& word = QStringLiteral("ent")) {
+    return {word.left(1), word.left(2), word, word.left(2), word.left(1), QString()};
+}
+
+// Words for rounds of typing: each round searches what the others did not (a search typed again
+// finds its earlier result).
+const QStringList& roundWords() {
+    static const QStringList words{QStringLiteral("ent"), QStringLiteral("the"), QStringLiteral("con"),
+                                   QStringLiteral("pro"), QStringLiteral("ing"), QStringLiteral("res"),
+                                   QStringLiteral("com"), QStringLiteral("and"), QStringLiteral("per"),
+                                   QStringLiteral("ati")};
+    return words;
 }
 
 // Milliseconds from one search keystroke to the frame that shows the new list; `call` gets the
@@ -377,16 +386,23 @@ int main(int argc, char** argv) {
             spin(300);
             QList<double> keystrokes;
             QList<double> calls;
-            for (int round = 0; round < 10; ++round) {
-                for (const QString& query : searchKeystrokes()) {
+            // Typing a letter and taking one back apart.
+            QList<double> typed;
+            QList<double> takenBack;
+            for (const QString& word : roundWords()) {
+                const QStringList queries = searchKeystrokes(word);
+                for (qsizetype i = 0; i < queries.size(); ++i) {
                     double call = 0;
-                    keystrokes.append(timeKeystroke(platform, popup, query, &call));
+                    const double ms = timeKeystroke(platform, popup, queries[i], &call);
+                    keystrokes.append(ms);
                     calls.append(call);
+                    (i < queries.size() / 2 ? typed : takenBack).append(ms);
                 }
             }
-            std::printf("%10d keystroke -> frame median %.2f ms, max %.2f ms; in the change median %.2f ms\n",
+            std::printf("%10d keystroke -> frame median %.2f ms, max %.2f ms; in the change median %.2f ms; "
+                        "typing median %.2f ms, taking back median %.2f ms\n",
                         count, median(keystrokes), *std::max_element(keystrokes.begin(), keystrokes.end()),
-                        median(calls));
+                        median(calls), median(typed), median(takenBack));
             popup.popup->dismiss();
             spin(50);
             continue;

@@ -499,55 +499,66 @@ ClipboardEntryGroup makeGroup(QList<ClipboardEntry> entries, ClipboardContentKin
     return group;
 }
 
-// Appends the runs of `entries` to `groups`.
-void appendGroups(const QList<ClipboardEntry>& entries, const ContentKindOf& kindOf,
-                  ClipboardEntryGroupingProfileCache& profileCache,
-                  ClipboardEntryGroupingDigestCache* digests, GroupTitles& titles,
-                  QList<ClipboardEntryGroup>& groups) {
-    if (entries.isEmpty())
-        return;
+// Decides whether an entry joins the run of the entry before it. Every decision is of an entry
+// with the one before it, so two profiles at a time are enough: profiles the caller keeps are
+// used, others are made here and dropped, and a long history is not held a second time as
+// profiles.
+class RunJoiner {
+public:
+    RunJoiner(const ContentKindOf& kindOf, ClipboardEntryGroupingProfileCache& profileCache,
+              ClipboardEntryGroupingDigestCache* digests, qsizetype expectedEntries)
+        : m_kindOf(kindOf), m_profileCache(profileCache), m_digests(digests) {
+        // With room for every entry, adding a digest moves none, so the one read for an entry as
+        // the second of a pair is still good when it is the first of the next.
+        if (m_digests)
+            m_digests->reserve(m_digests->size() + expectedEntries);
+    }
 
+    ClipboardContentKind kindOf(const ClipboardEntry& entry) const { return m_kindOf(entry); }
+
+    // `last` comes right before `entry`, of kind `lastKind`.
+    bool joins(const ClipboardEntry& last, ClipboardContentKind lastKind, const ClipboardEntry& entry,
+               ClipboardContentKind kind) {
+        return kind == lastKind && kind != ClipboardContentKind::files &&
+               std::abs(entry.date().secondsSince(last.date())) <= groupingTimeWindowSeconds &&
+               similar(entry, last, kind);
+    }
+
+private:
     using Profile = ClipboardEntryGroupingProfile;
-    // Every comparison is of an entry with the one before it, so two profiles at a time are
-    // enough: profiles the caller keeps are used, others are made here and dropped, and a long
-    // history is not held a second time as profiles.
     struct Made {
         QUuid id;
         Profile profile;
         bool isSet = false;
     };
-    std::array<Made, 2> made;
-    const auto profileOf = [&](const ClipboardEntry& entry, const QUuid& other) -> Profile& {
-        if (const auto kept = profileCache.find(entry.id()); kept != profileCache.end())
+
+    Profile& profileOf(const ClipboardEntry& entry, const QUuid& other) {
+        if (const auto kept = m_profileCache.find(entry.id()); kept != m_profileCache.end())
             return *kept;
-        for (Made& slot : made) {
+        for (Made& slot : m_made) {
             if (slot.isSet && slot.id == entry.id())
                 return slot.profile;
         }
-        Made& slot = made[0].isSet && made[0].id == other ? made[1] : made[0];
+        Made& slot = m_made[0].isSet && m_made[0].id == other ? m_made[1] : m_made[0];
         slot = Made{entry.id(), Profile(entry.content(), entry.canonicalContent(), 0), true};
         return slot.profile;
-    };
-    // With room for every entry, adding a digest moves none, so the one read for an entry as the
-    // second of a pair is still good when it is the first of the next.
-    if (digests)
-        digests->reserve(digests->size() + entries.size());
-    const ClipboardEntry* lastLooked = nullptr;
-    Digest* lastDigest = nullptr;
-    const auto digestOf = [&](const ClipboardEntry& entry, ClipboardContentKind kind) -> Digest& {
-        if (lastLooked == &entry && lastDigest->kind == kind)
-            return *lastDigest;
-        auto found = digests->find(entry.id());
-        if (found == digests->end())
-            found = digests->insert(entry.id(), Digest(entry, kind));
+    }
+
+    Digest& digestOf(const ClipboardEntry& entry, ClipboardContentKind kind) {
+        if (m_lastLooked == &entry && m_lastDigest->kind == kind)
+            return *m_lastDigest;
+        auto found = m_digests->find(entry.id());
+        if (found == m_digests->end())
+            found = m_digests->insert(entry.id(), Digest(entry, kind));
         else if (!found->stillDescribes(entry, kind))
             *found = Digest(entry, kind);
-        lastLooked = &entry;
-        lastDigest = &*found;
+        m_lastLooked = &entry;
+        m_lastDigest = &*found;
         return *found;
-    };
-    const auto similar = [&](const ClipboardEntry& a, const ClipboardEntry& b, ClipboardContentKind kind) {
-        if (digests && !profileCache.contains(a.id()) && !profileCache.contains(b.id())) {
+    }
+
+    bool similar(const ClipboardEntry& a, const ClipboardEntry& b, ClipboardContentKind kind) {
+        if (m_digests && !m_profileCache.contains(a.id()) && !m_profileCache.contains(b.id())) {
             // `b` comes right before `a` in the list: it was the `a` of the previous pair.
             Digest& before = digestOf(b, kind);
             Digest& after = digestOf(a, kind);
@@ -565,18 +576,32 @@ void appendGroups(const QList<ClipboardEntry>& entries, const ContentKindOf& kin
             profileB.complete(Profile::wordsPart);
         }
         return Profile::isSimilar(profileA, profileB, kind);
-    };
+    }
 
+    const ContentKindOf& m_kindOf;
+    ClipboardEntryGroupingProfileCache& m_profileCache;
+    ClipboardEntryGroupingDigestCache* m_digests;
+    std::array<Made, 2> m_made;
+    // The digest found last: with the reserve above it stays where it is.
+    const ClipboardEntry* m_lastLooked = nullptr;
+    Digest* m_lastDigest = nullptr;
+};
+
+// Appends the runs of `entries` to `groups`.
+void appendGroups(const QList<ClipboardEntry>& entries, const ContentKindOf& kindOf,
+                  ClipboardEntryGroupingProfileCache& profileCache,
+                  ClipboardEntryGroupingDigestCache* digests, GroupTitles& titles,
+                  QList<ClipboardEntryGroup>& groups) {
+    if (entries.isEmpty())
+        return;
+    RunJoiner joiner(kindOf, profileCache, digests, entries.size());
     qsizetype runStart = 0;
-    ClipboardContentKind runKind = kindOf(entries.first());
+    ClipboardContentKind runKind = joiner.kindOf(entries.first());
     ClipboardContentKind lastKind = runKind;
     for (qsizetype i = 1; i < entries.size(); ++i) {
         const ClipboardEntry& entry = entries[i];
-        const ClipboardEntry& last = entries[i - 1];
-        const ClipboardContentKind kind = kindOf(entry);
-        const bool joins = kind == lastKind && kind != ClipboardContentKind::files &&
-                           std::abs(entry.date().secondsSince(last.date())) <= groupingTimeWindowSeconds &&
-                           similar(entry, last, kind);
+        const ClipboardContentKind kind = joiner.kindOf(entry);
+        const bool joins = joiner.joins(entries[i - 1], lastKind, entry, kind);
         lastKind = kind;
         if (joins)
             continue;
@@ -654,6 +679,73 @@ QList<ClipboardEntryGroup> regroupChangedEntries(QList<ClipboardEntryGroup> grou
     QList<ClipboardEntryGroup> formed;
     appendGroups(stretch, kindOf, profileCache, digests, titles, formed);
     replaceListRange(groups, first, last - first + 1, formed);
+    return groups;
+}
+
+QList<ClipboardEntryGroup> regroupKeptEntries(const QList<ClipboardEntryGroup>& previousGroups,
+                                              const std::vector<bool>& kept, const ContentKindOf& kindOf,
+                                              ClipboardEntryGroupingProfileCache& profileCache,
+                                              ClipboardEntryGroupingDigestCache* digests) {
+    QList<ClipboardEntryGroup> groups;
+    GroupTitles titles;
+    RunJoiner joiner(kindOf, profileCache, digests, 0);
+    // The open run: its entries, and where they came from while they are one whole old group.
+    QList<ClipboardEntry> run;
+    ClipboardContentKind runKind = ClipboardContentKind::text;
+    qsizetype runGroup = -1; // the old group the run is a start of, -1 when it is not
+    const ClipboardEntry* last = nullptr;
+    ClipboardContentKind lastKind = ClipboardContentKind::text;
+    // Whether the entry before the current one in the old list was kept.
+    bool previousKept = false;
+    const auto closeRun = [&] {
+        if (run.isEmpty())
+            return;
+        // A whole old group with the same neighbours as before is the same group.
+        if (runGroup >= 0 && previousGroups[runGroup].entries.size() == run.size())
+            groups.append(previousGroups[runGroup]);
+        else
+            groups.append(makeGroup(std::move(run), runKind, titles));
+        run = {};
+        runGroup = -1;
+    };
+    size_t position = 0;
+    for (qsizetype g = 0; g < previousGroups.size(); ++g) {
+        const QList<ClipboardEntry>& entries = previousGroups[g].entries;
+        for (qsizetype i = 0; i < entries.size(); ++i, ++position) {
+            Q_ASSERT(position < kept.size());
+            const bool keep = kept[position];
+            const bool neighbours = previousKept;
+            previousKept = keep;
+            if (!keep) {
+                // The group loses an entry: whatever the run becomes, it is not that group.
+                if (runGroup == g)
+                    runGroup = -1;
+                continue;
+            }
+            const ClipboardEntry& entry = entries[i];
+            ClipboardContentKind kind;
+            bool joins;
+            if (last && neighbours) {
+                // Neighbours before: they decide as they did, by the old group boundary.
+                joins = i > 0;
+                kind = joins ? lastKind : joiner.kindOf(entry);
+            } else {
+                kind = joiner.kindOf(entry);
+                joins = last && joiner.joins(*last, lastKind, entry, kind);
+            }
+            if (!joins) {
+                closeRun();
+                runKind = kind;
+                runGroup = i == 0 ? g : -1;
+            } else if (runGroup != g) {
+                runGroup = -1;
+            }
+            run.append(entry);
+            last = &entry;
+            lastKind = kind;
+        }
+    }
+    closeRun();
     return groups;
 }
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace zelko {
 
@@ -128,6 +129,15 @@ QList<ClipboardEntryGroup> regroupChangedEntries(QList<ClipboardEntryGroup> prev
                                                  qsizetype keptBack, const ContentKindOf& kindOf,
                                                  ClipboardEntryGroupingProfileCache& profileCache,
                                                  ClipboardEntryGroupingDigestCache* digests = nullptr);
+// The grouping of a list that lost entries: `previousGroups` is the grouping of the old list and
+// `kept[i]` tells whether its i-th entry stays. Entries that stay neighbours decide as they did,
+// so only those that dropped entries bring together are compared, and an old group that keeps
+// its entries and its boundaries is kept as it is. The result equals `groupSimilarEntries` of
+// the kept entries as long as kinds and profiles are as they were.
+QList<ClipboardEntryGroup> regroupKeptEntries(const QList<ClipboardEntryGroup>& previousGroups,
+                                              const std::vector<bool>& kept, const ContentKindOf& kindOf,
+                                              ClipboardEntryGroupingProfileCache& profileCache,
+                                              ClipboardEntryGroupingDigestCache* digests = nullptr);
 // `entries` must not be empty.
 ClipboardEntryGroup makeGroup(const QList<ClipboardEntry>& entries, const ContentKindOf& kindOf);
 

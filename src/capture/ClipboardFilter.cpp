@@ -333,6 +333,50 @@ ClipboardFilterResult ClipboardFilter::refreshFilteredEntries(
     return result;
 }
 
+bool ClipboardFilter::narrows(const QString& previousQuery, const QString& query) {
+    const QString before = searchText(previousQuery);
+    const QString after = searchText(query);
+    if (!after.startsWith(before))
+        return false;
+    if (before.isEmpty() || after.size() == before.size())
+        return true;
+    // A match of the longer text holds one of the shorter unless the shorter one's match ends
+    // before a mark (then it is no match): the next character must not be one, nor stand for one
+    // in the case folding (U+0345 folds to iota), nor finish the old last character's pair.
+    const QChar next = after.at(before.size());
+    return !isMark(next) && !next.isLowSurrogate() &&
+           next.toCaseFolded() != QChar(char16_t(0x0345)).toCaseFolded();
+}
+
+ClipboardFilterResult ClipboardFilter::narrowedQuery(const ClipboardFilterResult& previous, bool withGroups,
+                                                     const QString& query, const ContentKindOf& kindOf,
+                                                     ClipboardEntryGroupingProfileCache& profileCache,
+                                                     ClipboardEntryGroupingDigestCache* digests) {
+    const QString search = searchText(query);
+    const bool searchIsAscii = isAscii(search);
+    const QList<ClipboardEntry>& before = previous.filteredEntries;
+    ClipboardFilterResult result;
+    // Which entries stay, in the order the pinned groups and the regular ones hold them.
+    std::vector<bool> keptPinned;
+    std::vector<bool> keptRegular;
+    keptRegular.reserve(size_t(before.size()));
+    for (const ClipboardEntry& entry : before) {
+        const bool keep =
+            search.isEmpty() || containsCanonical(entry.canonicalContentView(), search, searchIsAscii);
+        (entry.isPinned() ? keptPinned : keptRegular).push_back(keep);
+        if (keep)
+            result.filteredEntries.append(entry);
+    }
+    result.numberShortcutPositions = numberShortcutPositionsOfFiltered(result.filteredEntries);
+    if (withGroups) {
+        result.pinnedGroups =
+            regroupKeptEntries(previous.pinnedGroups, keptPinned, kindOf, profileCache, digests);
+        result.regularGroups =
+            regroupKeptEntries(previous.regularGroups, keptRegular, kindOf, profileCache, digests);
+    }
+    return result;
+}
+
 ClipboardFilter::SharedEnds ClipboardFilter::sharedEnds(const QList<ClipboardEntry>& a,
                                                         const QList<ClipboardEntry>& b) {
     SharedEnds ends;

@@ -53,6 +53,18 @@ public:
                                                        const ContentKindOf& kindOf,
                                                        ClipboardEntryGroupingProfileCache& profileCache,
                                                        ClipboardEntryGroupingDigestCache* digests = nullptr);
+    // Whether every text that `query` finds, `previousQuery` finds too: the new search text goes
+    // on from the old one with a character of its own (not a mark of the old one's last).
+    static bool narrows(const QString& previousQuery, const QString& query);
+    // The same result as `refreshFilteredEntries(entries, query, ...)`, given `previous`, the
+    // result for the same entries and kinds under a query that `query` narrows: only the entries
+    // found before are searched, and groups are formed again only where dropped entries leave new
+    // neighbours. Without `withGroups` (the previous groups were never formed) the result has
+    // none either.
+    static ClipboardFilterResult narrowedQuery(const ClipboardFilterResult& previous, bool withGroups,
+                                               const QString& query, const ContentKindOf& kindOf,
+                                               ClipboardEntryGroupingProfileCache& profileCache,
+                                               ClipboardEntryGroupingDigestCache* digests = nullptr);
     // How many entries at the start and at the end of two lists are unchanged copies of one
     // another; the two counts never overlap in either list.
     struct SharedEnds {

@@ -250,7 +250,7 @@ void ClipboardViewModel::setQuery(const QString& query) {
     Q_EMIT queryChanged();
     Q_EMIT changed();
     if (differs) {
-        refreshFilteredEntries();
+        refreshForQuery();
         syncSelectionWithVisibleEntries();
     }
 }
@@ -1714,6 +1714,7 @@ void ClipboardViewModel::noteCachedID(const QUuid& id) {
 }
 
 void ClipboardViewModel::refreshFilteredEntries() {
+    m_queryResults.clear();
     pruneEntryCaches();
     ClipboardFilterResult result = ClipboardFilter::filterWithoutGroups(
         m_entries, m_query, m_selectedContentKinds,
@@ -1731,6 +1732,7 @@ void ClipboardViewModel::refreshChangedEntries() {
         refreshFilteredEntries();
         return;
     }
+    m_queryResults.clear();
     pruneEntryCaches();
     ClipboardFilterResult previous;
     previous.filteredEntries = std::move(m_filteredEntries);
@@ -1742,6 +1744,45 @@ void ClipboardViewModel::refreshChangedEntries() {
         &m_groupingDigestCache);
     m_filterBasis = m_entries;
     publishFilterResult(std::move(result), true);
+}
+
+void ClipboardViewModel::refreshForQuery() {
+    // The shown result must be of the entries and kinds as they are; `entries` is never changed
+    // in place while the basis shares it, so sharing its data means the same list.
+    if (!m_filterBasis || m_filterBasis->constData() != m_entries.constData() ||
+        m_filterBasis->size() != m_entries.size() || m_filterBasisKinds != m_selectedContentKinds) {
+        refreshFilteredEntries();
+        return;
+    }
+    const bool hadGroups = !m_groupsPending;
+    ClipboardFilterResult shown{m_filteredEntries, m_pinnedGroups, m_regularGroups,
+                                m_numberShortcutPositions};
+    if (hadGroups) {
+        m_queryResults.removeIf([this](const QueryResult& kept) { return kept.query == m_filterBasisQuery; });
+        if (m_queryResults.size() >= keptQueryResults)
+            m_queryResults.removeFirst();
+        m_queryResults.append({m_filterBasisQuery, shown});
+    }
+    const auto kept = std::find_if(m_queryResults.cbegin(), m_queryResults.cend(),
+                                   [this](const QueryResult& result) { return result.query == m_query; });
+    if (kept != m_queryResults.cend()) {
+        m_filterBasisQuery = m_query;
+        publishFilterResult(kept->result, true);
+        return;
+    }
+    if (!ClipboardFilter::narrows(m_filterBasisQuery, m_query)) {
+        // A new search of every entry; the kept results stay good for these entries.
+        QList<QueryResult> results = std::move(m_queryResults);
+        refreshFilteredEntries();
+        m_queryResults = std::move(results);
+        return;
+    }
+    pruneEntryCaches();
+    ClipboardFilterResult result = ClipboardFilter::narrowedQuery(
+        shown, hadGroups, m_query, [this](const ClipboardEntry& entry) { return contentKind(entry); },
+        m_groupingProfileCache, &m_groupingDigestCache);
+    m_filterBasisQuery = m_query;
+    publishFilterResult(std::move(result), hadGroups);
 }
 
 void ClipboardViewModel::publishFilterResult(ClipboardFilterResult result, bool withGroups) {

@@ -370,6 +370,9 @@ private:
     // `withGroups`: the result holds the groups; otherwise they are formed when first read.
     void publishFilterResult(ClipboardFilterResult result, bool withGroups);
     void formGroupsIfNeeded() const;
+    // After a change of the query alone: from the result of an earlier search of the same
+    // entries and kinds, or from the shown one when the new query narrows it.
+    void refreshForQuery();
     void removeCachedValues(const QUuid& id);
     // Remembers a cache key of an entry outside the history, for the next prune.
     void noteCachedID(const QUuid& id);
@@ -429,6 +432,14 @@ private:
     std::optional<QList<ClipboardEntry>> m_filterBasis;
     QString m_filterBasisQuery;
     QSet<ClipboardContentKind> m_filterBasisKinds;
+    // The results of the latest searches of the filter basis, groups formed, the latest last:
+    // taking a typed character back finds its list here. Emptied by any other refresh.
+    struct QueryResult {
+        QString query;
+        ClipboardFilterResult result;
+    };
+    QList<QueryResult> m_queryResults;
+    static constexpr qsizetype keptQueryResults = 8;
     // The entries at the last prune of the caches, their identifiers with their counts, and the
     // cache keys added since for entries outside them: the next prune starts from them.
     std::optional<QList<ClipboardEntry>> m_cacheBasis;

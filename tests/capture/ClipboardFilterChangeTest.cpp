@@ -164,6 +164,80 @@ TEST_F(ClipboardFilterChangeTest, RefreshAfterAChangeMatchesARefreshFromScratch)
     }
 }
 
+// Typing the search a character at a time: each result made from the previous one when the new
+// text narrows it must be what a search from scratch finds, groups included.
+TEST_F(ClipboardFilterChangeTest, NarrowedSearchMatchesASearchFromScratch) {
+    // Letters of the pool's texts in both cases, accents composed and not, white space, a mark
+    // of its own and the iota a mark folds to.
+    const QStringList typed{QStringLiteral("e"),      QStringLiteral("E"),      QStringLiteral("a"),
+                            QStringLiteral("M"),      QStringLiteral("t"),      QStringLiteral(" "),
+                            QStringLiteral("1"),      QStringLiteral("2"),      QStringLiteral("/"),
+                            QStringLiteral("\u00e9"), QStringLiteral("\u0301"), QStringLiteral("\u0399"),
+                            QStringLiteral("o"),      QStringLiteral("n"),      QStringLiteral("r")};
+    const QList<QSet<ClipboardContentKind>> kindSets{{}, {ClipboardContentKind::text}};
+    for (int trial = 0; trial < 30; ++trial) {
+        const auto kinds = kindSets[trial % kindSets.size()];
+        QList<ClipboardEntry> entries = randomHistory(10 + random.bounded(60));
+        // Some texts with the mark and the iota the typed ones are compared with.
+        for (const QString& odd : {QStringLiteral("Meeting \u0345notes"), QStringLiteral("e\u0301t\u0399")}) {
+            ClipboardEntry::Fields fields = entries[random.bounded(entries.size())].fields();
+            fields.id = QUuid::createUuid();
+            fields.content = odd;
+            entries.insert(random.bounded(entries.size() + 1), ClipboardEntry(std::move(fields)));
+        }
+        ClipboardEntryGroupingProfileCache profiles;
+        ClipboardEntryGroupingDigestCache digests;
+        QString query;
+        ClipboardFilterResult result = ClipboardFilter::refreshFilteredEntries(
+            entries, query, kinds, content_kind::kindOf, profiles, &digests);
+        for (int step = 0; step < 8; ++step) {
+            const QString next = query + typed[random.bounded(typed.size())];
+            SCOPED_TRACE(::testing::Message() << "trial " << trial << " query " << next.toStdString());
+            const ClipboardFilterResult expected = fromScratch(entries, next, kinds);
+            if (!ClipboardFilter::narrows(query, next)) {
+                result = expected;
+                query = next;
+                continue;
+            }
+            const ClipboardFilterResult withoutGroups =
+                ClipboardFilter::narrowedQuery(result, false, next, content_kind::kindOf, profiles, &digests);
+            EXPECT_EQ(withoutGroups.filteredEntries, expected.filteredEntries);
+            EXPECT_EQ(withoutGroups.numberShortcutPositions, expected.numberShortcutPositions);
+            EXPECT_TRUE(withoutGroups.pinnedGroups.isEmpty() && withoutGroups.regularGroups.isEmpty());
+            result =
+                ClipboardFilter::narrowedQuery(result, true, next, content_kind::kindOf, profiles, &digests);
+            expectSame(result, expected);
+            if (::testing::Test::HasFailure())
+                return;
+            query = next;
+        }
+    }
+}
+
+TEST_F(ClipboardFilterChangeTest, AQueryNarrowsTheOneItGoesOnFrom) {
+    struct Case {
+        const char* name;
+        QString before;
+        QString after;
+        bool narrows;
+    };
+    const QList<Case> cases{
+        {"from nothing", QString(), QStringLiteral("e"), true},
+        {"a letter more", QStringLiteral("e"), QStringLiteral("en"), true},
+        {"the same", QStringLiteral("en"), QStringLiteral("en"), true},
+        {"white space around is not searched", QStringLiteral(" en"), QStringLiteral("en "), true},
+        {"a letter taken back", QStringLiteral("en"), QStringLiteral("e"), false},
+        {"another letter", QStringLiteral("en"), QStringLiteral("ex"), false},
+        {"an accent on the last letter", QStringLiteral("e"), QStringLiteral("e\u0301"), false},
+        {"a mark without a composed form", QStringLiteral("q"), QStringLiteral("q\u0303"), false},
+        {"a capital iota, which a mark folds to", QStringLiteral("e"), QStringLiteral("e\u0399"), false},
+        {"the second half of a pair", QStringLiteral("a\xd83d"), QStringLiteral("a\xd83d\xde00"), false},
+        {"a character after a pair", QStringLiteral("\U0001F600"), QStringLiteral("\U0001F600a"), true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ClipboardFilter::narrows(c.before, c.after), c.narrows) << c.name;
+}
+
 TEST_F(ClipboardFilterChangeTest, SharedEndsNeverOverlap) {
     const auto a = randomEntry();
     const auto b = randomEntry();

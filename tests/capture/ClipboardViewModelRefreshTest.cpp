@@ -106,6 +106,51 @@ TEST_F(RefreshTest, EveryOperationLeavesWhatAFreshRefreshGives) {
     }
 }
 
+// Typing and taking back characters reuses earlier searches and narrows the shown one; changes
+// of the history and of the kinds in between must never let an old result through.
+TEST_F(RefreshTest, SearchTypedAndTakenBackShowsWhatAFreshRefreshGives) {
+    const QStringList texts{
+        QStringLiteral("Meeting notes for Monday"),
+        QStringLiteral("Meeting notes for Friday"),
+        QStringLiteral("meet me at ten"),
+        QStringLiteral("https://example.com/meet"),
+        QStringLiteral("let meeting = 1"),
+        QStringLiteral("4711"),
+        QStringLiteral("M\u00e9tro"),
+    };
+    limits.maxItems = 30;
+    auto& vm = makeModel();
+    for (int i = 0; i < 20; ++i) {
+        vm.insertCapturedText(texts[random.bounded(texts.size())] + QString::number(random.bounded(5)),
+                              std::nullopt, std::nullopt);
+        scheduler.advance(random.bounded(2) == 0 ? 10.0 : 200.0);
+    }
+    const QString word = QStringLiteral("meeting");
+    for (int step = 0; step < 300; ++step) {
+        SCOPED_TRACE(::testing::Message() << "step " << step << " query " << vm.query().toStdString());
+        const int action = random.bounded(12);
+        if (action < 5) {
+            vm.setQuery(word.left(std::min<qsizetype>(vm.query().size() + 1, word.size())));
+        } else if (action < 9) {
+            vm.setQuery(vm.query().chopped(vm.query().isEmpty() ? 0 : 1));
+        } else if (action == 9) {
+            vm.insertCapturedText(texts[random.bounded(texts.size())], std::nullopt, std::nullopt);
+        } else if (action == 10) {
+            if (const QUuid id = randomLiveID(vm); !id.isNull())
+                vm.togglePin(id);
+        } else {
+            vm.toggleContentKindFilter(random.bounded(2) == 0 ? ClipboardContentKind::text
+                                                              : ClipboardContentKind::url);
+        }
+        scheduler.advance(random.bounded(20));
+        // Groups are formed only when read: some searches go by unread.
+        if (random.bounded(3) != 0)
+            expectMatchesFreshRefresh(vm);
+        if (HasFailure())
+            return;
+    }
+}
+
 TEST_F(RefreshTest, KindsCachedForEntriesOutsideTheHistoryGoAtTheNextRefresh) {
     auto& vm = makeModel();
     const auto outside = textEntry(QStringLiteral("https://example.com"), now());
