@@ -452,11 +452,10 @@ QJsonObject ClipboardEntry::toJson() const {
     return o;
 }
 
-QList<ClipboardEntry> ClipboardEntry::listFromJson(const QByteArray& json) {
-    // The usual history file is read straight into entries; anything else takes the reader below,
-    // which names what is wrong.
-    if (std::optional<QList<ClipboardEntry>> entries = readEntryListFast(json))
-        return std::move(*entries);
+namespace {
+
+// The reader that names what is wrong.
+QList<ClipboardEntry> listFromJsonObjects(const QByteArray& json) {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError)
@@ -475,9 +474,25 @@ QList<ClipboardEntry> ClipboardEntry::listFromJson(const QByteArray& json) {
         const QJsonValue value = array.at(index);
         if (!value.isObject())
             throwWrongType(position, "an entry object");
-        entries.append(readNested(position, [&] { return fromJson(value.toObject()); }));
+        entries.append(readNested(position, [&] { return ClipboardEntry::fromJson(value.toObject()); }));
     }
     return entries;
+}
+
+} // namespace
+
+QList<ClipboardEntry> ClipboardEntry::listFromJson(const QByteArray& json) {
+    // The usual history file is read straight into entries; anything else takes the reader that
+    // names what is wrong.
+    if (std::optional<QList<ClipboardEntry>> entries = readEntryListFast(json))
+        return std::move(*entries);
+    return listFromJsonObjects(json);
+}
+
+QList<ClipboardEntry> ClipboardEntry::listFromJson(QByteArray&& json) {
+    if (std::optional<QList<ClipboardEntry>> entries = readEntryListFastInPlace(json))
+        return std::move(*entries);
+    return listFromJsonObjects(json);
 }
 
 namespace {

@@ -180,6 +180,9 @@ public:
     // A JSON array of entries, as the history file holds it. One bad entry fails the whole list.
     // Text with this many bytes of room after it (within its own buffer) is read without a copy.
     static QList<ClipboardEntry> listFromJson(const QByteArray& json);
+    // The same from bytes given up to it: the entries may keep their texts in its buffer rather
+    // than in a copy of each.
+    static QList<ClipboardEntry> listFromJson(QByteArray&& json);
     static constexpr qsizetype jsonReadPadding = 64;
     // The same bytes as the compact QJsonDocument of the `toJson` objects.
     static QByteArray listToJson(const QList<ClipboardEntry>& entries);
@@ -192,6 +195,8 @@ public:
     friend bool operator==(const ClipboardEntry& a, const ClipboardEntry& b);
 
 private:
+    friend class ClipboardEntryReaderAccess;
+
     // An optional record kept apart from the entry, where copies of the entry share it: most
     // entries have none, and the entry itself stays small.
     template <typename T> class Apart {

@@ -8,6 +8,7 @@
 
 #include "foundation/Text.h"
 #include "foundation/Uuid.h"
+#include "history/PrivateFiles.h"
 
 #include <QHash>
 #include <array>
@@ -19,6 +20,21 @@
 #endif
 
 namespace zelko {
+
+// What the reader sets in entries it has built.
+class ClipboardEntryReaderAccess {
+public:
+    static void setLatin1Text(ClipboardEntry& entry, QByteArray text) {
+        entry.d->latin1 = true;
+        entry.d->latin1Content = std::move(text);
+    }
+    static void setText(ClipboardEntry& entry, QString text) {
+        ClipboardEntry::setContent(*entry.d, std::move(text));
+    }
+    static void shareSourceApp(ClipboardEntry& entry, const ClipboardEntry& owner) {
+        entry.d->sourceApp = owner.d->sourceApp;
+    }
+};
 
 namespace {
 
@@ -42,22 +58,27 @@ char16_t hexUnit(const uchar* at) {
     return char16_t(unit);
 }
 
-void appendUtf8(QByteArray& out, char32_t c) {
+std::size_t utf8Encode(char32_t c, char* out) {
     if (c < 0x80) {
-        out.append(char(c));
-    } else if (c < 0x800) {
-        out.append(char(0xC0 | (c >> 6)));
-        out.append(char(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.append(char(0xE0 | (c >> 12)));
-        out.append(char(0x80 | ((c >> 6) & 0x3F)));
-        out.append(char(0x80 | (c & 0x3F)));
-    } else {
-        out.append(char(0xF0 | (c >> 18)));
-        out.append(char(0x80 | ((c >> 12) & 0x3F)));
-        out.append(char(0x80 | ((c >> 6) & 0x3F)));
-        out.append(char(0x80 | (c & 0x3F)));
+        out[0] = char(c);
+        return 1;
     }
+    if (c < 0x800) {
+        out[0] = char(0xC0 | (c >> 6));
+        out[1] = char(0x80 | (c & 0x3F));
+        return 2;
+    }
+    if (c < 0x10000) {
+        out[0] = char(0xE0 | (c >> 12));
+        out[1] = char(0x80 | ((c >> 6) & 0x3F));
+        out[2] = char(0x80 | (c & 0x3F));
+        return 3;
+    }
+    out[0] = char(0xF0 | (c >> 18));
+    out[1] = char(0x80 | ((c >> 12) & 0x3F));
+    out[2] = char(0x80 | ((c >> 6) & 0x3F));
+    out[3] = char(0x80 | (c & 0x3F));
+    return 4;
 }
 
 // How many bytes from `at` on are neither a quote nor a backslash, and whether they are all
@@ -91,45 +112,57 @@ std::size_t plainRun(const uchar* at, bool& ascii) {
 #endif
 }
 
-// The JSON string value `value` unescaped into `out` as UTF-8; whether it is all ASCII. Gives up
-// at an escape that JSON does not know and at a surrogate escape that has no UTF-8 form.
-bool unescape(od::value value, QByteArray& out) {
-    od::raw_json_string raw;
-    check(value.get_raw_json_string().get(raw));
-    const uchar* p = reinterpret_cast<const uchar*>(raw.raw());
-    out.resize(0);
+// What one JSON string holds beside its text.
+struct StringShape {
     bool ascii = true;
+    // Whether its text differs from its raw bytes.
+    bool escaped = false;
+    // Its closing quote.
+    const uchar* end = nullptr;
+};
+
+// Hands the text of the JSON string starting at `p` (just after its opening quote), unescaped
+// to UTF-8, to `put(bytes, size)` piece by piece. Gives up at an escape that JSON does not know
+// and at a surrogate escape that has no UTF-8 form. Each escape is longer than what it stands
+// for, so `put` may write over the string's own bytes behind `p`.
+template <typename Put> StringShape walkString(const uchar* p, Put&& put) {
+    StringShape shape;
     for (;;) {
-        const std::size_t run = plainRun(p, ascii);
-        out.append(reinterpret_cast<const char*>(p), qsizetype(run));
+        const std::size_t run = plainRun(p, shape.ascii);
+        if (run)
+            put(reinterpret_cast<const char*>(p), run);
         p += run;
-        if (*p == '"')
-            return ascii;
+        if (*p == '"') {
+            shape.end = p;
+            return shape;
+        }
+        shape.escaped = true;
         ++p; // the backslash
+        char plain = 0;
         switch (*p++) {
         case '"':
-            out.append('"');
+            plain = '"';
             break;
         case '\\':
-            out.append('\\');
+            plain = '\\';
             break;
         case '/':
-            out.append('/');
+            plain = '/';
             break;
         case 'b':
-            out.append('\b');
+            plain = '\b';
             break;
         case 'f':
-            out.append('\f');
+            plain = '\f';
             break;
         case 'n':
-            out.append('\n');
+            plain = '\n';
             break;
         case 'r':
-            out.append('\r');
+            plain = '\r';
             break;
         case 't':
-            out.append('\t');
+            plain = '\t';
             break;
         case 'u': {
             const char16_t unit = hexUnit(p);
@@ -147,20 +180,71 @@ bool unescape(od::value value, QByteArray& out) {
                 throw GiveUp{};
             }
             if (c >= 0x80)
-                ascii = false;
-            appendUtf8(out, c);
-            break;
+                shape.ascii = false;
+            char utf8[4];
+            put(utf8, utf8Encode(c, utf8));
+            continue;
         }
         default:
             throw GiveUp{};
         }
+        put(&plain, 1);
     }
+}
+
+// The JSON string value `value` unescaped into `out` as UTF-8; whether it is all ASCII.
+bool unescape(od::value value, QByteArray& out) {
+    od::raw_json_string raw;
+    check(value.get_raw_json_string().get(raw));
+    out.resize(0);
+    return walkString(reinterpret_cast<const uchar*>(raw.raw()),
+                      [&out](const char* bytes, std::size_t size) { out.append(bytes, qsizetype(size)); })
+        .ascii;
+}
+
+// UTF-8 text of Latin-1 characters only, narrowed to Latin-1 over its own bytes; its length, or
+// none (and nothing changed) when a character is beyond Latin-1.
+std::optional<std::size_t> narrowToLatin1InPlace(uchar* p, std::size_t size) {
+    // The text is valid UTF-8: a lead byte C2 or C3 has its one continuation byte after it.
+    for (std::size_t i = 0; i < size; ++i) {
+        if (p[i] < 0x80)
+            continue;
+        if (p[i] != 0xC2 && p[i] != 0xC3)
+            return std::nullopt;
+        ++i;
+    }
+    std::size_t to = 0;
+    for (std::size_t i = 0; i < size; ++i, ++to) {
+        if (p[i] < 0x80) {
+            p[to] = p[i];
+        } else {
+            p[to] = uchar((p[i] & 0x1F) << 6 | (p[i + 1] & 0x3F));
+            ++i;
+        }
+    }
+    return to;
 }
 
 // One buffer for unescaping every string of the document, so that reading a text touches no
 // memory beyond the text's own.
 struct Reader {
+    // Where an entry's text lies in the document, for taking it once the document is read.
+    struct Text {
+        const uchar* start = nullptr;
+        StringShape shape;
+        qsizetype entry = 0;
+    };
+
     QByteArray scratch;
+    QList<ClipboardEntry> entries;
+    std::vector<Text> texts;
+    // Most copies come from a few apps, written alike to the byte: each is read once, and the
+    // entries share the first one's record. By its JSON, which lies in the document.
+    QHash<QByteArrayView, qsizetype> appOwnerByJson;
+    simdjson::ondemand::parser appParser;
+
+    // Reads the source app into `f`, or names the entry whose app is the same.
+    std::optional<qsizetype> sourceApp(od::value value, ClipboardEntry::Fields& f);
 
     QString string(od::value value) {
         unescape(value, scratch);
@@ -301,6 +385,25 @@ ClipboardSourceApp sourceAppFrom(Reader& r, od::value element) {
     return app;
 }
 
+std::optional<qsizetype> Reader::sourceApp(od::value value, ClipboardEntry::Fields& f) {
+    od::object object;
+    check(value.get_object().get(object));
+    std::string_view json;
+    check(object.raw_json().get(json));
+    const QByteArrayView key(json.data(), qsizetype(json.size()));
+    if (const auto owner = appOwnerByJson.constFind(key); owner != appOwnerByJson.constEnd())
+        return *owner;
+    // New: read on its own, which checks all of it.
+    const simdjson::padded_string copy(json);
+    od::document document;
+    check(appParser.iterate(copy).get(document));
+    od::value root;
+    check(document.get_value().get(root));
+    f.sourceApp = sourceAppFrom(*this, root);
+    appOwnerByJson.insert(key, entries.size());
+    return std::nullopt;
+}
+
 ClipboardRichTextMetadata richTextFrom(Reader& r, od::value element) {
     static constexpr std::array<std::string_view, 3> keys{"rtfData", "rtfdData", "htmlData"};
     ClipboardRichTextMetadata rich;
@@ -360,21 +463,52 @@ ClipboardFileMetadata fileFrom(Reader& r, od::value element) {
     return file;
 }
 
+// The 36 characters of an id as the history writes it, unescaped; none for anything else.
+std::optional<QUuid> plainUuid(const uchar* p) {
+    static constexpr auto digits = [] {
+        std::array<signed char, 256> table{};
+        table.fill(-1);
+        for (int c = 0; c < 256; ++c)
+            table[std::size_t(c)] = static_cast<signed char>(text::hexDigitValue(char16_t(c)));
+        return table;
+    }();
+    if (p[36] != '"' || p[8] != '-' || p[13] != '-' || p[18] != '-' || p[23] != '-')
+        return std::nullopt;
+    uchar bytes[16];
+    int byte = 0;
+    for (int i = 0; i < 36; i += 2) {
+        if (i == 8 || i == 13 || i == 18 || i == 23)
+            ++i;
+        const int high = digits[p[i]];
+        const int low = digits[p[i + 1]];
+        if ((high | low) < 0)
+            return std::nullopt;
+        bytes[byte++] = uchar(high << 4 | low);
+    }
+    return QUuid::fromRfc4122(QByteArrayView(bytes, 16));
+}
+
 ClipboardEntry entryFrom(Reader& r, od::value element) {
-    // Most texts are plain ASCII: their bytes are the Latin-1 form the entry keeps.
-    std::optional<QByteArray> asciiContent;
     static constexpr std::array<std::string_view, 12> keys{
         "id",           "content",          "date",      "createdAt",
         "updatedAt",    "deletedAt",        "isPinned",  "declaredContentKind",
         "fileMetadata", "richTextMetadata", "sourceApp", "expiresAt"};
     ClipboardEntry::Fields f;
+    Reader::Text text;
+    std::optional<qsizetype> appOwner;
     unsigned required = 0;
     forEachKey(element, keys, [&](std::size_t key, od::value value) {
         switch (key) {
         case 0: {
-            if (!unescape(value, r.scratch))
-                throw GiveUp{};
-            const auto id = parseUuid(QLatin1StringView(r.scratch));
+            od::raw_json_string raw;
+            check(value.get_raw_json_string().get(raw));
+            std::optional<QUuid> id = plainUuid(reinterpret_cast<const uchar*>(raw.raw()));
+            if (!id) {
+                // Escaped, or no id at all: the slow way decides.
+                if (!unescape(value, r.scratch))
+                    throw GiveUp{};
+                id = parseUuid(QLatin1StringView(r.scratch));
+            }
             if (!id)
                 throw GiveUp{};
             f.id = *id;
@@ -382,17 +516,11 @@ ClipboardEntry entryFrom(Reader& r, od::value element) {
             break;
         }
         case 1: {
-            // Unescaped straight into the text's own buffer: its raw token is never shorter.
-            QByteArray text;
-            text.reserve(qsizetype(value.raw_json_token().size()));
-            if (unescape(value, text)) {
-                // Escapes left room; keep only a little of it.
-                if (text.capacity() - text.size() > 64 + text.size() / 8)
-                    text.squeeze();
-                asciiContent = std::move(text);
-            } else {
-                f.content = QString::fromUtf8(text);
-            }
+            // Only looked at here: the text is taken once the whole document has been read.
+            od::raw_json_string raw;
+            check(value.get_raw_json_string().get(raw));
+            text.start = reinterpret_cast<const uchar*>(raw.raw());
+            text.shape = walkString(text.start, [](const char*, std::size_t) {});
             required |= 2;
             break;
         }
@@ -423,7 +551,7 @@ ClipboardEntry entryFrom(Reader& r, od::value element) {
             f.richTextMetadata = richTextFrom(r, value);
             break;
         case 10:
-            f.sourceApp = sourceAppFrom(r, value);
+            appOwner = r.sourceApp(value, f);
             break;
         case 11:
             f.expiresAt = r.date(value);
@@ -432,60 +560,102 @@ ClipboardEntry entryFrom(Reader& r, od::value element) {
     });
     if (required != 15)
         throw GiveUp{};
-    if (asciiContent)
-        return ClipboardEntry(std::move(f), std::move(*asciiContent));
-    return ClipboardEntry(std::move(f));
+    ClipboardEntry entry(std::move(f), QByteArray());
+    if (appOwner)
+        ClipboardEntryReaderAccess::shareSourceApp(entry, r.entries.at(*appOwner));
+    text.entry = r.entries.size();
+    r.texts.push_back(text);
+    return entry;
+}
+
+// Takes every entry's text out of `buffer`, which no one else holds and which the reading is
+// done with. The texts are unescaped and moved to the buffer's front one after the other, each
+// ended with a zero byte as a QByteArray's data is, and the entries keep them as slices of the
+// buffer; the rest of it (names, dates, the JSON itself) goes back to the system. Texts beyond
+// Latin-1 become UTF-16 copies.
+void takeTexts(Reader& r, QByteArray& buffer) {
+    char* const base = buffer.data();
+    const char* const read = std::as_const(buffer).constData();
+    char* to = base;
+    for (const Reader::Text& text : r.texts) {
+        // Each text starts at or after `to`, and its unescaped form is never longer than it.
+        const uchar* from =
+            reinterpret_cast<const uchar*>(base + (reinterpret_cast<const char*>(text.start) - read));
+        std::size_t size = std::size_t(text.shape.end - text.start);
+        if (text.shape.escaped) {
+            char* out = to;
+            walkString(from, [&out](const char* bytes, std::size_t count) {
+                std::memmove(out, bytes, count);
+                out += count;
+            });
+            size = std::size_t(out - to);
+        } else if (reinterpret_cast<const char*>(from) != to) {
+            std::memmove(to, from, size);
+        }
+        uchar* const start = reinterpret_cast<uchar*>(to);
+        ClipboardEntry& entry = r.entries[text.entry];
+        if (!text.shape.ascii) {
+            const std::optional<std::size_t> narrowed = narrowToLatin1InPlace(start, size);
+            if (!narrowed) {
+                ClipboardEntryReaderAccess::setText(entry, QString::fromUtf8(to, qsizetype(size)));
+                continue;
+            }
+            size = *narrowed;
+        }
+        to[size] = 0;
+        QByteArray::DataPointer slice = buffer.data_ptr();
+        slice.ptr = to;
+        slice.size = qsizetype(size);
+        ClipboardEntryReaderAccess::setLatin1Text(entry, QByteArray(std::move(slice)));
+        to += size + 1;
+    }
+    const char* const end = base + buffer.size() + buffer.data_ptr().freeSpaceAtEnd();
+    releasePages(to, end - to);
 }
 
 } // namespace
 
 std::optional<QList<ClipboardEntry>> readEntryListFast(const QByteArray& json) {
+    // A copy with room for the padding, which then holds the texts.
+    QByteArray own;
+    own.reserve(json.size() + ClipboardEntry::jsonReadPadding);
+    own.append(json);
+    return readEntryListFastInPlace(own);
+}
+
+std::optional<QList<ClipboardEntry>> readEntryListFastInPlace(QByteArray& json) {
     // A byte-order mark is left to the other path.
     if (json.startsWith("\xEF\xBB\xBF"))
         return std::nullopt;
     static_assert(ClipboardEntry::jsonReadPadding >= simdjson::SIMDJSON_PADDING);
-    // The reader reads a little past the end; a buffer with that room is read where it is.
-    // (data_ptr() only looks: it does not detach.)
-    const bool padded =
-        const_cast<QByteArray&>(json).data_ptr().freeSpaceAtEnd() >= ClipboardEntry::jsonReadPadding;
-    simdjson::padded_string copy;
-    simdjson::padded_string_view input(json.constData(), std::size_t(json.size()),
+    // The reader reads a little past the end, and the texts are taken over the buffer's own
+    // bytes: anything shared or without that room is read from a copy.
+    if (!json.isDetached() || json.data_ptr().freeSpaceAtEnd() < ClipboardEntry::jsonReadPadding)
+        return readEntryListFast(json);
+    simdjson::padded_string_view input(std::as_const(json).constData(), std::size_t(json.size()),
                                        std::size_t(json.size()) + ClipboardEntry::jsonReadPadding);
-    if (!padded) {
-        copy = simdjson::padded_string(json.constData(), std::size_t(json.size()));
-        input = copy;
-    }
     od::parser parser;
     od::document document;
     if (parser.iterate(input).get(document))
         return std::nullopt;
+    Reader reader;
     try {
         od::array array;
         check(document.get_array().get(array));
-        QList<ClipboardEntry> entries;
-        Reader reader;
-        // Most copies come from a few apps: each app is kept once.
-        QHash<QString, ClipboardEntry> entryByApp;
         for (auto element : array) {
             od::value value;
             check(std::move(element).get(value));
-            ClipboardEntry entry = entryFrom(reader, value);
-            if (const auto& app = entry.sourceApp()) {
-                const QString key = app->name + QChar(0x1F) + app->bundleIdentifier.value_or(QString());
-                if (const auto known = entryByApp.constFind(key); known != entryByApp.constEnd())
-                    entry.shareSourceAppWith(*known);
-                else
-                    entryByApp.insert(key, entry);
-            }
-            entries.append(std::move(entry));
+            reader.entries.append(entryFrom(reader, value));
         }
         // Nothing may follow the array: the document's position is then past its end.
         if (document.current_location().error() != simdjson::OUT_OF_BOUNDS)
             return std::nullopt;
-        return entries;
     } catch (const GiveUp&) {
         return std::nullopt;
     }
+    // Read to the end: only now may the buffer change.
+    takeTexts(reader, json);
+    return std::move(reader.entries);
 }
 
 } // namespace zelko

@@ -12,5 +12,9 @@ namespace zelko {
 // the input holds anything for the JSON-object reader to judge (any error, a repeated key, a
 // number or escape out of the ordinary), which then reads it and names what is wrong.
 std::optional<QList<ClipboardEntry>> readEntryListFast(const QByteArray& json);
+// The same, reading `json` where it lies when nothing else holds it: the entries then keep their
+// texts in its buffer, whose bytes change (each text is unescaped over its own bytes). When it
+// gives up, `json` is as it was.
+std::optional<QList<ClipboardEntry>> readEntryListFastInPlace(QByteArray& json);
 
 } // namespace zelko

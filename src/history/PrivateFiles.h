@@ -19,5 +19,8 @@ bool writePrivateFileAtomically(const QString& path, const std::function<bool(QI
 // the page faults, which cost more than the filling itself where memory is slow to map (virtual
 // machines). Advice only: nothing else changes.
 void adviseHugePages(char* data, qsizetype size);
+// Gives the whole pages between `data` and `data + size` back to the system, for the unused
+// rest of a large buffer that is kept: what is read there afterwards is zeros.
+void releasePages(char* data, qsizetype size);
 
 } // namespace zelko

@@ -276,6 +276,8 @@ TEST(HistoryJsonReader, ReadsAsTheObjectReaderDoes) {
         "[" + entry + "\"\\udc00\"}]",        // a lone low surrogate
         "[" + entry + "\"\\ud83d\\u0041\"}]", // a high one before no low one
         "[" + entry + "\"\\u00e9\\u00ff\\u0100 \\\" \\\\ \\/ \\b\\f\\r\\t\"}]",
+        "[" + entry + "\"caf\xc3\xa9 \\u00ff\\n\\u0000\xc2\xa0\"}]", // Latin-1 beyond ASCII, raw and escaped
+        "[" + entry + "\"\\\"a\\\"\"}," + entry + "\"b\\q\"}]",      // a bad escape after a good text
         "[" + entry + "\"a\",\"isPinned\":true}]",
         "[" + entry + "\"a\x01b\tc\"}]", // control characters as they are
         "[" + entry + "\"a\",\"date\":1,\"isPinned\":nul}]",
@@ -310,5 +312,61 @@ TEST(HistoryJsonReader, ReadsAsTheObjectReaderDoes) {
             expectSameEntries(ClipboardEntry::listFromJson(input), *byObjects);
         else
             EXPECT_THROW(ClipboardEntry::listFromJson(input), JsonError);
+
+        // Read where it lies, the same; bytes it gives up on are left for the other reader as
+        // they were.
+        const auto ownCopy = [&input] {
+            QByteArray own;
+            own.reserve(input.size() + ClipboardEntry::jsonReadPadding);
+            own.append(input);
+            return own;
+        };
+        QByteArray own = ownCopy();
+        const auto inPlace = readEntryListFastInPlace(own);
+        EXPECT_EQ(inPlace.has_value(), straight.has_value());
+        if (inPlace && byObjects)
+            expectSameEntries(*inPlace, *byObjects);
+        if (!inPlace) {
+            EXPECT_EQ(own, input);
+        }
+        if (byObjects)
+            expectSameEntries(ClipboardEntry::listFromJson(ownCopy()), *byObjects);
+        else
+            EXPECT_THROW(ClipboardEntry::listFromJson(ownCopy()), JsonError);
     }
+}
+
+// Read where they lie, the texts stay in the document's own buffer, one after the other, each
+// ended with a zero byte as a QByteArray's data is; the entries keep them after the buffer's
+// first holder lets it go.
+TEST(HistoryJsonReader, KeepsTheTextsInTheDocumentsBuffer) {
+    const QList<ClipboardEntry> entries = corpus::HistoryCorpus(8).entries(400);
+    const QByteArray written = ClipboardEntry::listToJson(entries);
+    QByteArray buffer;
+    buffer.reserve(written.size() + ClipboardEntry::jsonReadPadding);
+    buffer.append(written);
+    const char* next = std::as_const(buffer).constData();
+    const auto read = readEntryListFastInPlace(buffer);
+    ASSERT_TRUE(read);
+    qsizetype kept = 0;
+    for (const ClipboardEntry& entry : *read) {
+        const char* bytes = nullptr;
+        qsizetype size = 0;
+        entry.contentView().visit([&](auto text) {
+            if constexpr (std::is_same_v<decltype(text), QLatin1StringView>) {
+                bytes = text.data();
+                size = text.size();
+            }
+        });
+        if (!bytes)
+            continue;
+        EXPECT_EQ(bytes, next);
+        EXPECT_EQ(bytes[size], '\0');
+        next = bytes + size + 1;
+        ++kept;
+    }
+    EXPECT_GT(kept, entries.size() / 2);
+    buffer = QByteArray();
+    expectSameEntries(*read, entries);
+    EXPECT_EQ(ClipboardEntry::listToJson(*read), written);
 }
