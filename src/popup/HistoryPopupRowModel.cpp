@@ -28,34 +28,6 @@ QVariantList rangesVariant(const QList<popup_view::TextRange>& ranges) {
     return list;
 }
 
-QString styleName(HistoryEntryRowButton::Style style) {
-    switch (style) {
-    case HistoryEntryRowButton::Style::paste:
-        return QStringLiteral("paste");
-    case HistoryEntryRowButton::Style::standard:
-        return QStringLiteral("standard");
-    case HistoryEntryRowButton::Style::open:
-        return QStringLiteral("open");
-    case HistoryEntryRowButton::Style::reveal:
-        return QStringLiteral("reveal");
-    case HistoryEntryRowButton::Style::fileStatus:
-        return QStringLiteral("fileStatus");
-    }
-    return {};
-}
-
-QString statusName(HistoryEntryFileStatus status) {
-    switch (status) {
-    case HistoryEntryFileStatus::downloading:
-        return QStringLiteral("downloading");
-    case HistoryEntryFileStatus::available:
-        return QStringLiteral("available");
-    case HistoryEntryFileStatus::needsDownload:
-        return QStringLiteral("needsDownload");
-    }
-    return {};
-}
-
 // What a card shows for a row that is no entry: a view that hands one row's item over to another
 // may read the card's values before it learns the row's type, and gets empty values of the right
 // type instead of nothing.
@@ -78,10 +50,7 @@ QVariant noEntryValue(int role) {
         return -1;
     case Role::TitleRangesRole:
     case Role::BodyRangesRole:
-    case Role::ButtonsRole:
         return QVariantList();
-    case Role::FileIndicatorRole:
-        return QVariantMap();
     case Role::EntryIdRole:
     case Role::KindRole:
     case Role::KindTitleRole:
@@ -500,8 +469,13 @@ QVariant HistoryPopupRowModel::data(const QModelIndex& index, int role) const {
     default:
         break;
     }
-    if (row.type != ListRow::Type::entry)
+    if (row.type != ListRow::Type::entry) {
+        if (role == ButtonsRole)
+            return QVariant::fromValue<QObject*>(m_buttonLists.empty());
+        if (role == FileIndicatorRole)
+            return QVariant::fromValue<QObject*>(m_buttonLists.noFileIndicator());
         return noEntryValue(role);
+    }
     if (role == EntryIdRole)
         return row.entryID.toString(QUuid::WithoutBraces);
     return entryData(row.entry, role);
@@ -562,28 +536,16 @@ QVariant HistoryPopupRowModel::entryData(const ClipboardEntry& entry, int role) 
     case ButtonsRole: {
         const HistoryEntryRowInput input{entry.isFileEntry(), !entry.isFileEntry() || history.fileURL(entry),
                                          entry.isPinned(), history.contentKind(entry)};
-        QVariantList list;
-        for (const auto& button : row_actions::buttons(input))
-            list.append(QVariantMap{{QStringLiteral("action"), entry_menu::actionName(button.action)},
-                                    {QStringLiteral("title"), button.title},
-                                    {QStringLiteral("symbol"), button.symbol},
-                                    {QStringLiteral("style"), styleName(button.style)},
-                                    {QStringLiteral("guarded"), button.isGuarded},
-                                    {QStringLiteral("destructive"), button.isDestructive}});
-        return list;
+        return QVariant::fromValue<QObject*>(m_buttonLists.list(row_actions::buttons(input)));
     }
     case FileIndicatorRole: {
         if (!entry.isFileEntry())
-            return QVariantMap{};
+            return QVariant::fromValue<QObject*>(m_buttonLists.noFileIndicator());
         const bool downloading = m_deps.cloud && m_deps.cloud->isDownloading(entry.id());
         const QString error = m_deps.cloud ? m_deps.cloud->downloadError(entry.id()) : QString();
         const auto indicator =
             row_actions::fileIndicator(downloading, history.fileURL(entry).has_value(), error);
-        return QVariantMap{{QStringLiteral("status"), statusName(indicator.status)},
-                           {QStringLiteral("tooltip"), indicator.tooltip},
-                           {QStringLiteral("symbol"), indicator.symbol},
-                           {QStringLiteral("clickable"), indicator.isClickable},
-                           {QStringLiteral("error"), indicator.showsError}};
+        return QVariant::fromValue<QObject*>(m_buttonLists.fileIndicator(indicator));
     }
     default:
         return {};

@@ -2,6 +2,7 @@
 
 #include "history/ClipboardEntry.h"
 #include "popup/HistoryPopupViewRules.h"
+#include "popup/RowButtonList.h"
 
 #include <QAbstractListModel>
 #include <QHash>
@@ -51,8 +52,8 @@ public:
         NumberPositionRole, // -1 for none
         AlreadyPastedRole,
         IsSelectedRole,
-        ButtonsRole,       // [{action, title, symbol, style, guarded, destructive}]
-        FileIndicatorRole, // {status, tooltip, symbol, clickable, error} or empty
+        ButtonsRole,       // a RowButtonList shared by the cards with the same buttons
+        FileIndicatorRole, // a shared FileIndicatorInfo, empty for entries without a file
         ThumbnailRole,     // the picture's source of an image entry whose file is here; else empty
     };
 
@@ -125,6 +126,7 @@ private:
     mutable bool m_rowIndexValid = false;
     QSet<QUuid> m_selected;
     int m_bodyLineLimit = 5;
+    mutable RowButtonLists m_buttonLists;
 };
 
 } // namespace zelko

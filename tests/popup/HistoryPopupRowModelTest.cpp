@@ -347,6 +347,46 @@ TEST_F(HistoryPopupRowModelTest, CardsGetTheStartOfLongTextsWithTheMarksFoundInI
     }
 }
 
+// The cards read their buttons and file state as lists shared by every card that shows the same,
+// so a row handed to another entry gets a pointer instead of new script objects.
+TEST_F(HistoryPopupRowModelTest, CardsWithTheSameButtonsShareOneListOfThem) {
+    setHistory({textEntry("first", Date(4)), textEntry("second", Date(3)), textEntry("pinned", Date(2), true),
+                textEntry("https://example.com/", Date(1))});
+    show();
+    HistoryPopupRowModel& rows = view->rows();
+    const auto object = [&](const char* content, int role) {
+        const int row = rows.rowOfEntry(testing::entryNamed(*history, QString::fromUtf8(content)).id());
+        return rows.data(rows.index(row), role).value<QObject*>();
+    };
+    const auto buttonsOf = [&](const char* content) {
+        return qobject_cast<RowButtonList*>(object(content, HistoryPopupRowModel::ButtonsRole));
+    };
+    const auto actionsOf = [&](const char* content) {
+        QStringList actions;
+        const RowButtonList* list = buttonsOf(content);
+        for (int i = 0; list && i <= list->count(); ++i)
+            actions.append(list->at(i)->action());
+        return actions.join(QLatin1Char(' ')).toStdString();
+    };
+    // Past the last button comes one without action.
+    EXPECT_EQ(actionsOf("first"), "paste copy pastePlainText togglePin remove ");
+    EXPECT_EQ(actionsOf("pinned"), actionsOf("first"));
+    EXPECT_EQ(actionsOf("https://example.com/"), "paste open copy pastePlainText togglePin remove ");
+    EXPECT_EQ(buttonsOf("first"), buttonsOf("second"));
+    EXPECT_NE(buttonsOf("first"), buttonsOf("pinned"));
+    EXPECT_EQ(buttonsOf("pinned")->at(3)->title(), QStringLiteral("Unpin"));
+
+    const auto* noFile =
+        qobject_cast<FileIndicatorInfo*>(object("first", HistoryPopupRowModel::FileIndicatorRole));
+    ASSERT_NE(noFile, nullptr);
+    EXPECT_EQ(noFile->status(), QString());
+    // A header row's hidden card reads an empty list.
+    const auto* header = qobject_cast<RowButtonList*>(
+        rows.data(rows.index(0), HistoryPopupRowModel::ButtonsRole).value<QObject*>());
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->count(), 0);
+}
+
 TEST_F(HistoryPopupRowModelTest, ARowFindsItsEntryAfterTheListChanged) {
     const auto model = makeModel();
     model->setRows(rowsOf({}, "a | b | c"));

@@ -11,6 +11,7 @@
 #include "popup/PopupCommandKeyHints.h"
 #include "popup/PopupQmlTypes.h"
 #include "popup/PopupViewFixture.h"
+#include "popup/RowButtonList.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -321,18 +322,15 @@ TEST_F(PopupViewsTest, RowsHandedToOtherRowsShowOnlyTheirOwnPartsAndButtons) {
         EXPECT_EQ(card->isVisible(), type == QStringLiteral("entry"));
         if (type != QStringLiteral("entry"))
             return;
-        QVariant buttons = card->property("buttons");
-        if (buttons.canConvert<QJSValue>())
-            buttons = buttons.value<QJSValue>().toVariant();
+        const auto* buttons = qobject_cast<RowButtonList*>(card->property("buttons").value<QObject*>());
+        ASSERT_NE(buttons, nullptr);
         QStringList expected;
         bool file = false;
-        for (const QVariant& button : buttons.toList()) {
-            const QVariantMap info = button.toMap();
-            if (info.value(QStringLiteral("style")).toString() == QStringLiteral("fileStatus"))
+        for (int i = 0; i < buttons->count(); ++i) {
+            if (buttons->at(i)->style() == QStringLiteral("fileStatus"))
                 file = true;
             else
-                expected.append(QStringLiteral("rowButton_") +
-                                info.value(QStringLiteral("action")).toString());
+                expected.append(QStringLiteral("rowButton_") + buttons->at(i)->action());
         }
         EXPECT_EQ(file, card->property("isFile").toBool());
         QStringList shown;
@@ -393,11 +391,17 @@ TEST_F(PopupViewsTest, AButtonsTooltipComesWithThePointerAndFadesOutAfterIt) {
         harness->item(QStringLiteral("entryCard_") + idOf("https://example.com/docs/getting-started"));
     QQuickItem* copy = QmlViewHarness::findItemUnder(card, QStringLiteral("rowButton_copy"));
     ASSERT_NE(copy, nullptr);
-    auto bubble = [&] { return QmlViewHarness::findItemUnder(copy, QStringLiteral("tooltipBubble")); };
+    // The row's one bubble, which goes to the button under the pointer.
+    QQuickItem* tooltip = QmlViewHarness::findItemUnder(card, QStringLiteral("actionTooltip"));
+    ASSERT_NE(tooltip, nullptr);
+    auto bubble = [&] { return QmlViewHarness::findItemUnder(tooltip, QStringLiteral("tooltipBubble")); };
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         harness->hover(copy);
         ASSERT_TRUE(test::waitUntil([&] { return bubble() && bubble()->opacity() == 1; }));
+        EXPECT_EQ(tooltip->property("text").toString(), QStringLiteral("Copy"));
+        EXPECT_EQ(tooltip->mapToScene({}), copy->mapToScene({}));
+        EXPECT_EQ(tooltip->size(), copy->size());
         harness->hover(QPointF(5, 5));
         ASSERT_TRUE(test::waitUntil([&] {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -43,8 +43,6 @@ Item {
     readonly property var shadow: viewState.cardShadow(selected, hovered)
     readonly property real leadingWidth: viewState.leadingColumnWidth(isPinned, isImage)
     readonly property real verticalPadding: floating ? 5 : 8
-    // What an unused button slot shows.
-    readonly property var noButton: ({})
 
     objectName: "entryCard_" + entryId
     implicitHeight: mainRow.implicitHeight + 2 * verticalPadding
@@ -266,36 +264,104 @@ Item {
                         color: card.theme.secondary
                     }
                 }
-                Row {
-                    id: actions
-                    objectName: "actionRow"
-                    // A file entry's row starts with where its file is.
-                    readonly property int firstButton: card.buttons.length > 0
-                                                       && card.buttons[0].style === "fileStatus" ? 1 : 0
-                    spacing: 5
-                    leftPadding: 4
+                Item {
+                    id: actionBox
+                    implicitWidth: actions.implicitWidth
+                    implicitHeight: actions.implicitHeight
                     z: 20
-                    // Every card keeps the same items whatever entry it shows (the file status
-                    // hidden when it has none, and fixed button slots for the most buttons an
-                    // entry has), so a card handed to another entry builds nothing.
-                    FileStatusIndicator {
-                        visible: actions.firstButton > 0
-                        info: card.fileIndicator
-                        theme: card.theme
-                        onDownloadRequested: card.viewState.rowAction(card.entryId, "download")
-                    }
-                    Repeater {
-                        model: 6
-                        delegate: RowButton {
-                            required property int index
-                            readonly property int position: index + actions.firstButton
-                            readonly property bool used: position < card.buttons.length
-                            visible: used
-                            info: used ? card.buttons[position] : card.noButton
+                    // The button whose title the bubble shows; kept after the pointer leaves so
+                    // that the bubble fades out where it was.
+                    property Item tipButton: null
+                    Row {
+                        id: actions
+                        objectName: "actionRow"
+                        // A file entry's row starts with where its file is.
+                        readonly property int firstButton: card.buttons.count > 0
+                                                           && card.buttons.at(0).style === "fileStatus" ? 1 : 0
+                        spacing: 5
+                        leftPadding: 4
+                        // Every card keeps the same items whatever entry it shows (the file status
+                        // hidden when it has none, and fixed button slots for the most buttons an
+                        // entry has), so a card handed to another entry builds nothing.
+                        FileStatusIndicator {
+                            visible: actions.firstButton > 0
+                            info: card.fileIndicator
+                            theme: card.theme
+                            onDownloadRequested: card.viewState.rowAction(card.entryId, "download")
+                        }
+                        RowButton {
+                            id: button0
+                            readonly property int position: 0 + actions.firstButton
+                            visible: position < card.buttons.count
+                            info: card.buttons.at(position)
                             theme: card.theme
                             kindColor: card.kindColor
                             onActivated: card.viewState.rowAction(card.entryId, info.action)
+                            onHoveredChanged: if (hovered) actionBox.tipButton = button0
                         }
+                        RowButton {
+                            id: button1
+                            readonly property int position: 1 + actions.firstButton
+                            visible: position < card.buttons.count
+                            info: card.buttons.at(position)
+                            theme: card.theme
+                            kindColor: card.kindColor
+                            onActivated: card.viewState.rowAction(card.entryId, info.action)
+                            onHoveredChanged: if (hovered) actionBox.tipButton = button1
+                        }
+                        RowButton {
+                            id: button2
+                            readonly property int position: 2 + actions.firstButton
+                            visible: position < card.buttons.count
+                            info: card.buttons.at(position)
+                            theme: card.theme
+                            kindColor: card.kindColor
+                            onActivated: card.viewState.rowAction(card.entryId, info.action)
+                            onHoveredChanged: if (hovered) actionBox.tipButton = button2
+                        }
+                        RowButton {
+                            id: button3
+                            readonly property int position: 3 + actions.firstButton
+                            visible: position < card.buttons.count
+                            info: card.buttons.at(position)
+                            theme: card.theme
+                            kindColor: card.kindColor
+                            onActivated: card.viewState.rowAction(card.entryId, info.action)
+                            onHoveredChanged: if (hovered) actionBox.tipButton = button3
+                        }
+                        RowButton {
+                            id: button4
+                            readonly property int position: 4 + actions.firstButton
+                            visible: position < card.buttons.count
+                            info: card.buttons.at(position)
+                            theme: card.theme
+                            kindColor: card.kindColor
+                            onActivated: card.viewState.rowAction(card.entryId, info.action)
+                            onHoveredChanged: if (hovered) actionBox.tipButton = button4
+                        }
+                        RowButton {
+                            id: button5
+                            readonly property int position: 5 + actions.firstButton
+                            visible: position < card.buttons.count
+                            info: card.buttons.at(position)
+                            theme: card.theme
+                            kindColor: card.kindColor
+                            onActivated: card.viewState.rowAction(card.entryId, info.action)
+                            onHoveredChanged: if (hovered) actionBox.tipButton = button5
+                        }
+                    }
+                    // One bubble for the whole row, at the button under the pointer: a bubble per
+                    // button made every card build six.
+                    PopupTooltip {
+                        objectName: "actionTooltip"
+                        anchors.fill: undefined
+                        x: actionBox.tipButton ? actions.x + actionBox.tipButton.x : 0
+                        y: actionBox.tipButton ? actions.y + actionBox.tipButton.y : 0
+                        width: actionBox.tipButton ? actionBox.tipButton.width : 0
+                        height: actionBox.tipButton ? actionBox.tipButton.height : 0
+                        theme: card.theme
+                        text: actionBox.tipButton ? actionBox.tipButton.info.title : ""
+                        shown: actionBox.tipButton !== null && actionBox.tipButton.hovered
                     }
                 }
             }

@@ -1,11 +1,13 @@
 import QtQuick
 
-// One button of a card's action row; its title is its tooltip.
+// One button of a card's action row; its row shows its title as a tooltip while it is hovered.
 Rectangle {
     id: button
-    property var info: ({})
+    // A RowButtonInfo.
+    property var info
     property color kindColor
     property PopupTheme theme
+    readonly property bool hovered: hover.hovered
     signal activated()
 
     readonly property bool isPaste: info.style === "paste"
@@ -27,9 +29,4 @@ Rectangle {
     }
     HoverHandler { id: hover }
     TapHandler { onTapped: button.activated() }
-    PopupTooltip {
-        theme: button.theme
-        text: button.info.title || ""
-        shown: hover.hovered
-    }
 }
