@@ -4,9 +4,11 @@
 For each size: a history of the mixed corpus is sealed into a fresh data folder (no Secret
 Service: the key lies in the private key folder), then the program starts on it. Reported: the
 time from launch until its CPU time stops growing for half a second, the CPU time used until
-then, its private heap (RssAnon) then, the floor of reading, opening and parsing that history
-file (large_history_bench --floor), and the time from one copy until the history file holds it,
-less the fixed 0.25 s poll and 1.0 s save delay.
+then (from the kernel's clock ticks, and to the microsecond from its threads' run times), its
+private heap (RssAnon) then, the floor of reading, opening and parsing that history file
+(large_history_bench --floor), and the time from a copy until the history file holds it, less
+the fixed 0.25 s poll and 1.0 s save delay: for the first copy, which also shows the Floating
+Paste popup for the first time, and for a second one.
 
 Both retention limits are off. The program starts as on every day after the first: its settings
 say it was launched before.
@@ -35,6 +37,19 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / CLOCK_TICK
 
 
+def thread_cpu_seconds(pid):
+    """The run time of the process's live threads, to the nanosecond (the clock ticks of
+    /proc/PID/stat are 10 ms)."""
+    total = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/schedstat") as schedstat:
+                total += int(schedstat.read().split()[0])
+        except (FileNotFoundError, ProcessLookupError):
+            pass
+    return total / 1e9
+
+
 def status_kib(pid, field):
     with open(f"/proc/{pid}/status") as status:
         for line in status:
@@ -44,16 +59,34 @@ def status_kib(pid, field):
 
 
 def wait_until_quiet(pid, launched, quiet=0.5, limit=300.0):
-    """The time from launch to the last growth of the CPU time before `quiet` seconds without."""
-    last, changed = cpu_seconds(pid), time.monotonic()
+    """The time from launch to the last growth of the CPU time before `quiet` seconds without,
+    the CPU time then, and the threads' run time then. Quiet is judged by the clock ticks: the
+    run time grows a little at every clipboard poll."""
+    last, changed, precise = cpu_seconds(pid), time.monotonic(), thread_cpu_seconds(pid)
     while time.monotonic() - launched < limit:
         time.sleep(0.01)
         now, used = time.monotonic(), cpu_seconds(pid)
         if used != last:
-            last, changed = used, now
+            last, changed, precise = used, now, thread_cpu_seconds(pid)
         elif now - changed >= quiet:
-            return changed - launched, used
+            return changed - launched, used, precise
     raise RuntimeError("the program never went quiet")
+
+
+def copy_until_saved(history, text):
+    """Copies `text` with xclip; the seconds until the history file changes, less the fixed
+    delays, or None; and the clipboard owner, to be ended by the caller."""
+    before = os.stat(history).st_mtime_ns
+    copied = time.monotonic()
+    owner = subprocess.Popen(["xclip", "-selection", "clipboard", "-quiet"], stdin=subprocess.PIPE,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    owner.stdin.write(text.encode())
+    owner.stdin.close()
+    while time.monotonic() - copied < 60:
+        time.sleep(0.005)
+        if os.stat(history).st_mtime_ns != before:
+            return time.monotonic() - copied - FIXED_DELAYS, owner
+    return None, owner
 
 
 def floor_milliseconds(build, folder, env):
@@ -91,24 +124,21 @@ def measure(build, size, first_launch):
         launched = time.monotonic()
         program = subprocess.Popen([f"{build}/zelko"], env=env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
-        start, cpu = wait_until_quiet(program.pid, launched)
+        start, cpu, run_time = wait_until_quiet(program.pid, launched)
         anon = status_kib(program.pid, "RssAnon") / 1024.0
 
-        before = os.stat(history).st_mtime_ns
-        copied = time.monotonic()
-        owner = subprocess.Popen(["xclip", "-selection", "clipboard", "-quiet"], stdin=subprocess.PIPE,
-                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        owner.stdin.write(f"one new copy at {time.time()}".encode())
-        owner.stdin.close()
-        saved = None
-        while time.monotonic() - copied < 60:
-            time.sleep(0.005)
-            if os.stat(history).st_mtime_ns != before:
-                saved = time.monotonic() - copied - FIXED_DELAYS
-                break
-        print(f"{size:7d} entries: start {start * 1000:8.0f} ms (CPU {cpu * 1000:.0f} ms), RssAnon "
-              f"{anon:6.1f} MiB, floor {floor:.1f} ms (CPU {floor_cpu:.1f} ms), copy until on disk "
-              + (f"{saved * 1000:6.0f} ms beyond the fixed delays" if saved is not None else "never"),
+        saved, owner = copy_until_saved(history, f"one new copy at {time.time()}")
+        time.sleep(0.5)
+        owner.terminate()
+        owner.wait()
+        saved_again, owner = copy_until_saved(history, f"another copy at {time.time()}")
+
+        def beyond(seconds):
+            return f"{seconds * 1000:6.0f} ms" if seconds is not None else "never"
+
+        print(f"{size:7d} entries: start {start * 1000:8.0f} ms (CPU {cpu * 1000:.0f} ms, threads' run time "
+              f"{run_time * 1000:.1f} ms), RssAnon {anon:6.1f} MiB, floor {floor:.1f} ms (CPU {floor_cpu:.1f} ms), "
+              f"copy until on disk {beyond(saved)} beyond the fixed delays, a second copy {beyond(saved_again)}",
               flush=True)
     finally:
         for process in (owner, program):
