@@ -6,7 +6,7 @@
 // way the application does (history store, then history view model), so that its start time and
 // its private heap (RssAnon) are its own.
 //
-// Run: build/release/bench/large_history_bench [sizes...]
+// Run: build/release/bench/large_history_bench [--rounds N] [sizes...]
 // One step alone (for a profiler, or for the program itself with the folder as its
 // $XDG_DATA_HOME/zelko): large_history_bench --make FOLDER SIZE, then --start FOLDER, --floor FOLDER
 // or --save-work FOLDER.
@@ -33,7 +33,10 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 #include <simdjson.h>
 
 using namespace zelko;
@@ -201,6 +204,12 @@ void measureFloor(const QString& folder) {
         readAndOpenCpu + onDemandWalkCpu);
 }
 
+// The least and the median of `times`.
+std::pair<double, double> minAndMedian(QList<double> times) {
+    std::sort(times.begin(), times.end());
+    return std::pair(times.front(), times.at(times.size() / 2));
+}
+
 // The work of one save, apart from the disk: encoding and sealing the loaded history in pieces
 // into one reused buffer, as the store's queue does, and the whole save through the store.
 // Minimum and median of several rounds, so that other load on the machine shows less.
@@ -212,10 +221,6 @@ void measureSaveWork(const QString& folder) {
     const QByteArray key = storage.secureItems.read(HistoryStore::keychainKey).data;
     QByteArray sealed;
     sealed.reserve(512 * 1024);
-    const auto minAndMedian = [](QList<double> times) {
-        std::sort(times.begin(), times.end());
-        return std::pair(times.front(), times.at(times.size() / 2));
-    };
     QList<double> encode;
     QList<double> encodeAndSeal;
     QList<double> saveCpu;
@@ -253,6 +258,28 @@ void makeHistory(const QString& folder, int size) {
     store.waitForPendingWrites();
 }
 
+// Runs this program with `arguments` and waits; its standard output, shown when `show`.
+QByteArray runChild(const QStringList& arguments, bool show) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    child.waitForFinished(-1);
+    const QByteArray output = child.readAllStandardOutput();
+    if (show) {
+        std::fwrite(output.constData(), 1, std::size_t(output.size()), stdout);
+        std::fflush(stdout);
+    }
+    return output;
+}
+
+// The number after the last `marker` in `output`; NaN without one.
+double figureAfter(const QByteArray& output, const char* marker) {
+    const qsizetype at = output.lastIndexOf(marker);
+    if (at < 0)
+        return std::nan("");
+    return std::atof(output.constData() + at + std::strlen(marker));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -273,28 +300,50 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // How many starts and floors of each size, alternated: the machine is shared, and the
+    // least of several is the figure least mixed with other work.
+    int rounds = 5;
     QList<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes.append(std::max(0, std::atoi(argv[i])));
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc)
+            rounds = std::max(1, std::atoi(argv[++i]));
+        else
+            sizes.append(std::max(0, std::atoi(argv[i])));
+    }
     if (sizes.isEmpty())
         sizes = {0, 1000, 10000, 50000};
 
     std::printf(
         "entries     start     RssAnon  first look   search  capture  save call  queue wait  copy total\n");
     std::fflush(stdout);
+    std::optional<double> emptyStart;
     for (const int size : sizes) {
         QTemporaryDir dir;
         makeHistory(dir.path(), size);
-        for (const QString& mode :
-             {QStringLiteral("--start"), QStringLiteral("--floor"), QStringLiteral("--save-work")}) {
-            QProcess child;
-            child.setProcessChannelMode(QProcess::ForwardedChannels);
-            QStringList childArguments{mode, dir.path()};
-            if (size == 0 && mode == QLatin1String("--start"))
-                childArguments.append(QStringLiteral("marks"));
-            child.start(QCoreApplication::applicationFilePath(), childArguments);
-            child.waitForFinished(-1);
+        QList<double> starts;
+        QList<double> floors;
+        for (int round = 0; round < rounds; ++round) {
+            // Only the first round's lines are shown; the others give their CPU times.
+            QStringList startArguments{QStringLiteral("--start"), dir.path()};
+            if (size == 0 && round == 0)
+                startArguments.append(QStringLiteral("marks"));
+            starts.append(figureAfter(runChild(startArguments, round == 0), "start CPU "));
+            floors.append(figureAfter(runChild({QStringLiteral("--floor"), dir.path()}, round == 0),
+                                      "on-demand walk "));
         }
+        runChild({QStringLiteral("--save-work"), dir.path()}, true);
+        const auto [startMin, startMedian] = minAndMedian(starts);
+        const auto [floorMin, floorMedian] = minAndMedian(floors);
+        if (size == 0)
+            emptyStart = startMin;
+        std::printf("%7d  start CPU %.1f ms (median %.1f) of %d; floor CPU %.1f ms (median %.1f)", size,
+                    startMin, startMedian, rounds, floorMin, floorMedian);
+        // What the history adds to an empty one's start, in floors.
+        if (emptyStart && size > 0)
+            std::printf("; beyond the empty start %.1f× the floor (medians %.1f×)",
+                        (startMin - *emptyStart) / floorMin, (startMedian - *emptyStart) / floorMedian);
+        std::printf("\n\n");
+        std::fflush(stdout);
     }
     return 0;
 }
