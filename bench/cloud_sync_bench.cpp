@@ -198,6 +198,9 @@ int main(int argc, char** argv) {
         return path;
     };
     const QString user = QStringLiteral("bench-") + uuidLowerString(QUuid::createUuid());
+    // The server answers for the same user as the stored session: the first account refresh
+    // would otherwise sign both computers in as another user, in whose cloud zone neither joined.
+    server.user.insert(QStringLiteral("id"), user);
 
     // A's history for the first sync, loaded at start as a stored history is.
     QList<ClipboardEntry> largeHistory;

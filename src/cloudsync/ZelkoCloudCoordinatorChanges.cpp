@@ -242,6 +242,11 @@ void ZelkoCloudCoordinator::handleAccountUserChange(const std::optional<ZelkoAcc
         return;
     publish(m_isUpdatingParticipation, false);
     if (m_lastAccountUserID) {
+        // A run, fetch or membership check under way belongs to the previous user. Left going,
+        // its later steps would reach the next user's account: a heartbeat there records this
+        // computer as one of its devices, a membership check finds it missing, and which came
+        // first decided whether Cloud stayed on.
+        stopSync();
         m_keys.forgetKeys(*m_lastAccountUserID);
         m_pendingQueue.clear();
         clearCursor();

@@ -201,6 +201,56 @@ TEST_F(CoordinatorStatus, ThisComputerRemovedByTheAccountTurnsCloudOff) {
     EXPECT_EQ(provider.calls.size(), calls);
 }
 
+TEST_F(CoordinatorStatus, ARunUnderWayWhenAnotherUserSignsInNeverReachesThatAccount) {
+    // As with the cloud database: each call goes to the account signed in as it begins, and a
+    // heartbeat there records this computer as one of that account's devices.
+    const QString user2 = QStringLiteral("user-2");
+    const auto heartbeatReached = [&](const QString& user) {
+        for (qsizetype i = 0; i < provider.calls.size(); ++i) {
+            if (provider.calls[i] == Op::sendHeartbeat && provider.callUsers[i] == user)
+                return true;
+        }
+        return false;
+    };
+    provider.signedInUser = [&]() -> std::optional<QString> {
+        const auto& user = account.coordinator.user();
+        return user ? std::optional(user->id) : std::nullopt;
+    };
+    provider.snapshotFor = [&](const std::optional<QString>& user) {
+        ZelkoCloudSnapshot snapshot = provider.snapshot;
+        snapshot.participates = user == user1 || heartbeatReached(user2);
+        return snapshot;
+    };
+    // Where the run of the first user waits when the second one signs in: its membership check
+    // (begun on the first account) or its upload (the check still to come).
+    for (const Op waitingIn : {Op::fetchStatus, Op::uploadItems}) {
+        SCOPED_TRACE(int(waitingIn));
+        provider.calls.clear();
+        provider.callUsers.clear();
+        account.signIn(testUser());
+        make();
+        settle();
+        scheduler().advance(10);
+        provider.hold(waitingIn);
+        addText(QStringLiteral("copied by the first user"));
+        settle();
+        ASSERT_EQ(coordinator->status(), ZelkoCloudStatus(Case::syncing));
+
+        account.signIn(testUser(user2));
+        settle();
+        provider.release(waitingIn);
+        settle();
+        scheduler().advance(300);
+        // The account this computer never joined decides alone, the same way each time.
+        EXPECT_FALSE(heartbeatReached(user2));
+        EXPECT_EQ(coordinator->status(), ZelkoCloudStatus(Case::deviceInactive));
+        EXPECT_FALSE(coordinator->isParticipating());
+        EXPECT_EQ(provider.uploads.size(), 1);
+        provider.uploads.clear();
+        coordinator.reset();
+    }
+}
+
 TEST_F(CoordinatorStatus, WakeActivationAndUsableNetworkEachForceARun) {
     make();
     settle();

@@ -106,6 +106,11 @@ public:
     QList<double> downloadProgress;
     QStringList downloadedRecords;
     QList<Op> calls;
+    // The signed-in user as each call began, beside `calls`, once `signedInUser` is set.
+    std::function<std::optional<QString>()> signedInUser;
+    QList<std::optional<QString>> callUsers;
+    // When set, the membership answer for the user signed in as the call begins.
+    std::function<ZelkoCloudSnapshot(const std::optional<QString>& user)> snapshotFor;
     // An initialisation of an account that has encryption already answers its state.
     bool initializeAnswersExistingState = false;
     // A reset that the back end stores although it answers with a failure.
@@ -177,8 +182,11 @@ public:
         unlockedEpochs.append(epoch);
     }
     QCoro::Task<ZelkoCloudSnapshot> fetchStatus() override {
+        // A provider reads the account that is signed in when the call begins.
+        const std::optional<ZelkoCloudSnapshot> answer =
+            snapshotFor ? std::optional(snapshotFor(currentUser())) : std::nullopt;
         co_await enter(Op::fetchStatus);
-        co_return copy(snapshot);
+        co_return answer ? *answer : copy(snapshot);
     }
     QCoro::Task<QList<ZelkoCloudDevice>> fetchDevices() override {
         co_await enter(Op::fetchDevices);
@@ -254,8 +262,11 @@ private:
     // QCoro moves what `co_return` names: hand out copies of the fake's own state.
     template <typename T> static T copy(const T& value) { return value; }
 
+    std::optional<QString> currentUser() const { return signedInUser ? signedInUser() : std::nullopt; }
+
     QCoro::Task<> enter(Op op) {
         calls.append(op);
+        callUsers.append(currentUser());
         while (m_held.count(op))
             co_await qCoro(this, &FakeSyncProvider::released);
         auto next = m_failNext.find(op);
