@@ -32,6 +32,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -43,13 +44,18 @@ namespace {
 
 using Stopwatch = std::chrono::steady_clock;
 
-// Runs the event loop until `done` holds or `seconds` pass; false on the latter.
+// Runs the event loop until `done` holds or `seconds` pass; false on the latter. The loop sleeps
+// between events: processEvents with a time limit never waits, and spinning it took a whole core
+// from the computers and the database and made the process CPU figure the elapsed time.
 bool runUntil(const std::function<bool()>& done, double seconds) {
     QDeadlineTimer deadline(qint64(seconds * 1000));
+    // Wakes the loop now and then, so `done` and the deadline are looked at when nothing happens.
+    QTimer tick;
+    tick.start(50);
     while (!done()) {
         if (deadline.hasExpired())
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
 }

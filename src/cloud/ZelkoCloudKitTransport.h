@@ -111,7 +111,8 @@ public:
     // decoded and stay unwritten, then the items as saved. Deletions are saved as tombstones.
     QCoro::Task<QList<ZelkoCloudKitItem>> saveItems(QList<ZelkoCloudKitItem> items,
                                                     EqualDates equalDates = EqualDates::replace);
-    // One page of changes since `token` (absent or damaged: from the beginning).
+    // One page of up to `pageSize` changes since `token` (absent or damaged: from the beginning),
+    // read from the store in as many reads as its result limit needs.
     QCoro::Task<Changes> fetchChanges(std::optional<QByteArray> token, int pageSize);
     // Downloads the record's file and puts it, decrypted, at `destination` with one rename.
     // `progress` may be called on any thread; it ends with exactly 1.0 on success.

@@ -288,6 +288,21 @@ ZelkoCloudKitTransport::fetchChanges(std::optional<QByteArray> token, int pageSi
         }
         changes = co_await m_environment.database.fetchZoneChanges(m_zoneID, std::nullopt, itemKeys(), limit);
     }
+    // The store hands out at most cloudMaximumResults changes per read: read on from its token
+    // until the page holds what was asked for, or nothing more waits.
+    qsizetype count = changes.changed.size() + changes.deleted.size();
+    while (changes.moreComing && count < limit) {
+        const CloudZoneChanges next = co_await m_environment.database.fetchZoneChanges(
+            m_zoneID, changes.token, itemKeys(), int(limit - count));
+        const qsizetype read = next.changed.size() + next.deleted.size();
+        changes.changed.append(next.changed);
+        changes.deleted.append(next.deleted);
+        changes.token = next.token;
+        changes.moreComing = next.moreComing;
+        if (read == 0)
+            break;
+        count += read;
+    }
     Changes result;
     result.items = readChanges(changes);
     result.token = archiveChangeToken(changes.token);

@@ -464,6 +464,43 @@ TEST_F(CloudKitTransportTest, APageAsksForAtLeastOneRecordAndOnlyTheItemKeys) {
     }
 }
 
+TEST_F(CloudKitTransportTest, APageLargerThanOneStoreReadIsFilledFromSeveralReads) {
+    run(transport->prepareZone());
+    const int stored = cloudMaximumResults + 150;
+    for (int n = 1; n <= stored; ++n)
+        putPlainItem(*transport, n, 100 + n);
+    // Asked size, records it brings, whether more wait, and the limits of the store reads.
+    struct Case {
+        int pageSize;
+        int items;
+        bool moreComing;
+        QList<int> reads;
+    };
+    for (const Case& c :
+         {Case{1000, stored, false, {1000, 1000 - cloudMaximumResults}},
+          Case{cloudMaximumResults + 20, cloudMaximumResults + 20, true, {cloudMaximumResults + 20, 20}},
+          Case{cloudMaximumResults, cloudMaximumResults, true, {cloudMaximumResults}}}) {
+        SCOPED_TRACE(c.pageSize);
+        server->clearRequestLog();
+        const auto changes = run(transport->fetchChanges(std::nullopt, c.pageSize));
+        EXPECT_EQ(changes.items.size(), c.items);
+        EXPECT_EQ(changes.items.first().clientItemID, uuid(1));
+        EXPECT_EQ(changes.items.last().clientItemID, uuid(c.items));
+        EXPECT_EQ(changes.moreComing, c.moreComing);
+        QList<int> reads;
+        for (const CloudRequest& request : server->requestLog())
+            if (request.operation == CloudOperation::fetchZoneChanges)
+                reads.append(request.resultsLimit);
+        EXPECT_EQ(reads, c.reads);
+        // The token reads on after the last record of the page.
+        const auto rest = run(transport->fetchChanges(changes.token, 1000));
+        EXPECT_EQ(rest.items.size(), stored - c.items);
+        if (!rest.items.isEmpty()) {
+            EXPECT_EQ(rest.items.first().clientItemID, uuid(c.items + 1));
+        }
+    }
+}
+
 TEST_F(CloudKitTransportTest, AnExpiredTokenALostZoneAndADamagedTokenReadFromTheBeginning) {
     run(transport->prepareZone());
     putPlainItem(*transport, 1);
