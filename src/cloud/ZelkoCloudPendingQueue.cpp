@@ -220,6 +220,7 @@ void ZelkoCloudPendingQueue::clear() {
     m_entries.clear();
     m_positionsValid = false;
     m_heldStoredEntries.clear();
+    m_storedElements.clear();
     // The files are gone: nothing held back is left to write, and nothing is known to be stored.
     m_writeHeldBack = false;
     m_lastWritten.reset();
@@ -322,30 +323,54 @@ bool ZelkoCloudPendingQueue::saveEntries(const QString& itemName,
                                          const QList<PendingZelkoCloudEntry>& entries) {
     if (itemName == m_storeKey)
         m_memoryMatchesLastWrite = false;
-    QJsonArray stored;
+    // The compact JSON array, element by element: an entry unchanged since the last write keeps
+    // the element it was written as.
+    QHash<QUuid, StoredElement> elements;
+    elements.reserve(entries.size());
+    QByteArray bytes("[");
+    const auto appendElement = [&bytes](const QByteArray& element) {
+        if (bytes.size() > 1)
+            bytes += ',';
+        bytes += element;
+    };
     for (const auto& entry : entries) {
-        QByteArray sealed;
-        try {
-            sealed = sealStoredPayload(entry);
-        } catch (const std::exception&) {
-            // The previous file stays; the entries in memory are complete and the next save retries.
-            qCWarning(lcCloud,
-                      "Zelko Cloud could not seal the pending upload queue; keeping the stored copy");
-            return false;
+        const auto cached = m_storedElements.constFind(entry.payload.id);
+        const bool known = cached != m_storedElements.constEnd();
+        if (known && cached->entry == entry) {
+            appendElement(cached->json);
+            elements.insert(entry.payload.id, *cached);
+            continue;
+        }
+        QString sealed;
+        if (known && cached->entry.payload == entry.payload) {
+            sealed = cached->sealedPayload; // only its attempts or flags changed
+        } else {
+            try {
+                sealed = QString::fromLatin1(sealStoredPayload(entry).toBase64());
+            } catch (const std::exception&) {
+                // The previous file stays; the entries in memory are complete and the next save
+                // retries.
+                qCWarning(lcCloud,
+                          "Zelko Cloud could not seal the pending upload queue; keeping the stored copy");
+                return false;
+            }
         }
         QJsonObject object;
-        object.insert(kEncryptedPayload, QString::fromLatin1(sealed.toBase64()));
+        object.insert(kEncryptedPayload, sealed);
         object.insert(kEnqueuedAt, entry.enqueuedAt.toJson());
         json::insertOptional(object, kLastAttemptAt, entry.lastAttemptAt);
         object.insert(kAttemptCount, entry.attemptCount);
         json::insertOptional(object, kNotify, entry.shouldNotifyLiveActivity);
-        stored.append(object);
+        const QByteArray element = QJsonDocument(object).toJson(QJsonDocument::Compact);
+        appendElement(element);
+        elements.insert(entry.payload.id, StoredElement{entry, sealed, element});
     }
     if (itemName == m_storeKey) {
         for (const QJsonObject& held : m_heldStoredEntries)
-            stored.append(held);
+            appendElement(QJsonDocument(held).toJson(QJsonDocument::Compact));
     }
-    QByteArray bytes = QJsonDocument(stored).toJson(QJsonDocument::Compact);
+    bytes += ']';
+    m_storedElements = std::move(elements);
     m_storage.writeMirror(bytes, itemName);
     if (itemName == m_storeKey)
         m_lastWritten = std::move(bytes);

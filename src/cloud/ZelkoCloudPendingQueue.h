@@ -129,6 +129,14 @@ private:
     bool m_positionsValid = false;
     int m_writeBatchDepth = 0;
     bool m_writeHeldBack = false;
+    // Each entry's element as last written, kept so that a write seals and encodes only the
+    // entries that changed since: a large queue is written once per uploaded batch.
+    struct StoredElement {
+        PendingZelkoCloudEntry entry;
+        QString sealedPayload; // base64
+        QByteArray json;
+    };
+    QHash<QUuid, StoredElement> m_storedElements;
     // The queue bytes of the last write and whether memory has not changed since.
     std::optional<QByteArray> m_lastWritten;
     bool m_memoryMatchesLastWrite = false;

@@ -129,6 +129,44 @@ TEST_F(PendingUploadQueueTest, QueueSurvivesARestart) {
     EXPECT_EQ(restarted.entries()[1].lastAttemptAt, scheduler.now());
 }
 
+TEST_F(PendingUploadQueueTest, EachWriteSealsOnlyTheEntriesThatChangedAndStaysReadable) {
+    // The sealed payload stored for an entry; elements are in queue order, read by a fresh load.
+    const auto sealedOf = [&](int n) {
+        const auto loaded =
+            ZelkoCloudPendingQueue(storage, scheduler).loadEntries(ZelkoCloudPendingQueue::defaultStoreKey);
+        for (qsizetype i = 0; i < loaded.entries.size(); ++i)
+            if (loaded.entries[i].payload.id == uuid(n))
+                return storedArray()[i].toObject().value(QStringLiteral("encryptedPayload")).toString();
+        return QString();
+    };
+    auto queue = makeQueue();
+    queue.enqueue(samplePayload(1), false);
+    queue.enqueue(samplePayload(2), false);
+    queue.enqueue(samplePayload(3), false);
+    const QString first = sealedOf(1);
+    const QString second = sealedOf(2);
+    const QString third = sealedOf(3);
+
+    // Another entry's attempt, a removal and a newer payload: only the changed entry is sealed
+    // again (a new seal has a new nonce), and every write reads back as the queue in memory.
+    queue.markAttempted({uuid(2)});
+    EXPECT_EQ(sealedOf(1), first);
+    EXPECT_EQ(sealedOf(2), second);
+    queue.remove({uuid(1)});
+    EXPECT_EQ(sealedOf(3), third);
+    ZelkoCloudPayload edited = samplePayload(3, 200);
+    edited.content = QStringLiteral("edited");
+    queue.enqueue(edited, false);
+    EXPECT_NE(sealedOf(3), third);
+    EXPECT_EQ(sealedOf(2), second);
+
+    auto restarted = makeQueue();
+    restarted.mergeStoredEntries();
+    EXPECT_EQ(restarted.entries(), queue.entries());
+    EXPECT_EQ(restarted.entries().last().payload.content, QStringLiteral("edited"));
+    EXPECT_EQ(restarted.entries().first().attemptCount, 1);
+}
+
 TEST_F(PendingUploadQueueTest, MergeKeepsNewerInMemoryEntriesAndAppendsNewIds) {
     {
         auto writer = makeQueue();
