@@ -169,6 +169,69 @@ TEST_P(CloudDatabaseConformance, ChangedKeysWritesOnlyTheSentKeys) {
     EXPECT_EQ(result.saved[0].record->fields().text(QStringLiteral("fileAsset")), QStringLiteral("kept"));
 }
 
+TEST_P(CloudDatabaseConformance, ABatchKeepsEachRecordsRulesAndItsOrderInTheChanges) {
+    CloudRecord original = newRecord(QStringLiteral("item-a"));
+    original.encryptedValues().set(QStringLiteral("e2eeFileKey"), QByteArray(32, 'k'));
+    const CloudRecord storedA = run(db->saveRecord(original));
+    const CloudRecord storedB = run(db->saveRecord(newRecord(QStringLiteral("item-b"))));
+    run(db->saveRecord(newRecord(QStringLiteral("item-c"))));
+    run(db->deleteRecord(id(QStringLiteral("item-c"))));
+    const CloudChangeToken before = run(db->fetchZoneChanges(zone, std::nullopt, std::nullopt, 0)).token;
+
+    // Changed keys: an update, a new record, one saved again after its deletion, and a second
+    // save of the first record, which comes after the others.
+    CloudRecord update(itemType, id(QStringLiteral("item-a")));
+    update.fields().set(QStringLiteral("title"), QStringLiteral("second"));
+    update.fields().remove(QStringLiteral("count"));
+    update.encryptedValues().set(QStringLiteral("e2eePayload"), QByteArray("payload"));
+    CloudRecord revived(itemType, id(QStringLiteral("item-c")));
+    revived.fields().set(QStringLiteral("title"), QStringLiteral("revived"));
+    CloudRecord again(itemType, id(QStringLiteral("item-a")));
+    again.fields().set(QStringLiteral("title"), QStringLiteral("third"));
+    const CloudModifyResult changed = run(db->modifyRecords(
+        {update, newRecord(QStringLiteral("item-d")), revived, again}, {}, CloudSavePolicy::changedKeys));
+    ASSERT_EQ(changed.saved.size(), 4);
+    for (const auto& saved : changed.saved) {
+        EXPECT_FALSE(saved.error);
+        ASSERT_TRUE(saved.record);
+    }
+    const CloudRecord a = run(db->fetchRecord(id(QStringLiteral("item-a"))));
+    EXPECT_EQ(a.fields().text(QStringLiteral("title")), QStringLiteral("third"));
+    EXPECT_FALSE(a.fields().contains(QStringLiteral("count")));
+    EXPECT_EQ(a.encryptedValues().bytes(QStringLiteral("e2eeFileKey")), QByteArray(32, 'k'));
+    EXPECT_EQ(a.encryptedValues().bytes(QStringLiteral("e2eePayload")), QByteArray("payload"));
+    const CloudRecord c = run(db->fetchRecord(id(QStringLiteral("item-c"))));
+    EXPECT_EQ(c.fields().text(QStringLiteral("title")), QStringLiteral("revived"));
+    EXPECT_FALSE(c.fields().contains(QStringLiteral("count")));
+    QStringList order;
+    for (const auto& entry : run(db->fetchZoneChanges(zone, before, std::nullopt, 0)).changed)
+        order.append(entry.recordID.recordName);
+    EXPECT_EQ(order,
+              (QStringList{QStringLiteral("item-d"), QStringLiteral("item-c"), QStringLiteral("item-a")}));
+
+    // Unchanged server records only: the current tag passes, a stale tag and a new record on a
+    // taken name are refused, each on its own, and a refused record keeps what it held.
+    CloudRecord current = storedB;
+    current.fields().set(QStringLiteral("title"), QStringLiteral("checked"));
+    CloudRecord stale = storedA;
+    stale.fields().set(QStringLiteral("title"), QStringLiteral("lost"));
+    const CloudModifyResult checked = run(db->modifyRecords(
+        {current, stale, newRecord(QStringLiteral("item-d")), newRecord(QStringLiteral("item-e"))}, {},
+        CloudSavePolicy::ifServerRecordUnchanged));
+    QList<std::optional<CloudErrorCode>> codes;
+    for (const auto& saved : checked.saved)
+        codes.append(saved.error ? std::optional(saved.error->code()) : std::nullopt);
+    EXPECT_EQ(codes,
+              (QList<std::optional<CloudErrorCode>>{std::nullopt, CloudErrorCode::serverRecordChanged,
+                                                    CloudErrorCode::serverRecordChanged, std::nullopt}));
+    EXPECT_EQ(run(db->fetchRecord(id(QStringLiteral("item-b")))).fields().text(QStringLiteral("title")),
+              QStringLiteral("checked"));
+    EXPECT_EQ(run(db->fetchRecord(id(QStringLiteral("item-a")))).fields().text(QStringLiteral("title")),
+              QStringLiteral("third"));
+    EXPECT_EQ(run(db->fetchRecord(id(QStringLiteral("item-e")))).fields().text(QStringLiteral("title")),
+              QStringLiteral("first"));
+}
+
 TEST_P(CloudDatabaseConformance, DesiredKeysLimitTheReturnedFields) {
     CloudRecord record = newRecord(QStringLiteral("item-a"));
     record.encryptedValues().set(QStringLiteral("e2eePayload"), QByteArray("payload"));

@@ -408,26 +408,62 @@ public:
             return zones.value(id);
         };
         Transaction transaction(db());
-        QList<std::pair<CloudRecordID, ZoneRow>> saved;
-        for (const CloudRecord& record : saving) {
-            const auto row = zoneOf(record.recordID().zoneID);
-            if (!row) {
-                result.saved.append(
-                    {record.recordID(), std::nullopt, CloudError(CloudErrorCode::zoneNotFound)});
-                continue;
-            }
+        QList<std::optional<CloudError>> outcomes(saving.size());
+        const auto saveSingle = [&](qsizetype index, const ZoneRow& row) {
             db().execute("savepoint record");
             try {
-                saveOne(*row, record, policy);
+                saveOne(row, saving[index], policy);
                 db().execute("release savepoint record");
-                changedZones.insert(row->id);
-                saved.append({record.recordID(), *row});
-                result.saved.append({record.recordID(), std::nullopt, std::nullopt});
             } catch (const CloudError& error) {
                 if (db().isBroken())
                     throw;
                 db().execute("rollback to savepoint record");
-                result.saved.append({record.recordID(), std::nullopt, error});
+                outcomes[index] = error;
+            }
+        };
+        // Records of a zone go in one set of statements; one with a file, or a second save of a
+        // record in this call, goes on its own, in the order sent.
+        QHash<CloudZoneID, QList<qsizetype>> batches;
+        QList<qsizetype> singles;
+        QSet<CloudRecordID> batchedIDs;
+        for (qsizetype i = 0; i < saving.size(); ++i) {
+            const CloudRecordID& id = saving[i].recordID();
+            if (!zoneOf(id.zoneID)) {
+                outcomes[i] = CloudError(CloudErrorCode::zoneNotFound);
+            } else if (holdsAsset(saving[i]) || batchedIDs.contains(id)) {
+                singles.append(i);
+            } else {
+                batchedIDs.insert(id);
+                batches[id.zoneID].append(i);
+            }
+        }
+        for (auto batch = batches.cbegin(); batch != batches.cend(); ++batch) {
+            const ZoneRow row = *zoneOf(batch.key());
+            db().execute("savepoint records");
+            try {
+                const auto errors = saveMany(row, saving, batch.value(), policy);
+                db().execute("release savepoint records");
+                for (qsizetype n = 0; n < batch.value().size(); ++n)
+                    outcomes[batch.value()[n]] = errors[n];
+            } catch (const CloudError&) {
+                if (db().isBroken())
+                    throw;
+                // Record by record instead, so that one record's failure costs only that record.
+                db().execute("rollback to savepoint records");
+                for (const qsizetype index : batch.value())
+                    saveSingle(index, row);
+            }
+        }
+        for (const qsizetype index : singles)
+            saveSingle(index, *zoneOf(saving[index].recordID().zoneID));
+        QList<std::pair<CloudRecordID, ZoneRow>> saved;
+        for (qsizetype i = 0; i < saving.size(); ++i) {
+            const CloudRecordID& id = saving[i].recordID();
+            result.saved.append({id, std::nullopt, outcomes[i]});
+            if (!outcomes[i]) {
+                const ZoneRow row = *zoneOf(id.zoneID);
+                changedZones.insert(row.id);
+                saved.append({id, row});
             }
         }
         for (const CloudRecordID& id : deleting) {
@@ -467,6 +503,198 @@ private:
                   PgParams().integer(row.id).text(id.recordName));
     }
 
+    static bool holdsAsset(const CloudRecord& record) {
+        for (const CloudRecordFields* fields : {&record.fields(), &record.encryptedValues()}) {
+            for (const QString& key : fields->keys()) {
+                const auto value = fields->value(key);
+                if (value && std::holds_alternative<CloudAsset>(*value))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // The nine columns of a field row after its zone and record: encrypted, key, kind, and the
+    // value in the column of its kind.
+    void addFieldParams(PgParams& params, const CloudRecordID& id, bool encrypted, const QString& key,
+                        const CloudFieldValue& value) {
+        params.boolean(encrypted).text(key);
+        if (encrypted) {
+            if (std::holds_alternative<CloudAsset>(value))
+                throw CloudError(CloudErrorCode::invalidArguments,
+                                 QStringLiteral("Encrypted values cannot hold assets."));
+            const QByteArray sealed =
+                crypto::aesGcmSeal(m_valueKey, serializeValue(value), valueAssociatedData(id, key))
+                    .combined();
+            params.null().null().null().null().bytes(sealed).null().null();
+            return;
+        }
+        params.integer(int(cloudFieldKind(value)));
+        std::visit(
+            [&](const auto& held) {
+                using T = std::decay_t<decltype(held)>;
+                if constexpr (std::is_same_v<T, QString>)
+                    params.text(held).null().null().null().null().null();
+                else if constexpr (std::is_same_v<T, qint64>)
+                    params.null().integer(held).null().null().null().null();
+                else if constexpr (std::is_same_v<T, Date>)
+                    params.null().null().real(held.secondsSinceReferenceDate()).null().null().null();
+                else if constexpr (std::is_same_v<T, QByteArray>)
+                    params.null().null().null().bytes(held).null().null();
+                else
+                    importAsset(held, params);
+            },
+            value);
+    }
+
+    // Saves records of one zone, none holding a file and each named once, with a fixed number
+    // of statements however many they are; the same rules per record as saveOne. The error of
+    // each record that was refused, in the order given.
+    QList<std::optional<CloudError>> saveMany(const ZoneRow& row, const QList<CloudRecord>& saving,
+                                              const QList<qsizetype>& indices, CloudSavePolicy policy) {
+        QStringList names;
+        for (const qsizetype index : indices)
+            names.append(saving[index].recordID().recordName);
+        // The same locks as saveOne takes, in one order for every writer.
+        db().exec("select pg_advisory_xact_lock(lock_key) from (select distinct hashtextextended(name, $1) "
+                  "as lock_key from unnest($2::text[]) as name order by 1) as keys",
+                  PgParams().integer(row.id).textArray(names));
+        const PgResult existing = db().exec("select record_name, change_tag, deleted from zelko_records "
+                                            "where zone_id = $1 and record_name = any($2::text[]) for update",
+                                            PgParams().integer(row.id).textArray(names));
+        struct Existing {
+            qint64 changeTag = 0;
+            bool deleted = false;
+        };
+        QHash<QString, Existing> found;
+        for (int i = 0; i < existing.rows(); ++i)
+            found.insert(existing.text(i, 0), Existing{existing.integer(i, 1), existing.boolean(i, 2)});
+
+        QList<std::optional<CloudError>> errors(indices.size());
+        QStringList savedNames, savedTypes, clearedNames, removedNames, removedEncrypted, removedKeys;
+        QList<std::pair<const CloudRecord*, QStringList>> plainRows, encryptedRows;
+        for (qsizetype n = 0; n < indices.size(); ++n) {
+            const CloudRecord& record = saving[indices[n]];
+            const QString& name = record.recordID().recordName;
+            const auto stored = found.constFind(name);
+            const bool exists = stored != found.constEnd() && !stored->deleted;
+            if (policy == CloudSavePolicy::ifServerRecordUnchanged) {
+                const bool fresh = record.changeTag().isEmpty();
+                if ((exists && (fresh || record.changeTag() != QString::number(stored->changeTag))) ||
+                    (!exists && !fresh)) {
+                    errors[n] = CloudError(CloudErrorCode::serverRecordChanged);
+                    continue;
+                }
+            }
+            const bool allKeys = policy == CloudSavePolicy::allKeys || !exists;
+            const auto keysToWrite = [&](const CloudRecordFields& fields) {
+                return allKeys ? fields.keys()
+                               : QStringList(fields.changedKeys().cbegin(), fields.changedKeys().cend());
+            };
+            const QStringList plainKeys = keysToWrite(record.fields());
+            const QStringList encryptedKeys = keysToWrite(record.encryptedValues());
+            savedNames.append(name);
+            savedTypes.append(record.recordType());
+            if (stored == found.constEnd()) {
+                // A record never seen before has no fields to replace.
+            } else if (allKeys) {
+                clearedNames.append(name);
+            } else {
+                for (const auto& [encrypted, keys] :
+                     {std::pair{false, plainKeys}, std::pair{true, encryptedKeys}}) {
+                    for (const QString& key : keys) {
+                        removedNames.append(name);
+                        removedEncrypted.append(encrypted ? QStringLiteral("t") : QStringLiteral("f"));
+                        removedKeys.append(key);
+                    }
+                }
+            }
+            plainRows.append({&record, plainKeys});
+            encryptedRows.append({&record, encryptedKeys});
+        }
+        if (savedNames.isEmpty())
+            return errors;
+
+        const qint64 last =
+            db().exec("update zelko_zones set last_sequence = last_sequence + $2 where id = $1 "
+                      "returning last_sequence",
+                      PgParams().integer(row.id).integer(savedNames.size()))
+                .integer(0, 0);
+        QStringList sequences;
+        for (qsizetype n = 0; n < savedNames.size(); ++n)
+            sequences.append(QString::number(last - savedNames.size() + 1 + n));
+        db().exec(
+            "insert into zelko_records (zone_id, record_name, record_type, change_tag, sequence) "
+            "select $1, saved.name, saved.type, nextval('zelko_change_tags'), saved.sequence "
+            "from unnest($2::text[], $3::text[], $4::text[]::bigint[]) with ordinality "
+            "as saved(name, type, sequence, position) order by saved.position "
+            "on conflict (zone_id, record_name) do update set record_type = excluded.record_type, "
+            "change_tag = excluded.change_tag, sequence = excluded.sequence, deleted = false",
+            PgParams().integer(row.id).textArray(savedNames).textArray(savedTypes).textArray(sequences));
+        if (!clearedNames.isEmpty())
+            db().exec("with gone as (delete from zelko_fields where zone_id = $1 and record_name = "
+                      "any($2::text[]) returning asset_oid) "
+                      "select lo_unlink(asset_oid) from gone where asset_oid is not null",
+                      PgParams().integer(row.id).textArray(clearedNames));
+        if (!removedNames.isEmpty())
+            db().exec("with gone as (delete from zelko_fields as field using unnest($2::text[], "
+                      "$3::text[]::boolean[], $4::text[]) as removed(name, encrypted, key) "
+                      "where field.zone_id = $1 and field.record_name = removed.name and "
+                      "field.encrypted = removed.encrypted and field.field_key = removed.key "
+                      "returning field.asset_oid) "
+                      "select lo_unlink(asset_oid) from gone where asset_oid is not null",
+                      PgParams()
+                          .integer(row.id)
+                          .textArray(removedNames)
+                          .textArray(removedEncrypted)
+                          .textArray(removedKeys));
+
+        // The field rows, in statements of at most rowsPerInsert rows: a statement takes at most
+        // 65,535 parameters.
+        constexpr int rowsPerInsert = 4000;
+        PgParams params;
+        QByteArray values;
+        int rows = 0;
+        const auto flush = [&] {
+            if (rows == 0)
+                return;
+            const QByteArray sql =
+                "insert into zelko_fields (zone_id, record_name, encrypted, field_key, kind, "
+                "text_value, integer_value, date_value, bytes_value, asset_id, asset_oid) "
+                "values " +
+                values;
+            db().exec(sql.constData(), params);
+            params = PgParams();
+            values.clear();
+            rows = 0;
+        };
+        const auto addRow = [&](const CloudRecord& record, bool encrypted, const QString& key,
+                                const CloudFieldValue& value) {
+            if (rows == 0)
+                params.integer(row.id);
+            const int base = params.count();
+            values += (rows++ ? ",($1" : "($1");
+            for (int i = 1; i <= 10; ++i)
+                values += ",$" + QByteArray::number(base + i);
+            values += ')';
+            params.text(record.recordID().recordName);
+            addFieldParams(params, record.recordID(), encrypted, key, value);
+            if (rows >= rowsPerInsert)
+                flush();
+        };
+        for (qsizetype n = 0; n < plainRows.size(); ++n) {
+            const auto& [record, plainKeys] = plainRows[n];
+            for (const QString& key : plainKeys)
+                if (const auto value = record->fields().value(key))
+                    addRow(*record, false, key, *value);
+            for (const QString& key : encryptedRows[n].second)
+                if (const auto value = record->encryptedValues().value(key))
+                    addRow(*record, true, key, *value);
+        }
+        flush();
+        return errors;
+    }
+
     void saveOne(const ZoneRow& row, const CloudRecord& record, CloudSavePolicy policy) {
         const CloudRecordID& id = record.recordID();
         lockRecord(row, id);
@@ -498,33 +726,7 @@ private:
             for (int i = 1; i <= 9; ++i)
                 values += ",$" + QByteArray::number(base + i);
             values += ')';
-            params.boolean(encrypted).text(key);
-            if (encrypted) {
-                if (std::holds_alternative<CloudAsset>(value))
-                    throw CloudError(CloudErrorCode::invalidArguments,
-                                     QStringLiteral("Encrypted values cannot hold assets."));
-                const QByteArray sealed =
-                    crypto::aesGcmSeal(m_valueKey, serializeValue(value), valueAssociatedData(id, key))
-                        .combined();
-                params.null().null().null().null().bytes(sealed).null().null();
-                return;
-            }
-            params.integer(int(cloudFieldKind(value)));
-            std::visit(
-                [&](const auto& held) {
-                    using T = std::decay_t<decltype(held)>;
-                    if constexpr (std::is_same_v<T, QString>)
-                        params.text(held).null().null().null().null().null();
-                    else if constexpr (std::is_same_v<T, qint64>)
-                        params.null().integer(held).null().null().null().null();
-                    else if constexpr (std::is_same_v<T, Date>)
-                        params.null().null().real(held.secondsSinceReferenceDate()).null().null().null();
-                    else if constexpr (std::is_same_v<T, QByteArray>)
-                        params.null().null().null().bytes(held).null().null();
-                    else
-                        importAsset(held, params);
-                },
-                value);
+            addFieldParams(params, id, encrypted, key, value);
         };
         PgParams head;
         head.integer(row.id).text(id.recordName);
