@@ -12,6 +12,7 @@
 // Usage: popup_bench [--scroll-only | --keystrokes-only] [ENTRY_COUNT ...]
 // (--keystrokes-only types the search many times over, for a profiler.)
 #include "BenchSupport.h"
+#include "capture/BackgroundRunner.h"
 #include "capture/ClipboardViewModel.h"
 #include "common/HistoryCorpus.h"
 #include "platform/OwnEventLedger.h"
@@ -114,6 +115,8 @@ struct Platform {
     TimedPoster poster{realPoster};
     SilentAlerts alerts;
     bench::InlineRunner runner;
+    // The first look at a loaded history is made on a worker, as in the program.
+    ThreadPoolBackgroundRunner preparation;
 };
 
 struct Popup {
@@ -143,7 +146,8 @@ struct Popup {
             QCoreApplication::applicationPid()});
         history = std::make_unique<ClipboardViewModel>(ClipboardViewModel::Dependencies{
             store, [] { return HistoryLimits{}; }, p.pasteboard, p.scheduler, p.defaults, p.workspace, paths,
-            paths.applicationSupportDirectory() + QStringLiteral("/files"), p.runner, popup.get()});
+            paths.applicationSupportDirectory() + QStringLiteral("/files"), p.runner, popup.get(), nullptr,
+            &p.preparation});
         popup->setClipboardViewModel(history.get());
     }
     // The view first: it reads the controller and the history until it goes.
@@ -366,9 +370,31 @@ int main(int argc, char** argv) {
     Platform platform;
     // The machine is often shared: the fastest later showing is the least disturbed one.
     if (!scrollOnly && !keystrokesOnly)
-        std::printf("show -> first frame (ms)\n%10s %12s %14s %12s %16s\n", "entries", "first show",
-                    "later (median)", "later (min)", "in show (median)");
+        std::printf("show -> first frame (ms)\n%10s %12s %14s %12s %16s %20s %14s\n", "entries", "first show",
+                    "later (median)", "later (min)", "in show (median)", "first look (worker)",
+                    "longest hold");
     for (int count : counts) {
+        if (!scrollOnly && !keystrokesOnly) {
+            // A copy into the history as the program starts shows Floating Paste, whose first
+            // showing builds the popup: the copy's call on the main thread, and until the frame.
+            Popup floating(platform, count);
+            platform.defaults.setBool(QStringLiteral("floatingPasteEnabled"), true);
+            bool swapped = false;
+            QElapsedTimer timer;
+            timer.start();
+            floating.history->insertCapturedText(QStringLiteral("a new copy"), std::nullopt, std::nullopt);
+            const double call = timer.nsecsElapsed() / 1e6;
+            const auto connection = QObject::connect(platform.window.quickWindow(),
+                                                     &QQuickWindow::frameSwapped, [&] { swapped = true; });
+            waitFor([&] { return swapped; }, 5000);
+            std::printf("%10d copy showing Floating Paste: %.2f ms in the copy, %.2f ms to its frame%s\n",
+                        count, call, timer.nsecsElapsed() / 1e6,
+                        floating.popup->isVisible() ? "" : " (not shown)");
+            QObject::disconnect(connection);
+            floating.popup->dismiss();
+            platform.defaults.setBool(QStringLiteral("floatingPasteEnabled"), false);
+            spin(50);
+        }
         Popup popup(platform, count);
         if (scrollOnly) {
             timeShow(platform, popup);
@@ -407,6 +433,21 @@ int main(int argc, char** argv) {
             spin(50);
             continue;
         }
+        // The first look is made off the main thread while the program starts; the first showing
+        // comes after it, as it mostly does.
+        QElapsedTimer preparing;
+        preparing.start();
+        // The longest the main thread was held meanwhile: taking the prepared look in.
+        double longestHold = 0;
+        QDeadlineTimer preparationDeadline(30000);
+        while (!popup.history->hasFormedGroups() && !popup.history->filteredEntries().isEmpty() &&
+               !preparationDeadline.hasExpired()) {
+            QElapsedTimer hold;
+            hold.start();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            longestHold = std::max(longestHold, hold.nsecsElapsed() / 1e6);
+        }
+        const double prepared = preparing.nsecsElapsed() / 1e6;
         // A fresh window per size, so each first showing builds the view.
         const double first = timeShow(platform, popup);
         QList<double> later;
@@ -416,8 +457,8 @@ int main(int argc, char** argv) {
             later.append(timeShow(platform, popup, &call));
             calls.append(call);
         }
-        std::printf("%10d %12.2f %14.2f %12.2f %16.2f\n", count, first, median(later),
-                    *std::min_element(later.begin(), later.end()), median(calls));
+        std::printf("%10d %12.2f %14.2f %12.2f %16.2f %20.2f %14.2f\n", count, first, median(later),
+                    *std::min_element(later.begin(), later.end()), median(calls), prepared, longestHold);
         popup.popup->show(HistoryPopupPresentationMode::standard, *popup.history);
         spin(100);
         QList<double> keystrokes;

@@ -187,6 +187,7 @@ ClipboardViewModel& AppServices::clipboardViewModel() {
                                                       *p.scheduler,    *p.userDefaults, *p.workspace,
                                                       *p.storagePaths, filesDirectory,  *m.backgroundRunner};
         dependencies.windowList = p.windowList.get();
+        dependencies.preparationRunner = m.backgroundRunner.get();
         makePopup();
         dependencies.floatingPaste = m.popup.get();
         m.clipboardViewModel = std::make_unique<ClipboardViewModel>(dependencies);

@@ -152,8 +152,8 @@ ClipboardViewModel::ClipboardViewModel(Dependencies dependencies, QObject* paren
       m_pasteboard(dependencies.pasteboard), m_scheduler(dependencies.scheduler),
       m_defaults(dependencies.defaults), m_workspace(dependencies.workspace),
       m_storagePaths(dependencies.storagePaths), m_filesDirectory(std::move(dependencies.filesDirectory)),
-      m_backgroundRunner(dependencies.backgroundRunner), m_floatingPaste(dependencies.floatingPaste),
-      m_windowList(dependencies.windowList) {
+      m_backgroundRunner(dependencies.backgroundRunner), m_preparationRunner(dependencies.preparationRunner),
+      m_floatingPaste(dependencies.floatingPaste), m_windowList(dependencies.windowList) {
     assertMainThread();
     m_selection = new ClipboardSelectionModel(
         [this]() -> const QList<ClipboardEntry>& { return m_filteredEntries; },
@@ -185,6 +185,7 @@ ClipboardViewModel::ClipboardViewModel(Dependencies dependencies, QObject* paren
     setEntries(pruned);
     if (pruned.isEmpty())
         refreshFilteredEntries();
+    prepareFirstLook();
     removeUnneededCapturedImages();
     if (!entryListsEqual(pruned, loaded))
         m_store.save(pruned);
@@ -198,6 +199,7 @@ ClipboardViewModel::ClipboardViewModel(Dependencies dependencies, QObject* paren
 
 ClipboardViewModel::~ClipboardViewModel() {
     *m_alive = false;
+    *m_preparationCancelled = true;
     for (const auto& timer : {m_saveWorkItem, m_toastDismissWorkItem, m_pruneTask, m_expirationTask}) {
         if (timer)
             m_scheduler.cancel(*timer);
@@ -348,6 +350,7 @@ void ClipboardViewModel::adoptRestoredHistory(const QList<ClipboardEntry>& entri
     m_isRestoringStoredHistory = true;
     setEntries(prunedEntries(entries, m_scheduler.now()));
     m_isRestoringStoredHistory = false;
+    prepareFirstLook();
     syncSelectionWithVisibleEntries();
     scheduleSave();
     scheduleExpirationTask();
@@ -1530,6 +1533,7 @@ bool ClipboardViewModel::revealInFinder(const ClipboardEntry& entry) {
 }
 
 void ClipboardViewModel::applyLanguageChange() {
+    ++m_languageGeneration;
     m_entryPreviewCache.clear();
     refreshFilteredEntries();
 }
@@ -1746,11 +1750,21 @@ void ClipboardViewModel::refreshChangedEntries() {
     publishFilterResult(std::move(result), true);
 }
 
+namespace {
+
+// The same copies in the same order (a list that was only detached is the same).
+bool sameEntries(const QList<ClipboardEntry>& a, const QList<ClipboardEntry>& b) {
+    if (a.size() != b.size())
+        return false;
+    return a.constData() == b.constData() || ClipboardFilter::sharedEnds(a, b).front == a.size();
+}
+
+} // namespace
+
 void ClipboardViewModel::refreshForQuery() {
-    // The shown result must be of the entries and kinds as they are; `entries` is never changed
-    // in place while the basis shares it, so sharing its data means the same list.
-    if (!m_filterBasis || m_filterBasis->constData() != m_entries.constData() ||
-        m_filterBasis->size() != m_entries.size() || m_filterBasisKinds != m_selectedContentKinds) {
+    // The shown result must be of the entries and kinds as they are.
+    if (!m_filterBasis || !sameEntries(*m_filterBasis, m_entries) ||
+        m_filterBasisKinds != m_selectedContentKinds) {
         refreshFilteredEntries();
         return;
     }
@@ -1786,6 +1800,7 @@ void ClipboardViewModel::refreshForQuery() {
 }
 
 void ClipboardViewModel::publishFilterResult(ClipboardFilterResult result, bool withGroups) {
+    ++m_filterGeneration;
     m_filteredEntries = std::move(result.filteredEntries);
     Q_EMIT filteredEntriesChanged();
     m_groupsPending = !withGroups;
@@ -1816,6 +1831,115 @@ void ClipboardViewModel::formGroupsIfNeeded() const {
     // made, this is one read per entry.
     for (const ClipboardEntry& entry : std::as_const(m_filteredEntries))
         (void)entry.canonicalContentView();
+}
+
+void ClipboardViewModel::prepareFirstLook() {
+    if (!m_preparationRunner || !m_groupsPending || m_filteredEntries.isEmpty())
+        return;
+    struct Prepared {
+        QHash<QUuid, ClipboardContentKind> kinds;
+        ClipboardEntryGroupingDigestCache digests;
+        ClipboardFilterResult result;
+    };
+    auto prepared = std::make_shared<Prepared>();
+    const QList<ClipboardEntry> snapshot = m_entries;
+    const quint64 generation = m_filterGeneration;
+    const quint64 token = ++m_preparationToken;
+    std::weak_ptr<bool> alive = m_alive;
+    m_preparationRunner->run(
+        [prepared, snapshot, query = m_query, kinds = m_selectedContentKinds,
+         cancelled = m_preparationCancelled] {
+            Prepared& p = *prepared;
+            // Once cancelled every entry counts as a file, which nothing is compared with, so the
+            // pass ends at once (and is dropped).
+            const ContentKindOf kindOf = [&p, &cancelled](const ClipboardEntry& entry) {
+                if (cancelled->load(std::memory_order_relaxed))
+                    return ClipboardContentKind::files;
+                const auto found = p.kinds.constFind(entry.id());
+                if (found != p.kinds.constEnd())
+                    return *found;
+                const ClipboardContentKind kind = content_kind::kindOf(entry);
+                p.kinds.insert(entry.id(), kind);
+                return kind;
+            };
+            ClipboardEntryGroupingProfileCache profiles;
+            p.result =
+                ClipboardFilter::refreshFilteredEntries(snapshot, query, kinds, kindOf, profiles, &p.digests);
+            // The canonical texts a search compares, as the first reading of the groups makes them.
+            for (const ClipboardEntry& entry : std::as_const(p.result.filteredEntries)) {
+                if (cancelled->load(std::memory_order_relaxed))
+                    return;
+                (void)entry.canonicalContentView();
+            }
+        },
+        [this, alive, prepared, snapshot, generation, token, language = m_languageGeneration, query = m_query,
+         kinds = m_selectedContentKinds] {
+            if (alive.expired() || token != m_preparationToken)
+                return;
+            Prepared& p = *prepared;
+            // A long history is taken in whole when nothing changed meanwhile: the main thread only
+            // swaps the caches in.
+            const bool unchanged = sameEntries(snapshot, m_entries);
+            // Every key of an entry the last prune of the caches counted needs no note.
+            const bool counted = unchanged && m_cacheBasis && sameEntries(*m_cacheBasis, m_entries);
+            const auto note = [this, counted](const QUuid& id) {
+                if (!counted)
+                    noteCachedID(id);
+            };
+            if (unchanged && m_contentKindCache.isEmpty()) {
+                m_contentKindCache = std::move(p.kinds);
+                if (!counted) {
+                    for (auto it = m_contentKindCache.cbegin(); it != m_contentKindCache.cend(); ++it)
+                        noteCachedID(it.key());
+                }
+            } else {
+                // Kinds are kept for the entries that are still the copies they were made from.
+                const ClipboardFilter::SharedEnds ends = ClipboardFilter::sharedEnds(snapshot, m_entries);
+                const auto adoptKind = [this, &p, &note](const ClipboardEntry& entry) {
+                    const auto found = p.kinds.constFind(entry.id());
+                    if (found == p.kinds.constEnd() || m_contentKindCache.contains(entry.id()))
+                        return;
+                    m_contentKindCache.insert(entry.id(), *found);
+                    note(entry.id());
+                };
+                for (qsizetype i = 0; i < ends.front; ++i)
+                    adoptKind(snapshot[i]);
+                for (qsizetype i = snapshot.size() - ends.back; i < snapshot.size(); ++i)
+                    adoptKind(snapshot[i]);
+            }
+            // Digests check their entry when read.
+            if (m_groupingDigestCache.isEmpty()) {
+                m_groupingDigestCache = std::move(p.digests);
+                if (!counted) {
+                    for (auto it = m_groupingDigestCache.cbegin(); it != m_groupingDigestCache.cend(); ++it)
+                        noteCachedID(it.key());
+                }
+            } else {
+                for (auto it = p.digests.cbegin(); it != p.digests.cend(); ++it) {
+                    if (!m_groupingDigestCache.contains(it.key())) {
+                        m_groupingDigestCache.insert(it.key(), it.value());
+                        note(it.key());
+                    }
+                }
+            }
+            // The groups, while the shown result is not grouped yet and is of the same search in the
+            // same language: as they are when it is the result they were made beside, else formed
+            // again only around the entries that changed meanwhile.
+            if (!m_groupsPending || language != m_languageGeneration || query != m_query ||
+                kinds != m_selectedContentKinds)
+                return;
+            if (generation != m_filterGeneration || !unchanged) {
+                p.result = ClipboardFilter::refreshChangedEntries(
+                    m_entries, snapshot, std::move(p.result), m_query, m_selectedContentKinds,
+                    [this](const ClipboardEntry& entry) { return contentKind(entry); },
+                    m_groupingProfileCache, &m_groupingDigestCache);
+                if (!sameEntries(p.result.filteredEntries, m_filteredEntries))
+                    return;
+            }
+            m_pinnedGroups = std::move(p.result.pinnedGroups);
+            m_regularGroups = std::move(p.result.regularGroups);
+            m_groupsPending = false;
+        });
 }
 
 QList<ClipboardEntry> ClipboardViewModel::displayedEntries() const {

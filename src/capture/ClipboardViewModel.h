@@ -28,6 +28,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <QUuid>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -86,6 +87,9 @@ public:
         FloatingPastePresenter* floatingPaste = nullptr;
         // The windows on screen, for the capture app filter; none counts as no windows.
         const WindowList* windowList = nullptr;
+        // Where the first look at a loaded history (kinds, canonical texts, groups) is made ahead,
+        // off the main thread; none leaves it to the first reader of the groups.
+        BackgroundRunner* preparationRunner = nullptr;
     };
 
     // Timing and size constants.
@@ -127,6 +131,8 @@ public:
         formGroupsIfNeeded();
         return m_regularGroups;
     }
+    // Whether the groups of the shown result are there without more work (formed, or prepared).
+    bool hasFormedGroups() const { return !m_groupsPending; }
     const QHash<QUuid, int>& numberShortcutPositions() const { return m_numberShortcutPositions; }
     const QSet<QUuid>& selectedEntryIDs() const { return m_selection->selectedEntryIDs(); }
     int interactionResetCount() const { return m_interactionResetCount; }
@@ -370,6 +376,9 @@ private:
     // `withGroups`: the result holds the groups; otherwise they are formed when first read.
     void publishFilterResult(ClipboardFilterResult result, bool withGroups);
     void formGroupsIfNeeded() const;
+    // Starts making the first look at the history as it is now on the preparation runner; the
+    // main thread takes what is still good of it when it is done.
+    void prepareFirstLook();
     // After a change of the query alone: from the result of an earlier search of the same
     // entries and kinds, or from the shown one when the new query narrows it.
     void refreshForQuery();
@@ -400,6 +409,15 @@ private:
     mutable QList<ClipboardEntryGroup> m_pinnedGroups;
     mutable QList<ClipboardEntryGroup> m_regularGroups;
     mutable bool m_groupsPending = false;
+    // Counts published filter results: prepared groups are taken only for the result they were
+    // prepared beside.
+    quint64 m_filterGeneration = 0;
+    // Counts changes of the interface language, which the group titles are in.
+    quint64 m_languageGeneration = 0;
+    // The latest preparation; an older one that ends is dropped.
+    quint64 m_preparationToken = 0;
+    // Set when this model goes: a preparation still running stops comparing.
+    std::shared_ptr<std::atomic<bool>> m_preparationCancelled = std::make_shared<std::atomic<bool>>(false);
     QHash<QUuid, int> m_numberShortcutPositions;
     int m_interactionResetCount = 0;
     std::optional<ClipboardToastMessage> m_toastMessage;
@@ -457,6 +475,7 @@ private:
     const StoragePaths& m_storagePaths;
     std::optional<QString> m_filesDirectory;
     BackgroundRunner& m_backgroundRunner;
+    BackgroundRunner* m_preparationRunner = nullptr;
     FloatingPastePresenter* m_floatingPaste;
     const WindowList* m_windowList = nullptr;
     std::unique_ptr<ClipboardPasteboardWriter> m_writer;

@@ -151,6 +151,79 @@ TEST_F(RefreshTest, SearchTypedAndTakenBackShowsWhatAFreshRefreshGives) {
     }
 }
 
+// The first look at a loaded history is made off the main thread; whatever happens before it
+// ends, the model must show what a refresh from scratch gives, and take the prepared groups only
+// when they still belong to what it shows.
+TEST_F(RefreshTest, APreparedFirstLookShowsWhatAFreshRefreshGives) {
+    struct Case {
+        const char* name;
+        std::function<void(ClipboardViewModel&)> meanwhile;
+        // Whether the groups are there after the preparation ended without reading them.
+        bool groupsThere;
+    };
+    const QList<Case> cases{
+        {"nothing", [](ClipboardViewModel&) {}, true},
+        {"a copy", [](ClipboardViewModel& vm) { vm.insertCapturedText(QStringLiteral("4713"), {}, {}); },
+         true},
+        {"a deletion",
+         [](ClipboardViewModel& vm) { vm.deleteEntry(entryNamed(vm, QStringLiteral("Meeting notes"))); },
+         true},
+        {"a search", [](ClipboardViewModel& vm) { vm.setQuery(QStringLiteral("meet")); }, false},
+        {"a kind chosen",
+         [](ClipboardViewModel& vm) { vm.toggleContentKindFilter(ClipboardContentKind::url); }, false},
+        {"a link edited into words",
+         [](ClipboardViewModel& vm) {
+             vm.updateEntryText(entryNamed(vm, QStringLiteral("https://example.com/a")).id(),
+                                QStringLiteral("plain words now"));
+         },
+         true},
+        {"the language changed", [](ClipboardViewModel& vm) { vm.applyLanguageChange(); }, false},
+        {"a search taken back",
+         [](ClipboardViewModel& vm) {
+             vm.setQuery(QStringLiteral("meet"));
+             vm.setQuery(QString());
+         },
+         true},
+        {"the groups read", [](ClipboardViewModel& vm) { (void)vm.regularGroups(); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ManualBackgroundRunner preparation;
+        preparationRunner = &preparation;
+        store.stored.clear();
+        const QStringList texts{QStringLiteral("https://example.com/a"),
+                                QStringLiteral("https://example.com/b"),
+                                QStringLiteral("4711"),
+                                QStringLiteral("4712"),
+                                QStringLiteral("Meeting notes"),
+                                QStringLiteral("Meeting notes again"),
+                                QStringLiteral("let a = 1\nreturn a")};
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            store.stored.append(textEntry(texts[i], now() - 10.0 * double(i), i == 4));
+        auto& vm = makeModel();
+        ASSERT_EQ(preparation.jobs.size(), 1u);
+        EXPECT_FALSE(vm.hasFormedGroups());
+        c.meanwhile(vm);
+        preparation.runAll();
+        EXPECT_EQ(vm.hasFormedGroups(), c.groupsThere);
+        expectMatchesFreshRefresh(vm);
+        for (const ClipboardEntry& entry : vm.entries())
+            EXPECT_EQ(vm.contentKind(entry), content_kind::kindOf(entry)) << entry.content().toStdString();
+        model.reset();
+    }
+}
+
+TEST_F(RefreshTest, AFirstLookEndingAfterTheModelWentChangesNothing) {
+    ManualBackgroundRunner preparation;
+    preparationRunner = &preparation;
+    store.stored = {textEntry(QStringLiteral("Meeting notes"), now() - 5),
+                    textEntry(QStringLiteral("Meeting notes again"), now())};
+    makeModel();
+    model.reset();
+    preparation.runAll();
+    EXPECT_TRUE(preparation.jobs.empty());
+}
+
 TEST_F(RefreshTest, KindsCachedForEntriesOutsideTheHistoryGoAtTheNextRefresh) {
     auto& vm = makeModel();
     const auto outside = textEntry(QStringLiteral("https://example.com"), now());

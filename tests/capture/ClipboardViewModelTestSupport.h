@@ -151,6 +151,8 @@ protected:
             filesDirectory(),
             runner,
             &floatingPaste,
+            nullptr,
+            preparationRunner,
         });
         return *model;
     }
@@ -178,6 +180,8 @@ protected:
     MemoryPasteboard pasteboard;
     MemoryWorkspace workspace;
     ManualBackgroundRunner runner;
+    // Where a test lets the model prepare its first look; none by default.
+    BackgroundRunner* preparationRunner = nullptr;
     RecordingFloatingPaste floatingPaste;
     HistoryLimits limits;
     std::unique_ptr<ClipboardViewModel> model;
