@@ -119,6 +119,7 @@ HistoryPopupViewState::HistoryPopupViewState(Dependencies dependencies, QObject*
     connect(&popup, &HistoryPopupViewModel::isVisibleChanged, this,
             [this] { handleVisibilityChange(m_deps.popup.isVisible()); });
     connect(&popup, &HistoryPopupViewModel::presentationModeChanged, this, [this] {
+        rebuildStaleRows();
         Q_EMIT presentationModeChanged();
         rebuildFloatingRows();
     });
@@ -178,6 +179,14 @@ QString HistoryPopupViewState::idText(const std::optional<QUuid>& id) {
 // MARK: Rows
 
 void HistoryPopupViewState::rebuildRows() {
+    // Floating Paste shows a few cards of its own: the list, which reads the groups of the whole
+    // history, waits for a showing that has it, so that a copy into a long history is not held
+    // up by them.
+    if (m_deps.popup.presentationMode() == HistoryPopupPresentationMode::floatingPaste) {
+        m_rowsStale = true;
+        return;
+    }
+    m_rowsStale = false;
     const ClipboardViewModel& history = m_deps.history;
     m_rows->setRows(popup_view::listRows(history.pinnedGroups(), history.regularGroups()));
     m_cardsQuery = history.query();
@@ -185,6 +194,13 @@ void HistoryPopupViewState::rebuildRows() {
         m_cardsAwaitRows = false;
         m_rows->refreshAllCards();
     }
+}
+
+void HistoryPopupViewState::rebuildStaleRows() {
+    if (!m_rowsStale || m_deps.popup.presentationMode() == HistoryPopupPresentationMode::floatingPaste)
+        return;
+    rebuildRows();
+    Q_EMIT rowsChanged();
 }
 
 void HistoryPopupViewState::rebuildFloatingRows() {
@@ -838,6 +854,8 @@ void HistoryPopupViewState::resetHoverTracking() {
 }
 
 void HistoryPopupViewState::handleVisibilityChange(bool visible) {
+    if (visible)
+        rebuildStaleRows();
     Q_EMIT visibilityChanged();
     if (visible) {
         setSearchFocused(m_deps.popup.presentationMode() == HistoryPopupPresentationMode::standard);

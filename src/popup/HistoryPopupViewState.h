@@ -230,6 +230,8 @@ private:
     QVariantMap clearConfirmationVariant() const;
     std::optional<ClipboardEntry> liveEntry(const QUuid& id) const;
     void rebuildRows();
+    // The rows left out while only Floating Paste showed, once a showing has the list.
+    void rebuildStaleRows();
     void rebuildFloatingRows();
     void resetHoverTracking();
     void performGuarded(const QUuid& id, const std::function<void()>& action);
@@ -265,6 +267,8 @@ private:
     bool m_followsKeyboardSelection = false;
     // The search text changed: the cards read their marks again once the rows for it are there.
     bool m_cardsAwaitRows = false;
+    // The list's rows were left out while only Floating Paste showed.
+    bool m_rowsStale = false;
     // The search text of the last rows.
     QString m_cardsQuery;
     int m_listRenderID = 0;

@@ -406,6 +406,32 @@ TEST_F(PopupViewStateTest, FloatingPasteListsTheEntriesItWasShownFor) {
     EXPECT_EQ(cards.data(cards.index(1), HistoryPopupRowModel::TitleRole), "first");
 }
 
+// Floating Paste shows its own cards: the list, which needs the groups of the whole history, is
+// left for a showing that has it, so a copy into a long history is not held up by it.
+TEST_F(PopupViewStateTest, FloatingPasteLeavesTheListUntilAShowingHasIt) {
+    for (const bool hideFirst : {false, true}) {
+        SCOPED_TRACE(hideFirst ? "shown after Floating Paste went" : "shown over Floating Paste");
+        setHistory({});
+        popup->showFloatingPaste(QUuid(), {}, 5);
+        ASSERT_EQ(popup->presentationMode(), Mode::floatingPaste);
+        setHistory(
+            {textEntry("third", Date(300)), textEntry("second", Date(200)), textEntry("first", Date(100))});
+        popup->showFloatingPaste(entryNamed(*history, "third").id(), {entryNamed(*history, "third").id()}, 5);
+        EXPECT_EQ(view->floatingRows().count(), 1);
+        EXPECT_FALSE(history->hasFormedGroups()) << "nothing read the groups";
+        EXPECT_EQ(view->rows().count(), 0);
+
+        if (hideFirst)
+            popup->dismiss();
+        test::SignalCounter rowsChanged(view.get(), &HistoryPopupViewState::rowsChanged);
+        show();
+        EXPECT_GE(rowsChanged.count(), 1);
+        ASSERT_EQ(view->rows().count(), 3);
+        EXPECT_EQ(view->rows().rowOfEntry(idOf("first")), 2);
+        popup->dismiss();
+    }
+}
+
 TEST_F(PopupViewStateTest, TheFooterFollowsTheCloudAndTheHistory) {
     setHistory({textEntry("a", Date(2)), textEntry("b", Date(1), false, Date(3))});
     EXPECT_EQ(view->itemCountLabel(), "1 item");
