@@ -103,10 +103,14 @@ protected:
     void showHistory(const QList<ClipboardEntry>& entries) {
         history->setEntries(entries);
         popup->show(Mode::standard, *history);
-        ASSERT_TRUE(test::waitUntil([&] { return window.isVisible() && window.isKey(); }))
-            << "the popup never showed";
+        ASSERT_TRUE(test::waitUntil([&] { return popupHasKeyboard(); })) << "the popup never showed";
         ASSERT_TRUE(test::waitUntil([&] { return row(0) != nullptr; }));
     }
+
+    // The popup shows and the field has lost the keyboard: Qt keeps a window it has just hidden
+    // active for a moment, so the popup shown again right away may say that it has the keyboard
+    // before the window manager has moved it there.
+    bool popupHasKeyboard() const { return window.isVisible() && window.isKey() && !field->isActive(); }
 
     // Delegates are visual children only, so the search walks the item tree.
     static QQuickItem* findItem(QQuickItem* item, const QString& name) {
@@ -293,7 +297,7 @@ TEST_F(PopupEndToEnd, TheKeyboardAndPointerDriveTheViews) {
 
     // Esc closes a popup that shows the list.
     popup->show(Mode::standard, *history);
-    ASSERT_TRUE(test::waitUntil([&] { return window.isVisible() && window.isKey(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return popupHasKeyboard(); }));
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
     EXPECT_TRUE(test::waitUntil([&] { return !popup->isVisible(); }));
 }

@@ -61,8 +61,12 @@ Window {
     window->setTitle(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("Text field"));
     KeyReporter keys;
     window->installEventFilter(&keys);
-    QObject::connect(window, &QWindow::activeChanged, &app,
-                     [window] { report(QStringLiteral("active %1").arg(window->isActive() ? 1 : 0)); });
+    // Once the window had the keyboard, what takes it away is the test's doing.
+    bool wasActive = window->isActive();
+    QObject::connect(window, &QWindow::activeChanged, &app, [window, &wasActive] {
+        wasActive = wasActive || window->isActive();
+        report(QStringLiteral("active %1").arg(window->isActive() ? 1 : 0));
+    });
     // The field's text, reported when it changed (checked often; the field is QML's).
     auto* field = window->findChild<QObject*>(QStringLiteral("field"));
     QTimer poll;
@@ -77,9 +81,10 @@ Window {
     poll.start(10);
     window->requestActivate();
     // A window that the window manager focused while Qt was still starting may never hear of
-    // it: take the focus once more, as a click would.
-    QTimer::singleShot(300, &app, [window] {
-        if (window->isActive())
+    // it: take the focus once more, as a click would. Never from a window the test has shown
+    // since (the popup), which would then lose the keys typed into it.
+    QTimer::singleShot(300, &app, [window, &wasActive] {
+        if (wasActive || window->isActive())
             return;
         takeFocus(window->winId());
     });
