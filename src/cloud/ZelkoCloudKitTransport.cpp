@@ -191,31 +191,53 @@ QString ZelkoCloudKitTransport::genericDeviceLabel(const QString& platform) {
 
 QCoro::Task<ZelkoCloudKitDevice> ZelkoCloudKitTransport::saveDeviceRecord() {
     auto self = shared_from_this();
-    co_await prepareZone();
-    const Date savedAt = now();
-    std::optional<CloudRecord> existing = co_await record(m_deviceRecordID);
-    CloudRecord device = existing ? std::move(*existing)
-                                  : CloudRecord(ZelkoCloudKitRecordCodec::deviceRecordType, m_deviceRecordID);
-    const Date joinedAt = device.fields().date(key::joinedAt).value_or(savedAt);
-    device.fields().set(key::deviceID, m_deviceID);
+    const std::optional<ZelkoCloudKitDevice> device = co_await writeDeviceRecord(true);
+    co_return *device;
+}
 
-    QString plainName = m_deviceName;
-    try {
-        const ZelkoCloudKitEncryptionState state = co_await encryptionState();
-        if (state.isEndToEndEncrypted)
-            plainName = genericDeviceLabel(m_platform);
-    } catch (const std::exception& error) {
-        // Without the summary the record shows the device's own name, as before encryption.
-        qCInfo(lcCloud, "Zelko Cloud: encryption summary unavailable: %s", error.what());
+QCoro::Task<std::optional<ZelkoCloudKitDevice>> ZelkoCloudKitTransport::writeDeviceRecord(bool registering) {
+    auto self = shared_from_this();
+    co_await prepareZone();
+    // Another save of this record between the read and the write refuses the write: a
+    // heartbeat of a run stopped a moment before a join, say. The join failing there would
+    // turn Cloud off, so the record is read and written again.
+    for (int attempt = 1;; ++attempt) {
+        const Date savedAt = now();
+        std::optional<CloudRecord> existing = co_await record(m_deviceRecordID);
+        // Only a registration brings a revoked computer back.
+        if (!registering && existing && isRevoked(*existing))
+            co_return std::nullopt;
+        CloudRecord device = existing
+                                 ? std::move(*existing)
+                                 : CloudRecord(ZelkoCloudKitRecordCodec::deviceRecordType, m_deviceRecordID);
+        const Date joinedAt = device.fields().date(key::joinedAt).value_or(savedAt);
+        device.fields().set(key::deviceID, m_deviceID);
+
+        QString plainName = m_deviceName;
+        try {
+            const ZelkoCloudKitEncryptionState state = co_await encryptionState();
+            if (state.isEndToEndEncrypted)
+                plainName = genericDeviceLabel(m_platform);
+        } catch (const std::exception& error) {
+            // Without the summary the record shows the device's own name, as before encryption.
+            qCInfo(lcCloud, "Zelko Cloud: encryption summary unavailable: %s", error.what());
+        }
+        device.fields().set(key::deviceName, plainName);
+        device.encryptedValues().set(key::e2eeDeviceName, m_deviceName);
+        device.fields().set(key::platform, m_platform);
+        device.fields().set(key::lastSeenAt, savedAt);
+        device.fields().set(key::joinedAt, joinedAt);
+        device.fields().remove(key::revokedAt);
+        std::optional<CloudRecord> saved;
+        try {
+            saved = co_await m_environment.database.saveRecord(device);
+        } catch (const CloudError& error) {
+            if (!hasCode(error, CloudErrorCode::serverRecordChanged) || attempt >= deviceSaveAttempts)
+                throw;
+        }
+        if (saved)
+            co_return ZelkoCloudKitRecordCodec::decodeDevice(*saved);
     }
-    device.fields().set(key::deviceName, plainName);
-    device.encryptedValues().set(key::e2eeDeviceName, m_deviceName);
-    device.fields().set(key::platform, m_platform);
-    device.fields().set(key::lastSeenAt, savedAt);
-    device.fields().set(key::joinedAt, joinedAt);
-    device.fields().remove(key::revokedAt);
-    const CloudRecord saved = co_await m_environment.database.saveRecord(device);
-    co_return ZelkoCloudKitRecordCodec::decodeDevice(saved);
 }
 
 QCoro::Task<std::optional<ZelkoCloudKitDevice>>
@@ -275,11 +297,7 @@ QCoro::Task<std::optional<ZelkoCloudKitDevice>> ZelkoCloudKitTransport::revokeDe
 
 QCoro::Task<> ZelkoCloudKitTransport::heartbeat() {
     auto self = shared_from_this();
-    co_await prepareZone();
-    const auto existing = co_await record(m_deviceRecordID);
-    if (existing && isRevoked(*existing))
-        co_return;
-    co_await saveDeviceRecord();
+    co_await writeDeviceRecord(false);
 }
 
 } // namespace zelko

@@ -48,6 +48,8 @@ public:
     static constexpr int maintenanceRecordLimit = 10;
     static constexpr double maintenanceSpacingSeconds = 30;
     static constexpr double encryptionStateLifeSeconds = 300;
+    // Reads and writes of this computer's device record when another save came in between.
+    static constexpr int deviceSaveAttempts = 3;
 
     static inline const QString migrationRecordType = QStringLiteral("ZelkoMigration");
     static inline const QString legacyImportMarkerName = QStringLiteral("api-v1-import");
@@ -132,6 +134,9 @@ private:
         return m_encryptionStateCache && m_encryptionStateCache->state.isEndToEndEncrypted;
     }
     void noteLegacyRecord(const CloudRecord& record);
+    // This computer's device record, seen now; without `registering` a revoked record is left as
+    // it is and absent is answered.
+    QCoro::Task<std::optional<ZelkoCloudKitDevice>> writeDeviceRecord(bool registering);
     QList<ZelkoCloudKitItem> readChanges(const CloudZoneChanges& changes);
     QCoro::Task<QList<ZelkoCloudKitItem>> saveBatch(QList<ZelkoCloudKitItem> batch, bool encrypted,
                                                     EqualDates equalDates);

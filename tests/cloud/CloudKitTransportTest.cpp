@@ -189,6 +189,49 @@ TEST_F(CloudKitTransportTest, ARevokedComputerStaysOutUntilItRegistersAgain) {
     EXPECT_TRUE(run(transport->currentDeviceRecord(false)));
 }
 
+TEST_F(CloudKitTransportTest, AnotherSaveOfTheDeviceRecordBetweenReadAndWriteIsReadAgain) {
+    run(transport->saveDeviceRecord());
+    const QString name = transport->deviceRecordID().recordName;
+    // Another writer saves this computer's record just before this save arrives.
+    const auto interfere = [&](bool revoke) {
+        server->beforeNext(CloudOperation::saveRecord, [this, name, revoke] {
+            CloudRecord record = *stored(name, *transport);
+            record.fields().set(QStringLiteral("lastSeenAt"), Date(1));
+            if (revoke)
+                record.fields().set(QStringLiteral("revokedAt"), scheduler.now());
+            server->putRecord(record);
+        });
+    };
+    const auto lastSeen = [&] {
+        return stored(name, *transport)->fields().date(QStringLiteral("lastSeenAt"));
+    };
+
+    // A registration and a heartbeat each write over it.
+    scheduler.advance(10);
+    interfere(false);
+    EXPECT_EQ(run(transport->saveDeviceRecord()).lastSeenAt, scheduler.now());
+    scheduler.advance(10);
+    interfere(false);
+    run(transport->heartbeat());
+    EXPECT_EQ(lastSeen(), scheduler.now());
+
+    // A revocation in between stands against a heartbeat; a registration brings the computer back.
+    interfere(true);
+    run(transport->heartbeat());
+    EXPECT_FALSE(run(transport->currentDeviceRecord(false)));
+    run(transport->saveDeviceRecord());
+    EXPECT_TRUE(run(transport->currentDeviceRecord(false)));
+
+    // Refused every time: the refusal comes through after a few attempts.
+    server->clearRequestLog();
+    for (int attempt = 0; attempt < Transport::deviceSaveAttempts; ++attempt)
+        interfere(false);
+    const auto error = errorOf<CloudError>(transport->saveDeviceRecord());
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->code(), CloudErrorCode::serverRecordChanged);
+    EXPECT_EQ(count(CloudOperation::saveRecord), Transport::deviceSaveAttempts);
+}
+
 TEST_F(CloudKitTransportTest, RevokingItselfDeletesTheRecordAndTheNextHeartbeatMakesANewOne) {
     run(transport->saveDeviceRecord());
     scheduler.advance(10);
