@@ -200,15 +200,21 @@ const QStringList& roundWords() {
 
 // Milliseconds from one search keystroke to the frame that shows the new list; `call` gets the
 // part spent in the change of the search text itself (filter, groups and rows).
-double timeKeystroke(Platform& p, Popup& popup, const QString& query, double* call = nullptr) {
+// `callCpu` gets the main thread's processor time in it, which other programs on a shared machine
+// change less than the wall time.
+double timeKeystroke(Platform& p, Popup& popup, const QString& query, double* call = nullptr,
+                     double* callCpu = nullptr) {
     bool swapped = false;
     const auto connection =
         QObject::connect(p.window.quickWindow(), &QQuickWindow::frameSwapped, [&] { swapped = true; });
     QElapsedTimer timer;
+    const qint64 cpuStart = threadCpuNanoseconds();
     timer.start();
     popup.content->viewState().setQuery(query);
     if (call)
         *call = timer.nsecsElapsed() / 1e6;
+    if (callCpu)
+        *callCpu = (threadCpuNanoseconds() - cpuStart) / 1e6;
     waitFor([&] { return swapped; }, 5000);
     const double ms = timer.nsecsElapsed() / 1e6;
     QObject::disconnect(connection);
@@ -412,6 +418,7 @@ int main(int argc, char** argv) {
             spin(300);
             QList<double> keystrokes;
             QList<double> calls;
+            QList<double> callCpus;
             // Typing a letter and taking one back apart.
             QList<double> typed;
             QList<double> takenBack;
@@ -419,16 +426,18 @@ int main(int argc, char** argv) {
                 const QStringList queries = searchKeystrokes(word);
                 for (qsizetype i = 0; i < queries.size(); ++i) {
                     double call = 0;
-                    const double ms = timeKeystroke(platform, popup, queries[i], &call);
+                    double callCpu = 0;
+                    const double ms = timeKeystroke(platform, popup, queries[i], &call, &callCpu);
                     keystrokes.append(ms);
                     calls.append(call);
+                    callCpus.append(callCpu);
                     (i < queries.size() / 2 ? typed : takenBack).append(ms);
                 }
             }
             std::printf("%10d keystroke -> frame median %.2f ms, max %.2f ms; in the change median %.2f ms; "
-                        "typing median %.2f ms, taking back median %.2f ms\n",
+                        "processor median %.2f ms; typing median %.2f ms, taking back median %.2f ms\n",
                         count, median(keystrokes), *std::max_element(keystrokes.begin(), keystrokes.end()),
-                        median(calls), median(typed), median(takenBack));
+                        median(calls), median(callCpus), median(typed), median(takenBack));
             popup.popup->dismiss();
             spin(50);
             continue;
