@@ -100,9 +100,11 @@ HistoryStore::HistoryStore(UserDefaults& defaults, const SecureItemStore& secure
       m_ioQueue(std::make_unique<SerialWorkQueue>(ioQueueLabel)) {
     if (m_storageRoot)
         m_fileURL = QDir(*m_storageRoot).filePath(historyFileName());
-    m_cache = load();
-    // Make sure a key exists, unless the file waits for the one that could not be read.
-    if (!m_deferredDiskData)
+    bool openedWithKey = false;
+    m_cache = load(openedWithKey);
+    // Make sure a key exists, unless the file waits for the one that could not be read or the
+    // file was just opened with it: each read of the key may be a round trip to the keyring.
+    if (!m_deferredDiskData && !openedWithKey)
         encryptionKey();
 }
 
@@ -188,13 +190,14 @@ HistoryStore::OpenResult HistoryStore::open(QByteArray& bytes) const {
     return openWithKey(key.data, std::move(bytes));
 }
 
-QList<ClipboardEntry> HistoryStore::load() {
+QList<ClipboardEntry> HistoryStore::load(bool& openedWithKey) {
     if (m_fileURL) {
         if (std::optional<QByteArray> bytes = readFile(*m_fileURL)) {
             const qsizetype size = bytes->size();
             OpenResult opened = open(*bytes);
             switch (opened.failure) {
             case OpenFailure::None:
+                openedWithKey = true;
                 return opened.entries;
             case OpenFailure::KeyUnavailable:
                 // Held back, never overwritten: the key may be readable later.

@@ -76,7 +76,8 @@ private:
         QString reason; // for the log; never contents
     };
 
-    QList<ClipboardEntry> load();
+    // The entries at start; `openedWithKey` tells that the file opened with the stored key.
+    QList<ClipboardEntry> load(bool& openedWithKey);
     QList<ClipboardEntry> loadLegacy();
     SecureItemReadResult readKey() const;
     std::optional<QByteArray> encryptionKey() const;

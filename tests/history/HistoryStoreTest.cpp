@@ -39,9 +39,18 @@ TEST_F(HistoryStoreTest, HistoryOfEveryKindSurvivesARestart) {
         store->save(entries);
         EXPECT_EQ(store->loadEntries(), entries);
     }
+    keychain.clearCalls();
     auto reopened = makeStore();
     EXPECT_EQ(reopened->loadEntries(), entries);
     EXPECT_FALSE(reopened->isHoldingBack());
+    // The key is read once: each read may be a round trip to the keyring, and the key that
+    // opened the file is known to exist.
+    const std::vector<MemoryKeychain::Call> calls = keychain.calls();
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                            [](const MemoryKeychain::Call& call) {
+                                return call.operation == MemoryKeychain::Operation::Copy;
+                            }),
+              1);
 }
 
 TEST_F(HistoryStoreTest, FileNameFolderAndModes) {
