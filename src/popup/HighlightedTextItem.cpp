@@ -132,13 +132,14 @@ qsizetype HighlightedTextItem::shownTextLimit(const QFont& font, double width, i
     return 2 * ((maximumLines + 1) * perLine + 1);
 }
 
-void HighlightedTextItem::relayout() {
-    // A view sets the properties one by one while it builds the item: one layout at the end.
-    if (!isComponentComplete())
-        return;
-    const double width = std::max(1.0, this->width());
-    // Only what the lines can show is laid out, however long the text.
-    const qsizetype limit = shownTextLimit(m_font, width, m_maximumLineCount);
+qsizetype HighlightedTextItem::likelyShownTextLimit(const QFont& font, double width, int maximumLines) {
+    // Lines of text seldom hold glyphs narrower than half the average on average.
+    const double narrow = std::max(0.5, QFontMetricsF(font).averageCharWidth() / 2);
+    const qsizetype perLine = qsizetype(std::ceil(width / narrow)) + 1;
+    return (maximumLines + 1) * perLine + 1;
+}
+
+bool HighlightedTextItem::layOutPart(qsizetype limit, double width, bool lastTry) {
     const bool cut = m_text.size() > limit;
     qsizetype kept = std::min(m_text.size(), limit);
     if (cut && m_text.at(kept - 1).isHighSurrogate())
@@ -158,6 +159,12 @@ void HighlightedTextItem::relayout() {
         const int lastStart = last.textStart();
         QString tail = shown.mid(lastStart);
         tail.replace(QChar::LineSeparator, QLatin1Char(' '));
+        // A part of the text settles what is shown only when it overflows the lines and the rest
+        // it ends the last line with is wider than the line: more text would change neither.
+        const bool beyondLines = lines > m_maximumLineCount ||
+                                 (m_maximumLineCount == 1 && layout->lineAt(0).naturalTextWidth() > width);
+        if (cut && !lastTry && (!beyondLines || metrics.horizontalAdvance(tail) <= width))
+            return false;
         // The kept part of a cut text may fit; the text still goes on.
         if (cut)
             tail += QChar(0x2026);
@@ -169,6 +176,21 @@ void HighlightedTextItem::relayout() {
     m_lineCount = std::min(lines, m_maximumLineCount);
     m_shownText = shown;
     m_shownText.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return true;
+}
+
+void HighlightedTextItem::relayout() {
+    // A view sets the properties one by one while it builds the item: one layout at the end.
+    if (!isComponentComplete())
+        return;
+    const double width = std::max(1.0, this->width());
+    // Only what the lines can show is laid out, however long the text; and first only what they
+    // likely show, as the bound for any glyphs is several times that.
+    const qsizetype limit = shownTextLimit(m_font, width, m_maximumLineCount);
+    const qsizetype likely = likelyShownTextLimit(m_font, width, m_maximumLineCount);
+    if (likely >= limit || !layOutPart(likely, width, false))
+        layOutPart(limit, width, true);
+    const QFontMetricsF metrics(m_font);
     const double step = metrics.height() + m_lineSpacing;
     setImplicitHeight(std::ceil(std::max(1, m_lineCount) * step - m_lineSpacing));
     setImplicitWidth(std::ceil(m_layout->lineCount() > 0 ? m_layout->lineAt(0).naturalTextWidth() : 0));

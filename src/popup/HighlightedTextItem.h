@@ -53,6 +53,9 @@ public:
 
     // How many UTF-16 units of a text can matter to what `maximumLines` lines of `width` show.
     static qsizetype shownTextLimit(const QFont& font, double width, int maximumLines);
+    // How many UTF-16 units of an ordinary text the lines show: laid out first, the whole limit
+    // only when this part does not settle what is shown.
+    static qsizetype likelyShownTextLimit(const QFont& font, double width, int maximumLines);
 
 Q_SIGNALS:
     void layoutChanged();
@@ -63,6 +66,9 @@ protected:
 
 private:
     void relayout();
+    // Lays out the text's first `limit` units and takes the result, unless the part cannot tell
+    // what the whole text shows and this is not the last try; false then.
+    bool layOutPart(qsizetype limit, double width, bool lastTry);
     // Lays `shown` out at `width`, up to one line past `maximumLines`; the number of lines made.
     int layOut(QTextLayout& layout, const QString& shown, double width, int maximumLines) const;
 

@@ -3,6 +3,7 @@
 #include "popup/HighlightedTextItem.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 namespace zelko {
@@ -74,6 +75,42 @@ TEST(HighlightedTextItem, ALongTextShowsWhatItsBeginningShows) {
             const QString longer = whole + repeated(c.unit, 20 * limit);
             ASSERT_GT(longer.size(), limit);
             EXPECT_EQ(shownFor(longer, lines), shownFor(whole, lines));
+        }
+    }
+}
+
+// The item lays out the part of a text that lines likely show first: around the end of that
+// part, a text shows what its lines show of it, with the last line filled to its end.
+TEST(HighlightedTextItem, TextsAroundTheLikelyPartShowWhatTheirLinesShow) {
+    const QFontMetricsF metrics(cardFont());
+    for (const int lines : {1, 2, 3}) {
+        const qsizetype likely = HighlightedTextItem::likelyShownTextLimit(cardFont(), width, lines);
+        ASSERT_LT(likely, HighlightedTextItem::shownTextLimit(cardFont(), width, lines));
+        for (const qsizetype length : {likely - 1, likely, likely + 1, likely + 50, 3 * likely}) {
+            SCOPED_TRACE("lines " + std::to_string(lines) + ", length " + std::to_string(length));
+            // Short lines: the last line shown holds the rest of the text with spaces for the
+            // breaks, cut at the width.
+            const QString shortLines = repeated("ab\n", length);
+            QString rest = repeated("ab ", length - 3 * (lines - 1));
+            rest.chop(1);
+            const QString expected =
+                repeated("ab\n", 3 * (lines - 1)) + metrics.elidedText(rest, Qt::ElideRight, width);
+            EXPECT_EQ(shownFor(shortLines, lines), (Shown{expected, lines}));
+            // Invisible characters take up the part but not the first line: the last line still
+            // gets the rest that the part leaves out.
+            if (lines == 2) {
+                const QString first = QStringLiteral("a") + QString(length - 10, QChar(0x200B));
+                const QString words = repeated("cdefg ", 200);
+                const Shown shown = shownFor(first + QStringLiteral("\nab\n") + words, lines);
+                EXPECT_EQ(shown,
+                          (Shown{first + QLatin1Char('\n') +
+                                     metrics.elidedText(QStringLiteral("ab ") + words, Qt::ElideRight, width),
+                                 lines}));
+            }
+            // One long word is cut anywhere, the same however long.
+            const Shown word = shownFor(QString(length, QLatin1Char('x')), lines);
+            EXPECT_EQ(word, shownFor(QString(20 * length, QLatin1Char('x')), lines));
+            EXPECT_TRUE(word.text.endsWith(QChar(0x2026)));
         }
     }
 }
