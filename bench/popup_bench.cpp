@@ -374,33 +374,33 @@ int main(int argc, char** argv) {
         counts = {0, 10000, 50000};
 
     Platform platform;
+    // A copy into the history as the program starts shows Floating Paste, whose first showing
+    // builds the popup: the copy's call on the main thread, and until the frame. Before any other
+    // showing, which leaves this program the active one (then Floating Paste stays away).
+    for (int count : (scrollOnly || keystrokesOnly) ? QList<int>() : counts) {
+        Popup floating(platform, count);
+        platform.defaults.setBool(QStringLiteral("floatingPasteEnabled"), true);
+        bool swapped = false;
+        QElapsedTimer timer;
+        timer.start();
+        floating.history->insertCapturedText(QStringLiteral("a new copy"), std::nullopt, std::nullopt);
+        const double call = timer.nsecsElapsed() / 1e6;
+        const auto connection = QObject::connect(platform.window.quickWindow(), &QQuickWindow::frameSwapped,
+                                                 [&] { swapped = true; });
+        waitFor([&] { return swapped; }, 5000);
+        std::printf("%10d copy showing Floating Paste: %.2f ms in the copy, %.2f ms to its frame%s\n", count,
+                    call, timer.nsecsElapsed() / 1e6, floating.popup->isVisible() ? "" : " (not shown)");
+        QObject::disconnect(connection);
+        floating.popup->dismiss();
+        platform.defaults.setBool(QStringLiteral("floatingPasteEnabled"), false);
+        spin(50);
+    }
     // The machine is often shared: the fastest later showing is the least disturbed one.
     if (!scrollOnly && !keystrokesOnly)
         std::printf("show -> first frame (ms)\n%10s %12s %14s %12s %16s %20s %14s\n", "entries", "first show",
                     "later (median)", "later (min)", "in show (median)", "first look (worker)",
                     "longest hold");
     for (int count : counts) {
-        if (!scrollOnly && !keystrokesOnly) {
-            // A copy into the history as the program starts shows Floating Paste, whose first
-            // showing builds the popup: the copy's call on the main thread, and until the frame.
-            Popup floating(platform, count);
-            platform.defaults.setBool(QStringLiteral("floatingPasteEnabled"), true);
-            bool swapped = false;
-            QElapsedTimer timer;
-            timer.start();
-            floating.history->insertCapturedText(QStringLiteral("a new copy"), std::nullopt, std::nullopt);
-            const double call = timer.nsecsElapsed() / 1e6;
-            const auto connection = QObject::connect(platform.window.quickWindow(),
-                                                     &QQuickWindow::frameSwapped, [&] { swapped = true; });
-            waitFor([&] { return swapped; }, 5000);
-            std::printf("%10d copy showing Floating Paste: %.2f ms in the copy, %.2f ms to its frame%s\n",
-                        count, call, timer.nsecsElapsed() / 1e6,
-                        floating.popup->isVisible() ? "" : " (not shown)");
-            QObject::disconnect(connection);
-            floating.popup->dismiss();
-            platform.defaults.setBool(QStringLiteral("floatingPasteEnabled"), false);
-            spin(50);
-        }
         Popup popup(platform, count);
         if (scrollOnly) {
             timeShow(platform, popup);
