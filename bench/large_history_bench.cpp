@@ -11,6 +11,7 @@
 // $XDG_DATA_HOME/zelko): large_history_bench --make FOLDER SIZE, then --start FOLDER, --floor FOLDER
 // or --save-work FOLDER.
 #include "BenchSupport.h"
+#include "capture/BackgroundRunner.h"
 #include "capture/ClipboardViewModel.h"
 #include "common/HistoryCorpus.h"
 #include "foundation/Crypto.h"
@@ -27,11 +28,14 @@
 #include "platform/memory/MemoryWorkspace.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -71,7 +75,10 @@ int measureStart(const QString& folder, bool withCombiningMarks) {
     MemoryPasteboard pasteboard;
     MemoryWorkspace workspace;
     InlineRunner runner;
+    // The program makes the first look at the history on a worker as it starts.
+    ThreadPoolBackgroundRunner preparation;
 
+    const double startProcessCpu = processCpuMilliseconds();
     double loadCpu = 0;
     const double load = millisecondsOf([&] {
         loadCpu = cpuMillisecondsOf([&] {
@@ -83,14 +90,33 @@ int measureStart(const QString& folder, bool withCombiningMarks) {
     double modelCpu = 0;
     const double modelStart = millisecondsOf([&] {
         modelCpu = cpuMillisecondsOf([&] {
-            model = std::make_unique<ClipboardViewModel>(ClipboardViewModel::Dependencies{
-                *store, [] { return HistoryLimits{}; }, pasteboard, scheduler, storage->defaults, workspace,
-                paths, std::nullopt, runner});
+            ClipboardViewModel::Dependencies dependencies{*store,
+                                                          [] { return HistoryLimits{}; },
+                                                          pasteboard,
+                                                          scheduler,
+                                                          storage->defaults,
+                                                          workspace,
+                                                          paths,
+                                                          std::nullopt,
+                                                          runner};
+            dependencies.preparationRunner = &preparation;
+            model = std::make_unique<ClipboardViewModel>(dependencies);
         });
     });
     const double start = load + modelStart;
     const long anon = statusKiB("RssAnon");
     const qsizetype count = model->entries().size();
+
+    // Until the prepared first look is taken in: what the program's start costs in all.
+    QElapsedTimer preparing;
+    preparing.start();
+    QDeadlineTimer preparationDeadline(60000);
+    while (!model->hasFormedGroups() && !model->filteredEntries().isEmpty() &&
+           !preparationDeadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    const double prepared = preparing.nsecsElapsed() / 1e6;
+    const double preparedCpu = processCpuMilliseconds() - startProcessCpu;
+    const long anonPrepared = statusKiB("RssAnon");
 
     qsizetype groups = 0;
     const double firstLook =
@@ -111,12 +137,15 @@ int measureStart(const QString& folder, bool withCombiningMarks) {
     const double copyCpu = processCpuMilliseconds() - copyCpuStart;
     const double firstLookAfterCopy = millisecondsOf([&] { model->regularGroups(); });
 
-    std::printf("%7lld  %8.1f ms  %8.1f MiB  %8.1f ms  %7.1f ms  %7.2f ms  %7.2f ms  %7.2f ms  %8.1f ms   "
-                "(store %.1f ms + model %.1f ms; start CPU %.1f ms; %lld groups; RssAnon %.1f MiB after the "
-                "first look; copy CPU %.1f ms)\n",
-                static_cast<long long>(count), start, (anon - baseAnon) / 1024.0, firstLook, search, capture,
-                saveCall, writeWait, capture + saveCall + writeWait, load, modelStart, loadCpu + modelCpu,
-                static_cast<long long>(groups), (anonAfterLook - baseAnon) / 1024.0, copyCpu);
+    std::printf(
+        "%7lld  %8.1f ms  %8.1f MiB  %8.1f ms  %7.1f ms  %7.2f ms  %7.2f ms  %7.2f ms  %8.1f ms   "
+        "(store %.1f ms + model %.1f ms; start CPU %.1f ms; %lld groups; RssAnon %.1f MiB after the "
+        "first look; copy CPU %.1f ms; the first look prepared on a worker %.1f ms later, process CPU "
+        "from the start %.1f ms, RssAnon then %.1f MiB)\n",
+        static_cast<long long>(count), start, (anon - baseAnon) / 1024.0, firstLook, search, capture,
+        saveCall, writeWait, capture + saveCall + writeWait, load, modelStart, loadCpu + modelCpu,
+        static_cast<long long>(groups), (anonAfterLook - baseAnon) / 1024.0, copyCpu, prepared, preparedCpu,
+        (anonPrepared - baseAnon) / 1024.0);
     (void)firstLookAfterCopy;
 
     if (withCombiningMarks) {
