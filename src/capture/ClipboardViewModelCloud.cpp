@@ -88,10 +88,11 @@ bool ClipboardViewModel::applyCloudPayload(const ZelkoCloudPayload& payload) {
     if (!payload.file) {
         for (qsizetype i = 0; i < m_entries.size(); ++i) {
             const ClipboardEntry& local = m_entries[i];
+            // The time window first: it rules out nearly every entry without comparing texts, which
+            // made applying a large history's items quadratic in its texts.
             if (local.isDeleted() || local.isFileEntry() ||
+                std::abs(local.createdAt() - payload.createdAt) > cloudMergeWindow ||
                 !text::canonicallyEqual(local.content(), payload.content))
-                continue;
-            if (std::abs(local.createdAt() - payload.createdAt) > cloudMergeWindow)
                 continue;
             ClipboardEntry::Fields fields;
             fields.id = payload.id;
