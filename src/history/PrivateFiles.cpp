@@ -39,22 +39,25 @@ bool writePrivateFileAtomically(const QString& path, const std::function<bool(QI
     return file.commit();
 }
 
-void adviseHugePages(char* data, qsizetype size) {
-    constexpr std::uintptr_t hugePage = 2 * 1024 * 1024;
+namespace {
+
+// Advice for the whole pages of `pageSize` between `data` and `data + size`, if any.
+void adviseWholePages(char* data, qsizetype size, std::uintptr_t pageSize, int advice) {
     const auto start = reinterpret_cast<std::uintptr_t>(data);
-    const std::uintptr_t begin = (start + hugePage - 1) & ~(hugePage - 1);
-    const std::uintptr_t end = (start + std::uintptr_t(size)) & ~(hugePage - 1);
+    const std::uintptr_t begin = (start + pageSize - 1) & ~(pageSize - 1);
+    const std::uintptr_t end = (start + std::uintptr_t(std::max<qsizetype>(size, 0))) & ~(pageSize - 1);
     if (end > begin)
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+        madvise(reinterpret_cast<void*>(begin), end - begin, advice);
+}
+
+} // namespace
+
+void adviseHugePages(char* data, qsizetype size) {
+    adviseWholePages(data, size, 2 * 1024 * 1024, MADV_HUGEPAGE);
 }
 
 void releasePages(char* data, qsizetype size) {
-    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
-    const auto start = reinterpret_cast<std::uintptr_t>(data);
-    const std::uintptr_t begin = (start + page - 1) & ~(page - 1);
-    const std::uintptr_t end = (start + std::uintptr_t(std::max<qsizetype>(size, 0))) & ~(page - 1);
-    if (end > begin)
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+    adviseWholePages(data, size, std::uintptr_t(sysconf(_SC_PAGESIZE)), MADV_DONTNEED);
 }
 
 } // namespace zelko

@@ -178,6 +178,18 @@ int resultsLimitOf(int requested) {
     return requested <= 0 ? cloudMaximumResults : std::min(requested, cloudMaximumResults);
 }
 
+// A save that asks for an unchanged server record is refused when the stored record moved on
+// since the caller's tag, or when a record the caller never saw took the name.
+bool changeTagRefused(const CloudRecord& record, bool exists, qint64 storedTag) {
+    const bool fresh = record.changeTag().isEmpty();
+    return (exists && (fresh || record.changeTag() != QString::number(storedTag))) || (!exists && !fresh);
+}
+
+// Every key of a new record or of an all-keys save; only the changed ones otherwise.
+QStringList keysToWrite(const CloudRecordFields& fields, bool allKeys) {
+    return allKeys ? fields.keys() : QStringList(fields.changedKeys().cbegin(), fields.changedKeys().cend());
+}
+
 } // namespace
 
 // Lives on the worker thread: the connection, the value key and every statement.
@@ -578,21 +590,14 @@ private:
             const QString& name = record.recordID().recordName;
             const auto stored = found.constFind(name);
             const bool exists = stored != found.constEnd() && !stored->deleted;
-            if (policy == CloudSavePolicy::ifServerRecordUnchanged) {
-                const bool fresh = record.changeTag().isEmpty();
-                if ((exists && (fresh || record.changeTag() != QString::number(stored->changeTag))) ||
-                    (!exists && !fresh)) {
-                    errors[n] = CloudError(CloudErrorCode::serverRecordChanged);
-                    continue;
-                }
+            if (policy == CloudSavePolicy::ifServerRecordUnchanged &&
+                changeTagRefused(record, exists, exists ? stored->changeTag : 0)) {
+                errors[n] = CloudError(CloudErrorCode::serverRecordChanged);
+                continue;
             }
             const bool allKeys = policy == CloudSavePolicy::allKeys || !exists;
-            const auto keysToWrite = [&](const CloudRecordFields& fields) {
-                return allKeys ? fields.keys()
-                               : QStringList(fields.changedKeys().cbegin(), fields.changedKeys().cend());
-            };
-            const QStringList plainKeys = keysToWrite(record.fields());
-            const QStringList encryptedKeys = keysToWrite(record.encryptedValues());
+            const QStringList plainKeys = keysToWrite(record.fields(), allKeys);
+            const QStringList encryptedKeys = keysToWrite(record.encryptedValues(), allKeys);
             savedNames.append(name);
             savedTypes.append(record.recordType());
             if (stored == found.constEnd()) {
@@ -702,19 +707,12 @@ private:
                                             "where zone_id = $1 and record_name = $2 for update",
                                             PgParams().integer(row.id).text(id.recordName));
         const bool exists = existing.rows() > 0 && !existing.boolean(0, 1);
-        if (policy == CloudSavePolicy::ifServerRecordUnchanged) {
-            const bool fresh = record.changeTag().isEmpty();
-            if ((exists && (fresh || record.changeTag() != QString::number(existing.integer(0, 0)))) ||
-                (!exists && !fresh))
-                throw CloudError(CloudErrorCode::serverRecordChanged);
-        }
+        if (policy == CloudSavePolicy::ifServerRecordUnchanged &&
+            changeTagRefused(record, exists, exists ? existing.integer(0, 0) : 0))
+            throw CloudError(CloudErrorCode::serverRecordChanged);
         const bool allKeys = policy == CloudSavePolicy::allKeys || !exists;
-        const auto keysToWrite = [&](const CloudRecordFields& fields) {
-            return allKeys ? fields.keys()
-                           : QStringList(fields.changedKeys().cbegin(), fields.changedKeys().cend());
-        };
-        const QStringList plainKeys = keysToWrite(record.fields());
-        const QStringList encryptedKeys = keysToWrite(record.encryptedValues());
+        const QStringList plainKeys = keysToWrite(record.fields(), allKeys);
+        const QStringList encryptedKeys = keysToWrite(record.encryptedValues(), allKeys);
 
         // Rows first, so a file that cannot be read fails the record before anything changes.
         PgParams params;
