@@ -1,8 +1,11 @@
 #include "popup/HighlightedTextItem.h"
 
+#include "popup/HistoryPopupRowModel.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace zelko {
@@ -21,10 +24,84 @@ void HighlightedTextItem::setText(const QString& text) {
     relayout();
 }
 
+QVariantList HighlightedTextItem::ranges() const {
+    QVariantList list;
+    list.reserve(m_marks.size());
+    for (const auto& mark : m_marks)
+        list.append(QVariant(QVariantList{qlonglong(mark.start), qlonglong(mark.length)}));
+    return list;
+}
+
 void HighlightedTextItem::setRanges(const QVariantList& ranges) {
-    if (ranges == m_ranges)
+    QList<popup_view::TextRange> marks;
+    marks.reserve(ranges.size());
+    for (const QVariant& value : ranges) {
+        const QVariantList pair = value.toList();
+        if (pair.size() == 2)
+            marks.append({pair[0].toLongLong(), pair[1].toLongLong()});
+    }
+    if (marks == m_marks)
         return;
-    m_ranges = ranges;
+    m_marks = std::move(marks);
+    relayout();
+}
+
+QObject* HighlightedTextItem::rowModel() const {
+    return m_rowModel.data();
+}
+
+void HighlightedTextItem::setRowModel(QObject* model) {
+    auto* rows = qobject_cast<HistoryPopupRowModel*>(model);
+    if (rows == m_rowModel)
+        return;
+    disconnect(m_dataConnection);
+    disconnect(m_resetConnection);
+    m_rowModel = rows;
+    if (rows) {
+        m_dataConnection = connect(
+            rows, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {
+                if (m_row < from.row() || m_row > to.row())
+                    return;
+                const bool title = m_part == Part::Title;
+                const int textRole = title ? HistoryPopupRowModel::TitleRole : HistoryPopupRowModel::BodyRole;
+                const int marksRole =
+                    title ? HistoryPopupRowModel::TitleRangesRole : HistoryPopupRowModel::BodyRangesRole;
+                if (roles.isEmpty() || roles.contains(textRole) || roles.contains(marksRole))
+                    readSource();
+            });
+        m_resetConnection =
+            connect(rows, &QAbstractItemModel::modelReset, this, &HighlightedTextItem::readSource);
+    }
+    readSource();
+    Q_EMIT sourceChanged();
+}
+
+void HighlightedTextItem::setRow(int row) {
+    if (row == m_row)
+        return;
+    m_row = row;
+    readSource();
+    Q_EMIT sourceChanged();
+}
+
+void HighlightedTextItem::setPart(Part part) {
+    if (part == m_part)
+        return;
+    m_part = part;
+    readSource();
+    Q_EMIT sourceChanged();
+}
+
+void HighlightedTextItem::readSource() {
+    if (!m_rowModel || m_row < 0 || m_row >= m_rowModel->count())
+        return;
+    auto card = m_rowModel->cardText(m_row, m_part == Part::Title ? HistoryPopupRowModel::CardTextPart::title
+                                                                  : HistoryPopupRowModel::CardTextPart::body);
+    if (card.text == m_text && card.marks == m_marks)
+        return;
+    m_text = std::move(card.text);
+    m_marks = std::move(card.marks);
     relayout();
 }
 
@@ -92,12 +169,9 @@ int HighlightedTextItem::layOut(QTextLayout& layout, const QString& shown, doubl
                                                : QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     QList<QTextLayout::FormatRange> formats;
-    for (const QVariant& value : m_ranges) {
-        const QVariantList pair = value.toList();
-        if (pair.size() != 2)
-            continue;
-        const int start = pair[0].toInt();
-        const int length = std::min(pair[1].toInt(), int(shown.size()) - start);
+    for (const auto& mark : m_marks) {
+        const int start = int(std::clamp<qsizetype>(mark.start, -1, shown.size()));
+        const int length = int(std::min<qsizetype>(mark.length, shown.size() - start));
         if (start < 0 || length <= 0)
             continue;
         QTextLayout::FormatRange range;

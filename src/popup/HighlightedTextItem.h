@@ -1,7 +1,10 @@
 #pragma once
 
+#include "popup/HistoryPopupViewRules.h"
+
 #include <QColor>
 #include <QFont>
+#include <QPointer>
 #include <QQuickPaintedItem>
 #include <QString>
 #include <QVariantList>
@@ -10,13 +13,24 @@ class QTextLayout;
 
 namespace zelko {
 
+class HistoryPopupRowModel;
+
 // Clipboard text drawn as plain text, never read as markup, with the search matches marked by a
 // background: wrapped to the item's width, cut at `maximumLineCount` lines with an ellipsis.
 // `ranges` holds [start, length] pairs in UTF-16 units.
+// Given a row model, the item reads the text and its marks of a card there itself, and again when
+// the model says they changed: long texts and lists of marks never pass through the view's script,
+// whose collector they kept busy while a list handed its rows around.
 class HighlightedTextItem : public QQuickPaintedItem {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY layoutChanged)
     Q_PROPERTY(QVariantList ranges READ ranges WRITE setRanges NOTIFY layoutChanged)
+    // A HistoryPopupRowModel; the text is then the `part` of the card at `row` (kept while the
+    // row is -1, as for a card on its way out).
+    Q_PROPERTY(QObject* rowModel READ rowModel WRITE setRowModel NOTIFY sourceChanged)
+    Q_PROPERTY(int row READ row WRITE setRow NOTIFY sourceChanged)
+    Q_PROPERTY(Part part READ part WRITE setPart NOTIFY sourceChanged)
+    Q_PROPERTY(bool empty READ isEmpty NOTIFY layoutChanged)
     Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY layoutChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY layoutChanged)
     Q_PROPERTY(QColor markColor READ markColor WRITE setMarkColor NOTIFY layoutChanged)
@@ -27,13 +41,24 @@ class HighlightedTextItem : public QQuickPaintedItem {
     Q_PROPERTY(QString shownText READ shownText NOTIFY layoutChanged)
     Q_PROPERTY(int lineCount READ lineCount NOTIFY layoutChanged)
 public:
+    enum class Part { Title, Body };
+    Q_ENUM(Part)
+
     explicit HighlightedTextItem(QQuickItem* parent = nullptr);
     ~HighlightedTextItem() override;
 
     QString text() const { return m_text; }
     void setText(const QString& text);
-    QVariantList ranges() const { return m_ranges; }
+    QVariantList ranges() const;
     void setRanges(const QVariantList& ranges);
+    const QList<popup_view::TextRange>& marks() const { return m_marks; }
+    QObject* rowModel() const;
+    void setRowModel(QObject* model);
+    int row() const { return m_row; }
+    void setRow(int row);
+    Part part() const { return m_part; }
+    void setPart(Part part);
+    bool isEmpty() const { return m_text.isEmpty(); }
     QFont font() const { return m_font; }
     void setFont(const QFont& font);
     QColor color() const { return m_color; }
@@ -59,6 +84,7 @@ public:
 
 Q_SIGNALS:
     void layoutChanged();
+    void sourceChanged();
 
 protected:
     void componentComplete() override;
@@ -66,6 +92,8 @@ protected:
 
 private:
     void relayout();
+    // Takes the text and marks of the card the source names, laid out anew only if they differ.
+    void readSource();
     // Lays out the text's first `limit` units and takes the result, unless the part cannot tell
     // what the whole text shows and this is not the last try; false then.
     bool layOutPart(qsizetype limit, double width, bool lastTry);
@@ -73,7 +101,12 @@ private:
     int layOut(QTextLayout& layout, const QString& shown, double width, int maximumLines) const;
 
     QString m_text;
-    QVariantList m_ranges;
+    QList<popup_view::TextRange> m_marks;
+    QPointer<HistoryPopupRowModel> m_rowModel;
+    QMetaObject::Connection m_dataConnection;
+    QMetaObject::Connection m_resetConnection;
+    int m_row = -1;
+    Part m_part = Part::Title;
     QFont m_font;
     QColor m_color = Qt::black;
     QColor m_markColor = QColor(255, 149, 0, 56);

@@ -12,6 +12,7 @@
 #include <QColor>
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace zelko {
@@ -79,17 +80,17 @@ QStringView cardTextPart(const QString& text, int lines) {
 }
 
 // A cut text ends in an ellipsis, so that a card wider than any expected still says that the
-// text goes on.
-QString cardText(const QString& text, int lines) {
+// text goes on. The search marks are found in the part a card gets, so they are right for what it
+// shows.
+HistoryPopupRowModel::CardText makeCardText(const QString& text, int lines, const QString* query) {
     const QStringView part = cardTextPart(text, lines);
-    return part.size() == text.size() ? text : part.toString() + QChar(0x2026);
-}
-
-// The search marks are found in the part a card gets, so they are right for what it shows.
-QVariantList cardRanges(const QString& text, int lines, const QString& query) {
-    const QStringView part = cardTextPart(text, lines);
-    return rangesVariant(
-        popup_view::highlightRanges(part.size() == text.size() ? text : part.toString(), query));
+    HistoryPopupRowModel::CardText card;
+    card.text = part.size() == text.size() ? text : part.toString();
+    if (query)
+        card.marks = popup_view::highlightRanges(card.text, *query);
+    if (part.size() != text.size())
+        card.text += QChar(0x2026);
+    return card;
 }
 
 bool sameEntry(const ClipboardEntry& a, const ClipboardEntry& b) {
@@ -178,7 +179,12 @@ std::vector<bool> longestIncreasingRun(const std::vector<qsizetype>& values) {
 } // namespace
 
 HistoryPopupRowModel::HistoryPopupRowModel(Dependencies dependencies, QObject* parent)
-    : QAbstractListModel(parent), m_deps(dependencies) {}
+    : QAbstractListModel(parent), m_deps(dependencies),
+      m_numberPositions(m_deps.history.numberShortcutPositions()) {
+    // The badges follow the positions whenever the history publishes new ones, which may come
+    // after the rows of the same change were handed over.
+    connect(&m_deps.history, &ClipboardViewModel::changed, this, &HistoryPopupRowModel::refreshNumberBadges);
+}
 
 void HistoryPopupRowModel::setRows(QList<ListRow> rows) {
     const qsizetype oldCount = m_rows.size();
@@ -410,6 +416,42 @@ void HistoryPopupRowModel::refreshAllCards() {
         Q_EMIT dataChanged(index(0), index(count() - 1));
 }
 
+void HistoryPopupRowModel::refreshSearchMarks() {
+    // Only the marks depend on the query; a text item compares what it reads with what it shows.
+    if (count() > 0)
+        Q_EMIT dataChanged(index(0), index(count() - 1), {TitleRangesRole, BodyRangesRole});
+    refreshNumberBadges();
+}
+
+void HistoryPopupRowModel::refreshNumberBadges() {
+    const QHash<QUuid, int>& now = m_deps.history.numberShortcutPositions();
+    if (now == m_numberPositions)
+        return;
+    const QHash<QUuid, int> before = std::exchange(m_numberPositions, now);
+    const auto tell = [this](const QUuid& id) {
+        const int row = rowOfEntry(id);
+        if (row >= 0)
+            Q_EMIT dataChanged(index(row), index(row), {NumberPositionRole});
+    };
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        if (now.value(it.key(), -1) != it.value())
+            tell(it.key());
+    for (auto it = now.cbegin(); it != now.cend(); ++it)
+        if (!before.contains(it.key()))
+            tell(it.key());
+}
+
+HistoryPopupRowModel::CardText HistoryPopupRowModel::cardText(int row, CardTextPart part) const {
+    if (row < 0 || row >= count() || rowAt(row).type != ListRow::Type::entry)
+        return {};
+    ClipboardViewModel& history = m_deps.history;
+    const ClipboardEntry& entry = rowAt(row).entry;
+    const QString query = history.query();
+    if (part == CardTextPart::title)
+        return makeCardText(history.entryPreview(entry).title, 1, &query);
+    return makeCardText(history.entryPreview(entry).body.value_or(QString()), m_bodyLineLimit, &query);
+}
+
 void HistoryPopupRowModel::refreshSelection() {
     const QSet<QUuid>& now = m_deps.history.selectedEntryIDs();
     QSet<QUuid> flipped = now;
@@ -495,14 +537,20 @@ QVariant HistoryPopupRowModel::entryData(const ClipboardEntry& entry, int role) 
     case KindStrokeOpacityRole:
         return popup_view::kindStrokeOpacity(history.contentKind(entry));
     case TitleRole:
-        return cardText(history.entryPreview(entry).title, 1);
+        return makeCardText(history.entryPreview(entry).title, 1, nullptr).text;
     case BodyRole:
-        return cardText(history.entryPreview(entry).body.value_or(QString()), m_bodyLineLimit);
-    case TitleRangesRole:
-        return cardRanges(history.entryPreview(entry).title, 1, history.query());
-    case BodyRangesRole:
-        return cardRanges(history.entryPreview(entry).body.value_or(QString()), m_bodyLineLimit,
-                          history.query());
+        return makeCardText(history.entryPreview(entry).body.value_or(QString()), m_bodyLineLimit, nullptr)
+            .text;
+    case TitleRangesRole: {
+        const QString query = history.query();
+        return rangesVariant(makeCardText(history.entryPreview(entry).title, 1, &query).marks);
+    }
+    case BodyRangesRole: {
+        const QString query = history.query();
+        return rangesVariant(
+            makeCardText(history.entryPreview(entry).body.value_or(QString()), m_bodyLineLimit, &query)
+                .marks);
+    }
     case TimeTextRole:
         return popup_view::cardTimeText(entry.date(), m_deps.scheduler.now());
     case SourceAppRole:
@@ -527,7 +575,9 @@ QVariant HistoryPopupRowModel::entryData(const ClipboardEntry& entry, int role) 
     case IsCodeDesignRole:
         return !entry.fileMetadata() && history.contentKind(entry) == ClipboardContentKind::code;
     case NumberPositionRole:
-        return history.numberShortcutPositions().value(entry.id(), -1);
+        // What the cards were last told, so that a card read between a change of the positions
+        // and its telling is told again.
+        return m_numberPositions.value(entry.id(), -1);
     case AlreadyPastedRole:
         return m_deps.popup.didAllowOriginalPasteForSmartPaste() &&
                m_deps.popup.smartPasteAlreadyPastedEntryID() == entry.id();

@@ -72,8 +72,10 @@ public:
     // A change scattered over very many places is applied so from the top only until it has
     // taken `maxChangeRuns` changes; the rest of the list is replaced at once.
     void setRows(QList<popup_view::ListRow> rows);
-    // Every card reads its texts again (query, language, clock or settings changed).
+    // Every card reads its texts again (language, clock or settings changed).
     void refreshAllCards();
+    // The cards read the search marks again: the query changed, nothing else.
+    void refreshSearchMarks();
     // The cards whose selection changed.
     void refreshSelection();
     void refreshFiles();
@@ -83,6 +85,15 @@ public:
     void setBodyLineLimit(int lines);
     // The most UTF-16 units one line of a card shows, however wide the card is made.
     static constexpr qsizetype cardLineUnits = 512;
+
+    // A card text as its text item reads it, without the view's script in between: the part its
+    // lines can show (see cardLineUnits) and the search marks in that part.
+    enum class CardTextPart { title, body };
+    struct CardText {
+        QString text;
+        QList<popup_view::TextRange> marks;
+    };
+    CardText cardText(int row, CardTextPart part) const;
 
     int count() const { return m_changing ? int(m_shown.size()) : int(m_rows.size()); }
     const QList<popup_view::ListRow>& rows() const { return m_rows; }
@@ -106,6 +117,8 @@ private:
     void applyChanges(QList<popup_view::ListRow> rows);
     const QHash<QUuid, int>& rowIndex() const;
     QVariant entryData(const ClipboardEntry& entry, int role) const;
+    // Tells the cards whose Ctrl+number badge changed since they were last told.
+    void refreshNumberBadges();
 
     // The row a view sees at `row`, also while a change is being told.
     const popup_view::ListRow& rowAt(int row) const {
@@ -125,6 +138,8 @@ private:
     mutable QHash<QUuid, int> m_rowOfEntry;
     mutable bool m_rowIndexValid = false;
     QSet<QUuid> m_selected;
+    // The badge positions the cards were last told of.
+    QHash<QUuid, int> m_numberPositions;
     int m_bodyLineLimit = 5;
     mutable RowButtonLists m_buttonLists;
 };

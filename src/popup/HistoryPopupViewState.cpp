@@ -91,11 +91,11 @@ HistoryPopupViewState::HistoryPopupViewState(Dependencies dependencies, QObject*
         // The marks follow the search; the list's cards once the rows for the new text are there
         // (they follow at once when the text changed), not before on rows about to go.
         if (m_deps.history.query() == m_cardsQuery) {
-            m_rows->refreshAllCards();
+            m_rows->refreshSearchMarks();
         } else {
             m_cardsAwaitRows = true;
         }
-        m_floatingRows->refreshAllCards();
+        m_floatingRows->refreshSearchMarks();
         if (m_deps.popup.onInteraction)
             m_deps.popup.onInteraction();
         if (m_deps.popup.onMeaningfulInteraction)
@@ -192,7 +192,7 @@ void HistoryPopupViewState::rebuildRows() {
     m_cardsQuery = history.query();
     if (m_cardsAwaitRows) {
         m_cardsAwaitRows = false;
-        m_rows->refreshAllCards();
+        m_rows->refreshSearchMarks();
     }
 }
 

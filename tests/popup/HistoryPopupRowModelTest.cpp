@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <map>
+#include <string>
 
 namespace zelko {
 namespace {
@@ -13,7 +14,8 @@ namespace {
 using namespace zelko::testing;
 using popup_view::ListRow;
 
-// What a view holds: one item per row, made when the row came and kept while it stays.
+// What a view holds: one item per row, made when the row came and kept while it stays; a change of
+// some roles updates only those, as a view's bindings do.
 class ReplayingView {
 public:
     explicit ReplayingView(HistoryPopupRowModel& model) : m_model(model) {
@@ -37,39 +39,70 @@ public:
             ++resets;
         });
         QObject::connect(&model, &QAbstractItemModel::dataChanged, &m_context,
-                         [this](const QModelIndex& from, const QModelIndex& to) {
+                         [this](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {
                              for (int row = from.row(); row <= to.row(); ++row)
-                                 items[row].shown = shown(row);
+                                 for (const int role : shownRoles())
+                                     if (roles.isEmpty() || roles.contains(role))
+                                         items[row].values[role] = value(m_model, row, role);
+                             changedRoles.append(roles);
                          });
     }
 
     struct Item {
         int serial = 0;
-        QString shown;
+        QHash<int, QString> values;
+        QString shown() const {
+            QStringList parts;
+            for (const int role : shownRoles())
+                parts.append(values.value(role));
+            return parts.join(QLatin1Char('|'));
+        }
     };
     QList<Item> items;
     int resets = 0;
+    // The roles of every dataChanged, in order.
+    QList<QList<int>> changedRoles;
 
-    QString shown(int row) const { return shownRow(m_model, row); }
-    static QString shownRow(const HistoryPopupRowModel& model, int row) {
-        QStringList parts;
-        for (const int role :
-             {int(HistoryPopupRowModel::RowKeyRole), int(HistoryPopupRowModel::HeaderTitleRole),
-              int(HistoryPopupRowModel::HeaderSubtitleRole), int(HistoryPopupRowModel::GroupSizeRole),
-              int(HistoryPopupRowModel::IsLastInGroupRole), int(HistoryPopupRowModel::TitleRole),
-              int(HistoryPopupRowModel::IsPinnedRole)})
-            parts.append(model.data(model.index(row), role).toString());
+    std::string shownItems() const {
+        QStringList shown;
+        for (const auto& item : items)
+            shown.append(item.shown());
+        return shown.join(QLatin1Char('\n')).toStdString();
+    }
+
+    static QList<int> shownRoles() {
+        using Role = HistoryPopupRowModel::Role;
+        return {Role::RowKeyRole,     Role::HeaderTitleRole,    Role::HeaderSubtitleRole,
+                Role::GroupSizeRole,  Role::IsLastInGroupRole,  Role::TitleRole,
+                Role::BodyRole,       Role::IsPinnedRole,       Role::TitleRangesRole,
+                Role::BodyRangesRole, Role::NumberPositionRole, Role::IsSelectedRole};
+    }
+    static QString value(const HistoryPopupRowModel& model, int row, int role) {
+        const QVariant value = model.data(model.index(row), role);
+        if (role != HistoryPopupRowModel::TitleRangesRole && role != HistoryPopupRowModel::BodyRangesRole)
+            return value.toString();
         // The marks of the search, as [start, length] pairs.
-        for (const QVariant& range :
-             model.data(model.index(row), HistoryPopupRowModel::TitleRangesRole).toList())
-            parts.append(QStringLiteral("%1+%2")
-                             .arg(range.toList().value(0).toInt())
-                             .arg(range.toList().value(1).toInt()));
-        return parts.join(QLatin1Char('|'));
+        QStringList ranges;
+        for (const QVariant& range : value.toList())
+            ranges.append(QStringLiteral("%1+%2")
+                              .arg(range.toList().value(0).toInt())
+                              .arg(range.toList().value(1).toInt()));
+        return ranges.join(QLatin1Char(' '));
+    }
+    static QString shownRow(const HistoryPopupRowModel& model, int row) {
+        Item item;
+        for (const int role : shownRoles())
+            item.values[role] = value(model, row, role);
+        return item.shown();
     }
 
 private:
-    Item makeItem(int row) { return {++m_serial, shown(row)}; }
+    Item makeItem(int row) {
+        Item item{++m_serial, {}};
+        for (const int role : shownRoles())
+            item.values[role] = value(m_model, row, role);
+        return item;
+    }
     void reset() {
         items.clear();
         for (int row = 0; row < m_model.rowCount(); ++row)
@@ -138,11 +171,12 @@ private:
     QHash<QString, QUuid> m_ids;
 };
 
-QStringList shownRows(const HistoryPopupRowModel& model) {
+// One line per row, readable when a comparison fails.
+std::string shownRows(const HistoryPopupRowModel& model) {
     QStringList rows;
     for (int row = 0; row < model.rowCount(); ++row)
         rows.append(ReplayingView::shownRow(model, row));
-    return rows;
+    return rows.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(HistoryPopupRowModelTest, AChangedListGivesTheRowsOfAFreshOneAndKeepsTheItemsOfTheRowsThatStay) {
@@ -187,12 +221,9 @@ TEST_F(HistoryPopupRowModelTest, AChangedListGivesTheRowsOfAFreshOneAndKeepsTheI
         const auto fresh = makeModel();
         fresh->setRows(after);
 
-        const QStringList expected = shownRows(*fresh);
+        const std::string expected = shownRows(*fresh);
         EXPECT_EQ(shownRows(*model), expected);
-        QStringList replayed;
-        for (const auto& item : view.items)
-            replayed.append(item.shown);
-        EXPECT_EQ(replayed, expected);
+        EXPECT_EQ(view.shownItems(), expected);
         EXPECT_EQ(view.resets, 0);
         for (int row = 0; row < model->rowCount(); ++row) {
             const QString key = model->data(model->index(row), HistoryPopupRowModel::RowKeyRole).toString();
@@ -231,30 +262,65 @@ TEST_F(HistoryPopupRowModelTest, AChangeScatteredOverVeryManyPlacesKeepsTheTopAn
     const auto fresh = makeModel();
     fresh->setRows(after);
     EXPECT_EQ(shownRows(*model), shownRows(*fresh));
-    QStringList replayed;
-    for (const auto& item : view.items)
-        replayed.append(item.shown);
-    EXPECT_EQ(replayed, shownRows(*fresh));
+    EXPECT_EQ(view.shownItems(), shownRows(*fresh));
     EXPECT_EQ(view.resets, 0);
     EXPECT_LE(changes, HistoryPopupRowModel::maxChangeRuns);
     EXPECT_EQ(view.items[1].serial, firstKept);
 }
 
-// Typing in the search: the list's view ends up with the rows and marks of the new text after
-// every keystroke, also for the cards that stay.
-TEST_F(HistoryPopupRowModelTest, TheCardsThatStayShowTheMarksOfTheNewSearch) {
-    setHistory(
-        {textEntry("alpha beta", Date(3)), textEntry("alphabet soup", Date(2)), textEntry("gamma", Date(1))});
+// Typing in the search: the list's view ends up with the rows, marks, Ctrl+number badges and
+// selection of the new text after every keystroke, also for the cards that stay; a keystroke
+// tells the cards that stay of nothing but what the search changes in them.
+TEST_F(HistoryPopupRowModelTest, TheCardsThatStayShowWhatTheNewSearchChanges) {
+    QList<ClipboardEntry> entries{textEntry("alpha beta\nalpha again", Date(30)),
+                                  textEntry("alphabet soup", Date(29)), textEntry("gamma", Date(28)),
+                                  textEntry("beta\nwith alpha below", Date(27))};
+    // More entries than badges, so that a narrower search moves badges onto cards that stay.
+    for (int i = 0; i < 12; ++i)
+        entries.append(textEntry(QStringLiteral("filler %1 gamma").arg(i), Date(20 - i)));
+    setHistory(entries);
     show();
     HistoryPopupRowModel& rows = view->rows();
     ReplayingView replica(rows);
-    for (const char* query : {"a", "al", "alp", "bet", "", "ALPHA", "zz", "a"}) {
-        SCOPED_TRACE(query);
-        history->setQuery(QString::fromUtf8(query));
-        QStringList replayed;
-        for (const auto& item : replica.items)
-            replayed.append(item.shown);
-        EXPECT_EQ(replayed, shownRows(rows));
+    struct Case {
+        const char* query;
+        const char* selected; // an entry to select before typing, if any
+    };
+    const Case cases[] = {{"a", nullptr},     {"al", "alphabet soup"},
+                          {"alp", nullptr},   {"bet", nullptr},
+                          {"", nullptr},      {"ALPHA", "beta\nwith alpha below"},
+                          {"zz", nullptr},    {"a", nullptr},
+                          {"gamma", nullptr}, {"gam", "gamma"},
+                          {"", nullptr}};
+    const QSet<int> searchRoles{HistoryPopupRowModel::TitleRangesRole, HistoryPopupRowModel::BodyRangesRole,
+                                HistoryPopupRowModel::NumberPositionRole,
+                                HistoryPopupRowModel::IsSelectedRole};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        if (c.selected)
+            history->selectEntry(testing::entryNamed(*history, QString::fromUtf8(c.selected)).id());
+        QStringList keptKeys;
+        for (int row = 0; row < rows.rowCount(); ++row)
+            keptKeys.append(rows.data(rows.index(row), HistoryPopupRowModel::RowKeyRole).toString());
+        replica.changedRoles.clear();
+        history->setQuery(QString::fromUtf8(c.query));
+        EXPECT_EQ(replica.shownItems(), shownRows(rows));
+        for (const QList<int>& roles : std::as_const(replica.changedRoles)) {
+            EXPECT_FALSE(roles.isEmpty()) << "every role of a card told again";
+            for (const int role : roles)
+                EXPECT_TRUE(searchRoles.contains(role)) << "role " << role;
+        }
+        // The badges are the first nine cards' of the list shown.
+        int position = 0;
+        for (int row = 0; row < rows.rowCount(); ++row) {
+            if (rows.data(rows.index(row), HistoryPopupRowModel::RowTypeRole).toString() !=
+                QStringLiteral("entry"))
+                continue;
+            const int expected = position < 9 ? position : -1;
+            EXPECT_EQ(rows.data(rows.index(row), HistoryPopupRowModel::NumberPositionRole).toInt(), expected)
+                << "row " << row;
+            ++position;
+        }
     }
 }
 

@@ -336,9 +336,14 @@ TEST_F(PopupViewStateTest, TheListGetsOnlyTheRowsThatChanged) {
                      });
     test::SignalCounter removed(&rows, &QAbstractItemModel::rowsRemoved);
     int changed = 0;
-    QObject::connect(
-        &rows, &QAbstractItemModel::dataChanged, &rows,
-        [&changed](const QModelIndex& from, const QModelIndex& to) { changed += to.row() - from.row() + 1; });
+    // Ctrl+number badges that moved, told apart from the rest.
+    int badgesMoved = 0;
+    QObject::connect(&rows, &QAbstractItemModel::dataChanged, &rows,
+                     [&](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {
+                         (roles == QList<int>{HistoryPopupRowModel::NumberPositionRole} ? badgesMoved
+                                                                                        : changed) +=
+                             to.row() - from.row() + 1;
+                     });
 
     entries.prepend(textEntry(QStringLiteral("new copy"), Date(200)));
     setHistory(entries);
@@ -346,6 +351,7 @@ TEST_F(PopupViewStateTest, TheListGetsOnlyTheRowsThatChanged) {
     EXPECT_EQ(inserted, (QList<std::pair<int, int>>{{0, 0}}));
     EXPECT_EQ(removed.count(), 0);
     EXPECT_EQ(changed, 0);
+    EXPECT_EQ(badgesMoved, 10) << "the new copy takes Ctrl+1, the nine cards that had badges move down";
 
     history->selectEntry(entries[3].id());
     history->selectEntry(entries[5].id());

@@ -129,16 +129,36 @@ TEST_F(PopupViewsTest, ClipboardTextIsShownLiterallyNeverAsMarkup) {
     harness->saveScreenshot(QStringLiteral("popup-card-markup"));
 }
 
+// The marks come with the cards, and follow the search typed while the cards show.
 TEST_F(PopupViewsTest, SearchMarksReachTheCards) {
     plantRichHistory();
     show();
     view->setQuery(QStringLiteral("DOCS"));
     ASSERT_TRUE(load());
-    QQuickItem* title = harness->item(QStringLiteral("cardTitle"));
-    const QVariantList ranges = title->property("ranges").toList();
-    ASSERT_EQ(ranges.size(), 1);
-    EXPECT_EQ(ranges[0].toList()[0].toInt(), 20);
+    const auto titleMarks = [&] {
+        harness->render();
+        QQuickItem* card =
+            harness->item(QStringLiteral("entryCard_") + idOf("https://example.com/docs/getting-started"));
+        QList<QPair<int, int>> marks;
+        if (!card)
+            return marks;
+        for (const QVariant& range :
+             QmlViewHarness::findItemUnder(card, QStringLiteral("cardTitle"))->property("ranges").toList())
+            marks.append({range.toList().value(0).toInt(), range.toList().value(1).toInt()});
+        return marks;
+    };
+    EXPECT_EQ(titleMarks(), (QList<QPair<int, int>>{{20, 4}}));
     harness->saveScreenshot(QStringLiteral("popup-search-highlights"));
+    struct Case {
+        const char* query;
+        QList<QPair<int, int>> marks;
+    };
+    const Case cases[] = {{"docs/", {{20, 5}}}, {"e", {{8, 1}, {14, 1}, {26, 1}, {38, 1}}}, {"", {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        view->setQuery(QString::fromUtf8(c.query));
+        EXPECT_EQ(titleMarks(), c.marks);
+    }
 }
 
 // The badges come with the held modifier; the view reads them from its state, so the controller
@@ -322,6 +342,14 @@ TEST_F(PopupViewsTest, RowsHandedToOtherRowsShowOnlyTheirOwnPartsAndButtons) {
         EXPECT_EQ(card->isVisible(), type == QStringLiteral("entry"));
         if (type != QStringLiteral("entry"))
             return;
+        // A card handed from row to row shows its row's texts.
+        const QModelIndex index = view->rows().index(row->property("index").toInt());
+        EXPECT_EQ(
+            QmlViewHarness::findItemUnder(card, QStringLiteral("cardTitle"))->property("text").toString(),
+            index.data(HistoryPopupRowModel::TitleRole).toString());
+        EXPECT_EQ(
+            QmlViewHarness::findItemUnder(card, QStringLiteral("cardBody"))->property("text").toString(),
+            index.data(HistoryPopupRowModel::BodyRole).toString());
         const auto* buttons = qobject_cast<RowButtonList*>(card->property("buttons").value<QObject*>());
         ASSERT_NE(buttons, nullptr);
         QStringList expected;

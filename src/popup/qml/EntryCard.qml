@@ -12,10 +12,9 @@ Item {
     required property color kindColor
     required property real kindFillOpacity
     required property real kindStrokeOpacity
-    required property string title
-    required property string body
-    required property var titleRanges
-    required property var bodyRanges
+    // The row model and row the card's texts come from: its text items read them there.
+    required property QtObject rowModel
+    required property int rowIndex
     required property string timeText
     required property string sourceApp
     required property bool isPinned
@@ -369,8 +368,9 @@ Item {
             HighlightedText {
                 objectName: "cardTitle"
                 width: parent.width
-                text: card.title
-                ranges: card.titleRanges
+                rowModel: card.rowModel
+                row: card.rowIndex
+                part: HighlightedText.Title
                 font.pixelSize: 13
                 font.weight: Font.DemiBold
                 font.family: card.isCodeDesign ? "monospace" : Qt.application.font.family
@@ -381,10 +381,11 @@ Item {
             }
             HighlightedText {
                 objectName: "cardBody"
-                visible: card.body.length > 0
+                visible: !empty
                 width: parent.width
-                text: card.body
-                ranges: card.bodyRanges
+                rowModel: card.rowModel
+                row: card.rowIndex
+                part: HighlightedText.Body
                 font.pixelSize: 11
                 font.family: card.isCodeDesign ? "monospace" : Qt.application.font.family
                 color: card.theme.secondary

@@ -334,10 +334,8 @@ Item {
                     kindColor: row.model.kindColor
                     kindFillOpacity: row.model.kindFillOpacity
                     kindStrokeOpacity: row.model.kindStrokeOpacity
-                    title: row.model.title
-                    body: row.model.body
-                    titleRanges: row.model.titleRanges
-                    bodyRanges: row.model.bodyRanges
+                    rowModel: list.model
+                    rowIndex: row.index
                     timeText: row.model.timeText
                     sourceApp: row.model.sourceApp
                     isPinned: row.model.isPinned
@@ -463,6 +461,7 @@ Item {
                 model: viewState.floatingRows
                 delegate: EntryCard {
                     required property var model
+                    required property int index
                     width: floatingLayout.width
                     viewState: root.popupState
                     theme: popupTheme
@@ -473,10 +472,8 @@ Item {
                     kindColor: model.kindColor
                     kindFillOpacity: model.kindFillOpacity
                     kindStrokeOpacity: model.kindStrokeOpacity
-                    title: model.title
-                    body: model.body
-                    titleRanges: model.titleRanges
-                    bodyRanges: model.bodyRanges
+                    rowModel: viewState.floatingRows
+                    rowIndex: index
                     timeText: model.timeText
                     sourceApp: model.sourceApp
                     isPinned: model.isPinned
