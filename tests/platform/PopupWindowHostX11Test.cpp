@@ -97,6 +97,27 @@ TEST_F(PopupWindowHostX11Test, ActivatingTakesTheKeyboardAndLosingItIsAnnounced)
     EXPECT_FALSE(host.isKey());
 }
 
+// Hidden with the keyboard and shown again at once (Floating Paste right after the popup): the
+// window has not had the keyboard since the hide, whatever Qt still says, so a press activates it.
+TEST_F(PopupWindowHostX11Test, HidingTakesTheKeyboardAtOnceAndAPressBringsItBack) {
+    TextFieldProcess field;
+    ASSERT_TRUE(field.waitUntilActive());
+    showAndSettle();
+    host.activate();
+    ASSERT_TRUE(waitUntil([&] { return host.isKey() && x.activeWindow() == host.quickWindow()->winId(); }));
+    host.orderOut();
+    EXPECT_FALSE(host.isKey());
+    host.orderFront();
+    EXPECT_FALSE(host.isKey());
+    ASSERT_TRUE(waitUntil([&] { return isMappedByTheWindowManager() && host.quickWindow()->isExposed(); }));
+    EXPECT_FALSE(host.isKey());
+    const QRect geometry = host.quickWindow()->geometry();
+    ASSERT_TRUE(runDesktopCommand(
+        xdotool(), {QStringLiteral("mousemove"), QString::number(geometry.center().x()),
+                    QString::number(geometry.center().y()), QStringLiteral("click"), QStringLiteral("1")}));
+    EXPECT_TRUE(waitUntil([&] { return host.isKey() && x.activeWindow() == host.quickWindow()->winId(); }));
+}
+
 TEST_F(PopupWindowHostX11Test, APressActivatesOnlyWhenTheRuleAllows) {
     TextFieldProcess field;
     ASSERT_TRUE(field.waitUntilActive());

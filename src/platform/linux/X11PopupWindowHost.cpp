@@ -2,11 +2,13 @@
 
 #include "platform/linux/X11ScreenList.h"
 
+#include <QCoreApplication>
 #include <QQuickWindow>
 #include <cmath>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <xcb/xcb.h>
 
 namespace zelko {
 
@@ -27,7 +29,9 @@ X11PopupWindowHost::X11PopupWindowHost(QObject* parent)
     // No _NET_WM_USER_TIME-based activation on map: showing must not take the keyboard.
     m_window->setProperty("_q_showWithoutActivating", true);
     m_window->installEventFilter(this);
+    QCoreApplication::instance()->installNativeEventFilter(this);
     connect(m_window.get(), &QWindow::activeChanged, this, [this] {
+        m_keyLostOnHide = false;
         const bool active = m_window->isActive();
         if (m_wasActive && !active)
             Q_EMIT resignedKey();
@@ -36,6 +40,8 @@ X11PopupWindowHost::X11PopupWindowHost(QObject* parent)
 }
 
 X11PopupWindowHost::~X11PopupWindowHost() {
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(this);
     if (m_window)
         m_window->removeEventFilter(this);
 }
@@ -49,7 +55,7 @@ bool X11PopupWindowHost::isVisible() const {
 }
 
 bool X11PopupWindowHost::isKey() const {
-    return m_window->isActive();
+    return m_window->isVisible() && m_window->isActive() && !m_keyLostOnHide;
 }
 
 QRectF X11PopupWindowHost::frame() const {
@@ -102,7 +108,7 @@ void X11PopupWindowHost::prepareToMap() {
 
 void X11PopupWindowHost::orderFront() {
     if (!m_window->isVisible()) {
-        if (!m_window->isActive())
+        if (!m_window->isActive() || m_keyLostOnHide)
             m_window->setFlag(Qt::WindowDoesNotAcceptFocus, true);
         prepareToMap();
         m_window->show();
@@ -123,6 +129,8 @@ void X11PopupWindowHost::activate() {
 }
 
 void X11PopupWindowHost::orderOut() {
+    if (m_window->isVisible() && m_window->isActive())
+        m_keyLostOnHide = true;
     m_window->hide();
 }
 
@@ -143,6 +151,20 @@ bool X11PopupWindowHost::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return false; // the content gets the event in every case
+}
+
+bool X11PopupWindowHost::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    // The keyboard came back to the window after it was hidden: Qt may not say so, as it never
+    // told that the window lost it.
+    if (!m_keyLostOnHide || eventType != QByteArrayLiteral("xcb_generic_event_t") || !m_window->handle())
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_FOCUS_IN)
+        return false;
+    const auto* focus = reinterpret_cast<const xcb_focus_in_event_t*>(event);
+    if (focus->event == xcb_window_t(m_window->winId()) && focus->detail != XCB_NOTIFY_DETAIL_POINTER)
+        m_keyLostOnHide = false;
+    return false;
 }
 
 } // namespace zelko

@@ -3,6 +3,7 @@
 #include "platform/PopupWindowHost.h"
 #include "platform/linux/X11Connection.h"
 
+#include <QAbstractNativeEventFilter>
 #include <memory>
 
 namespace zelko {
@@ -12,7 +13,7 @@ namespace zelko {
 // WindowDoesNotAcceptFocus so that showing it leaves the keyboard where it is; `activate`
 // clears that and asks the window manager for the focus as a pager would, which focus-stealing
 // prevention lets through.
-class X11PopupWindowHost final : public PopupWindowHost {
+class X11PopupWindowHost final : public PopupWindowHost, private QAbstractNativeEventFilter {
     Q_OBJECT
 public:
     explicit X11PopupWindowHost(QObject* parent = nullptr);
@@ -36,6 +37,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     void prepareToMap();
@@ -44,6 +46,9 @@ private:
     X11Connection m_x;
     bool m_movable = true;
     bool m_wasActive = false;
+    // Hidden while it had the keyboard: Qt tells that it lost it only some 100 ms later, and not
+    // at all when the window gets it back within that time.
+    bool m_keyLostOnHide = false;
 };
 
 } // namespace zelko
