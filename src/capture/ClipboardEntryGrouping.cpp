@@ -2,6 +2,7 @@
 
 #include "foundation/AppLocaleState.h"
 #include "foundation/Text.h"
+#include "foundation/TextNeedleSet.h"
 
 #include <QUrl>
 #include <algorithm>
@@ -27,11 +28,19 @@ const std::array<QLatin1StringView, 18> codeWords{
     QLatin1StringView("export"), QLatin1StringView("def"),    QLatin1StringView("print"),
 };
 
-const QSet<QString>& stopWords() {
-    static const QSet<QString> words{QStringLiteral("the"), QStringLiteral("and"),  QStringLiteral("para"),
-                                     QStringLiteral("com"), QStringLiteral("that"), QStringLiteral("this"),
-                                     QStringLiteral("uma"), QStringLiteral("que"),  QStringLiteral("por")};
-    return words;
+const std::array<QLatin1StringView, 9> stopWords{
+    QLatin1StringView("the"), QLatin1StringView("and"),  QLatin1StringView("para"),
+    QLatin1StringView("com"), QLatin1StringView("that"), QLatin1StringView("this"),
+    QLatin1StringView("uma"), QLatin1StringView("que"),  QLatin1StringView("por")};
+
+bool isStopWord(QStringView word) {
+    return std::any_of(stopWords.begin(), stopWords.end(),
+                       [word](QLatin1StringView stopWord) { return word == stopWord; });
+}
+
+const text::TextNeedleSet& codeWordSet() {
+    static const text::TextNeedleSet set(codeWords);
+    return set;
 }
 
 char32_t firstCodePoint(QStringView grapheme) {
@@ -60,6 +69,98 @@ template <typename Visit> void forEachCharacter(QStringView text, Visit visit) {
         visit(text.mid(i, pair ? 2 : 1));
         i += pair ? 1 : 0;
     }
+}
+
+// The text in lower case and canonical form, as `canonical(text.toLower())` has it. Below U+0300
+// each code unit lowers to one, and the result is its own canonical form, but for the capital I
+// with a dot, which lowers to "i" and a combining dot.
+QString loweredCanonical(const QString& text) {
+    if (!text::isSimpleText(text) || text.contains(QChar(text::TextNeedleSet::dottedCapitalI)))
+        return text::canonical(text.toLower());
+    QString lowered(text.size(), Qt::Uninitialized);
+    QChar* out = lowered.data();
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80)
+            *out++ = QChar(u >= 'A' && u <= 'Z' ? char16_t(u + ('a' - 'A')) : u);
+        else
+            *out++ = QChar(QChar::toLower(u));
+    }
+    return lowered;
+}
+
+// Which code words the canonical text holds, bit i for the i-th; with the text in lower case
+// when it is at hand.
+quint64 codeWordsIn(const QString& canonicalContent, const QString* lowered) {
+    if (lowered)
+        return codeWordSet().find(*lowered);
+    // A simple text holds no Kelvin sign, so its needles in any case are those of its lower case.
+    if (text::isSimpleText(canonicalContent))
+        return codeWordSet().findIgnoringCase(canonicalContent);
+    return codeWordSet().find(loweredCanonical(canonicalContent));
+}
+
+// The code words found, in their order, joined by "|".
+QString codeSignatureOf(quint64 found) {
+    QString signature;
+    for (size_t i = 0; i < codeWords.size(); ++i) {
+        if (found & (quint64(1) << i)) {
+            if (!signature.isEmpty())
+                signature += QLatin1Char('|');
+            signature += codeWords[i];
+        }
+    }
+    return signature;
+}
+
+// The distinct significant words of a text in lower case (runs of letters and numbers of 3 or
+// more characters, stop words left out) with their hashes by `seed`, ordered by hash and then
+// by word. The words are pieces of `lowered`; sorting the hashes of every word is cheaper than a
+// set of them.
+std::vector<std::pair<size_t, QStringView>> significantWordsOf(QStringView lowered, size_t seed) {
+    std::vector<std::pair<size_t, QStringView>> words;
+    qsizetype start = 0;
+    qsizetype length = 0;
+    const auto endWord = [&](qsizetype end) {
+        if (length >= wordMinimumLength) {
+            const QStringView word = lowered.mid(start, end - start);
+            if (!isStopWord(word))
+                words.emplace_back(qHash(word, seed), word);
+        }
+        length = 0;
+    };
+    forEachCharacter(lowered, [&](QStringView character) {
+        const qsizetype at = character.data() - lowered.data();
+        if (isWordCharacter(firstCodePoint(character))) {
+            if (length++ == 0)
+                start = at;
+        } else if (length > 0) {
+            endWord(at);
+        }
+    });
+    endWord(lowered.size());
+    // Ordered by hash alone, then each run of one hash kept once per word: the runs are repeats
+    // of one word but for the rare collision.
+    std::sort(words.begin(), words.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    auto kept = words.begin();
+    for (auto run = words.begin(); run != words.end();) {
+        const auto runEnd =
+            std::find_if(run, words.end(), [&](const auto& w) { return w.first != run->first; });
+        const auto runKept = kept;
+        for (auto each = run; each != runEnd; ++each) {
+            if (std::none_of(runKept, kept, [&](const auto& w) { return w.second == each->second; }))
+                *kept++ = *each;
+        }
+        std::sort(runKept, kept, [](const auto& a, const auto& b) { return a.second < b.second; });
+        run = runEnd;
+    }
+    words.erase(kept, words.end());
+    return words;
+}
+
+QString normalizedPrefixOf(const QString& canonicalContent) {
+    return text::trimmedWhitespaceAndNewlines(
+        text::canonical(text::graphemePrefix(canonicalContent, prefixLength).toLower()));
 }
 
 std::optional<QString> hostOf(const QString& content) {
@@ -115,66 +216,62 @@ void ClipboardEntryGroupingProfile::complete(unsigned wanted) {
         urlHost = hostOf(content);
 
     if (wanted & digitsPart) {
-        forEachCharacter(m_canonicalContent, [&](QStringView character) {
-            if (QChar::isNumber(firstCodePoint(character))) {
-                digits += character;
-                ++digitsLength;
-                digitPattern += QLatin1Char('#');
-            } else if (text::isWhitespaceCharacter(character)) {
-                digitPattern += QLatin1Char(' ');
-            } else {
-                digitPattern += character;
+        if (text::isSimpleText(m_canonicalContent)) {
+            // One pattern character per code unit but CR+LF, which is white space.
+            digitPattern.resize(m_canonicalContent.size());
+            QChar* out = digitPattern.data();
+            for (qsizetype i = 0; i < m_canonicalContent.size(); ++i) {
+                const QChar c = m_canonicalContent[i];
+                if (QChar::isNumber(c.unicode())) {
+                    digits += c;
+                    ++digitsLength;
+                    *out++ = QLatin1Char('#');
+                } else if (text::isWhitespaceOrNewline(c)) {
+                    *out++ = QLatin1Char(' ');
+                    if (c == QLatin1Char('\r') && i + 1 < m_canonicalContent.size() &&
+                        m_canonicalContent[i + 1] == QLatin1Char('\n'))
+                        ++i;
+                } else {
+                    *out++ = c;
+                }
             }
-        });
+            digitPattern.truncate(out - digitPattern.constData());
+        } else {
+            forEachCharacter(m_canonicalContent, [&](QStringView character) {
+                if (QChar::isNumber(firstCodePoint(character))) {
+                    digits += character;
+                    ++digitsLength;
+                    digitPattern += QLatin1Char('#');
+                } else if (text::isWhitespaceCharacter(character)) {
+                    digitPattern += QLatin1Char(' ');
+                } else {
+                    digitPattern += character;
+                }
+            });
+        }
     }
 
-    if ((wanted & (signaturePart | wordsPart)) == 0)
+    if ((wanted & wordsPart) == 0) {
+        if (wanted & signaturePart)
+            codeSignature = codeSignatureOf(codeWordsIn(m_canonicalContent, nullptr));
         return;
-    const QString lowered = text::canonical(m_canonicalContent.toLower());
-    if (wanted & signaturePart) {
-        QStringList signature;
-        for (const auto& word : codeWords) {
-            if (lowered.contains(word))
-                signature.append(word);
-        }
-        codeSignature = signature.join(QLatin1Char('|'));
     }
-    if ((wanted & wordsPart) == 0)
-        return;
+    const QString lowered = loweredCanonical(m_canonicalContent);
+    if (wanted & signaturePart)
+        codeSignature = codeSignatureOf(codeWordsIn(m_canonicalContent, &lowered));
 
     contentLength = text::graphemeCount(m_canonicalContent);
-    QString word;
-    qsizetype wordLength = 0;
-    const auto endWord = [&] {
-        if (wordLength >= wordMinimumLength && !stopWords().contains(word))
-            significantWords.insert(word);
-        word.clear();
-        wordLength = 0;
-    };
-    forEachCharacter(lowered, [&](QStringView character) {
-        if (isWordCharacter(firstCodePoint(character))) {
-            word += character;
-            ++wordLength;
-        } else if (wordLength > 0) {
-            endWord();
-        }
-    });
-    endWord();
-
-    std::vector<std::pair<size_t, QString>> hashed;
-    hashed.reserve(significantWords.size());
-    for (const QString& significant : std::as_const(significantWords))
-        hashed.emplace_back(qHash(significant), significant);
-    std::sort(hashed.begin(), hashed.end());
-    significantWordHashes.reserve(qsizetype(hashed.size()));
-    significantWordsByHash.reserve(qsizetype(hashed.size()));
-    for (auto& [hash, significant] : hashed) {
+    const auto words = significantWordsOf(lowered, 0);
+    significantWords.reserve(qsizetype(words.size()));
+    significantWordHashes.reserve(qsizetype(words.size()));
+    significantWordsByHash.reserve(qsizetype(words.size()));
+    for (const auto& [hash, word] : words) {
+        QString significant = word.toString();
+        significantWords.insert(significant);
         significantWordHashes.append(hash);
         significantWordsByHash.append(std::move(significant));
     }
-
-    normalizedPrefix = text::trimmedWhitespaceAndNewlines(
-        text::canonical(text::graphemePrefix(m_canonicalContent, prefixLength).toLower()));
+    normalizedPrefix = normalizedPrefixOf(m_canonicalContent);
 }
 
 bool ClipboardEntryGroupingProfile::isSimilar(const ClipboardEntryGroupingProfile& a,
@@ -348,23 +445,22 @@ ClipboardEntryGroupingDigest::ClipboardEntryGroupingDigest(const ClipboardEntry&
                                                            ClipboardContentKind entryKind)
     : source(entry), kind(entryKind) {
     using Profile = ClipboardEntryGroupingProfile;
-    const Profile profile(entry.content(), entry.canonicalContent(), Profile::partsFor(kind));
+    static_assert(std::tuple_size_v<decltype(codeWords)> <= 32);
     switch (kind) {
-    case ClipboardContentKind::url:
+    case ClipboardContentKind::url: {
+        const Profile profile(entry.content(), entry.canonicalContent(), Profile::hostPart);
         hasHost = profile.urlHost.has_value();
         text = profile.urlHost.value_or(QString());
         break;
-    case ClipboardContentKind::number:
+    }
+    case ClipboardContentKind::number: {
+        const Profile profile(entry.content(), entry.canonicalContent(), Profile::digitsPart);
         length = profile.digitsLength;
         text = profile.digitPattern;
         break;
+    }
     case ClipboardContentKind::code:
-        for (const QStringView word : QStringView(profile.codeSignature).split(QLatin1Char('|'))) {
-            for (size_t i = 0; i < codeWords.size(); ++i) {
-                if (word == codeWords[i])
-                    signature |= quint32(1) << i;
-            }
-        }
+        signature = quint32(codeWordsIn(entry.canonicalContent(), nullptr));
         break;
     case ClipboardContentKind::text:
         completeWords();
@@ -389,15 +485,16 @@ bool ClipboardEntryGroupingDigest::stillDescribes(const ClipboardEntry& entry,
 void ClipboardEntryGroupingDigest::completeWords() {
     if (hasWords)
         return;
-    using Profile = ClipboardEntryGroupingProfile;
-    const Profile profile(source.content(), source.canonicalContent(), Profile::wordsPart);
+    // The words of a profile, hashed without being copied.
+    const QString canonicalContent = source.canonicalContent();
+    const QString lowered = loweredCanonical(canonicalContent);
+    const auto words = significantWordsOf(lowered, wordHashSeed);
     hasWords = true;
-    text = profile.normalizedPrefix;
-    length = profile.contentLength;
-    wordHashes.reserve(profile.significantWords.size());
-    for (const QString& word : profile.significantWords)
-        wordHashes.append(quint64(qHash(QStringView(word), wordHashSeed)));
-    std::sort(wordHashes.begin(), wordHashes.end());
+    text = normalizedPrefixOf(canonicalContent);
+    length = text::graphemeCount(canonicalContent);
+    wordHashes.reserve(qsizetype(words.size()));
+    for (const auto& word : words)
+        wordHashes.append(quint64(word.first));
 }
 
 bool ClipboardEntryGroupingDigest::isSimilar(ClipboardEntryGroupingDigest& a, ClipboardEntryGroupingDigest& b,

@@ -44,11 +44,11 @@ std::optional<QString> withJoinersInLongRuns(QStringView text) {
 } // namespace
 
 QString canonical(const QString& text) {
+    if (isSimpleText(text))
+        return text;
     // Reordering a run of marks takes time that grows with the square of its length.
-    if (!isSimpleText(text)) {
-        if (const std::optional<QString> streamSafe = withJoinersInLongRuns(text))
-            return streamSafe->normalized(QString::NormalizationForm_C);
-    }
+    if (const std::optional<QString> streamSafe = withJoinersInLongRuns(text))
+        return streamSafe->normalized(QString::NormalizationForm_C);
     return text.normalized(QString::NormalizationForm_C);
 }
 
@@ -81,6 +81,15 @@ qsizetype graphemeCount(const QString& text) {
 QString graphemePrefix(const QString& text, qsizetype count) {
     if (count <= 0)
         return {};
+    // Code units below U+0300 are characters of their own but CR+LF, and one of them after the
+    // prefix joins nothing to its end.
+    qsizetype end = 0;
+    for (qsizetype taken = 0; taken < count && end < text.size() && text[end].unicode() < 0x0300; ++taken)
+        end += text[end] == QLatin1Char('\r') && end + 1 < text.size() && text[end + 1] == QLatin1Char('\n')
+                   ? 2
+                   : 1;
+    if (end == text.size() || text[end].unicode() < 0x0300)
+        return text.left(end);
     // Whether a boundary lies before position p depends only on the text up to and including
     // the character at p, so a boundary found before the end of a leading window is also one
     // of the whole text. This keeps short prefixes of long texts cheap.
@@ -129,7 +138,10 @@ bool isNewline(QChar c) {
 }
 
 bool isWhitespaceNotNewline(QChar c) {
-    return c.unicode() == 0x0009 || c.category() == QChar::Separator_Space;
+    // The only ASCII space separator is the space itself.
+    if (c.unicode() < 0x80)
+        return c.unicode() == 0x0009 || c.unicode() == 0x0020;
+    return c.category() == QChar::Separator_Space;
 }
 
 bool isWhitespaceOrNewline(QChar c) {

@@ -2,14 +2,17 @@
 
 #include "foundation/AppLocaleState.h"
 #include "foundation/Text.h"
+#include "foundation/TextNeedleSet.h"
 #include "history/ClipboardEntry.h"
 #include "platform/UserDefaults.h"
 
 #include <QRegularExpression>
 #include <QSet>
 #include <QUrl>
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <string_view>
 #include <vector>
 
 namespace zelko {
@@ -70,80 +73,6 @@ const std::array<const char*, 5> kCommentMarkers{"//", "/*", "*/", "# ", "-- "};
 
 const QString kDensitySymbols = QStringLiteral("{}[]();:=<>/\\`");
 
-// Which of a list of ASCII needles occur in a text, found in one pass rather than one search
-// per needle: a code test reads every text of the history.
-class NeedleSet {
-public:
-    template <std::size_t N> explicit NeedleSet(const std::array<const char*, N>& needles) {
-        static_assert(N <= 64);
-        for (std::size_t i = 0; i < N; ++i) {
-            m_needles.push_back(QLatin1StringView(needles[i]));
-            m_byFirst[uchar(needles[i][0]) & 0x7F].push_back(int(i));
-        }
-        m_all = N == 64 ? ~quint64(0) : (quint64(1) << N) - 1;
-    }
-
-    // Bit i is set when needle i occurs in `text`.
-    quint64 find(QStringView text) const {
-        return findWith(text, [](char16_t u) { return u; });
-    }
-
-    // The same as `find(text.toLower())` for needles in lower case, without lowering the whole
-    // text: only A-Z, the Kelvin sign and the capital I with a dot lower to ASCII, and the last
-    // one to "i" and a combining dot, which no ASCII needle can go on past.
-    quint64 findIgnoringCase(QStringView text) const { return findWith(text, lowerAscii); }
-
-private:
-    static char16_t lowerAscii(char16_t u) {
-        if (u >= 'A' && u <= 'Z')
-            return char16_t(u + ('a' - 'A'));
-        if (u == kelvinSign)
-            return 'k';
-        if (u == dottedCapitalI)
-            return 'i';
-        return u;
-    }
-    static constexpr char16_t kelvinSign = 0x212A;
-    static constexpr char16_t dottedCapitalI = 0x0130;
-
-    template <typename Fold> quint64 findWith(QStringView text, Fold fold) const {
-        quint64 found = 0;
-        const qsizetype size = text.size();
-        for (qsizetype at = 0; at < size; ++at) {
-            const char16_t c = fold(text[at].unicode());
-            if (c >= 0x80)
-                continue;
-            for (const int i : m_byFirst[c]) {
-                if (!(found & (quint64(1) << i)) && occursAt(text, at, m_needles[std::size_t(i)], fold)) {
-                    found |= quint64(1) << i;
-                    if (found == m_all)
-                        return found;
-                }
-            }
-        }
-        return found;
-    }
-
-    template <typename Fold>
-    static bool occursAt(QStringView text, qsizetype at, QLatin1StringView needle, Fold fold) {
-        if (text.size() - at < needle.size())
-            return false;
-        for (qsizetype j = 0; j < needle.size(); ++j) {
-            const char16_t u = text[at + j].unicode();
-            if (fold(u) != needle[j].unicode())
-                return false;
-            // Lowered, it is followed by a combining dot, which ends any match but at its end.
-            if (u == dottedCapitalI && j + 1 < needle.size())
-                return false;
-        }
-        return true;
-    }
-
-    std::vector<QLatin1StringView> m_needles;
-    std::array<std::vector<int>, 128> m_byFirst;
-    quint64 m_all = 0;
-};
-
 // A character that can be left of a number once the currency signs, percent signs and spaces
 // are taken out: digits, signs, separators, an exponent, or one of those symbols. Surrogates
 // are left to the full test.
@@ -195,81 +124,125 @@ bool looksLikeTrimmedNumber(const QString& trimmed) {
 
 constexpr int codeThreshold = 5;
 
-// The line feeds that are characters of their own (not the LF of CR+LF) split `text` into lines.
-template <typename Visit> void forEachLine(QStringView text, Visit visit) {
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('\n') && (i == 0 || text[i - 1] != QLatin1Char('\r'))) {
-            visit(text.mid(start, i - start));
-            start = i + 1;
-        }
+// Everything the code score looks for as a piece of text, found in one pass: the tokens, the
+// comment markers, the fence and the keywords. Only keywords have letters, so all are found
+// ignoring case.
+struct CodeNeedles {
+    text::TextNeedleSet set;
+    quint64 tokens = 0;
+    quint64 markers = 0;
+    quint64 fence = 0;
+    quint64 keywords = 0;
+    quint64 closeTag = 0;
+
+    static const CodeNeedles& shared() {
+        static const CodeNeedles needles;
+        return needles;
     }
-    visit(text.mid(start));
-}
+
+    int scoreOf(quint64 found) const {
+        return 2 * std::popcount(found & (tokens | markers)) + ((found & fence) ? 4 : 0) +
+               3 * std::popcount(found & keywords);
+    }
+
+private:
+    CodeNeedles() : set(all()) {
+        const auto bits = [](std::size_t from, std::size_t count) {
+            return ((count == 64 ? 0 : quint64(1) << count) - 1) << from;
+        };
+        tokens = bits(0, kSymbolTokens.size());
+        markers = bits(kSymbolTokens.size(), kCommentMarkers.size());
+        fence = bits(kSymbolTokens.size() + kCommentMarkers.size(), 1);
+        keywords = bits(kSymbolTokens.size() + kCommentMarkers.size() + 1, kKeywords.size());
+        const auto closeTagToken =
+            std::find(kSymbolTokens.begin(), kSymbolTokens.end(), std::string_view("</"));
+        closeTag = quint64(1) << (closeTagToken - kSymbolTokens.begin());
+    }
+    static std::vector<QLatin1StringView> all() {
+        std::vector<QLatin1StringView> needles;
+        for (const char* token : kSymbolTokens)
+            needles.emplace_back(token);
+        for (const char* marker : kCommentMarkers)
+            needles.emplace_back(marker);
+        needles.emplace_back("```");
+        for (const char* keyword : kKeywords)
+            needles.emplace_back(keyword);
+        return needles;
+    }
+};
 
 // The code score; with `decideAt`, the exact score is only worked out while it could still fall
 // on either side of that threshold, and otherwise any score on the right side comes back.
 int scoreCode(const QString& trimmed, std::optional<int> decideAt) {
-    int score = 0;
-    bool foundKeyword = false;
-    bool foundToken = false;
-    // Once a keyword or token is found, nothing takes points away: above the threshold the
-    // answer stands, and the rest of the text need not be read again.
-    const auto decided = [&] { return decideAt && (foundKeyword || foundToken) && score > *decideAt; };
-
-    static const NeedleSet tokens(kSymbolTokens);
-    static const NeedleSet markers(kCommentMarkers);
-    static const NeedleSet keywords(kKeywords);
-    const int tokenCount = std::popcount(tokens.find(trimmed));
-    score += 2 * tokenCount;
-    foundToken = tokenCount > 0;
-    score += 2 * std::popcount(markers.find(trimmed));
-    if (trimmed.contains(QLatin1String("```")))
-        score += 4;
-    if (decided())
-        return score;
-
-    const int keywordCount = std::popcount(keywords.findIgnoringCase(trimmed));
-    score += 3 * keywordCount;
-    foundKeyword = keywordCount > 0;
-    if (decided())
-        return score;
-
+    const CodeNeedles& needles = CodeNeedles::shared();
+    const QStringView text(trimmed);
+    quint64 found = 0;
+    // The lines are split by the line feeds that are characters of their own (not the LF of
+    // CR+LF); blank lines hold only white space that is not a line break.
     qsizetype nonBlank = 0;
     bool indented = false;
-    forEachLine(trimmed, [&](QStringView line) {
-        if (std::all_of(line.begin(), line.end(), text::isWhitespaceNotNewline))
-            return;
-        ++nonBlank;
-        if (line.startsWith(QLatin1String("    ")) || line.startsWith(QLatin1Char('\t')))
-            indented = true;
-    });
-    if (nonBlank >= 3)
-        score += 2;
-    if (indented)
-        score += 2;
+    qsizetype lineStart = 0;
+    bool lineHasContent = false;
+    bool lineIndented = false;
+    const auto endLine = [&] {
+        if (lineHasContent) {
+            ++nonBlank;
+            indented = indented || lineIndented;
+        }
+    };
+    const auto score = [&] { return needles.scoreOf(found) + (nonBlank >= 3 ? 2 : 0) + (indented ? 2 : 0); };
+    // Once a keyword or token is found, nothing takes points away: above the threshold the
+    // answer stands, and the rest of the text need not be read.
+    const auto decided = [&] {
+        return decideAt && (found & (needles.tokens | needles.keywords)) && score() > *decideAt;
+    };
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (at == lineStart)
+            lineIndented = text.mid(at).startsWith(QLatin1String("    ")) || text[at] == QLatin1Char('\t');
+        bool changed = false;
+        const QChar c = text[at];
+        if (c == QLatin1Char('\n') && (at == 0 || text[at - 1] != QLatin1Char('\r'))) {
+            endLine();
+            lineStart = at + 1;
+            lineHasContent = false;
+            changed = true;
+        } else if (!lineHasContent && !text::isWhitespaceNotNewline(c)) {
+            lineHasContent = true;
+        }
+        if (const quint64 more = needles.set.foundAt(text, at, found, true)) {
+            found |= more;
+            changed = true;
+        }
+        if (changed && decided())
+            return score();
+    }
+    endLine();
     if (decided())
-        return score;
+        return score();
+    const bool foundKeyword = found & needles.keywords;
+    const bool foundToken = found & needles.tokens;
+    int points = score();
 
+    // Each pattern needs a character that many texts lack.
     static const QRegularExpression call = unicodeRegex(QStringLiteral(R"(\b[a-zA-Z_][a-zA-Z0-9_]*\s*\()"));
-    if (matches(call, trimmed))
-        score += 3;
-    if (decided())
-        return score;
+    if (text.contains(QLatin1Char('(')) && matches(call, trimmed))
+        points += 3;
+    if (decideAt && (foundKeyword || foundToken) && points > *decideAt)
+        return points;
     static const QRegularExpression assignment =
         unicodeRegex(QStringLiteral(R"(\b[a-zA-Z_][a-zA-Z0-9_]*\s*=\s*[^=])"));
-    if (matches(assignment, trimmed))
-        score += 2;
+    if (text.contains(QLatin1Char('=')) && matches(assignment, trimmed))
+        points += 2;
     static const QRegularExpression openTag = unicodeRegex(QStringLiteral(R"(<[a-zA-Z][^>]*>)"));
     static const QRegularExpression closeTag = unicodeRegex(QStringLiteral(R"(</[a-zA-Z][^>]*>)"));
-    if (matches(openTag, trimmed) && matches(closeTag, trimmed))
-        score += 3;
+    if ((found & needles.closeTag) && matches(openTag, trimmed) && matches(closeTag, trimmed))
+        points += 3;
 
     // What is left reads every character: the symbol density adds 2 at most, and the word count
     // can only take 3 away, and only without keywords and tokens.
     const bool mayLoseThree = !foundKeyword && !foundToken;
-    if (decideAt && ((!mayLoseThree && score > *decideAt) || score + 2 <= *decideAt))
-        return score;
+    if (decideAt && ((!mayLoseThree && points > *decideAt) || points + 2 <= *decideAt))
+        return points;
 
     qsizetype characters = 0;
     qsizetype symbols = 0;
@@ -299,10 +272,10 @@ int scoreCode(const QString& trimmed, std::optional<int> decideAt) {
         });
     }
     if (double(symbols) / double(std::max<qsizetype>(characters, 1)) >= 0.08)
-        score += 2;
+        points += 2;
     if (words <= 3 && mayLoseThree)
-        score -= 3;
-    return score;
+        points -= 3;
+    return points;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "common/HistoryCorpus.h"
 #include "common/PlainClassification.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -19,24 +20,36 @@ ClipboardEntry withDate(const ClipboardEntry& entry, double date) {
 QList<ClipboardEntry> corpusWithEdges() {
     QList<ClipboardEntry> entries = corpus::HistoryCorpus(11).entries(1500);
     // Neighbours that the fast paths treat apart: line breaks, marks, texts without words.
-    const QStringList edges{QStringLiteral("ab\r\ncd"),
-                            QStringLiteral("ab\rcd"),
-                            QStringLiteral("ab\r\nce"),
-                            QStringLiteral("!!"),
-                            QStringLiteral("!?"),
-                            QStringLiteral("cafe\u0301 au lait"),
-                            QStringLiteral("caf\u00e9 au lait"),
-                            QStringLiteral("12\r\n34"),
-                            QStringLiteral("12\r34"),
-                            QStringLiteral("\u0661\u0662\u0663"),
-                            QStringLiteral("//example.com/a"),
-                            QStringLiteral("//example.com/b"),
-                            QStringLiteral("x://host/"),
-                            QStringLiteral("x://host/y"),
-                            QStringLiteral("\u0130stanbul notes"),
-                            QStringLiteral("\u0130STANBUL NOTES")};
+    const QStringList edges{
+        QStringLiteral("ab\r\ncd"), QStringLiteral("ab\rcd"), QStringLiteral("ab\r\nce"),
+        QStringLiteral("!!"), QStringLiteral("!?"), QStringLiteral("cafe\u0301 au lait"),
+        QStringLiteral("caf\u00e9 au lait"), QStringLiteral("12\r\n34"), QStringLiteral("12\r34"),
+        QStringLiteral("\u0661\u0662\u0663"), QStringLiteral("//example.com/a"),
+        QStringLiteral("//example.com/b"), QStringLiteral("x://host/"), QStringLiteral("x://host/y"),
+        QStringLiteral("\u0130stanbul notes"), QStringLiteral("\u0130STANBUL NOTES"),
+        // Code words and words in any case, repeated, next to stop words.
+        QStringLiteral("IF x ELSE Return; the THE The this para PARA"),
+        QStringLiteral("notes Notes NOTES notes, nOtes; and-and-and"),
+        QStringLiteral("\u0130f x el\u0130se \u0130MPORT"),
+        QStringLiteral("\u212Aey pac\u212Age \u212Aelvin"),
+        QStringLiteral("\u023Aa \u023E\u023E\u023E \u0181\u0186\u0189 DZ \u01C4\u01C5\u01C6"),
+        QStringLiteral("abc\u0301 \u00c9T\u00c9 e\u0301te\u0301"),
+        QStringLiteral("1\u0301 2\u00a03\u20034 \u0661\u0662"),
+        QStringLiteral("one\r\ntwo\rthree\nfour\r\n\r\n"), QStringLiteral("abcdefghijklmnopq\r\nrest"),
+        QStringLiteral("abcdefghijklmnopqr\u0301st"), QStringLiteral("ABCDEFGHIJKLMNOPQ\u0130 rest")};
+    QStringList texts = edges;
+    // Every code unit below U+0300, where the profile lowers a text one code unit at a time.
+    for (char16_t first = 0x20; first < 0x300; first += 48) {
+        QString text;
+        for (char16_t c = first; c < std::min<char16_t>(first + 48, 0x300); ++c) {
+            text += QChar(c);
+            if (c % 4 == 0)
+                text += QLatin1Char(' ');
+        }
+        texts.append(text);
+    }
     double date = 0;
-    for (const QString& text : edges) {
+    for (const QString& text : texts) {
         ClipboardEntry::Fields fields;
         fields.id = QUuid::createUuid();
         fields.content = text;

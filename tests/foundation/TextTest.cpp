@@ -82,6 +82,16 @@ TEST(TextCanonical, LongRunsOfMarksAreReorderedThirtyAtATime) {
               QStringLiteral("x") + QString(30, QChar(0x0301)) + QChar(0x034F) + QChar(0x0301));
 }
 
+// Texts below U+0300 are taken as their own form without the normalization.
+TEST(TextCanonical, TextsBelowCombiningMarksAreTheirOwnForm) {
+    QString all;
+    for (char16_t c = 1; c < 0x300; ++c)
+        all += QChar(c);
+    for (const QString& text :
+         {all, all.toLower(), all.toUpper(), QString(all).replace(QChar(0x130), QChar(0x2FF))})
+        EXPECT_EQ(canonical(text), text.normalized(QString::NormalizationForm_C));
+}
+
 TEST(TextCanonical, KeysHashAndOrderByCanonicalForm) {
     QSet<CanonicalKey> qtSet{CanonicalKey(precomposedE), CanonicalKey(decomposedE)};
     EXPECT_EQ(qtSet.size(), 1);
@@ -152,6 +162,30 @@ TEST(TextGraphemes, PrefixesOfLongTextsMatchTheFullAnalysis) {
     }
 }
 
+// A prefix of code units below U+0300 is taken without the analysis: it must end where the
+// analysis ends, also when a mark or the LF of CR+LF follows right at its end.
+TEST(TextGraphemes, PrefixesOfSimpleTextsEndWhereTheAnalysisEnds) {
+    const QString texts[] = {
+        QStringLiteral("abc"),
+        u(u"abc\u0301d"),
+        u(u"ab\u0301\u0302cd"),
+        QStringLiteral("ab\r\ncd"),
+        QStringLiteral("ab\r\r\n\n"),
+        QStringLiteral("\r\n\r\n"),
+        u(u"\r\n\u0301"),
+        u(u"a\u00e9\u0301\u00ff\u02ff"),
+        u(u"ab\U0001F44D\U0001F3FDc"),
+        u(u"ab\u200D\u00e9"),
+        u(u"ab\u1161c"),
+        QString(64, QLatin1Char('a')) + u(u"\u0301"),
+    };
+    for (const QString& text : texts) {
+        const QStringList clusters = graphemes(text);
+        for (qsizetype n = 0; n <= clusters.size() + 1; ++n)
+            EXPECT_EQ(graphemePrefix(text, n), clusters.mid(0, n).join(QString())) << text.size() << " " << n;
+    }
+}
+
 TEST(TextGraphemes, CharacterTests) {
     struct Case {
         QString character;
@@ -189,6 +223,11 @@ TEST(TextCharacters, ClassifiesWhiteSpaceAndNewlines) {
         {0x202F, false, true},  {0x1680, false, true},  {u'a', false, false},  {0x200B, false, false},
         {0xFEFF, false, false}, {0x0000, false, false}, {u'.', false, false},
     };
+    // ASCII is answered without the character tables.
+    for (char16_t c = 0; c < 0x80; ++c)
+        EXPECT_EQ(isWhitespaceNotNewline(QChar(c)),
+                  c == u'\t' || QChar(c).category() == QChar::Separator_Space)
+            << int(c);
     for (const auto& c : cases) {
         const QChar ch(c.c);
         EXPECT_EQ(isNewline(ch), c.newline) << std::hex << int(c.c);

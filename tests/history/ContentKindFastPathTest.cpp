@@ -76,6 +76,35 @@ QStringList edgeTexts() {
         QStringLiteral("\r\n\r\n{}"),
         QStringLiteral("\u1100\u1161\u11a8 {}"),
         QStringLiteral("\U0001F44D\U0001F3FD;;"),
+        // Where the one pass over the text can stop: the score passing the threshold with and
+        // without a token or keyword, at the last character, and lines that count only whole.
+        QStringLiteral("x // y // z ```"),
+        QStringLiteral("// -- # /* */"),
+        QStringLiteral("one two three four five six ``` ```"),
+        QStringLiteral("a\nb\nc\n    d else"),
+        QStringLiteral("a\nb\nc\n    d els"),
+        QStringLiteral("if x {"),
+        QStringLiteral("if x"),
+        QStringLiteral("{}IF X"),
+        QStringLiteral("a\r\n    b\r\nc\r\nd;"),
+        QStringLiteral("a\n    \nb\n\t\nc;"),
+        QStringLiteral("a\n\u2003\u3000\nb\n\u00a0\nc {"),
+        QStringLiteral("\n\n\n    x\n"),
+        QStringLiteral("x\r\n\r\ny\r\n\r\nz =>"),
+        QStringLiteral("x\n\u0301\ny\nz ->"),
+        // Patterns that need a character the text may lack: a call, an assignment, a tag pair.
+        QStringLiteral("call\u2003(x) and more words here"),
+        QStringLiteral("\u00e9t\u00e9(x) and more words here"),
+        QStringLiteral("value = other and more words here"),
+        QStringLiteral("value == other and more words here"),
+        QStringLiteral("value\u00a0=\u00a0other and more words"),
+        QStringLiteral("<b>bold</b> and more words here"),
+        QStringLiteral("<b>bold< /b> and more words here"),
+        QStringLiteral("</b> <b and more words here"),
+        QStringLiteral("<\u00e9>x</\u00e9> and more words"),
+        QStringLiteral("print(\"x\") # comment"),
+        QStringLiteral("SELECT * FROM t WHERE a = 1"),
+        QStringLiteral("\u212Aey = val\u212A\u0130 \u0130F"),
     };
 }
 

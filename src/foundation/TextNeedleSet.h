@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QLatin1StringView>
+#include <QStringView>
+#include <QtGlobal>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <vector>
+
+namespace zelko::text {
+
+// Which of up to 64 ASCII needles occur in a text, found in one pass rather than one search per
+// needle: the classifier and the grouping read every text of the history.
+class TextNeedleSet {
+public:
+    // `needles` holds anything a QLatin1StringView is made from; none empty.
+    template <typename Needles> explicit TextNeedleSet(const Needles& needles) {
+        for (const auto& each : needles) {
+            const QLatin1StringView needle(each);
+            Q_ASSERT(!needle.isEmpty() && m_needles.size() < 64);
+            const quint64 bit = quint64(1) << m_needles.size();
+            m_byFirst[uchar(needle.front().toLatin1()) & 0x7F] |= bit;
+            if (needle.size() == 1)
+                m_single |= bit;
+            else
+                m_bySecond[uchar(needle[1].toLatin1()) & 0x7F] |= bit;
+            m_needles.push_back(needle);
+        }
+        m_all = m_needles.size() == 64 ? ~quint64(0) : (quint64(1) << m_needles.size()) - 1;
+    }
+
+    qsizetype size() const { return qsizetype(m_needles.size()); }
+
+    // Bit i is set when needle i occurs in `text`.
+    quint64 find(QStringView text) const { return findWith(text, same); }
+
+    // The same as `find(text.toLower())` for needles in lower case, without lowering the whole
+    // text: only A-Z, the Kelvin sign and the capital I with a dot lower to ASCII, and the last
+    // one to "i" and a combining dot, which no ASCII needle can go on past.
+    quint64 findIgnoringCase(QStringView text) const { return findWith(text, lowerAscii); }
+
+    // The needles, other than those in `known`, that start at `at`; as `findIgnoringCase` with
+    // `ignoringCase`. For a search that does more in the same pass.
+    quint64 foundAt(QStringView text, qsizetype at, quint64 known, bool ignoringCase) const {
+        return ignoringCase ? foundAtWith(text, at, known, lowerAscii) : foundAtWith(text, at, known, same);
+    }
+
+    static constexpr char16_t kelvinSign = 0x212A;
+    static constexpr char16_t dottedCapitalI = 0x0130;
+
+private:
+    static char16_t same(char16_t u) { return u; }
+    static char16_t lowerAscii(char16_t u) {
+        if (u >= 'A' && u <= 'Z')
+            return char16_t(u + ('a' - 'A'));
+        if (u == kelvinSign)
+            return 'k';
+        if (u == dottedCapitalI)
+            return 'i';
+        return u;
+    }
+
+    template <typename Fold> quint64 findWith(QStringView text, Fold fold) const {
+        quint64 found = 0;
+        for (qsizetype at = 0; at < text.size(); ++at) {
+            found |= foundAtWith(text, at, found, fold);
+            if (found == m_all)
+                break;
+        }
+        return found;
+    }
+
+    template <typename Fold>
+    quint64 foundAtWith(QStringView text, qsizetype at, quint64 known, Fold fold) const {
+        const char16_t c = fold(text[at].unicode());
+        if (c >= 0x80)
+            return 0;
+        quint64 candidates = m_byFirst[c] & ~known;
+        if (!candidates)
+            return 0;
+        // Most places fail on the second character; only those that pass it are compared.
+        const char16_t next = at + 1 < text.size() ? fold(text[at + 1].unicode()) : char16_t(0x80);
+        candidates &= m_single | (next < 0x80 ? m_bySecond[next] : 0);
+        quint64 found = 0;
+        for (; candidates; candidates &= candidates - 1) {
+            const int i = std::countr_zero(candidates);
+            if (occursAt(text, at, m_needles[std::size_t(i)], fold))
+                found |= quint64(1) << i;
+        }
+        return found;
+    }
+
+    template <typename Fold>
+    static bool occursAt(QStringView text, qsizetype at, QLatin1StringView needle, Fold fold) {
+        if (text.size() - at < needle.size())
+            return false;
+        for (qsizetype j = 0; j < needle.size(); ++j) {
+            const char16_t u = text[at + j].unicode();
+            if (fold(u) != needle[j].unicode())
+                return false;
+            // Lowered, it is followed by a combining dot, which ends any match but at its end.
+            if (u == dottedCapitalI && j + 1 < needle.size())
+                return false;
+        }
+        return true;
+    }
+
+    std::vector<QLatin1StringView> m_needles;
+    std::array<quint64, 128> m_byFirst{};
+    std::array<quint64, 128> m_bySecond{};
+    quint64 m_single = 0;
+    quint64 m_all = 0;
+};
+
+} // namespace zelko::text
