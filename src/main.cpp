@@ -7,9 +7,11 @@
 #include "platform/linux/DBusSingleInstance.h"
 #include "platform/linux/LinuxPlatformServices.h"
 #include "platform/linux/UnixSignalWatcher.h"
+#include "platform/linux/X11DirectRendering.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QQuickWindow>
 #include <QTextStream>
 #include <csignal>
 
@@ -41,6 +43,13 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(identity.identifier);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/hicolor/48x48/apps/app.zelko.Zelko.png")));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Before the first window: the renderer is chosen once per process.
+    if (zelko::prefersSoftwareQuickRendering(zelko::X11DirectRendering::query(),
+                                             [](const char* name) { return qEnvironmentVariable(name); })) {
+        qCInfo(lcApp,
+               "The X server offers no hardware drawing; Zelko's windows are drawn by Qt's own renderer");
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
 
     // Started by the desktop with a "zelko:" URL (the sign-in callback), or started again: the
     // running Zelko takes the URL or shows its settings, and no second copy watches the
