@@ -4,6 +4,7 @@
 #include "foundation/Log.h"
 
 #include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
 
 namespace zelko {
@@ -17,7 +18,9 @@ QuickPopupAlertPresenter::~QuickPopupAlertPresenter() {
 void QuickPopupAlertPresenter::showWarning(const QString& title, const QString& message) {
     // One alert at a time: a new failure replaces the one on screen.
     delete m_window.data();
-    QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/qt/qml/Zelko/Popup/PopupAlert.qml")));
+    if (!m_engine)
+        m_engine = std::make_unique<QQmlEngine>();
+    QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Zelko/Popup/PopupAlert.qml")));
     QObject* created = component.createWithInitialProperties(
         {{QStringLiteral("title"), title},
          {QStringLiteral("message"), message},

@@ -3,8 +3,9 @@
 #include "popup/PopupAlertPresenter.h"
 
 #include <QPointer>
-#include <QQmlEngine>
+#include <memory>
 
+class QQmlEngine;
 class QQuickWindow;
 
 namespace zelko {
@@ -17,7 +18,8 @@ public:
     void showWarning(const QString& title, const QString& message) override;
 
 private:
-    QQmlEngine m_engine;
+    // Made for the first alert: most runs show none.
+    std::unique_ptr<QQmlEngine> m_engine;
     QPointer<QQuickWindow> m_window;
 };
 
