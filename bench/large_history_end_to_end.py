@@ -5,7 +5,8 @@ For each size: a history of the mixed corpus is sealed into a fresh data folder 
 Service: the key lies in the private key folder), then the program starts on it. Reported: the
 time from launch until its CPU time stops growing for half a second, the CPU time used until
 then (from the kernel's clock ticks, and to the microsecond from its threads' run times), its
-private heap (RssAnon) then, the floor of reading, opening and parsing that history file
+private heap (RssAnon) then and the most memory it had held until then (VmHWM, shared libraries
+included), the floor of reading, opening and parsing that history file
 (large_history_bench --floor), and the time from a copy until the history file holds it, less
 the fixed 0.25 s poll and 1.0 s save delay: for the first copy, which also shows the Floating
 Paste popup for the first time, and for a second one.
@@ -126,6 +127,7 @@ def measure(build, size, first_launch):
                                    stderr=subprocess.DEVNULL)
         start, cpu, run_time = wait_until_quiet(program.pid, launched)
         anon = status_kib(program.pid, "RssAnon") / 1024.0
+        peak = status_kib(program.pid, "VmHWM") / 1024.0
 
         saved, owner = copy_until_saved(history, f"one new copy at {time.time()}")
         time.sleep(0.5)
@@ -137,7 +139,7 @@ def measure(build, size, first_launch):
             return f"{seconds * 1000:6.0f} ms" if seconds is not None else "never"
 
         print(f"{size:7d} entries: start {start * 1000:8.0f} ms (CPU {cpu * 1000:.0f} ms, threads' run time "
-              f"{run_time * 1000:.1f} ms), RssAnon {anon:6.1f} MiB, floor {floor:.1f} ms (CPU {floor_cpu:.1f} ms), "
+              f"{run_time * 1000:.1f} ms), RssAnon {anon:6.1f} MiB (peak RSS {peak:.1f} MiB), floor {floor:.1f} ms (CPU {floor_cpu:.1f} ms), "
               f"copy until on disk {beyond(saved)} beyond the fixed delays, a second copy {beyond(saved_again)}",
               flush=True)
     finally:

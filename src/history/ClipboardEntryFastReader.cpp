@@ -616,14 +616,100 @@ void takeTexts(Reader& r, QByteArray& buffer) {
 } // namespace
 
 std::optional<QList<ClipboardEntry>> readEntryListFast(const QByteArray& json) {
+    return readEntryListFast(json, entryListPieceBytes);
+}
+
+std::optional<QList<ClipboardEntry>> readEntryListFast(const QByteArray& json, qsizetype pieceBytes) {
     // A copy with room for the padding, which then holds the texts.
     QByteArray own;
     own.reserve(json.size() + ClipboardEntry::jsonReadPadding);
     own.append(json);
-    return readEntryListFastInPlace(own);
+    return readEntryListFastInPlace(own, pieceBytes);
 }
 
+namespace {
+
+// Reads the entries of `piece`, a JSON array, into `reader`; gives up at anything the whole
+// document's reading would give up at.
+void readArray(Reader& reader, od::parser& parser, const char* piece, std::size_t size,
+               std::size_t capacity) {
+    od::document document;
+    check(parser.iterate(simdjson::padded_string_view(piece, size, capacity)).get(document));
+    od::array array;
+    check(document.get_array().get(array));
+    for (auto element : array) {
+        od::value value;
+        check(std::move(element).get(value));
+        reader.entries.append(entryFrom(reader, value));
+    }
+    // Nothing may follow the array: the document's position is then past its end.
+    if (document.current_location().error() != simdjson::OUT_OF_BOUNDS)
+        throw GiveUp{};
+}
+
+// Where an entry ends and the next begins: `},{"` lies nowhere else in a document this reader
+// reads, since a quote within a string is always escaped and no entry holds an array. Cut
+// anywhere else (an array of objects deeper down), a piece is no array of entries it reads, and
+// it gives up as it would on the whole document.
+constexpr QByteArrayView entrySeparator("},{\"");
+
+// The parser indexes every structural character of what it reads, and reserves four bytes for
+// each byte before it knows how many: the document is read in pieces of about `pieceBytes`, each
+// cut at an entry's end and closed into an array of its own for the time it is read, so that the
+// index stays as small as one piece.
+bool readInPieces(Reader& reader, QByteArray& json, qsizetype pieceBytes) {
+    char* const data = json.data();
+    const qsizetype size = json.size();
+    const std::size_t capacity = std::size_t(size) + ClipboardEntry::jsonReadPadding;
+    od::parser parser;
+    // Each piece is read, the first even when the document is empty.
+    for (qsizetype start = 0;;) {
+        qsizetype cut = -1;
+        if (size - start > pieceBytes) {
+            const qsizetype separator =
+                QByteArrayView(data, size)
+                    .indexOf(entrySeparator, std::max(start + 1, start + pieceBytes - 1));
+            if (separator >= 0)
+                cut = separator + 1;
+        }
+        const qsizetype end = cut >= 0 ? cut + 1 : size;
+        // The padding is there to read even when the document is empty.
+        const char before = data[start];
+        // A piece after the first starts at the comma before its first entry, and one before the
+        // last ends at the comma after its last: both stand for the brackets while it is read.
+        if (start > 0)
+            data[start] = '[';
+        if (cut >= 0)
+            data[cut] = ']';
+        const std::size_t length = std::size_t(end - start);
+        bool read = true;
+        try {
+            // Room for a little more than a piece, so that pieces of about the same size share it.
+            if (length > parser.capacity())
+                check(
+                    parser.allocate(std::max(length, std::size_t(pieceBytes) + std::size_t(pieceBytes) / 4)));
+            readArray(reader, parser, data + start, length, capacity - std::size_t(start));
+        } catch (const GiveUp&) {
+            read = false;
+        }
+        data[start] = before;
+        if (cut >= 0)
+            data[cut] = ',';
+        if (!read)
+            return false;
+        if (cut < 0)
+            return true;
+        start = cut;
+    }
+}
+
+} // namespace
+
 std::optional<QList<ClipboardEntry>> readEntryListFastInPlace(QByteArray& json) {
+    return readEntryListFastInPlace(json, entryListPieceBytes);
+}
+
+std::optional<QList<ClipboardEntry>> readEntryListFastInPlace(QByteArray& json, qsizetype pieceBytes) {
     // A byte-order mark is left to the other path.
     if (json.startsWith("\xEF\xBB\xBF"))
         return std::nullopt;
@@ -631,28 +717,10 @@ std::optional<QList<ClipboardEntry>> readEntryListFastInPlace(QByteArray& json) 
     // The reader reads a little past the end, and the texts are taken over the buffer's own
     // bytes: anything shared or without that room is read from a copy.
     if (!json.isDetached() || json.data_ptr().freeSpaceAtEnd() < ClipboardEntry::jsonReadPadding)
-        return readEntryListFast(json);
-    simdjson::padded_string_view input(std::as_const(json).constData(), std::size_t(json.size()),
-                                       std::size_t(json.size()) + ClipboardEntry::jsonReadPadding);
-    od::parser parser;
-    od::document document;
-    if (parser.iterate(input).get(document))
-        return std::nullopt;
+        return readEntryListFast(json, pieceBytes);
     Reader reader;
-    try {
-        od::array array;
-        check(document.get_array().get(array));
-        for (auto element : array) {
-            od::value value;
-            check(std::move(element).get(value));
-            reader.entries.append(entryFrom(reader, value));
-        }
-        // Nothing may follow the array: the document's position is then past its end.
-        if (document.current_location().error() != simdjson::OUT_OF_BOUNDS)
-            return std::nullopt;
-    } catch (const GiveUp&) {
+    if (!readInPieces(reader, json, std::max<qsizetype>(1, pieceBytes)))
         return std::nullopt;
-    }
     // Read to the end: only now may the buffer change.
     takeTexts(reader, json);
     return std::move(reader.entries);

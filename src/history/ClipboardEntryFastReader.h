@@ -17,4 +17,10 @@ std::optional<QList<ClipboardEntry>> readEntryListFast(const QByteArray& json);
 // gives up, `json` is as it was.
 std::optional<QList<ClipboardEntry>> readEntryListFastInPlace(QByteArray& json);
 
+// How much of the document is read at a time; the reader's own memory grows with it.
+inline constexpr qsizetype entryListPieceBytes = qsizetype(1) << 20;
+// The same, read in pieces of about `pieceBytes`.
+std::optional<QList<ClipboardEntry>> readEntryListFast(const QByteArray& json, qsizetype pieceBytes);
+std::optional<QList<ClipboardEntry>> readEntryListFastInPlace(QByteArray& json, qsizetype pieceBytes);
+
 } // namespace zelko

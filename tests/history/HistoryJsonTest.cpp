@@ -250,6 +250,8 @@ TEST(HistoryJsonReader, ReadsAsTheObjectReaderDoes) {
     const QByteArray entry =
         R"({"id":"6B1F0C1E-2B6A-4E43-9D4B-2F7D1A0C9E11","date":1,"isPinned":false,"content":)";
     const QList<QByteArray> inputs{
+        "",
+        " ",
         "[]",
         " [ ] ",
         "{}",
@@ -298,6 +300,15 @@ TEST(HistoryJsonReader, ReadsAsTheObjectReaderDoes) {
         "[" + entry + R"("a","sourceApp":{"remoteOrigin":{"deviceName":"d"}}}])",
         R"([{"id":"not a uuid","date":1,"isPinned":false,"content":"a"}])",
         QByteArray(600, '[') + QByteArray(600, ']'),
+        // What lies between two entries, within texts and deeper down.
+        "[" + entry + "\"},{\\\"x\"}," + entry + "\"b\"}]",
+        "[" + entry + "\"a\",\"extra\":[{\"x\":1},{\"y\":2}]}," + entry + "\"b\"}]",
+        "[" + entry + "\"a\",\"sourceApp\":[{\"name\":\"n\"},{\"name\":\"m\"}]}]",
+        "[" + entry + "\"a\"},{\"x\":1}]",
+        "[" + entry + "\"a\"}," + entry + "\"b\"},{}]",
+        "[" + entry + "\"a\"}," + entry + "\"b\"}]]",
+        "[" + entry + "\"a\"}," + entry + "\"b\"" + "}],{\"" + entry + "\"c\"}]",
+        " [" + entry + "\"a\"} , " + entry + "\"b\"},\n" + entry + "\"c\"} ] ",
     };
     for (const QByteArray& input : inputs) {
         SCOPED_TRACE(input.left(200).toStdString());
@@ -333,6 +344,63 @@ TEST(HistoryJsonReader, ReadsAsTheObjectReaderDoes) {
             expectSameEntries(ClipboardEntry::listFromJson(ownCopy()), *byObjects);
         else
             EXPECT_THROW(ClipboardEntry::listFromJson(ownCopy()), JsonError);
+
+        // Read in pieces down to one entry each, the same; given up, the bytes are as they were.
+        for (const qsizetype piece : {1, 2, 70}) {
+            SCOPED_TRACE(piece);
+            QByteArray pieces = ownCopy();
+            const auto inPieces = readEntryListFastInPlace(pieces, piece);
+            EXPECT_EQ(inPieces.has_value(), straight.has_value());
+            if (inPieces && byObjects)
+                expectSameEntries(*inPieces, *byObjects);
+            if (!inPieces) {
+                EXPECT_EQ(pieces, input);
+            }
+        }
+    }
+}
+
+// A document read in pieces gives the entries of the whole one, each app still read once.
+TEST(HistoryJsonReader, ReadsInPiecesAsAtOnce) {
+    QList<ClipboardEntry> entries = zelko::testing::entriesOfEveryKind();
+    entries += corpus::HistoryCorpus(9).entries(500);
+    // Lone surrogates are left to the other reader.
+    QStringList texts = awkwardTexts();
+    texts.removeIf([](const QString& text) { return !QStringView(text).isValidUtf16(); });
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        ClipboardEntry::Fields fields = entries[i].fields();
+        fields.id = QUuid::createUuid();
+        // What separates two entries, as texts hold it.
+        fields.content = texts[i] + QStringLiteral("\"},{\"") + texts[i];
+        entries.append(ClipboardEntry(std::move(fields)));
+    }
+    const QByteArray written = ClipboardEntry::listToJson(entries);
+    const auto whole = readEntryListFast(written, written.size());
+    ASSERT_TRUE(whole);
+    expectSameEntries(*whole, entries);
+    for (const qsizetype piece : {qsizetype(1), qsizetype(50), qsizetype(999), qsizetype(4096),
+                                  written.size() - 1, written.size() + 1}) {
+        SCOPED_TRACE(piece);
+        QByteArray buffer;
+        buffer.reserve(written.size() + ClipboardEntry::jsonReadPadding);
+        buffer.append(written);
+        const auto read = readEntryListFastInPlace(buffer, piece);
+        ASSERT_TRUE(read);
+        expectSameEntries(*read, *whole);
+        EXPECT_EQ(ClipboardEntry::listToJson(*read), written);
+        // An app met in an earlier piece is lent to the entries of later ones.
+        QHash<QString, const ClipboardSourceApp*> apps;
+        for (const ClipboardEntry& entry : *read) {
+            if (!entry.sourceApp() || entry.sourceApp()->remoteOrigin)
+                continue;
+            const auto& bundle = entry.sourceApp()->bundleIdentifier;
+            const QString key =
+                entry.sourceApp()->name + (bundle ? QStringLiteral("|") + *bundle : QString());
+            const ClipboardSourceApp* first = apps.value(key, &*entry.sourceApp());
+            apps.insert(key, first);
+            EXPECT_EQ(&*entry.sourceApp(), first);
+        }
+        EXPECT_GT(apps.size(), 1);
     }
 }
 
