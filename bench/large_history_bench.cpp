@@ -75,7 +75,7 @@ int measureStart(const QString& folder, bool withCombiningMarks) {
     MemoryPasteboard pasteboard;
     MemoryWorkspace workspace;
     InlineRunner runner;
-    // The program makes the first look at the history on a worker as it starts.
+    // The program hands the model a worker for what it makes ahead.
     ThreadPoolBackgroundRunner preparation;
 
     const double startProcessCpu = processCpuMilliseconds();
@@ -107,17 +107,14 @@ int measureStart(const QString& folder, bool withCombiningMarks) {
     const long anon = statusKiB("RssAnon");
     const qsizetype count = model->entries().size();
 
-    // Until the prepared first look is taken in: what the program's start costs in all.
-    QElapsedTimer preparing;
-    preparing.start();
-    QDeadlineTimer preparationDeadline(60000);
-    while (!model->hasFormedGroups() && !model->filteredEntries().isEmpty() &&
-           !preparationDeadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    const double prepared = preparing.nsecsElapsed() / 1e6;
-    const double preparedCpu = processCpuMilliseconds() - startProcessCpu;
-    const long anonPrepared = statusKiB("RssAnon");
+    // Whatever the start left to the event loop or to workers: what the program's start costs
+    // in all.
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    const double settledCpu = processCpuMilliseconds() - startProcessCpu;
+    const long anonSettled = statusKiB("RssAnon");
 
+    // The popup's first screens of cards, then every group (which only rare actions read).
+    const double firstScreen = millisecondsOf([&] { model->formGroupsCovering(40); });
     qsizetype groups = 0;
     const double firstLook =
         millisecondsOf([&] { groups = model->regularGroups().size() + model->pinnedGroups().size(); });
@@ -139,13 +136,13 @@ int measureStart(const QString& folder, bool withCombiningMarks) {
 
     std::printf(
         "%7lld  %8.1f ms  %8.1f MiB  %8.1f ms  %7.1f ms  %7.2f ms  %7.2f ms  %7.2f ms  %8.1f ms   "
-        "(store %.1f ms + model %.1f ms; start CPU %.1f ms; %lld groups; RssAnon %.1f MiB after the "
-        "first look; copy CPU %.1f ms; the first look prepared on a worker %.1f ms later, process CPU "
-        "from the start %.1f ms, RssAnon then %.1f MiB)\n",
+        "(store %.1f ms + model %.1f ms; start CPU %.1f ms; process CPU until settled %.1f ms, RssAnon "
+        "then %.1f MiB; the first screens' groups %.2f ms; %lld groups; RssAnon %.1f MiB after all "
+        "groups; copy CPU %.1f ms)\n",
         static_cast<long long>(count), start, (anon - baseAnon) / 1024.0, firstLook, search, capture,
-        saveCall, writeWait, capture + saveCall + writeWait, load, modelStart, loadCpu + modelCpu,
-        static_cast<long long>(groups), (anonAfterLook - baseAnon) / 1024.0, copyCpu, prepared, preparedCpu,
-        (anonPrepared - baseAnon) / 1024.0);
+        saveCall, writeWait, capture + saveCall + writeWait, load, modelStart, loadCpu + modelCpu, settledCpu,
+        (anonSettled - baseAnon) / 1024.0, firstScreen, static_cast<long long>(groups),
+        (anonAfterLook - baseAnon) / 1024.0, copyCpu);
     (void)firstLookAfterCopy;
 
     if (withCombiningMarks) {
@@ -343,7 +340,7 @@ int main(int argc, char** argv) {
         sizes = {0, 1000, 10000, 50000};
 
     std::printf(
-        "entries     start     RssAnon  first look   search  capture  save call  queue wait  copy total\n");
+        "entries     start     RssAnon  all groups   search  capture  save call  queue wait  copy total\n");
     std::fflush(stdout);
     std::optional<double> emptyStart;
     for (const int size : sizes) {

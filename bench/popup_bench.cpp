@@ -115,7 +115,7 @@ struct Platform {
     TimedPoster poster{realPoster};
     SilentAlerts alerts;
     bench::InlineRunner runner;
-    // The first look at a loaded history is made on a worker, as in the program.
+    // What the history makes ahead goes to a worker, as in the program.
     ThreadPoolBackgroundRunner preparation;
 };
 
@@ -397,9 +397,8 @@ int main(int argc, char** argv) {
     }
     // The machine is often shared: the fastest later showing is the least disturbed one.
     if (!scrollOnly && !keystrokesOnly)
-        std::printf("show -> first frame (ms)\n%10s %12s %14s %12s %16s %20s %14s\n", "entries", "first show",
-                    "later (median)", "later (min)", "in show (median)", "first look (worker)",
-                    "longest hold");
+        std::printf("show -> first frame (ms)\n%10s %12s %14s %12s %16s %14s\n", "entries", "first show",
+                    "later (median)", "later (min)", "in show (median)", "longest hold");
     for (int count : counts) {
         Popup popup(platform, count);
         if (scrollOnly) {
@@ -442,21 +441,17 @@ int main(int argc, char** argv) {
             spin(50);
             continue;
         }
-        // The first look is made off the main thread while the program starts; the first showing
-        // comes after it, as it mostly does.
-        QElapsedTimer preparing;
-        preparing.start();
-        // The longest the main thread was held meanwhile: taking the prepared look in.
+        // The first showing comes some time after the start, as it mostly does; the longest the
+        // main thread was held meanwhile by anything the start left to it.
         double longestHold = 0;
-        QDeadlineTimer preparationDeadline(30000);
-        while (!popup.history->hasFormedGroups() && !popup.history->filteredEntries().isEmpty() &&
-               !preparationDeadline.hasExpired()) {
+        QElapsedTimer settling;
+        settling.start();
+        while (settling.elapsed() < 200) {
             QElapsedTimer hold;
             hold.start();
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
             longestHold = std::max(longestHold, hold.nsecsElapsed() / 1e6);
         }
-        const double prepared = preparing.nsecsElapsed() / 1e6;
         // A fresh window per size, so each first showing builds the view.
         const double first = timeShow(platform, popup);
         QList<double> later;
@@ -466,8 +461,8 @@ int main(int argc, char** argv) {
             later.append(timeShow(platform, popup, &call));
             calls.append(call);
         }
-        std::printf("%10d %12.2f %14.2f %12.2f %16.2f %20.2f %14.2f\n", count, first, median(later),
-                    *std::min_element(later.begin(), later.end()), median(calls), prepared, longestHold);
+        std::printf("%10d %12.2f %14.2f %12.2f %16.2f %14.2f\n", count, first, median(later),
+                    *std::min_element(later.begin(), later.end()), median(calls), longestHold);
         popup.popup->show(HistoryPopupPresentationMode::standard, *popup.history);
         spin(100);
         QList<double> keystrokes;

@@ -684,18 +684,20 @@ private:
     Digest* m_lastDigest = nullptr;
 };
 
-// Appends the runs of `entries` to `groups`.
-void appendGroups(const QList<ClipboardEntry>& entries, const ContentKindOf& kindOf,
-                  ClipboardEntryGroupingProfileCache& profileCache,
-                  ClipboardEntryGroupingDigestCache* digests, GroupTitles& titles,
-                  QList<ClipboardEntryGroup>& groups) {
-    if (entries.isEmpty())
-        return;
-    RunJoiner joiner(kindOf, profileCache, digests, entries.size());
-    qsizetype runStart = 0;
-    ClipboardContentKind runKind = joiner.kindOf(entries.first());
+// Appends the runs of `entries` from `from`, which starts one, to `groups`: on until at least
+// `until` entries are covered and the run open there has closed. Returns where the runs end.
+qsizetype appendGroups(const QList<ClipboardEntry>& entries, qsizetype from, qsizetype until,
+                       const ContentKindOf& kindOf, ClipboardEntryGroupingProfileCache& profileCache,
+                       ClipboardEntryGroupingDigestCache* digests, GroupTitles& titles,
+                       QList<ClipboardEntryGroup>& groups) {
+    if (from >= entries.size())
+        return entries.size();
+    // A run can reach the end of the list, so the digests get room for all that may be read.
+    RunJoiner joiner(kindOf, profileCache, digests, entries.size() - from);
+    qsizetype runStart = from;
+    ClipboardContentKind runKind = joiner.kindOf(entries[from]);
     ClipboardContentKind lastKind = runKind;
-    for (qsizetype i = 1; i < entries.size(); ++i) {
+    for (qsizetype i = from + 1; i < entries.size(); ++i) {
         const ClipboardEntry& entry = entries[i];
         const ClipboardContentKind kind = joiner.kindOf(entry);
         const bool joins = joiner.joins(entries[i - 1], lastKind, entry, kind);
@@ -703,10 +705,20 @@ void appendGroups(const QList<ClipboardEntry>& entries, const ContentKindOf& kin
         if (joins)
             continue;
         groups.append(makeGroup(entries.mid(runStart, i - runStart), runKind, titles));
+        if (i >= until)
+            return i;
         runStart = i;
         runKind = kind;
     }
     groups.append(makeGroup(entries.mid(runStart), runKind, titles));
+    return entries.size();
+}
+
+void appendGroups(const QList<ClipboardEntry>& entries, const ContentKindOf& kindOf,
+                  ClipboardEntryGroupingProfileCache& profileCache,
+                  ClipboardEntryGroupingDigestCache* digests, GroupTitles& titles,
+                  QList<ClipboardEntryGroup>& groups) {
+    appendGroups(entries, 0, entries.size(), kindOf, profileCache, digests, titles, groups);
 }
 
 } // namespace
@@ -724,6 +736,15 @@ QList<ClipboardEntryGroup> groupSimilarEntries(const QList<ClipboardEntry>& entr
     GroupTitles titles;
     appendGroups(entries, kindOf, profileCache, digests, titles, groups);
     return groups;
+}
+
+qsizetype appendSimilarEntryGroups(const QList<ClipboardEntry>& entries, qsizetype from, qsizetype until,
+                                   const ContentKindOf& kindOf,
+                                   ClipboardEntryGroupingProfileCache& profileCache,
+                                   ClipboardEntryGroupingDigestCache* digests,
+                                   QList<ClipboardEntryGroup>& groups) {
+    GroupTitles titles;
+    return appendGroups(entries, from, until, kindOf, profileCache, digests, titles, groups);
 }
 
 QList<ClipboardEntryGroup> regroupChangedEntries(QList<ClipboardEntryGroup> groups, qsizetype keptFront,

@@ -119,6 +119,16 @@ QList<ClipboardEntryGroup> groupSimilarEntries(const QList<ClipboardEntry>& entr
                                                const ContentKindOf& kindOf,
                                                ClipboardEntryGroupingProfileCache& profileCache,
                                                ClipboardEntryGroupingDigestCache* digests = nullptr);
+// The runs of `entries` formed in pieces from the top, as far as they are read: appends to
+// `groups` the runs from `from` (0, or what an earlier call returned) until at least `until`
+// entries are covered and the run open there has closed, and returns where they end. The runs
+// are those `groupSimilarEntries` forms, and nothing after them is compared or classified
+// beyond the first entry of the next run.
+qsizetype appendSimilarEntryGroups(const QList<ClipboardEntry>& entries, qsizetype from, qsizetype until,
+                                   const ContentKindOf& kindOf,
+                                   ClipboardEntryGroupingProfileCache& profileCache,
+                                   ClipboardEntryGroupingDigestCache* digests,
+                                   QList<ClipboardEntryGroup>& groups);
 // The grouping of a list changed in one stretch: `previousGroups` is the grouping of the old
 // list; the new list keeps its first `keptFront` and last `keptBack` entries and has `middle`
 // between them. Only the groups touching the changed stretch are formed again; the result equals

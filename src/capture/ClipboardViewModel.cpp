@@ -185,7 +185,6 @@ ClipboardViewModel::ClipboardViewModel(Dependencies dependencies, QObject* paren
     setEntries(pruned);
     if (pruned.isEmpty())
         refreshFilteredEntries();
-    prepareFirstLook();
     removeUnneededCapturedImages();
     if (!entryListsEqual(pruned, loaded))
         m_store.save(pruned);
@@ -350,7 +349,7 @@ void ClipboardViewModel::adoptRestoredHistory(const QList<ClipboardEntry>& entri
     m_isRestoringStoredHistory = true;
     setEntries(prunedEntries(entries, m_scheduler.now()));
     m_isRestoringStoredHistory = false;
-    prepareFirstLook();
+    m_searchPrepared = false;
     syncSelectionWithVisibleEntries();
     scheduleSave();
     scheduleExpirationTask();
@@ -1533,7 +1532,6 @@ bool ClipboardViewModel::revealInFinder(const ClipboardEntry& entry) {
 }
 
 void ClipboardViewModel::applyLanguageChange() {
-    ++m_languageGeneration;
     m_entryPreviewCache.clear();
     refreshFilteredEntries();
 }
@@ -1731,7 +1729,7 @@ void ClipboardViewModel::refreshFilteredEntries() {
 
 void ClipboardViewModel::refreshChangedEntries() {
     if (!m_filterBasis || m_filterBasisQuery != m_query || m_filterBasisKinds != m_selectedContentKinds ||
-        m_groupsPending) {
+        !m_groupsComplete) {
         // Without groups to start from, a new filtering pass is as cheap.
         refreshFilteredEntries();
         return;
@@ -1768,20 +1766,20 @@ void ClipboardViewModel::refreshForQuery() {
         refreshFilteredEntries();
         return;
     }
-    const bool hadGroups = !m_groupsPending;
-    ClipboardFilterResult shown{m_filteredEntries, m_pinnedGroups, m_regularGroups,
+    // Groups formed only in part are not kept: the list forms its first screens again.
+    const bool hadGroups = m_groupsComplete;
+    ClipboardFilterResult shown{m_filteredEntries, hadGroups ? m_pinnedGroups : QList<ClipboardEntryGroup>(),
+                                hadGroups ? m_regularGroups : QList<ClipboardEntryGroup>(),
                                 m_numberShortcutPositions};
-    if (hadGroups) {
-        m_queryResults.removeIf([this](const QueryResult& kept) { return kept.query == m_filterBasisQuery; });
-        if (m_queryResults.size() >= keptQueryResults)
-            m_queryResults.removeFirst();
-        m_queryResults.append({m_filterBasisQuery, shown});
-    }
+    m_queryResults.removeIf([this](const QueryResult& kept) { return kept.query == m_filterBasisQuery; });
+    if (m_queryResults.size() >= keptQueryResults)
+        m_queryResults.removeFirst();
+    m_queryResults.append({m_filterBasisQuery, shown, hadGroups});
     const auto kept = std::find_if(m_queryResults.cbegin(), m_queryResults.cend(),
                                    [this](const QueryResult& result) { return result.query == m_query; });
     if (kept != m_queryResults.cend()) {
         m_filterBasisQuery = m_query;
-        publishFilterResult(kept->result, true);
+        publishFilterResult(kept->result, kept->withGroups);
         return;
     }
     if (!ClipboardFilter::narrows(m_filterBasisQuery, m_query)) {
@@ -1800,10 +1798,10 @@ void ClipboardViewModel::refreshForQuery() {
 }
 
 void ClipboardViewModel::publishFilterResult(ClipboardFilterResult result, bool withGroups) {
-    ++m_filterGeneration;
     m_filteredEntries = std::move(result.filteredEntries);
     Q_EMIT filteredEntriesChanged();
-    m_groupsPending = !withGroups;
+    m_groupsComplete = withGroups;
+    m_forming = {};
     m_pinnedGroups = std::move(result.pinnedGroups);
     Q_EMIT pinnedGroupsChanged();
     m_regularGroups = std::move(result.regularGroups);
@@ -1812,138 +1810,68 @@ void ClipboardViewModel::publishFilterResult(ClipboardFilterResult result, bool 
     Q_EMIT changed();
 }
 
-void ClipboardViewModel::formGroupsIfNeeded() const {
-    if (!m_groupsPending)
+void ClipboardViewModel::formGroupsCovering(qsizetype count) const {
+    if (m_groupsComplete)
         return;
     // The groups are published state that is only worked out late; the kinds and profiles it
     // caches on the way are caches like any other.
     auto* self = const_cast<ClipboardViewModel*>(this);
-    ClipboardFilterResult result;
-    result.filteredEntries = m_filteredEntries;
-    ClipboardFilter::formGroups(
-        result, [self](const ClipboardEntry& entry) { return self->contentKind(entry); },
-        self->m_groupingProfileCache, &self->m_groupingDigestCache);
-    m_pinnedGroups = std::move(result.pinnedGroups);
-    m_regularGroups = std::move(result.regularGroups);
-    m_groupsPending = false;
-    // A search compares the canonical form of every text, which loading leaves unmade: the first
-    // look at the history (the popup's first showing) makes them, not the first keystroke. Once
-    // made, this is one read per entry.
-    for (const ClipboardEntry& entry : std::as_const(m_filteredEntries))
-        (void)entry.canonicalContentView();
+    GroupForming& forming = m_forming;
+    if (!forming.split) {
+        forming.split = true;
+        forming.regular.reserve(m_filteredEntries.size());
+        for (const ClipboardEntry& entry : std::as_const(m_filteredEntries))
+            (entry.isPinned() ? forming.pinned : forming.regular).append(entry);
+    }
+    const ContentKindOf kindOf = [self](const ClipboardEntry& entry) { return self->contentKind(entry); };
+    if (forming.pinnedFormed < forming.pinned.size() && forming.pinnedFormed < count)
+        forming.pinnedFormed = appendSimilarEntryGroups(forming.pinned, forming.pinnedFormed, count, kindOf,
+                                                        self->m_groupingProfileCache,
+                                                        &self->m_groupingDigestCache, m_pinnedGroups);
+    const qsizetype regularWanted = count - forming.pinned.size();
+    if (forming.pinnedFormed == forming.pinned.size() && forming.regularFormed < forming.regular.size() &&
+        forming.regularFormed < regularWanted)
+        forming.regularFormed = appendSimilarEntryGroups(forming.regular, forming.regularFormed,
+                                                         regularWanted, kindOf, self->m_groupingProfileCache,
+                                                         &self->m_groupingDigestCache, m_regularGroups);
+    if (forming.pinnedFormed == forming.pinned.size() && forming.regularFormed == forming.regular.size()) {
+        m_groupsComplete = true;
+        forming = {};
+    }
 }
 
-void ClipboardViewModel::prepareFirstLook() {
-    if (!m_preparationRunner || !m_groupsPending || m_filteredEntries.isEmpty())
+qsizetype ClipboardViewModel::formedEntryCount() const {
+    if (m_groupsComplete)
+        return m_filteredEntries.size();
+    return m_forming.pinnedFormed + m_forming.regularFormed;
+}
+
+void ClipboardViewModel::prepareSearch() {
+    if (!m_preparationRunner || m_searchPrepared || m_entries.isEmpty())
         return;
-    struct Prepared {
-        QHash<QUuid, ClipboardContentKind> kinds;
-        ClipboardEntryGroupingDigestCache digests;
-        ClipboardFilterResult result;
-    };
-    auto prepared = std::make_shared<Prepared>();
-    const QList<ClipboardEntry> snapshot = m_entries;
-    const quint64 generation = m_filterGeneration;
-    const quint64 token = ++m_preparationToken;
-    std::weak_ptr<bool> alive = m_alive;
+    m_searchPrepared = true;
+    // Each entry keeps its canonical text once made, from whichever thread made it first.
     m_preparationRunner->run(
-        [prepared, snapshot, query = m_query, kinds = m_selectedContentKinds,
-         cancelled = m_preparationCancelled] {
-            Prepared& p = *prepared;
-            // Once cancelled every entry counts as a file, which nothing is compared with, so the
-            // pass ends at once (and is dropped).
-            const ContentKindOf kindOf = [&p, &cancelled](const ClipboardEntry& entry) {
-                if (cancelled->load(std::memory_order_relaxed))
-                    return ClipboardContentKind::files;
-                const auto found = p.kinds.constFind(entry.id());
-                if (found != p.kinds.constEnd())
-                    return *found;
-                const ClipboardContentKind kind = content_kind::kindOf(entry);
-                p.kinds.insert(entry.id(), kind);
-                return kind;
-            };
-            ClipboardEntryGroupingProfileCache profiles;
-            p.result =
-                ClipboardFilter::refreshFilteredEntries(snapshot, query, kinds, kindOf, profiles, &p.digests);
-            // The canonical texts a search compares, as the first reading of the groups makes them.
-            for (const ClipboardEntry& entry : std::as_const(p.result.filteredEntries)) {
+        [snapshot = m_entries, cancelled = m_preparationCancelled] {
+            for (const ClipboardEntry& entry : snapshot) {
                 if (cancelled->load(std::memory_order_relaxed))
                     return;
-                (void)entry.canonicalContentView();
+                if (!entry.isDeleted())
+                    (void)entry.canonicalContentView();
             }
         },
-        [this, alive, prepared, snapshot, generation, token, language = m_languageGeneration, query = m_query,
-         kinds = m_selectedContentKinds] {
-            if (alive.expired() || token != m_preparationToken)
-                return;
-            Prepared& p = *prepared;
-            // A long history is taken in whole when nothing changed meanwhile: the main thread only
-            // swaps the caches in.
-            const bool unchanged = sameEntries(snapshot, m_entries);
-            // Every key of an entry the last prune of the caches counted needs no note.
-            const bool counted = unchanged && m_cacheBasis && sameEntries(*m_cacheBasis, m_entries);
-            const auto note = [this, counted](const QUuid& id) {
-                if (!counted)
-                    noteCachedID(id);
-            };
-            if (unchanged && m_contentKindCache.isEmpty()) {
-                m_contentKindCache = std::move(p.kinds);
-                if (!counted) {
-                    for (auto it = m_contentKindCache.cbegin(); it != m_contentKindCache.cend(); ++it)
-                        noteCachedID(it.key());
-                }
-            } else {
-                // Kinds are kept for the entries that are still the copies they were made from.
-                const ClipboardFilter::SharedEnds ends = ClipboardFilter::sharedEnds(snapshot, m_entries);
-                const auto adoptKind = [this, &p, &note](const ClipboardEntry& entry) {
-                    const auto found = p.kinds.constFind(entry.id());
-                    if (found == p.kinds.constEnd() || m_contentKindCache.contains(entry.id()))
-                        return;
-                    m_contentKindCache.insert(entry.id(), *found);
-                    note(entry.id());
-                };
-                for (qsizetype i = 0; i < ends.front; ++i)
-                    adoptKind(snapshot[i]);
-                for (qsizetype i = snapshot.size() - ends.back; i < snapshot.size(); ++i)
-                    adoptKind(snapshot[i]);
-            }
-            // Digests check their entry when read.
-            if (m_groupingDigestCache.isEmpty()) {
-                m_groupingDigestCache = std::move(p.digests);
-                if (!counted) {
-                    for (auto it = m_groupingDigestCache.cbegin(); it != m_groupingDigestCache.cend(); ++it)
-                        noteCachedID(it.key());
-                }
-            } else {
-                for (auto it = p.digests.cbegin(); it != p.digests.cend(); ++it) {
-                    if (!m_groupingDigestCache.contains(it.key())) {
-                        m_groupingDigestCache.insert(it.key(), it.value());
-                        note(it.key());
-                    }
-                }
-            }
-            // The groups, while the shown result is not grouped yet and is of the same search in the
-            // same language: as they are when it is the result they were made beside, else formed
-            // again only around the entries that changed meanwhile.
-            if (!m_groupsPending || language != m_languageGeneration || query != m_query ||
-                kinds != m_selectedContentKinds)
-                return;
-            if (generation != m_filterGeneration || !unchanged) {
-                p.result = ClipboardFilter::refreshChangedEntries(
-                    m_entries, snapshot, std::move(p.result), m_query, m_selectedContentKinds,
-                    [this](const ClipboardEntry& entry) { return contentKind(entry); },
-                    m_groupingProfileCache, &m_groupingDigestCache);
-                if (!sameEntries(p.result.filteredEntries, m_filteredEntries))
-                    return;
-            }
-            m_pinnedGroups = std::move(p.result.pinnedGroups);
-            m_regularGroups = std::move(p.result.regularGroups);
-            m_groupsPending = false;
-        });
+        [] {});
 }
 
 QList<ClipboardEntry> ClipboardViewModel::displayedEntries() const {
-    return ClipboardFilter::displayedEntries(pinnedGroups(), regularGroups());
+    // The groups keep their entries in order: the pinned shown entries, then the others.
+    QList<ClipboardEntry> displayed = pinnedFilteredEntries();
+    displayed.reserve(m_filteredEntries.size());
+    for (const ClipboardEntry& entry : m_filteredEntries) {
+        if (!entry.isPinned())
+            displayed.append(entry);
+    }
+    return displayed;
 }
 
 QList<ClipboardEntry> ClipboardViewModel::pinnedFilteredEntries() const {

@@ -87,8 +87,8 @@ public:
         FloatingPastePresenter* floatingPaste = nullptr;
         // The windows on screen, for the capture app filter; none counts as no windows.
         const WindowList* windowList = nullptr;
-        // Where the first look at a loaded history (kinds, canonical texts, groups) is made ahead,
-        // off the main thread; none leaves it to the first reader of the groups.
+        // Where the canonical texts of the history are made ahead of the first search, off the
+        // main thread; none leaves them to the search.
         BackgroundRunner* preparationRunner = nullptr;
     };
 
@@ -121,18 +121,31 @@ public:
     const QSet<ClipboardContentKind>& selectedContentKinds() const { return m_selectedContentKinds; }
     void setSelectedContentKinds(const QSet<ClipboardContentKind>& kinds);
     const QList<ClipboardEntry>& filteredEntries() const { return m_filteredEntries; }
-    // Formed when first read after a refresh: the groups need the kind of every shown entry, and
-    // nothing reads them until the history is shown.
+    // All groups of the shown result, formed when first read after a refresh: the groups need
+    // the kind of every shown entry, and the list forms them from the top only as far as it
+    // shows (`formGroupsCovering`); what needs them all (tests, rare actions) reads these.
     const QList<ClipboardEntryGroup>& pinnedGroups() const {
-        formGroupsIfNeeded();
+        formGroupsCovering(m_filteredEntries.size());
         return m_pinnedGroups;
     }
     const QList<ClipboardEntryGroup>& regularGroups() const {
-        formGroupsIfNeeded();
+        formGroupsCovering(m_filteredEntries.size());
         return m_regularGroups;
     }
-    // Whether the groups of the shown result are there without more work (formed, or prepared).
-    bool hasFormedGroups() const { return !m_groupsPending; }
+    // Forms the groups in display order (pinned, then regular) until they hold at least `count`
+    // entries, or all. Groups once formed are final: the formed ones are the first of
+    // `pinnedGroups` and `regularGroups`.
+    void formGroupsCovering(qsizetype count) const;
+    // The groups formed so far, without forming more.
+    const QList<ClipboardEntryGroup>& formedPinnedGroups() const { return m_pinnedGroups; }
+    const QList<ClipboardEntryGroup>& formedRegularGroups() const { return m_regularGroups; }
+    // How many shown entries the formed groups hold.
+    qsizetype formedEntryCount() const;
+    // Whether every group of the shown result is formed.
+    bool hasFormedGroups() const { return m_groupsComplete; }
+    // Makes ahead, off the main thread, the canonical texts that a search compares; the popup
+    // asks when it is first shown. A search before they are done makes those it reads.
+    void prepareSearch();
     const QHash<QUuid, int>& numberShortcutPositions() const { return m_numberShortcutPositions; }
     const QSet<QUuid>& selectedEntryIDs() const { return m_selection->selectedEntryIDs(); }
     int interactionResetCount() const { return m_interactionResetCount; }
@@ -375,10 +388,6 @@ private:
     void refreshChangedEntries();
     // `withGroups`: the result holds the groups; otherwise they are formed when first read.
     void publishFilterResult(ClipboardFilterResult result, bool withGroups);
-    void formGroupsIfNeeded() const;
-    // Starts making the first look at the history as it is now on the preparation runner; the
-    // main thread takes what is still good of it when it is done.
-    void prepareFirstLook();
     // After a change of the query alone: from the result of an earlier search of the same
     // entries and kinds, or from the shown one when the new query narrows it.
     void refreshForQuery();
@@ -405,18 +414,24 @@ private:
     QString m_query;
     QSet<ClipboardContentKind> m_selectedContentKinds;
     QList<ClipboardEntry> m_filteredEntries;
-    // Filled by the first read after a refresh that left them out; see `pinnedGroups`.
+    // Formed from the top as they are read after a refresh that left them out; see
+    // `formGroupsCovering`.
     mutable QList<ClipboardEntryGroup> m_pinnedGroups;
     mutable QList<ClipboardEntryGroup> m_regularGroups;
-    mutable bool m_groupsPending = false;
-    // Counts published filter results: prepared groups are taken only for the result they were
-    // prepared beside.
-    quint64 m_filterGeneration = 0;
-    // Counts changes of the interface language, which the group titles are in.
-    quint64 m_languageGeneration = 0;
-    // The latest preparation; an older one that ends is dropped.
-    quint64 m_preparationToken = 0;
-    // Set when this model goes: a preparation still running stops comparing.
+    mutable bool m_groupsComplete = true;
+    // While groups are formed in pieces: the shown entries of each section, and how many of
+    // them the formed groups hold.
+    struct GroupForming {
+        bool split = false;
+        QList<ClipboardEntry> pinned;
+        QList<ClipboardEntry> regular;
+        qsizetype pinnedFormed = 0;
+        qsizetype regularFormed = 0;
+    };
+    mutable GroupForming m_forming;
+    // The canonical texts of the history were asked for ahead; another history asks again.
+    bool m_searchPrepared = false;
+    // Set when this model goes: a preparation still running stops.
     std::shared_ptr<std::atomic<bool>> m_preparationCancelled = std::make_shared<std::atomic<bool>>(false);
     QHash<QUuid, int> m_numberShortcutPositions;
     int m_interactionResetCount = 0;
@@ -450,11 +465,13 @@ private:
     std::optional<QList<ClipboardEntry>> m_filterBasis;
     QString m_filterBasisQuery;
     QSet<ClipboardContentKind> m_filterBasisKinds;
-    // The results of the latest searches of the filter basis, groups formed, the latest last:
-    // taking a typed character back finds its list here. Emptied by any other refresh.
+    // The results of the latest searches of the filter basis, with their groups when all were
+    // formed, the latest last: taking a typed character back finds its list here. Emptied by any
+    // other refresh.
     struct QueryResult {
         QString query;
         ClipboardFilterResult result;
+        bool withGroups = false;
     };
     QList<QueryResult> m_queryResults;
     static constexpr qsizetype keptQueryResults = 8;

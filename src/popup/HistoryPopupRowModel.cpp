@@ -485,6 +485,20 @@ std::optional<ClipboardEntry> HistoryPopupRowModel::entry(const QUuid& id) const
     return row < 0 ? std::nullopt : std::optional<ClipboardEntry>(rowAt(row).entry);
 }
 
+void HistoryPopupRowModel::setMoreRows(std::function<bool()> hasMore, std::function<void()> fetch) {
+    m_hasMoreRows = std::move(hasMore);
+    m_fetchMoreRows = std::move(fetch);
+}
+
+bool HistoryPopupRowModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && !m_changing && m_hasMoreRows && m_hasMoreRows();
+}
+
+void HistoryPopupRowModel::fetchMore(const QModelIndex& parent) {
+    if (canFetchMore(parent) && m_fetchMoreRows)
+        m_fetchMoreRows();
+}
+
 int HistoryPopupRowModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : count();
 }

@@ -105,6 +105,12 @@ public:
     int rowOfEntry(const QUuid& entryID) const;
     std::optional<ClipboardEntry> entry(const QUuid& id) const;
 
+    // Where the list goes on past its last row: a view nearing the end asks for more, and
+    // `fetch` hands the longer list to `setRows`.
+    void setMoreRows(std::function<bool()> hasMore, std::function<void()> fetch);
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
@@ -140,6 +146,8 @@ private:
     QSet<QUuid> m_selected;
     // The badge positions the cards were last told of.
     QHash<QUuid, int> m_numberPositions;
+    std::function<bool()> m_hasMoreRows;
+    std::function<void()> m_fetchMoreRows;
     int m_bodyLineLimit = 5;
     mutable RowButtonLists m_buttonLists;
 };

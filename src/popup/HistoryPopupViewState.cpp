@@ -19,6 +19,8 @@
 #include "popup/PopupCloudState.h"
 #include "popup/PopupCommandKeyHints.h"
 
+#include <algorithm>
+
 namespace zelko {
 
 namespace {
@@ -87,6 +89,8 @@ HistoryPopupViewState::HistoryPopupViewState(Dependencies dependencies, QObject*
             scrollToFocusedEntry(true);
     });
     connect(&history, &ClipboardViewModel::queryChanged, this, [this] {
+        // Another search shows its list from the top.
+        m_wantedEntries = rowPageEntries;
         Q_EMIT queryChanged();
         // The marks follow the search; the list's cards once the rows for the new text are there
         // (they follow at once when the text changed), not before on rows about to go.
@@ -101,8 +105,10 @@ HistoryPopupViewState::HistoryPopupViewState(Dependencies dependencies, QObject*
         if (m_deps.popup.onMeaningfulInteraction)
             m_deps.popup.onMeaningfulInteraction();
     });
-    connect(&history, &ClipboardViewModel::selectedContentKindsChanged, this,
-            &HistoryPopupViewState::filterChipsChanged);
+    connect(&history, &ClipboardViewModel::selectedContentKindsChanged, this, [this] {
+        m_wantedEntries = rowPageEntries;
+        Q_EMIT filterChipsChanged();
+    });
     connect(&history, &ClipboardViewModel::toastMessageChanged, this, &HistoryPopupViewState::toastChanged);
     connect(&history, &ClipboardViewModel::interactionResetCountChanged, this, [this] {
         setRowState([this] {
@@ -162,6 +168,11 @@ HistoryPopupViewState::HistoryPopupViewState(Dependencies dependencies, QObject*
             m_floatingRows->refreshFiles();
         });
     }
+    m_rows->setMoreRows([this] { return !m_rowsCoverAll; },
+                        [this] {
+                            if (extendRows())
+                                Q_EMIT rowsChanged();
+                        });
     rebuildRows();
     rebuildFloatingRows();
 }
@@ -187,13 +198,56 @@ void HistoryPopupViewState::rebuildRows() {
         return;
     }
     m_rowsStale = false;
+    // Rows for the first screens only: the groups are formed from the top as far as the list
+    // shows, and a keystroke builds and compares only those rows.
     const ClipboardViewModel& history = m_deps.history;
-    m_rows->setRows(popup_view::listRows(history.pinnedGroups(), history.regularGroups()));
+    history.formGroupsCovering(m_wantedEntries);
+    // Groups formed further for another reader still wait for the view.
+    QList<ClipboardEntryGroup> shown[2];
+    qsizetype covered = 0;
+    bool coversAll = true;
+    for (const int section : {0, 1}) {
+        for (const auto& group :
+             section == 0 ? history.formedPinnedGroups() : history.formedRegularGroups()) {
+            if (covered >= m_wantedEntries) {
+                coversAll = false;
+                break;
+            }
+            shown[section].append(group);
+            covered += group.entries.size();
+        }
+    }
+    m_shownEntries = covered;
+    m_rowsCoverAll = coversAll && history.hasFormedGroups();
+    m_rows->setRows(popup_view::listRows(shown[0], shown[1]));
     m_cardsQuery = history.query();
     if (m_cardsAwaitRows) {
         m_cardsAwaitRows = false;
         m_rows->refreshSearchMarks();
     }
+}
+
+bool HistoryPopupViewState::extendRows() {
+    if (m_rowsCoverAll || m_rowsStale ||
+        m_deps.popup.presentationMode() == HistoryPopupPresentationMode::floatingPaste)
+        return false;
+    m_wantedEntries = std::max(m_wantedEntries, m_shownEntries) + rowPageEntries;
+    rebuildRows();
+    return true;
+}
+
+bool HistoryPopupViewState::extendRowsTo(const QUuid& id) {
+    if (m_rowsCoverAll || m_rowsStale ||
+        m_deps.popup.presentationMode() == HistoryPopupPresentationMode::floatingPaste)
+        return false;
+    const QList<ClipboardEntry> displayed = m_deps.history.displayedEntries();
+    const auto found = std::find_if(displayed.cbegin(), displayed.cend(),
+                                    [&id](const ClipboardEntry& entry) { return entry.id() == id; });
+    if (found == displayed.cend())
+        return false;
+    m_wantedEntries = std::max(m_wantedEntries, qsizetype(found - displayed.cbegin()) + 1 + rowPageEntries);
+    rebuildRows();
+    return true;
 }
 
 void HistoryPopupViewState::rebuildStaleRows() {
@@ -854,8 +908,15 @@ void HistoryPopupViewState::resetHoverTracking() {
 }
 
 void HistoryPopupViewState::handleVisibilityChange(bool visible) {
-    if (visible)
+    if (visible) {
         rebuildStaleRows();
+        // A search compares canonical texts: they are made ahead once the list is shown.
+        if (m_deps.popup.presentationMode() != HistoryPopupPresentationMode::floatingPaste)
+            m_deps.history.prepareSearch();
+    } else {
+        // A hidden list keeps only its first screens up to date.
+        m_wantedEntries = rowPageEntries;
+    }
     Q_EMIT visibilityChanged();
     if (visible) {
         setSearchFocused(m_deps.popup.presentationMode() == HistoryPopupPresentationMode::standard);
@@ -911,7 +972,12 @@ void HistoryPopupViewState::scrollToFocusedEntry(bool animated) {
     const auto focused = m_deps.history.focusedEntryID();
     if (!focused)
         return;
-    const int row = m_rows->rowOfEntry(*focused);
+    int row = m_rows->rowOfEntry(*focused);
+    // The keyboard went past the rows built so far.
+    if (row < 0 && extendRowsTo(*focused)) {
+        Q_EMIT rowsChanged();
+        row = m_rows->rowOfEntry(*focused);
+    }
     if (row >= 0)
         Q_EMIT scrollRequested(row, animated);
 }

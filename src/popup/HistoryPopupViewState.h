@@ -81,6 +81,9 @@ public:
     };
 
     static constexpr double rowTapSuppression = 0.2;
+    // The list's rows are built for this many entries at first (a few screens of cards), and as
+    // many more each time the view nears the end of what is built.
+    static constexpr qsizetype rowPageEntries = 40;
     static inline const QString showsTimestampKey = QStringLiteral("historyCardShowsTimestamp");
     static inline const QString showsSourceAppKey = QStringLiteral("historyCardShowsSourceApp");
     static inline const QString showsCategoryIconKey = QStringLiteral("historyCardShowsCategoryIcon");
@@ -230,6 +233,10 @@ private:
     QVariantMap clearConfirmationVariant() const;
     std::optional<ClipboardEntry> liveEntry(const QUuid& id) const;
     void rebuildRows();
+    // Builds the rows on past what is built: by a page, or to the displayed entry `id` and a
+    // page beyond it. False when there is nothing more (or no such entry).
+    bool extendRows();
+    bool extendRowsTo(const QUuid& id);
     // The rows left out while only Floating Paste showed, once a showing has the list.
     void rebuildStaleRows();
     void rebuildFloatingRows();
@@ -269,6 +276,11 @@ private:
     bool m_cardsAwaitRows = false;
     // The list's rows were left out while only Floating Paste showed.
     bool m_rowsStale = false;
+    // How many entries the list's rows are built for at least, how many they show (up to the
+    // end of a group), and whether that is all.
+    qsizetype m_wantedEntries = rowPageEntries;
+    qsizetype m_shownEntries = 0;
+    bool m_rowsCoverAll = true;
     // The search text of the last rows.
     QString m_cardsQuery;
     int m_listRenderID = 0;

@@ -195,5 +195,83 @@ TEST_F(ClipboardEntryGroupingTest, ProfilesAreMadeForComparedNeighboursAndDroppe
     EXPECT_EQ(cache.size(), 1);
 }
 
+// The list forms groups from the top only as far as it shows: formed in pieces of any size, the
+// groups are those formed at once, and a piece ends only where a run closes.
+TEST_F(ClipboardEntryGroupingTest, FormingInPiecesGivesTheGroupsFormedAtOnce) {
+    // Runs of 1 to 6 similar copies (each its own kind), a break in time or kind between runs,
+    // and a long run, so that piece ends fall inside runs of every length.
+    const QStringList runTexts{QStringLiteral("https://example.com/page%1"), QStringLiteral("4711%1"),
+                               QStringLiteral("Meeting notes for day %1"),
+                               QStringLiteral("let v%1 = 1\nreturn v%1")};
+    QList<ClipboardEntry> entries;
+    double date = 100000;
+    const QList<int> runLengths{1, 3, 1, 1, 6, 2, 1, 4, 12, 1, 2, 5, 1};
+    for (qsizetype run = 0; run < runLengths.size(); ++run) {
+        const QString& text = runTexts[run % runTexts.size()];
+        for (int i = 0; i < runLengths[run]; ++i) {
+            entries.append(
+                entry(text.arg(i), date,
+                      run % runTexts.size() == 3 ? QStringLiteral("code") : std::optional<QString>()));
+            date -= 10;
+        }
+        // Every other run stays within the time window of the next one, which differs in kind.
+        date -= run % 2 == 0 ? 10 : 1000;
+    }
+    ClipboardEntryGroupingProfileCache wholeCache;
+    const auto whole = groupSimilarEntries(entries, content_kind::kindOf, wholeCache);
+    ASSERT_EQ(sizes(whole), (QList<qsizetype>{1, 3, 1, 1, 6, 2, 1, 4, 12, 1, 2, 5, 1}));
+
+    for (const qsizetype piece : {qsizetype(1), qsizetype(2), qsizetype(3), qsizetype(5), qsizetype(8),
+                                  qsizetype(13), entries.size(), entries.size() + 10}) {
+        SCOPED_TRACE(piece);
+        for (const bool withDigests : {false, true}) {
+            ClipboardEntryGroupingProfileCache profiles;
+            ClipboardEntryGroupingDigestCache digests;
+            QList<ClipboardEntryGroup> groups;
+            qsizetype formed = 0;
+            while (formed < entries.size()) {
+                const qsizetype groupsBefore = groups.size();
+                const qsizetype reached =
+                    appendSimilarEntryGroups(entries, formed, formed + piece, content_kind::kindOf, profiles,
+                                             withDigests ? &digests : nullptr, groups);
+                ASSERT_GE(reached, std::min(formed + piece, entries.size()));
+                // What was formed so far is a start of the whole grouping, up to a run's end.
+                ASSERT_GT(groups.size(), groupsBefore);
+                qsizetype covered = 0;
+                for (qsizetype g = 0; g < groups.size(); ++g) {
+                    EXPECT_EQ(groups[g].id, whole[g].id);
+                    EXPECT_EQ(groups[g].title, whole[g].title);
+                    EXPECT_EQ(groups[g].subtitle, whole[g].subtitle);
+                    covered += groups[g].entries.size();
+                }
+                EXPECT_EQ(covered, reached);
+                formed = reached;
+            }
+            EXPECT_EQ(groups.size(), whole.size());
+            EXPECT_EQ(appendSimilarEntryGroups(entries, formed, formed + piece, content_kind::kindOf,
+                                               profiles, nullptr, groups),
+                      entries.size())
+                << "nothing is left to form";
+            EXPECT_EQ(groups.size(), whole.size());
+        }
+    }
+}
+
+// Forming the first screen classifies no entry beyond the first one of the next run.
+TEST_F(ClipboardEntryGroupingTest, FormingAPieceReadsNoFurtherThanTheNextRunsFirstEntry) {
+    QList<ClipboardEntry> entries;
+    for (int i = 0; i < 50; ++i)
+        entries.append(entry(QStringLiteral("text number %1 of many").arg(i), 100000 - 1000.0 * i));
+    QSet<QUuid> classified;
+    const ContentKindOf kindOf = [&classified](const ClipboardEntry& e) {
+        classified.insert(e.id());
+        return content_kind::kindOf(e);
+    };
+    QList<ClipboardEntryGroup> groups;
+    EXPECT_EQ(appendSimilarEntryGroups(entries, 0, 10, kindOf, cache, nullptr, groups), 10);
+    EXPECT_EQ(groups.size(), 10);
+    EXPECT_LE(classified.size(), 11);
+}
+
 } // namespace
 } // namespace zelko

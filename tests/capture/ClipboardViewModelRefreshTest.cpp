@@ -151,74 +151,96 @@ TEST_F(RefreshTest, SearchTypedAndTakenBackShowsWhatAFreshRefreshGives) {
     }
 }
 
-// The first look at a loaded history is made off the main thread; whatever happens before it
-// ends, the model must show what a refresh from scratch gives, and take the prepared groups only
-// when they still belong to what it shows.
-TEST_F(RefreshTest, APreparedFirstLookShowsWhatAFreshRefreshGives) {
+// The groups are formed from the top only as far as the list shows; whatever happens to the
+// history after a first part was formed, the model must show what a refresh from scratch gives,
+// and the part formed must be the start of the whole grouping.
+TEST_F(RefreshTest, GroupsFormedInPartShowWhatAFreshRefreshGives) {
     struct Case {
         const char* name;
         std::function<void(ClipboardViewModel&)> meanwhile;
-        // Whether the groups are there after the preparation ended without reading them.
-        bool groupsThere;
     };
     const QList<Case> cases{
-        {"nothing", [](ClipboardViewModel&) {}, true},
-        {"a copy", [](ClipboardViewModel& vm) { vm.insertCapturedText(QStringLiteral("4713"), {}, {}); },
-         true},
+        {"nothing", [](ClipboardViewModel&) {}},
+        {"a copy", [](ClipboardViewModel& vm) { vm.insertCapturedText(QStringLiteral("4713"), {}, {}); }},
         {"a deletion",
-         [](ClipboardViewModel& vm) { vm.deleteEntry(entryNamed(vm, QStringLiteral("Meeting notes"))); },
-         true},
-        {"a search", [](ClipboardViewModel& vm) { vm.setQuery(QStringLiteral("meet")); }, false},
+         [](ClipboardViewModel& vm) { vm.deleteEntry(entryNamed(vm, QStringLiteral("Meeting notes"))); }},
+        {"a search", [](ClipboardViewModel& vm) { vm.setQuery(QStringLiteral("meet")); }},
         {"a kind chosen",
-         [](ClipboardViewModel& vm) { vm.toggleContentKindFilter(ClipboardContentKind::url); }, false},
+         [](ClipboardViewModel& vm) { vm.toggleContentKindFilter(ClipboardContentKind::url); }},
         {"a link edited into words",
          [](ClipboardViewModel& vm) {
              vm.updateEntryText(entryNamed(vm, QStringLiteral("https://example.com/a")).id(),
                                 QStringLiteral("plain words now"));
-         },
-         true},
-        {"the language changed", [](ClipboardViewModel& vm) { vm.applyLanguageChange(); }, false},
+         }},
+        {"the language changed", [](ClipboardViewModel& vm) { vm.applyLanguageChange(); }},
         {"a search taken back",
          [](ClipboardViewModel& vm) {
              vm.setQuery(QStringLiteral("meet"));
+             vm.formGroupsCovering(1);
              vm.setQuery(QString());
-         },
-         true},
-        {"the groups read", [](ClipboardViewModel& vm) { (void)vm.regularGroups(); }, true},
+         }},
+        {"a pin", [](ClipboardViewModel& vm) { vm.togglePin(entryNamed(vm, QStringLiteral("4712")).id()); }},
+        {"the groups read", [](ClipboardViewModel& vm) { (void)vm.regularGroups(); }},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        ManualBackgroundRunner preparation;
-        preparationRunner = &preparation;
-        store.stored.clear();
-        const QStringList texts{QStringLiteral("https://example.com/a"),
-                                QStringLiteral("https://example.com/b"),
-                                QStringLiteral("4711"),
-                                QStringLiteral("4712"),
-                                QStringLiteral("Meeting notes"),
-                                QStringLiteral("Meeting notes again"),
-                                QStringLiteral("let a = 1\nreturn a")};
-        for (qsizetype i = 0; i < texts.size(); ++i)
-            store.stored.append(textEntry(texts[i], now() - 10.0 * double(i), i == 4));
-        auto& vm = makeModel();
-        ASSERT_EQ(preparation.jobs.size(), 1u);
-        EXPECT_FALSE(vm.hasFormedGroups());
-        c.meanwhile(vm);
-        preparation.runAll();
-        EXPECT_EQ(vm.hasFormedGroups(), c.groupsThere);
-        expectMatchesFreshRefresh(vm);
-        for (const ClipboardEntry& entry : vm.entries())
-            EXPECT_EQ(vm.contentKind(entry), content_kind::kindOf(entry)) << entry.content().toStdString();
-        model.reset();
+        for (const qsizetype part : {1, 2, 4}) {
+            SCOPED_TRACE(::testing::Message() << c.name << ", " << part << " formed first");
+            store.stored.clear();
+            const QStringList texts{QStringLiteral("https://example.com/a"),
+                                    QStringLiteral("https://example.com/b"),
+                                    QStringLiteral("4711"),
+                                    QStringLiteral("4712"),
+                                    QStringLiteral("Meeting notes"),
+                                    QStringLiteral("Meeting notes again"),
+                                    QStringLiteral("let a = 1\nreturn a")};
+            for (qsizetype i = 0; i < texts.size(); ++i)
+                store.stored.append(textEntry(texts[i], now() - 10.0 * double(i), i == 4));
+            auto& vm = makeModel();
+            EXPECT_FALSE(vm.hasFormedGroups()) << "nothing is grouped at load";
+            vm.formGroupsCovering(part);
+            EXPECT_GE(vm.formedEntryCount(), part);
+            const auto formedPinned = vm.formedPinnedGroups();
+            const auto formedRegular = vm.formedRegularGroups();
+            c.meanwhile(vm);
+            expectMatchesFreshRefresh(vm);
+            if (std::string(c.name) == "nothing") {
+                // What was formed first is the start of what was formed in the end.
+                ASSERT_LE(formedPinned.size(), vm.pinnedGroups().size());
+                ASSERT_LE(formedRegular.size(), vm.regularGroups().size());
+                for (qsizetype g = 0; g < formedPinned.size(); ++g)
+                    EXPECT_EQ(formedPinned[g].id, vm.pinnedGroups()[g].id);
+                for (qsizetype g = 0; g < formedRegular.size(); ++g)
+                    EXPECT_EQ(formedRegular[g].id, vm.regularGroups()[g].id);
+            }
+            for (const ClipboardEntry& entry : vm.entries())
+                EXPECT_EQ(vm.contentKind(entry), content_kind::kindOf(entry))
+                    << entry.content().toStdString();
+            model.reset();
+        }
     }
 }
 
-TEST_F(RefreshTest, AFirstLookEndingAfterTheModelWentChangesNothing) {
+// The canonical texts a search compares are made ahead only once the popup asks, on the worker,
+// and never at load; a preparation that ends after the model went changes nothing.
+TEST_F(RefreshTest, CanonicalTextsAreMadeAheadOnlyWhenAsked) {
     ManualBackgroundRunner preparation;
     preparationRunner = &preparation;
-    store.stored = {textEntry(QStringLiteral("Meeting notes"), now() - 5),
+    store.stored = {textEntry(QStringLiteral("cafe\u0301 notes"), now() - 5),
                     textEntry(QStringLiteral("Meeting notes again"), now())};
-    makeModel();
+    auto& vm = makeModel();
+    EXPECT_TRUE(preparation.jobs.empty()) << "nothing is made at load";
+    vm.prepareSearch();
+    vm.prepareSearch();
+    ASSERT_EQ(preparation.jobs.size(), 1u) << "asked once per history";
+    preparation.runAll();
+    vm.setQuery(QStringLiteral("caf\u00e9"));
+    expectMatchesFreshRefresh(vm);
+    EXPECT_EQ(vm.filteredEntries().size(), 1);
+
+    // Another history is asked for again.
+    vm.adoptRestoredHistory(vm.entries());
+    vm.prepareSearch();
+    ASSERT_EQ(preparation.jobs.size(), 1u);
     model.reset();
     preparation.runAll();
     EXPECT_TRUE(preparation.jobs.empty());

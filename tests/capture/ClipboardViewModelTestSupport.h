@@ -180,7 +180,7 @@ protected:
     MemoryPasteboard pasteboard;
     MemoryWorkspace workspace;
     ManualBackgroundRunner runner;
-    // Where a test lets the model prepare its first look; none by default.
+    // Where a test lets the model make its canonical texts ahead; none by default.
     BackgroundRunner* preparationRunner = nullptr;
     RecordingFloatingPaste floatingPaste;
     HistoryLimits limits;

@@ -1,6 +1,7 @@
 // What the popup's views do through their state: row clicks and actions with the tap guard,
 // hover held back until the pointer moves, previews, filters, the clear confirmation, the editor,
 // pasting after a download, the resets on show and hide, and the rows the list is given.
+#include "capture/ClipboardFilter.h"
 #include "common/SignalCounter.h"
 #include "popup/PopupViewFixture.h"
 
@@ -380,6 +381,78 @@ TEST_F(PopupViewStateTest, KeyboardMovesScrollTheListOnlyAfterTheFirstMove) {
     EXPECT_TRUE(view->followsKeyboardSelection());
     ASSERT_GE(scrolls.size(), 2);
     EXPECT_EQ(scrolls.last(), view->rows().rowOfEntry(*history->focusedEntryID()));
+}
+
+// The list's rows are built for its first screens, and on as the view nears their end or the
+// keyboard goes past them; at every stage they are the start of the rows of all groups.
+TEST_F(PopupViewStateTest, TheListBuildsItsRowsAsFarAsTheViewGoes) {
+    QList<ClipboardEntry> entries;
+    // Copies far apart in time, and runs of seven similar copies that cross the pages' ends.
+    double date = 1000000;
+    for (int i = 0; i < 150; ++i) {
+        const bool inRun = (i / 7) % 2 == 1;
+        entries.append(textEntry(inRun ? QStringLiteral("Meeting notes for day %1").arg(i)
+                                       : QStringLiteral("copy %1 alone").arg(i),
+                                 Date(date), i == 140));
+        date -= inRun ? 10 : 1000;
+    }
+    setHistory(entries);
+    QList<int> scrolls;
+    QObject::connect(view.get(), &HistoryPopupViewState::scrollRequested, view.get(),
+                     [&scrolls](int row, bool) { scrolls.append(row); });
+    show();
+    HistoryPopupRowModel& rows = view->rows();
+    const auto keysOf = [](const QList<popup_view::ListRow>& list) {
+        QStringList keys;
+        for (const auto& row : list)
+            keys.append(row.key());
+        return keys;
+    };
+    const auto allKeys = [&] {
+        ClipboardEntryGroupingProfileCache profiles;
+        const auto all = ClipboardFilter::refreshFilteredEntries(history->entries(), history->query(), {},
+                                                                 content_kind::kindOf, profiles);
+        return keysOf(popup_view::listRows(all.pinnedGroups, all.regularGroups));
+    };
+    const QStringList everything = allKeys();
+    const auto expectAStart = [&](const QStringList& whole) {
+        const QStringList shown = keysOf(rows.rows());
+        ASSERT_LE(shown.size(), whole.size());
+        EXPECT_EQ(shown, whole.mid(0, shown.size()));
+    };
+
+    expectAStart(everything);
+    EXPECT_GE(rows.count(), HistoryPopupViewState::rowPageEntries);
+    EXPECT_LT(rows.count(), everything.size()) << "the first screens only";
+    ASSERT_TRUE(rows.canFetchMore({}));
+    int count = rows.count();
+    rows.fetchMore({});
+    EXPECT_GT(rows.count(), count);
+    expectAStart(everything);
+
+    // The keyboard goes past the rows built: they are built on to its entry.
+    const QUuid far = entries[130].id();
+    ASSERT_LT(rows.rowOfEntry(far), 0);
+    history->selectEntry(far);
+    Q_EMIT popup->keyboardNavigationRevisionChanged();
+    ASSERT_GE(rows.rowOfEntry(far), 0);
+    EXPECT_EQ(scrolls.last(), rows.rowOfEntry(far));
+    expectAStart(everything);
+
+    for (int fetches = 0; rows.canFetchMore({}) && fetches < 100; ++fetches)
+        rows.fetchMore({});
+    EXPECT_EQ(keysOf(rows.rows()), everything);
+
+    // Another search starts from its first screens again (with nothing selected for the list
+    // to follow).
+    history->clearSelection();
+    count = rows.count();
+    history->setQuery(QStringLiteral("o"));
+    expectAStart(allKeys());
+    EXPECT_LT(rows.count(), count);
+    history->setQuery(QString());
+    EXPECT_LT(rows.count(), count);
+    expectAStart(everything);
 }
 
 TEST_F(PopupViewStateTest, EscapeWithAMenuOpenClosesTheMenuOnly) {
