@@ -67,7 +67,10 @@ void HighlightedTextItem::setRowModel(QObject* model) {
                 const int textRole = title ? HistoryPopupRowModel::TitleRole : HistoryPopupRowModel::BodyRole;
                 const int marksRole =
                     title ? HistoryPopupRowModel::TitleRangesRole : HistoryPopupRowModel::BodyRangesRole;
-                if (roles.isEmpty() || roles.contains(textRole) || roles.contains(marksRole))
+                // A row that shows another entry now belongs to another card: this one waits in a
+                // list's pool for a row of its own.
+                if ((roles.isEmpty() || roles.contains(textRole) || roles.contains(marksRole)) &&
+                    m_rowModel->entryIDAt(m_row) == m_entry)
                     readSource();
             });
         m_resetConnection =
@@ -81,7 +84,11 @@ void HighlightedTextItem::setRow(int row) {
     if (row == m_row)
         return;
     m_row = row;
-    readSource();
+    // The rows a list moves keep their cards, and a change of what a card shows comes as a change
+    // of its row's data: a card whose entry only moved reads nothing (a search moves many rows
+    // many times).
+    if (!m_rowModel || m_entry.isNull() || m_rowModel->entryIDAt(row) != m_entry)
+        readSource();
     Q_EMIT sourceChanged();
 }
 
@@ -96,6 +103,7 @@ void HighlightedTextItem::setPart(Part part) {
 void HighlightedTextItem::readSource() {
     if (!m_rowModel || m_row < 0 || m_row >= m_rowModel->count())
         return;
+    m_entry = m_rowModel->entryIDAt(m_row);
     auto card = m_rowModel->cardText(m_row, m_part == Part::Title ? HistoryPopupRowModel::CardTextPart::title
                                                                   : HistoryPopupRowModel::CardTextPart::body);
     if (card.text == m_text && card.marks == m_marks)

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QQuickPaintedItem>
 #include <QString>
+#include <QUuid>
 #include <QVariantList>
 
 class QTextLayout;
@@ -107,6 +108,8 @@ private:
     QMetaObject::Connection m_resetConnection;
     int m_row = -1;
     Part m_part = Part::Title;
+    // The entry whose text is shown: a row that only moves keeps it.
+    QUuid m_entry;
     QFont m_font;
     QColor m_color = Qt::black;
     QColor m_markColor = QColor(255, 149, 0, 56);

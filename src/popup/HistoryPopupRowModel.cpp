@@ -428,17 +428,28 @@ void HistoryPopupRowModel::refreshNumberBadges() {
     if (now == m_numberPositions)
         return;
     const QHash<QUuid, int> before = std::exchange(m_numberPositions, now);
-    const auto tell = [this](const QUuid& id) {
-        const int row = rowOfEntry(id);
-        if (row >= 0)
-            Q_EMIT dataChanged(index(row), index(row), {NumberPositionRole});
-    };
+    QSet<QUuid> moved;
     for (auto it = before.cbegin(); it != before.cend(); ++it)
         if (now.value(it.key(), -1) != it.value())
-            tell(it.key());
+            moved.insert(it.key());
     for (auto it = now.cbegin(); it != now.cend(); ++it)
         if (!before.contains(it.key()))
-            tell(it.key());
+            moved.insert(it.key());
+    if (moved.isEmpty())
+        return;
+    // A look through the rows for these few rather than the index of every row, which a new list
+    // of rows leaves to be built again.
+    for (int row = 0; row < count(); ++row) {
+        const ListRow& shown = rowAt(row);
+        if (shown.type == ListRow::Type::entry && moved.contains(shown.entryID))
+            Q_EMIT dataChanged(index(row), index(row), {NumberPositionRole});
+    }
+}
+
+QUuid HistoryPopupRowModel::entryIDAt(int row) const {
+    if (row < 0 || row >= count() || rowAt(row).type != ListRow::Type::entry)
+        return {};
+    return rowAt(row).entryID;
 }
 
 HistoryPopupRowModel::CardText HistoryPopupRowModel::cardText(int row, CardTextPart part) const {

@@ -94,6 +94,8 @@ public:
         QList<popup_view::TextRange> marks;
     };
     CardText cardText(int row, CardTextPart part) const;
+    // The entry a card row shows; null for other rows.
+    QUuid entryIDAt(int row) const;
 
     int count() const { return m_changing ? int(m_shown.size()) : int(m_rows.size()); }
     const QList<popup_view::ListRow>& rows() const { return m_rows; }

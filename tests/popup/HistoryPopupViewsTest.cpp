@@ -135,29 +135,65 @@ TEST_F(PopupViewsTest, SearchMarksReachTheCards) {
     show();
     view->setQuery(QStringLiteral("DOCS"));
     ASSERT_TRUE(load());
+    // The marks on the card of the list's row of one entry (none while the list has no such row).
     const auto titleMarks = [&] {
         harness->render();
-        QQuickItem* card =
-            harness->item(QStringLiteral("entryCard_") + idOf("https://example.com/docs/getting-started"));
         QList<QPair<int, int>> marks;
-        if (!card)
+        QQuickItem* row = nullptr;
+        QMetaObject::invokeMethod(
+            harness->item(QStringLiteral("historyList")), "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row),
+            Q_ARG(int, view->rows().rowOfEntry(idOf("https://example.com/docs/getting-started"))));
+        if (!row)
             return marks;
         for (const QVariant& range :
-             QmlViewHarness::findItemUnder(card, QStringLiteral("cardTitle"))->property("ranges").toList())
+             QmlViewHarness::findItemUnder(row, QStringLiteral("cardTitle"))->property("ranges").toList())
             marks.append({range.toList().value(0).toInt(), range.toList().value(1).toInt()});
         return marks;
     };
+    // Every card the list holds shows the texts and marks of its row, also the cards of rows that
+    // moved and those handed to other rows.
+    const auto expectCardsShowTheirRows = [&] {
+        harness->render();
+        QQuickItem* list = harness->item(QStringLiteral("historyList"));
+        const HistoryPopupRowModel& rows = view->rows();
+        int cards = 0;
+        for (int i = 0; i < rows.rowCount(); ++i) {
+            QQuickItem* row = nullptr;
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, i));
+            const QModelIndex index = rows.index(i);
+            if (!row || index.data(HistoryPopupRowModel::RowTypeRole).toString() != QStringLiteral("entry"))
+                continue;
+            ++cards;
+            SCOPED_TRACE(index.data(HistoryPopupRowModel::TitleRole).toString().toStdString());
+            const QQuickItem* title = QmlViewHarness::findItemUnder(row, QStringLiteral("cardTitle"));
+            const QQuickItem* body = QmlViewHarness::findItemUnder(row, QStringLiteral("cardBody"));
+            EXPECT_EQ(title->property("text").toString(),
+                      index.data(HistoryPopupRowModel::TitleRole).toString());
+            EXPECT_EQ(title->property("ranges"), index.data(HistoryPopupRowModel::TitleRangesRole));
+            EXPECT_EQ(body->property("text").toString(),
+                      index.data(HistoryPopupRowModel::BodyRole).toString());
+            EXPECT_EQ(body->property("ranges"), index.data(HistoryPopupRowModel::BodyRangesRole));
+        }
+        EXPECT_GT(cards, 0);
+    };
     EXPECT_EQ(titleMarks(), (QList<QPair<int, int>>{{20, 4}}));
+    expectCardsShowTheirRows();
     harness->saveScreenshot(QStringLiteral("popup-search-highlights"));
     struct Case {
         const char* query;
         QList<QPair<int, int>> marks;
     };
-    const Case cases[] = {{"docs/", {{20, 5}}}, {"e", {{8, 1}, {14, 1}, {26, 1}, {38, 1}}}, {"", {}}};
+    const Case cases[] = {{"docs/", {{20, 5}}},
+                          {"e", {{8, 1}, {14, 1}, {26, 1}, {38, 1}}},
+                          {"", {}},
+                          {"ex", {{8, 2}}},
+                          {"entr", {}},
+                          {"a", {{10, 1}, {35, 1}}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.query);
         view->setQuery(QString::fromUtf8(c.query));
         EXPECT_EQ(titleMarks(), c.marks);
+        expectCardsShowTheirRows();
     }
 }
 
