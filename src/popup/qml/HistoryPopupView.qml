@@ -253,15 +253,39 @@ Item {
 
             delegate: Item {
                 id: row
-                required property var model
+                // Each role is read once into a typed property, set by the list itself when the row
+                // is handed over, rather than looked up through the model object by every binding.
                 required property int index
+                required property string rowType
+                required property string headerTitle
+                required property string headerSubtitle
+                required property int groupSize
+                required property bool isLastInGroup
+                required property string entryId
+                required property string kind
+                required property string kindTitle
+                required property color kindColor
+                required property real kindFillOpacity
+                required property real kindStrokeOpacity
+                required property string timeText
+                required property string sourceApp
+                required property bool isPinned
+                required property string expiryText
+                required property bool isFile
+                required property bool isImage
+                required property bool isCodeDesign
+                required property int numberPosition
+                required property bool alreadyPasted
+                required property bool isSelected
+                required property QtObject buttons
+                required property QtObject fileIndicator
+                required property string thumbnail
                 objectName: "entryRow" + index
                 width: ListView.view.width - 12
-                readonly property string rowType: model.rowType
                 readonly property real gap: rowType === "section" ? 0
                     : rowType === "group" ? 10
-                    : model.isLastInGroup ? (model.groupSize >= 2 ? 10 : 4) + 12
-                    : (model.groupSize >= 2 ? 10 : 3)
+                    : isLastInGroup ? (groupSize >= 2 ? 10 : 4) + 12
+                    : (groupSize >= 2 ? 10 : 3)
                 readonly property bool isEntry: rowType === "entry"
                 height: (isEntry ? card.height : rowType === "section" ? sectionHeader.height : groupHeader.height) + gap
                 // Every row item keeps its card and both headers, hidden on the other kinds of row:
@@ -279,7 +303,7 @@ Item {
                     topPadding: 4
                     leftPadding: 4
                     bottomPadding: 12
-                    text: row.model.headerTitle
+                    text: row.headerTitle
                     textFormat: Text.PlainText
                     font.capitalization: Font.AllUppercase
                     font.pixelSize: 10
@@ -304,7 +328,7 @@ Item {
                             spacing: 4
                             PopupSymbol { name: "shippingbox.fill"; pointSize: 10; color: popupTheme.secondary }
                             Text {
-                                text: row.model.headerTitle
+                                text: row.headerTitle
                                 textFormat: Text.PlainText
                                 font.pixelSize: 10
                                 font.weight: Font.DemiBold
@@ -315,7 +339,7 @@ Item {
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         visible: text.length > 0
-                        text: row.model.headerSubtitle
+                        text: row.headerSubtitle
                         textFormat: Text.PlainText
                         font.pixelSize: 10
                         color: popupTheme.tertiary
@@ -328,27 +352,27 @@ Item {
                     viewState: root.popupState
                     theme: popupTheme
                     showsNumberHints: root.showsNumberHints
-                    entryId: row.model.entryId
-                    kind: row.model.kind
-                    kindTitle: row.model.kindTitle
-                    kindColor: row.model.kindColor
-                    kindFillOpacity: row.model.kindFillOpacity
-                    kindStrokeOpacity: row.model.kindStrokeOpacity
+                    entryId: row.entryId
+                    kind: row.kind
+                    kindTitle: row.kindTitle
+                    kindColor: row.kindColor
+                    kindFillOpacity: row.kindFillOpacity
+                    kindStrokeOpacity: row.kindStrokeOpacity
                     rowModel: list.model
                     rowIndex: row.index
-                    timeText: row.model.timeText
-                    sourceApp: row.model.sourceApp
-                    isPinned: row.model.isPinned
-                    expiryText: row.model.expiryText
-                    isFile: row.model.isFile
-                    isImage: row.model.isImage
-                    isCodeDesign: row.model.isCodeDesign
-                    numberPosition: row.model.numberPosition
-                    alreadyPasted: row.model.alreadyPasted
-                    isSelected: row.model.isSelected
-                    buttons: row.model.buttons
-                    fileIndicator: row.model.fileIndicator
-                    thumbnailSource: row.model.thumbnail
+                    timeText: row.timeText
+                    sourceApp: row.sourceApp
+                    isPinned: row.isPinned
+                    expiryText: row.expiryText
+                    isFile: row.isFile
+                    isImage: row.isImage
+                    isCodeDesign: row.isCodeDesign
+                    numberPosition: row.numberPosition
+                    alreadyPasted: row.alreadyPasted
+                    isSelected: row.isSelected
+                    buttons: row.buttons
+                    fileIndicator: row.fileIndicator
+                    thumbnailSource: row.thumbnail
                     onContextMenuRequested: (id, at) => contextMenu.openFor(id, at)
                 }
             }
