@@ -30,6 +30,7 @@
 #include "popup/HistoryPopupViewModel.h"
 #include "popup/PopupAlertPresenter.h"
 
+#include <QAbstractItemModel>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -327,14 +328,22 @@ void benchScroll(Platform& p, Popup& popup, int frames) {
         std::printf("%10s scroll: no list\n", "");
         return;
     }
+    auto* rows = qobject_cast<QAbstractItemModel*>(list->property("model").value<QObject*>());
     Frames scroll;
     Frames nudged;
     Frames unchanged;
     for (int pass = 0; pass < 3; ++pass) {
         list->setProperty("contentY", 0);
         spin(100);
-        scroll.append(timeFrames(p, frames, [list] {
-            list->setProperty("contentY", list->property("contentY").toDouble() + list->height());
+        scroll.append(timeFrames(p, frames, [list, rows] {
+            const double next = list->property("contentY").toDouble() + list->height();
+            // The list has rows for its first screens and gets more as it nears their end, as when
+            // it is scrolled by hand; a page past its rows would show nothing.
+            if (next + 2 * list->height() > list->property("contentHeight").toDouble() && rows &&
+                rows->canFetchMore({}))
+                rows->fetchMore({});
+            list->setProperty("contentY",
+                              std::min(next, list->property("contentHeight").toDouble() - list->height()));
         }));
         double nudge = 1;
         nudged.append(timeFrames(p, frames, [list, &nudge] {
