@@ -30,7 +30,6 @@
 #include "popup/HistoryPopupViewModel.h"
 #include "popup/PopupAlertPresenter.h"
 
-#include <QAbstractItemModel>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -328,33 +327,32 @@ void benchScroll(Platform& p, Popup& popup, int frames) {
         std::printf("%10s scroll: no list\n", "");
         return;
     }
-    auto* rows = qobject_cast<QAbstractItemModel*>(list->property("model").value<QObject*>());
     Frames scroll;
     Frames nudged;
     Frames unchanged;
+    // As far as a user can scroll: to the end of the rows there are, which the list builds on as
+    // the view reads the last of them.
+    const auto scrollBy = [list](double distance) {
+        const double top = list->property("originY").toDouble();
+        const double end = top + list->property("contentHeight").toDouble() - list->height();
+        list->setProperty("contentY", std::clamp(list->property("contentY").toDouble() + distance, top,
+                                                 std::max(top, end)));
+    };
     for (int pass = 0; pass < 3; ++pass) {
         list->setProperty("contentY", 0);
         spin(100);
-        scroll.append(timeFrames(p, frames, [list, rows] {
-            const double next = list->property("contentY").toDouble() + list->height();
-            // The list has rows for its first screens and gets more as it nears their end, as when
-            // it is scrolled by hand; a page past its rows would show nothing.
-            if (next + 2 * list->height() > list->property("contentHeight").toDouble() && rows &&
-                rows->canFetchMore({}))
-                rows->fetchMore({});
-            list->setProperty("contentY",
-                              std::min(next, list->property("contentHeight").toDouble() - list->height()));
-        }));
-        double nudge = 1;
-        nudged.append(timeFrames(p, frames, [list, &nudge] {
-            list->setProperty("contentY", list->property("contentY").toDouble() + nudge);
+        scroll.append(timeFrames(p, frames, [list, &scrollBy] { scrollBy(list->height()); }));
+        double nudge = -1;
+        nudged.append(timeFrames(p, frames, [&scrollBy, &nudge] {
+            scrollBy(nudge);
             nudge = -nudge;
         }));
         unchanged.append(timeFrames(p, frames, [] {}));
     }
     QQuickWindow* window = p.window.quickWindow();
-    std::printf("%10s frames (ms) of a %dx%d window, %lld each:\n", "", window->width(), window->height(),
-                qlonglong(scroll.total.size()));
+    std::printf("%10s frames (ms) of a %dx%d window, %lld each, the list %d rows long in the end:\n", "",
+                window->width(), window->height(), qlonglong(scroll.total.size()),
+                list->property("count").toInt());
     printFrames("a page per frame", scroll);
     printFrames("moved by a pixel (floor)", nudged);
     printFrames("nothing changed", unchanged);

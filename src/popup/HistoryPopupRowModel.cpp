@@ -510,6 +510,21 @@ void HistoryPopupRowModel::fetchMore(const QModelIndex& parent) {
         m_fetchMoreRows();
 }
 
+void HistoryPopupRowModel::noteRowRead(int row) const {
+    // Views ask for more only when they are given a model, not as they scroll.
+    if (m_fetchPosted || m_changing || row < count() - nearEndRows || !m_hasMoreRows || !m_hasMoreRows())
+        return;
+    m_fetchPosted = true;
+    auto* self = const_cast<HistoryPopupRowModel*>(this);
+    QMetaObject::invokeMethod(
+        self,
+        [self] {
+            self->m_fetchPosted = false;
+            self->fetchMore({});
+        },
+        Qt::QueuedConnection);
+}
+
 int HistoryPopupRowModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : count();
 }
@@ -517,6 +532,7 @@ int HistoryPopupRowModel::rowCount(const QModelIndex& parent) const {
 QVariant HistoryPopupRowModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= count())
         return {};
+    noteRowRead(index.row());
     const ListRow& row = rowAt(index.row());
     switch (role) {
     case RowTypeRole:

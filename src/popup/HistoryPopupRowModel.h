@@ -108,8 +108,11 @@ public:
     std::optional<ClipboardEntry> entry(const QUuid& id) const;
 
     // Where the list goes on past its last row: a view nearing the end asks for more, and
-    // `fetch` hands the longer list to `setRows`.
+    // `fetch` hands the longer list to `setRows`. A view reading one of the last
+    // `nearEndRows` rows is near the end: the fetch follows once the event loop runs, so the rows
+    // after them are there before it gets to them.
     void setMoreRows(std::function<bool()> hasMore, std::function<void()> fetch);
+    static constexpr int nearEndRows = 12;
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
 
@@ -124,6 +127,8 @@ private:
     // Applies the rows as removals, moves, inserts and changes.
     void applyChanges(QList<popup_view::ListRow> rows);
     const QHash<QUuid, int>& rowIndex() const;
+    // A view read `row`: near the end, the next rows are fetched soon.
+    void noteRowRead(int row) const;
     QVariant entryData(const ClipboardEntry& entry, int role) const;
     // Tells the cards whose Ctrl+number badge changed since they were last told.
     void refreshNumberBadges();
@@ -150,6 +155,7 @@ private:
     QHash<QUuid, int> m_numberPositions;
     std::function<bool()> m_hasMoreRows;
     std::function<void()> m_fetchMoreRows;
+    mutable bool m_fetchPosted = false;
     int m_bodyLineLimit = 5;
     mutable RowButtonLists m_buttonLists;
 };

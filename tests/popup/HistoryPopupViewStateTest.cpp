@@ -430,6 +430,20 @@ TEST_F(PopupViewStateTest, TheListBuildsItsRowsAsFarAsTheViewGoes) {
     EXPECT_GT(rows.count(), count);
     expectAStart(everything);
 
+    // Views ask for more only when given a model: one reading the last rows gets the next ones
+    // once the event loop runs, and one reading far from the end does not.
+    count = rows.count();
+    (void)rows.data(rows.index(0), HistoryPopupRowModel::RowKeyRole);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rows.count(), count);
+    (void)rows.data(rows.index(count - 1), HistoryPopupRowModel::RowKeyRole);
+    (void)rows.data(rows.index(count - 2), HistoryPopupRowModel::RowKeyRole);
+    EXPECT_EQ(rows.count(), count) << "not while the view reads";
+    QCoreApplication::processEvents();
+    EXPECT_GT(rows.count(), count);
+    EXPECT_LT(rows.count(), count + 2 * (HistoryPopupViewState::rowPageEntries + 10)) << "fetched once";
+    expectAStart(everything);
+
     // The keyboard goes past the rows built: they are built on to its entry.
     const QUuid far = entries[130].id();
     ASSERT_LT(rows.rowOfEntry(far), 0);

@@ -445,6 +445,31 @@ TEST_F(PopupViewsTest, RowsHandedToOtherRowsShowOnlyTheirOwnPartsAndButtons) {
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
 }
 
+// The list is given rows for its first screens; scrolled down page by page as far as it goes, it
+// builds them on to the end of a much longer history.
+TEST_F(PopupViewsTest, ScrollingDownBuildsTheRowsOnToTheEnd) {
+    const Date now = scheduler.now();
+    QList<ClipboardEntry> entries;
+    for (int i = 0; i < 150; ++i)
+        entries.append(textEntry(QStringLiteral("copy number %1").arg(i), now - 1000 * (i + 1)));
+    setHistory(entries);
+    show();
+    ASSERT_TRUE(load());
+    QQuickItem* list = harness->item(QStringLiteral("historyList"));
+    ASSERT_LT(view->rows().count(), entries.size());
+    const QUuid last = entries.last().id();
+    for (int page = 0; page < 500 && view->rows().rowOfEntry(last) < 0; ++page) {
+        const double end = list->property("originY").toDouble() + list->property("contentHeight").toDouble() -
+                           list->height();
+        list->setProperty("contentY", std::min(list->property("contentY").toDouble() + list->height(), end));
+        harness->render();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_GE(view->rows().rowOfEntry(last), 0);
+    const QStringList warnings = harness->takeWarnings();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+}
+
 // A button's bubble comes with the pointer and fades out after it, every time, without the view
 // complaining.
 TEST_F(PopupViewsTest, AButtonsTooltipComesWithThePointerAndFadesOutAfterIt) {
