@@ -27,6 +27,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace zelko {
 
@@ -71,6 +72,25 @@ public:
 bool isTriviallyCanonical(const QString& text) {
     for (const QChar c : text) {
         if (c.unicode() >= 0x300)
+            return false;
+    }
+    return true;
+}
+
+// Whether the canonical form of a text kept in UTF-16 can be all Latin-1. Canonical composition
+// keeps every character but marks and those with a canonical decomposition, and no other
+// character above U+00FF turns into one below: a text holding one has no Latin-1 form, and its
+// form need not be made to tell that it differs from a Latin-1 text.
+bool mayBeCanonicallyLatin1(QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (c < 0x100)
+            continue;
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        if (!QChar::isMark(c) && QChar::decompositionTag(c) != QChar::Canonical)
             return false;
     }
     return true;
@@ -661,8 +681,18 @@ void ClipboardViewModel::insertCapturedText(const QString& text,
                                             const std::optional<ClipboardSourceApp>& source) {
     const Date now = m_scheduler.now();
     const QString canonicalText = isTriviallyCanonical(text) ? text : text::canonical(text);
+    // Most copies are Latin-1: the canonical forms of the history's other texts are then made
+    // only for those that may have one, not for the whole history at the first copy.
+    const bool latin1 = QtPrivate::isLatin1(canonicalText);
     qsizetype matchIndex = -1;
     for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        if (latin1 && m_entries[i].contentView().visit([](auto content) {
+                if constexpr (std::is_same_v<decltype(content), QStringView>)
+                    return !mayBeCanonicallyLatin1(content);
+                else
+                    return false;
+            }))
+            continue;
         if (QAnyStringView::equal(m_entries[i].canonicalContentView(), canonicalText)) {
             matchIndex = i;
             break;

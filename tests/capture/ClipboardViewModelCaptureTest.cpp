@@ -92,6 +92,37 @@ TEST_F(CaptureTest, EqualityIsCanonicalAndExact) {
     EXPECT_EQ(vm.entries().size(), 3);
 }
 
+// A Latin-1 copy is compared only with the kept texts whose canonical form can be Latin-1: those
+// kept in other characters still find it when marks or canonical singletons make them equal.
+TEST_F(CaptureTest, ALatin1CopyFindsTheTextsCanonicallyEqualToIt) {
+    struct Case {
+        const char* name;
+        QString kept;
+        QString copied;
+        bool same;
+    };
+    const QList<Case> cases{
+        {"a decomposed accent", QStringLiteral("cafe\u0301 cre\u0300me"),
+         QStringLiteral("caf\u00e9 cr\u00e8me"), true},
+        {"the Kelvin sign", QStringLiteral("300 \u212A"), QStringLiteral("300 K"), true},
+        {"the Angstrom sign", QStringLiteral("\u212Bngstr\u00f6m"), QStringLiteral("\u00c5ngstr\u00f6m"),
+         true},
+        {"the Greek question mark", QStringLiteral("why\u037E"), QStringLiteral("why;"), true},
+        {"a dash that stays", QStringLiteral("caf\u00e9 \u2013 bar"), QStringLiteral("caf\u00e9 - bar"),
+         false},
+        {"an accent that composes beyond Latin-1", QStringLiteral("A\u0304"), QStringLiteral("A"), false},
+        {"a letter beyond the plane", QStringLiteral("x\U0001D400"), QStringLiteral("x"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& vm = modelWith({textEntry(c.kept, now() - 5), textEntry(QStringLiteral("older"), now() - 10)});
+        copyText(c.copied);
+        EXPECT_EQ(vm.entries().size(), c.same ? 2 : 3);
+        EXPECT_EQ(vm.entries().first().content(), c.same ? c.kept : c.copied);
+        model.reset();
+    }
+}
+
 TEST_F(CaptureTest, RichTextOfTheCopyReplacesThatOfTheEntry) {
     auto& vm = modelWith({});
     const ClipboardRichTextMetadata html{std::nullopt, std::nullopt, QByteArray("<i>x</i>")};
