@@ -34,6 +34,8 @@ const std::array<QLatin1StringView, 9> stopWords{
     QLatin1StringView("uma"), QLatin1StringView("que"),  QLatin1StringView("por")};
 
 bool isStopWord(QStringView word) {
+    if (word.size() < 3 || word.size() > 4)
+        return false;
     return std::any_of(stopWords.begin(), stopWords.end(),
                        [word](QLatin1StringView stopWord) { return word == stopWord; });
 }
@@ -72,21 +74,10 @@ template <typename Visit> void forEachCharacter(QStringView text, Visit visit) {
 }
 
 // The text in lower case and canonical form, as `canonical(text.toLower())` has it. Below U+0300
-// each code unit lowers to one, and the result is its own canonical form, but for the capital I
-// with a dot, which lowers to "i" and a combining dot.
+// the lower case is its own canonical form.
 QString loweredCanonical(const QString& text) {
-    if (!text::isSimpleText(text) || text.contains(QChar(text::TextNeedleSet::dottedCapitalI)))
-        return text::canonical(text.toLower());
-    QString lowered(text.size(), Qt::Uninitialized);
-    QChar* out = lowered.data();
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x80)
-            *out++ = QChar(u >= 'A' && u <= 'Z' ? char16_t(u + ('a' - 'A')) : u);
-        else
-            *out++ = QChar(QChar::toLower(u));
-    }
-    return lowered;
+    QString lower = text::lowered(text);
+    return text::isSimpleText(lower) ? lower : text::canonical(lower);
 }
 
 // Which code words the canonical text holds, bit i for the i-th; with the text in lower case
@@ -115,8 +106,7 @@ QString codeSignatureOf(quint64 found) {
 
 // The distinct significant words of a text in lower case (runs of letters and numbers of 3 or
 // more characters, stop words left out) with their hashes by `seed`, ordered by hash and then
-// by word. The words are pieces of `lowered`; sorting the hashes of every word is cheaper than a
-// set of them.
+// by word. The words are pieces of `lowered`.
 std::vector<std::pair<size_t, QStringView>> significantWordsOf(QStringView lowered, size_t seed) {
     std::vector<std::pair<size_t, QStringView>> words;
     qsizetype start = 0;
@@ -129,33 +119,44 @@ std::vector<std::pair<size_t, QStringView>> significantWordsOf(QStringView lower
         }
         length = 0;
     };
-    forEachCharacter(lowered, [&](QStringView character) {
-        const qsizetype at = character.data() - lowered.data();
-        if (isWordCharacter(firstCodePoint(character))) {
+    const auto visit = [&](qsizetype at, char32_t first) {
+        if (isWordCharacter(first)) {
             if (length++ == 0)
                 start = at;
         } else if (length > 0) {
             endWord(at);
         }
-    });
-    endWord(lowered.size());
-    // Ordered by hash alone, then each run of one hash kept once per word: the runs are repeats
-    // of one word but for the rare collision.
-    std::sort(words.begin(), words.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    auto kept = words.begin();
-    for (auto run = words.begin(); run != words.end();) {
-        const auto runEnd =
-            std::find_if(run, words.end(), [&](const auto& w) { return w.first != run->first; });
-        const auto runKept = kept;
-        for (auto each = run; each != runEnd; ++each) {
-            if (std::none_of(runKept, kept, [&](const auto& w) { return w.second == each->second; }))
-                *kept++ = *each;
-        }
-        std::sort(runKept, kept, [](const auto& a, const auto& b) { return a.second < b.second; });
-        run = runEnd;
+    };
+    if (text::isSimpleText(lowered)) {
+        // Every code unit is a character; the CR of CR+LF is no word character either way.
+        for (qsizetype at = 0; at < lowered.size(); ++at)
+            visit(at, lowered[at].unicode());
+    } else {
+        forEachCharacter(lowered, [&](QStringView character) {
+            visit(character.data() - lowered.data(), firstCodePoint(character));
+        });
     }
-    words.erase(kept, words.end());
-    return words;
+    endWord(lowered.size());
+
+    // Each word once, found by its hash in an open table rather than by sorting every repeat.
+    std::vector<std::pair<size_t, QStringView>> distinct;
+    size_t capacity = 16;
+    while (capacity < words.size() * 2)
+        capacity *= 2;
+    std::vector<qsizetype> table(capacity, -1);
+    for (const auto& word : words) {
+        size_t slot = word.first & (capacity - 1);
+        while (table[slot] >= 0 && distinct[size_t(table[slot])] != word)
+            slot = (slot + 1) & (capacity - 1);
+        if (table[slot] < 0) {
+            table[slot] = qsizetype(distinct.size());
+            distinct.push_back(word);
+        }
+    }
+    std::sort(distinct.begin(), distinct.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second < b.second;
+    });
+    return distinct;
 }
 
 QString normalizedPrefixOf(const QString& canonicalContent) {

@@ -44,7 +44,7 @@ std::optional<QString> withJoinersInLongRuns(QStringView text) {
 } // namespace
 
 QString canonical(const QString& text) {
-    if (isSimpleText(text))
+    if (isSimpleText(text) || isPlainlyCanonical(text))
         return text;
     // Reordering a run of marks takes time that grows with the square of its length.
     if (const std::optional<QString> streamSafe = withJoinersInLongRuns(text))
@@ -61,10 +61,117 @@ bool canonicallyEqual(const QString& a, const QString& b) {
 // Below U+0300 there are no combining marks, joiners or other extenders: every code unit is
 // its own character except CR followed by LF.
 bool isSimpleText(QStringView text) {
-    for (const QChar c : text)
-        if (c.unicode() >= 0x0300)
+    const char16_t* units = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype at = 0;
+    // Blocks without an early exit, which the compiler compares many code units at a time.
+    constexpr qsizetype block = 32;
+    for (; at + block <= size; at += block) {
+        bool beyond = false;
+        for (qsizetype i = 0; i < block; ++i)
+            beyond |= units[at + i] >= 0x0300;
+        if (beyond)
             return false;
+    }
+    for (; at < size; ++at) {
+        if (units[at] >= 0x0300)
+            return false;
+    }
     return true;
+}
+
+bool isLoneCodeUnitSlow(char16_t u) {
+    if (QChar::isSurrogate(u))
+        return false;
+    // Hangul jamo and syllables join each other.
+    if ((u >= 0x1100 && u <= 0x11FF) || (u >= 0xA960 && u <= 0xA97F) || (u >= 0xAC00 && u <= 0xD7FF))
+        return false;
+    switch (u) {
+    case 0x0600: // characters that join the one after them
+    case 0x0601:
+    case 0x0602:
+    case 0x0603:
+    case 0x0604:
+    case 0x0605:
+    case 0x06DD:
+    case 0x070F:
+    case 0x0890:
+    case 0x0891:
+    case 0x08E2:
+    case 0x0D4E:
+    case 0x0E33: // vowel signs that are letters but join the one before them
+    case 0x0EB3:
+    case 0x200C: // joiners
+    case 0x200D:
+    case 0xFF9E: // sound marks that extend the one before them
+    case 0xFF9F:
+        return false;
+    default:
+        break;
+    }
+    switch (QChar::category(char32_t(u))) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool isPlainlyCanonical(QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (c < 0x0300)
+            continue;
+        if (QChar::isSurrogate(c)) {
+            if (!QChar::isHighSurrogate(c) || i + 1 >= text.size() || !text[i + 1].isLowSurrogate())
+                return false;
+            c = QChar::surrogateToUcs4(char16_t(c), text[++i].unicode());
+        }
+        if ((c >= 0x1161 && c <= 0x1175) || (c >= 0x11A8 && c <= 0x11C2) || QChar::combiningClass(c) != 0 ||
+            QChar::decompositionTag(c) == QChar::Canonical)
+            return false;
+        switch (QChar::category(c)) {
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing:
+            return false;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+QString lowered(const QString& text) {
+    // The capital I with a dot is the one character whose lower case is two.
+    constexpr char16_t dottedCapitalI = 0x0130;
+    if (text.contains(QChar(dottedCapitalI)))
+        return text.toLower();
+    QString result(text.size(), Qt::Uninitialized);
+    QChar* out = result.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u < 0x80) {
+            *out++ = QChar(u >= 'A' && u <= 'Z' ? char16_t(u + ('a' - 'A')) : u);
+        } else if (QChar::isSurrogate(u)) {
+            // Qt's lowering changes a lone surrogate.
+            if (!QChar::isHighSurrogate(u) || i + 1 == text.size() || !text[i + 1].isLowSurrogate())
+                return text.toLower();
+            const char32_t lower = QChar::toLower(QChar::surrogateToUcs4(u, text[++i].unicode()));
+            if (!QChar::requiresSurrogates(lower))
+                return text.toLower(); // a lower case of another length
+            *out++ = QChar(QChar::highSurrogate(lower));
+            *out++ = QChar(QChar::lowSurrogate(lower));
+        } else {
+            const char32_t lower = QChar::toLower(char32_t(u));
+            if (QChar::requiresSurrogates(lower))
+                return text.toLower();
+            *out++ = QChar(char16_t(lower));
+        }
+    }
+    return result;
 }
 
 qsizetype graphemeCount(const QString& text) {

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <QTextBoundaryFinder>
+#include <array>
 #include <functional>
 
 namespace zelko::text {
@@ -40,21 +41,59 @@ inline size_t qHash(const CanonicalKey& key, size_t seed = 0) {
 // Every code unit below U+0300: then each is one user-perceived character, except CR+LF, and the
 // text is its own canonical form.
 bool isSimpleText(QStringView text);
+// Whether the text is its own canonical form by a look at each code point alone: none has a
+// canonical decomposition or a combining class, nor is it a mark or a Hangul vowel or final
+// consonant (the only characters that compose with the one before them). False says nothing.
+bool isPlainlyCanonical(QStringView text);
+// `text.toLower()`, lowered a code point at a time where that gives the same.
+QString lowered(const QString& text);
+
+// Whether the code unit is a character of its own next to any other such code unit, but for CR
+// followed by LF: no surrogate, mark, joiner, Hangul jamo or syllable, nor any character that
+// joins the one after it. Below U+0300 every code unit is one.
+bool isLoneCodeUnitSlow(char16_t u);
+inline bool isLoneCodeUnit(char16_t u) {
+    return u < 0x0300 || isLoneCodeUnitSlow(u);
+}
 
 // Calls `visit(character)` for every user-perceived character in order until it returns false;
 // false when stopped.
 template <typename Visit> bool forEachGrapheme(QStringView text, Visit visit) {
-    if (text.isEmpty())
-        return true;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
+    // Between two lone code units (not CR+LF) a character surely ends, and the boundaries after
+    // it do not depend on what came before, so only the stretches between such places are
+    // analysed: the analysis costs far more than the test of each code unit.
+    const qsizetype size = text.size();
+    const auto surelyEndsBefore = [&](qsizetype at) {
+        const char16_t before = text[at - 1].unicode();
+        const char16_t after = text[at].unicode();
+        return isLoneCodeUnit(before) && isLoneCodeUnit(after) && !(before == u'\r' && after == u'\n');
+    };
     qsizetype start = 0;
-    while (start < text.size()) {
-        const qsizetype next = finder.toNextBoundary();
-        if (next <= start)
-            break;
-        if (!visit(text.mid(start, next - start)))
-            return false;
-        start = next;
+    while (start < size) {
+        qsizetype end = start + 1;
+        if (end == size ? isLoneCodeUnit(text[start].unicode()) : surelyEndsBefore(end)) {
+            if (!visit(text.mid(start, 1)))
+                return false;
+            start = end;
+            continue;
+        }
+        while (end < size && !surelyEndsBefore(end))
+            ++end;
+        const QStringView stretch = text.mid(start, end - start);
+        std::array<unsigned char, 256> attributes;
+        const bool small = stretch.size() < qsizetype(attributes.size());
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, stretch.data(), stretch.size(),
+                                   small ? attributes.data() : nullptr, small ? attributes.size() : 0);
+        qsizetype from = 0;
+        while (from < stretch.size()) {
+            const qsizetype next = finder.toNextBoundary();
+            if (next <= from)
+                break;
+            if (!visit(stretch.mid(from, next - from)))
+                return false;
+            from = next;
+        }
+        start = end;
     }
     return true;
 }

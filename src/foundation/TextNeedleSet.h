@@ -33,33 +33,39 @@ public:
     qsizetype size() const { return qsizetype(m_needles.size()); }
 
     // Bit i is set when needle i occurs in `text`.
-    quint64 find(QStringView text) const { return findWith(text, same); }
+    quint64 find(QStringView text) const { return findWith(text, Same{}); }
 
     // The same as `find(text.toLower())` for needles in lower case, without lowering the whole
     // text: only A-Z, the Kelvin sign and the capital I with a dot lower to ASCII, and the last
     // one to "i" and a combining dot, which no ASCII needle can go on past.
-    quint64 findIgnoringCase(QStringView text) const { return findWith(text, lowerAscii); }
+    quint64 findIgnoringCase(QStringView text) const { return findWith(text, LowerAscii{}); }
 
     // The needles, other than those in `known`, that start at `at`; as `findIgnoringCase` with
     // `ignoringCase`. For a search that does more in the same pass.
     quint64 foundAt(QStringView text, qsizetype at, quint64 known, bool ignoringCase) const {
-        return ignoringCase ? foundAtWith(text, at, known, lowerAscii) : foundAtWith(text, at, known, same);
+        return ignoringCase ? foundAtWith(text, at, known, LowerAscii{})
+                            : foundAtWith(text, at, known, Same{});
     }
 
     static constexpr char16_t kelvinSign = 0x212A;
     static constexpr char16_t dottedCapitalI = 0x0130;
 
 private:
-    static char16_t same(char16_t u) { return u; }
-    static char16_t lowerAscii(char16_t u) {
-        if (u >= 'A' && u <= 'Z')
-            return char16_t(u + ('a' - 'A'));
-        if (u == kelvinSign)
-            return 'k';
-        if (u == dottedCapitalI)
-            return 'i';
-        return u;
-    }
+    // Types rather than functions, so that each search is made with its folding inlined.
+    struct Same {
+        char16_t operator()(char16_t u) const { return u; }
+    };
+    struct LowerAscii {
+        char16_t operator()(char16_t u) const {
+            if (u >= 'A' && u <= 'Z')
+                return char16_t(u + ('a' - 'A'));
+            if (u == kelvinSign)
+                return 'k';
+            if (u == dottedCapitalI)
+                return 'i';
+            return u;
+        }
+    };
 
     template <typename Fold> quint64 findWith(QStringView text, Fold fold) const {
         quint64 found = 0;

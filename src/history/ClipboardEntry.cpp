@@ -308,11 +308,11 @@ void ClipboardEntry::setContent(Data& d, QString text) {
     d.content = std::move(text);
 }
 
-// Below U+0300 nothing combines or decomposes: such a text is its own canonical form, and a form
-// equal to the text is not kept a second time.
+// A text that is plainly its own canonical form (as any below U+0300) needs no normalization, and
+// a form equal to the text is not kept a second time.
 const QString* ClipboardEntry::LazyCanonical::make(const QString& text) const {
     const QString* made = sameAsText();
-    if (!text::isSimpleText(text)) {
+    if (!text::isSimpleText(text) && !text::isPlainlyCanonical(text)) {
         QString form = text::canonical(text);
         if (form != text)
             made = new QString(std::move(form));

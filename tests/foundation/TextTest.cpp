@@ -1,7 +1,9 @@
 #include "foundation/Text.h"
+#include "common/HistoryCorpus.h"
 
 #include <QDir>
 #include <QSet>
+#include <QTextBoundaryFinder>
 #include <gtest/gtest.h>
 #include <unordered_set>
 
@@ -90,6 +92,52 @@ TEST(TextCanonical, TextsBelowCombiningMarksAreTheirOwnForm) {
     for (const QString& text :
          {all, all.toLower(), all.toUpper(), QString(all).replace(QChar(0x130), QChar(0x2FF))})
         EXPECT_EQ(canonical(text), text.normalized(QString::NormalizationForm_C));
+}
+
+// A text taken as plainly canonical is its own form: no code point of it decomposes, moves, or
+// composes with the one before it (checked against every composition there is).
+TEST(TextCanonical, PlainlyCanonicalTextsAreTheirOwnForm) {
+    const auto ofCodePoint = [](char32_t c) { return QString::fromUcs4(&c, 1); };
+    QString plain;
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        if (QChar::isSurrogate(c))
+            continue;
+        const QString text = ofCodePoint(c);
+        if (isPlainlyCanonical(text)) {
+            ASSERT_EQ(text.normalized(QString::NormalizationForm_C), text) << std::hex << int(c);
+            plain += text;
+        }
+        if (QChar::decompositionTag(c) == QChar::Canonical) {
+            const QList<uint> parts = QChar::decomposition(c).toUcs4();
+            if (parts.size() == 2) {
+                ASSERT_FALSE(isPlainlyCanonical(ofCodePoint(parts[1]))) << std::hex << int(c);
+            }
+        }
+    }
+    // Hangul syllables compose from their jamo by rule rather than by table.
+    for (char32_t c : {char32_t(0x1161), char32_t(0x1175), char32_t(0x11A8), char32_t(0x11C2)})
+        EXPECT_FALSE(isPlainlyCanonical(ofCodePoint(c)));
+    EXPECT_EQ(canonical(plain), plain);
+    EXPECT_FALSE(isPlainlyCanonical(decomposedE));
+    EXPECT_FALSE(isPlainlyCanonical(QString(QChar(0xD800)) + QStringLiteral("a")));
+}
+
+// Lowering a code point at a time gives what lowering the whole text gives.
+TEST(TextCase, LoweredAsTheWholeText) {
+    QString all;
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        if (QChar::isSurrogate(c))
+            continue;
+        const QString text = QString::fromUcs4(&c, 1);
+        ASSERT_EQ(lowered(text), text.toLower()) << std::hex << int(c);
+        all += text;
+    }
+    EXPECT_EQ(lowered(all), all.toLower());
+    for (const QString& text :
+         {u(u"\u039F\u0394\u039F\u03A3 \u03A3\u0391"), u(u"\u0130STANBUL"),
+          QString(QChar(0xD801)) + QStringLiteral("AB") + QChar(0xDC00), QStringLiteral("AB") + QChar(0xD801),
+          QString(QChar(0xDC00)) + QStringLiteral("AB")})
+        EXPECT_EQ(lowered(text), text.toLower());
 }
 
 TEST(TextCanonical, KeysHashAndOrderByCanonicalForm) {
@@ -184,6 +232,52 @@ TEST(TextGraphemes, PrefixesOfSimpleTextsEndWhereTheAnalysisEnds) {
         for (qsizetype n = 0; n <= clusters.size() + 1; ++n)
             EXPECT_EQ(graphemePrefix(text, n), clusters.mid(0, n).join(QString())) << text.size() << " " << n;
     }
+}
+
+// The user-perceived characters as the boundary analysis of the whole text finds them.
+QStringList analysedGraphemes(const QString& text) {
+    QStringList result;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype from = 0;
+    for (qsizetype next = finder.toNextBoundary(); next > from; next = finder.toNextBoundary()) {
+        result.append(text.mid(from, next - from));
+        from = next;
+    }
+    return result;
+}
+
+// A lone code unit is split from every neighbour that is one, of each kind of character such
+// neighbours can be: letters and others, line breaks, controls and pictographs.
+TEST(TextGraphemes, LoneCodeUnitsAreCharactersOfTheirOwn) {
+    for (char32_t c = 0; c < 0x10000; ++c) {
+        const char16_t unit = char16_t(c);
+        if (!isLoneCodeUnit(unit) || unit == u'\r' || unit == u'\n')
+            continue;
+        const QString lone(QChar{unit});
+        const QString text = QStringLiteral("a") + lone + lone + QStringLiteral("\n") + lone +
+                             QStringLiteral("\r") + lone + QChar(0x01) + lone + QChar(0x00A9) + lone +
+                             QChar(0x4E00);
+        ASSERT_EQ(analysedGraphemes(text).size(), text.size()) << std::hex << int(c);
+    }
+}
+
+// Only the stretches around code units that are not lone are analysed; the characters are
+// those of the analysis of the whole text.
+TEST(TextGraphemes, SplitAsTheAnalysisOfTheWholeText) {
+    QStringList texts = corpus::HistoryCorpus(7).texts(1500);
+    texts += {
+        u(u"\u2764\u200D\U0001F525 \u00A9\u200D\u00A9 \u2764\uFE0F!"),
+        u(u"\U0001F1E7\U0001F1F7\U0001F1EB x \U0001F1F7\U0001F1E7"),
+        u(u"\u0E01\u0E33\u0E01 \u0EB3a \u0600\u0661 \u06DDx \u070Fy"),
+        u(u"\uAC00\u11A8 \u1100\u1161 \uD7A3 \uA960\uAC00"),
+        u(u"\uFF76\uFF9E \u200Cx\u200C \u0915\u094D\u0937"),
+        u(u"e\u0301\r\ne\r\u0301\n\u0301 \r\n\r\n"),
+        u(u"\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466 a\U0001F3FD"),
+        QString(QChar(0xD800)) + QStringLiteral("a") + QChar(0xDC00) + QChar(0xDC00) + QChar(0xD800),
+        QStringLiteral("x") + u(u"\u0301").repeated(300) + QStringLiteral("y"),
+    };
+    for (const QString& text : std::as_const(texts))
+        ASSERT_EQ(graphemes(text), analysedGraphemes(text)) << text.left(60).toStdString();
 }
 
 TEST(TextGraphemes, CharacterTests) {
