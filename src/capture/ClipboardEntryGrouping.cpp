@@ -606,8 +606,8 @@ public:
     RunJoiner(const ContentKindOf& kindOf, ClipboardEntryGroupingProfileCache& profileCache,
               ClipboardEntryGroupingDigestCache* digests, qsizetype expectedEntries)
         : m_kindOf(kindOf), m_profileCache(profileCache), m_digests(digests) {
-        // With room for every entry, adding a digest moves none, so the one read for an entry as
-        // the second of a pair is still good when it is the first of the next.
+        // Room for every entry spares growing the table; adding a digest can still move others
+        // within their block of it.
         if (m_digests)
             m_digests->reserve(m_digests->size() + expectedEntries);
     }
@@ -658,9 +658,13 @@ private:
     bool similar(const ClipboardEntry& a, const ClipboardEntry& b, ClipboardContentKind kind) {
         if (m_digests && !m_profileCache.contains(a.id()) && !m_profileCache.contains(b.id())) {
             // `b` comes right before `a` in the list: it was the `a` of the previous pair.
-            Digest& before = digestOf(b, kind);
+            Digest* before = &digestOf(b, kind);
+            const qsizetype kept = m_digests->size();
             Digest& after = digestOf(a, kind);
-            return Digest::isSimilar(after, before, kind);
+            // Adding `a`'s digest may have moved `b`'s.
+            if (m_digests->size() != kept)
+                before = &*m_digests->find(b.id());
+            return Digest::isSimilar(after, *before, kind);
         }
         Profile& profileA = profileOf(a, b.id());
         Profile& profileB = profileOf(b, a.id());
@@ -680,7 +684,7 @@ private:
     ClipboardEntryGroupingProfileCache& m_profileCache;
     ClipboardEntryGroupingDigestCache* m_digests;
     std::array<Made, 2> m_made;
-    // The digest found last: with the reserve above it stays where it is.
+    // The digest found last, good until another is added.
     const ClipboardEntry* m_lastLooked = nullptr;
     Digest* m_lastDigest = nullptr;
 };

@@ -200,6 +200,33 @@ TEST(ClipboardEntryGroupingFastPaths, AKeptDigestFollowsTheEntrysText) {
     EXPECT_TRUE(profiles.isEmpty());
 }
 
+// Adding a digest to the kept ones can move those already there, also the one of the entry
+// just before: each pair must still be decided by both entries' digests. A short list keeps all
+// of them in one block of the table, which moves as it fills.
+TEST(ClipboardEntryGroupingFastPaths, KeptDigestsStayTheirEntrysWhileMoreAreAdded) {
+    const ContentKindOf kindOf = [](const ClipboardEntry&) { return ClipboardContentKind::text; };
+    for (const int count : {49, 60, 200}) {
+        QList<ClipboardEntry> entries;
+        for (int i = 0; i < count; ++i) {
+            ClipboardEntry::Fields fields;
+            fields.id = QUuid::createUuid();
+            fields.content = (i / 3) % 2 ? QStringLiteral("meeting notes %1 draft").arg(i / 3)
+                                         : QStringLiteral("%1 invoice order shipping").arg(i);
+            fields.date = Date(1000);
+            entries.append(ClipboardEntry(std::move(fields)));
+        }
+        ClipboardEntryGroupingProfileCache profiles;
+        QList<qsizetype> expected;
+        for (const auto& group : groupSimilarEntries(entries, kindOf, profiles))
+            expected.append(group.entries.size());
+        ClipboardEntryGroupingDigestCache digests;
+        QList<qsizetype> sizes;
+        for (const auto& group : groupSimilarEntries(entries, kindOf, profiles, &digests))
+            sizes.append(group.entries.size());
+        EXPECT_EQ(sizes, expected) << count;
+    }
+}
+
 TEST(ClipboardEntryGroupingFastPaths, ProfilesHoldOnlyThePartsAsked) {
     Profile profile(QStringLiteral("https://example.com/12-the-meeting"), Profile::hostPart);
     EXPECT_EQ(profile.urlHost, QStringLiteral("example.com"));
