@@ -2,9 +2,13 @@
 
 #include "foundation/Text.h"
 
+#include <QThread>
 #include <algorithm>
 #include <cstring>
+#include <system_error>
+#include <thread>
 #include <type_traits>
+#include <vector>
 
 namespace zelko {
 
@@ -123,17 +127,57 @@ QString searchText(const QString& query) {
     return trimmed;
 }
 
+// A stretch this long is searched on several threads.
+constexpr qsizetype parallelSearchEntries = 4096;
+constexpr int searchThreads = 4;
+
+// Whether each live entry of `entries` from `from` to `to` holds `search` (as `searchText` gives
+// it, not empty). A search reads every text, so a long stretch is split between threads: each
+// reads its own entries (their canonical forms are made safely from any thread) and writes its
+// own flags.
+std::vector<char> searchMatches(const QList<ClipboardEntry>& entries, qsizetype from, qsizetype to,
+                                const QString& search) {
+    const bool searchIsAscii = isAscii(search);
+    std::vector<char> matches(size_t(std::max<qsizetype>(0, to - from)), 0);
+    const auto searchPart = [&](qsizetype begin, qsizetype end) {
+        for (qsizetype i = begin; i < end; ++i) {
+            const ClipboardEntry& entry = entries[i];
+            matches[size_t(i - from)] =
+                !entry.isDeleted() && containsCanonical(entry.canonicalContentView(), search, searchIsAscii);
+        }
+    };
+    const qsizetype count = to - from;
+    const int parts =
+        count < parallelSearchEntries ? 1 : std::clamp(QThread::idealThreadCount(), 1, searchThreads);
+    std::vector<std::thread> helpers;
+    for (int part = 1; part < parts; ++part) {
+        const qsizetype begin = from + count * part / parts;
+        const qsizetype end = from + count * (part + 1) / parts;
+        try {
+            helpers.emplace_back(searchPart, begin, end);
+        } catch (const std::system_error&) {
+            // No thread to be had: this one searches that part too.
+            searchPart(begin, end);
+        }
+    }
+    searchPart(from, from + count / parts);
+    for (std::thread& helper : helpers)
+        helper.join();
+    return matches;
+}
+
 // Appends the entries of `entries` from `from` to `to` that pass both filters; `search` as
 // `searchText` gives it.
 void appendFiltered(const QList<ClipboardEntry>& entries, qsizetype from, qsizetype to, const QString& search,
                     const QSet<ClipboardContentKind>& selectedContentKinds, const ContentKindOf& kindOf,
                     QList<ClipboardEntry>& result) {
-    const bool searchIsAscii = isAscii(search);
+    const std::vector<char> matches =
+        search.isEmpty() ? std::vector<char>() : searchMatches(entries, from, to, search);
     for (qsizetype i = from; i < to; ++i) {
         const ClipboardEntry& entry = entries[i];
         if (entry.isDeleted())
             continue;
-        if (!search.isEmpty() && !containsCanonical(entry.canonicalContentView(), search, searchIsAscii))
+        if (!search.isEmpty() && !matches[size_t(i - from)])
             continue;
         if (!selectedContentKinds.isEmpty() && !selectedContentKinds.contains(kindOf(entry)))
             continue;
@@ -353,16 +397,18 @@ ClipboardFilterResult ClipboardFilter::narrowedQuery(const ClipboardFilterResult
                                                      ClipboardEntryGroupingProfileCache& profileCache,
                                                      ClipboardEntryGroupingDigestCache* digests) {
     const QString search = searchText(query);
-    const bool searchIsAscii = isAscii(search);
     const QList<ClipboardEntry>& before = previous.filteredEntries;
+    // The shown entries are all live: their texts alone decide.
+    const std::vector<char> matches =
+        search.isEmpty() ? std::vector<char>() : searchMatches(before, 0, before.size(), search);
     ClipboardFilterResult result;
     // Which entries stay, in the order the pinned groups and the regular ones hold them.
     std::vector<bool> keptPinned;
     std::vector<bool> keptRegular;
     keptRegular.reserve(size_t(before.size()));
-    for (const ClipboardEntry& entry : before) {
-        const bool keep =
-            search.isEmpty() || containsCanonical(entry.canonicalContentView(), search, searchIsAscii);
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        const ClipboardEntry& entry = before[i];
+        const bool keep = search.isEmpty() || matches[size_t(i)];
         (entry.isPinned() ? keptPinned : keptRegular).push_back(keep);
         if (keep)
             result.filteredEntries.append(entry);

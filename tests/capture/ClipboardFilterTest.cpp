@@ -210,5 +210,50 @@ TEST_F(ClipboardFilterTest, SearchFindsTheSameWhicheverFormATextIsKeptIn) {
     }
 }
 
+// A long history is searched in parts side by side: typed or narrowed, the search finds what a
+// search of one entry after the other finds, in order, and never a deleted entry.
+TEST_F(ClipboardFilterTest, ALongHistorySearchedInPartsFindsWhatEachEntryHolds) {
+    QList<ClipboardEntry> entries = corpus::HistoryCorpus(5).entries(5000, 40);
+    const QStringList odd{QStringLiteral("cafe\u0301 au lait"), QStringLiteral("KELVIN \u212a"),
+                          QStringLiteral("\u043d\u043e\u043c\u0435\u0440 the")};
+    for (qsizetype i = 0; i < entries.size(); i += 97) {
+        ClipboardEntry::Fields fields = entries[i].fields();
+        fields.content = odd[(i / 97) % odd.size()];
+        if ((i / 97) % 5 == 4)
+            fields.deletedAt = fields.date;
+        entries[i] = ClipboardEntry(fields);
+    }
+    const auto expected = [&](const QList<ClipboardEntry>& from, const QString& query) {
+        QList<QUuid> ids;
+        for (const ClipboardEntry& e : from) {
+            if (!e.isDeleted() &&
+                ClipboardFilter::matchesSearch(e.canonicalContent(), text::canonical(query.trimmed())))
+                ids.append(e.id());
+        }
+        return ids;
+    };
+    const auto idsOf = [](const QList<ClipboardEntry>& from) {
+        QList<QUuid> ids;
+        for (const ClipboardEntry& e : from)
+            ids.append(e.id());
+        return ids;
+    };
+    for (const QString& word :
+         {QStringLiteral("the"), QStringLiteral("caf\u00e9"), QStringLiteral("\u043d\u043e")}) {
+        ClipboardFilterResult shown =
+            ClipboardFilter::filterWithoutGroups(entries, QString(), {}, content_kind::kindOf);
+        for (qsizetype length = 1; length <= word.size(); ++length) {
+            const QString query = word.left(length);
+            SCOPED_TRACE(query.toStdString());
+            const QList<QUuid> want = expected(entries, query);
+            EXPECT_EQ(idsOf(ClipboardFilter::filterWithoutGroups(entries, query, {}, content_kind::kindOf)
+                                .filteredEntries),
+                      want);
+            shown = ClipboardFilter::narrowedQuery(shown, false, query, content_kind::kindOf, cache);
+            EXPECT_EQ(idsOf(shown.filteredEntries), want);
+        }
+    }
+}
+
 } // namespace
 } // namespace zelko
