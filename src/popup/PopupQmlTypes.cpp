@@ -1,5 +1,6 @@
 #include "popup/PopupQmlTypes.h"
 
+#include "popup/EntryCardColors.h"
 #include "popup/HighlightedTextItem.h"
 #include "popup/HistoryPopupImageProvider.h"
 #include "popup/HorizontalCarouselScroller.h"
@@ -16,6 +17,7 @@ void registerPopupQmlTypes() {
     registered = true;
     registerSettingsQmlTypes();
     qmlRegisterType<HighlightedTextItem>("Zelko.Native", 1, 0, "HighlightedText");
+    qmlRegisterType<EntryCardColors>("Zelko.Native", 1, 0, "EntryCardColors");
     qmlRegisterType<HorizontalCarouselScroller>("Zelko.Native", 1, 0, "HorizontalCarouselScroller");
 }
 

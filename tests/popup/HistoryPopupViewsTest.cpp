@@ -8,6 +8,7 @@
 #include "paste/PopupTriggerSuppression.h"
 #include "platform/memory/MemoryAccessibilityProbe.h"
 #include "platform/memory/MemoryPasteKeyInterceptor.h"
+#include "popup/EntryCardColors.h"
 #include "popup/PopupCommandKeyHints.h"
 #include "popup/PopupQmlTypes.h"
 #include "popup/PopupViewFixture.h"
@@ -16,6 +17,8 @@
 #include <QBuffer>
 #include <QImage>
 #include <QJSValue>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -194,6 +197,56 @@ TEST_F(PopupViewsTest, SearchMarksReachTheCards) {
         view->setQuery(QString::fromUtf8(c.query));
         EXPECT_EQ(titleMarks(), c.marks);
         expectCardsShowTheirRows();
+    }
+}
+
+// A card's colours are the theme's tints of its kind in every state and both looks, as the card
+// made them itself.
+TEST_F(PopupViewsTest, CardColoursAreTheThemesTintsOfTheirKind) {
+    QQmlEngine engine;
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Zelko/Popup/PopupTheme.qml")));
+    for (const bool dark : {false, true}) {
+        const std::unique_ptr<QObject> theme(component.createWithInitialProperties({{"dark", dark}}));
+        ASSERT_TRUE(theme) << component.errorString().toStdString();
+        const auto call = [&](const char* function, const QVariant& a, const QVariant& b) {
+            QVariant result;
+            QMetaObject::invokeMethod(theme.get(), function, Q_RETURN_ARG(QVariant, result),
+                                      Q_ARG(QVariant, a), Q_ARG(QVariant, b));
+            return result.value<QColor>();
+        };
+        const QColor accent = theme->property("accent").value<QColor>();
+        const QColor pillFill = theme->property("pillFill").value<QColor>();
+        for (const ClipboardContentKind kind : content_kind::allCases()) {
+            const QColor kindColor = content_kind::accentColor(kind);
+            const double fillOpacity = popup_view::kindFillOpacity(kind);
+            const double strokeOpacity = popup_view::kindStrokeOpacity(kind);
+            for (const bool selected : {false, true}) {
+                for (const bool hovered : {false, true}) {
+                    SCOPED_TRACE(content_kind::rawValue(kind).toStdString() + (dark ? " dark" : " light") +
+                                 (selected ? " selected" : "") + (hovered ? " hovered" : ""));
+                    EntryCardColors colors;
+                    colors.setKindColor(kindColor);
+                    colors.setFillOpacity(fillOpacity);
+                    colors.setStrokeOpacity(strokeOpacity);
+                    colors.setSelected(selected);
+                    colors.setHovered(hovered);
+                    colors.setCodeKind(kind == ClipboardContentKind::code);
+                    colors.setAccent(accent);
+                    colors.setBase(pillFill);
+                    EXPECT_EQ(colors.fill(),
+                              call("over",
+                                   selected ? call("alpha", accent, 0.14)
+                                            : call("alpha", kindColor, fillOpacity * (hovered ? 1.45 : 1)),
+                                   pillFill));
+                    EXPECT_EQ(colors.border(),
+                              selected ? call("alpha", accent, 0.32)
+                                       : call("alpha", kindColor, strokeOpacity * (hovered ? 1.25 : 1)));
+                    EXPECT_EQ(colors.iconFill(), call("alpha", kindColor, 0.14));
+                    EXPECT_EQ(colors.kindPillFill(),
+                              call("alpha", kindColor, kind == ClipboardContentKind::code ? 0.12 : 0.10));
+                }
+            }
+        }
     }
 }
 

@@ -43,6 +43,18 @@ Item {
     readonly property real leadingWidth: viewState.leadingColumnWidth(isPinned, isImage)
     readonly property real verticalPadding: floating ? 5 : 8
 
+    EntryCardColors {
+        id: colors
+        kindColor: card.kindColor
+        fillOpacity: card.kindFillOpacity
+        strokeOpacity: card.kindStrokeOpacity
+        selected: card.selected
+        hovered: card.hovered
+        codeKind: card.kind === "code"
+        accent: card.theme.accent
+        base: card.theme.pillFill
+    }
+
     objectName: "entryCard_" + entryId
     implicitHeight: mainRow.implicitHeight + 2 * verticalPadding
     z: hovered ? 10 : 0
@@ -70,12 +82,9 @@ Item {
         objectName: "cardBackground"
         anchors.fill: parent
         radius: 7
-        color: card.theme.over(card.selected ? card.theme.alpha(card.theme.accent, 0.14)
-                               : card.theme.alpha(card.kindColor, card.kindFillOpacity * (card.hovered ? 1.45 : 1)),
-                               card.theme.pillFill)
+        color: colors.fill
         border.width: 1
-        border.color: card.selected ? card.theme.alpha(card.theme.accent, 0.32)
-                      : card.theme.alpha(card.kindColor, card.kindStrokeOpacity * (card.hovered ? 1.25 : 1))
+        border.color: colors.border
         Behavior on color {
             enabled: card.animatesLook
             ColorAnimation { duration: card.viewState.motionDuration * 1000 }
@@ -122,7 +131,7 @@ Item {
                 width: card.isImage ? 38 : 20
                 height: width
                 radius: card.isImage ? 7 : 5
-                color: card.theme.alpha(card.kindColor, 0.14)
+                color: colors.iconFill
                 Image {
                     id: thumbnail
                     objectName: "thumbnail"
@@ -192,7 +201,7 @@ Item {
                     implicitWidth: kindLabel.implicitWidth + 12
                     implicitHeight: kindLabel.implicitHeight + 4
                     radius: height / 2
-                    color: card.theme.alpha(card.kindColor, card.kind === "code" ? 0.12 : 0.10)
+                    color: colors.kindPillFill
                     Text {
                         id: kindLabel
                         anchors.centerIn: parent
