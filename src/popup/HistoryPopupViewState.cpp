@@ -181,6 +181,8 @@ HistoryPopupViewState::~HistoryPopupViewState() {
     *m_alive = false;
     if (m_rowTapLift)
         m_deps.scheduler.cancel(*m_rowTapLift);
+    if (m_searchPreparation)
+        m_deps.scheduler.cancel(*m_searchPreparation);
 }
 
 QString HistoryPopupViewState::idText(const std::optional<QUuid>& id) {
@@ -910,9 +912,20 @@ void HistoryPopupViewState::resetHoverTracking() {
 void HistoryPopupViewState::handleVisibilityChange(bool visible) {
     if (visible) {
         rebuildStaleRows();
-        // A search compares canonical texts: they are made ahead once the list is shown.
-        if (m_deps.popup.presentationMode() != HistoryPopupPresentationMode::floatingPaste)
-            m_deps.history.prepareSearch();
+        // A search compares canonical texts: they are made ahead once the list has shown a
+        // moment.
+        if (m_deps.popup.presentationMode() != HistoryPopupPresentationMode::floatingPaste &&
+            !m_searchPreparation) {
+            std::weak_ptr<bool> alive = m_alive;
+            m_searchPreparation = m_deps.scheduler.schedule(searchPreparationDelay, [this, alive] {
+                if (alive.expired())
+                    return;
+                m_searchPreparation.reset();
+                if (m_deps.popup.isVisible() &&
+                    m_deps.popup.presentationMode() != HistoryPopupPresentationMode::floatingPaste)
+                    m_deps.history.prepareSearch();
+            });
+        }
     } else {
         // A hidden list keeps only its first screens up to date.
         m_wantedEntries = rowPageEntries;

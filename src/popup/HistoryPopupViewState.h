@@ -84,6 +84,9 @@ public:
     // The list's rows are built for this many entries at first (a few screens of cards), and as
     // many more each time the view nears the end of what is built.
     static constexpr qsizetype rowPageEntries = 40;
+    // How long the list shows before the canonical texts a search compares are made ahead: not
+    // while its first frame is drawn.
+    static constexpr double searchPreparationDelay = 0.1;
     static inline const QString showsTimestampKey = QStringLiteral("historyCardShowsTimestamp");
     static inline const QString showsSourceAppKey = QStringLiteral("historyCardShowsSourceApp");
     static inline const QString showsCategoryIconKey = QStringLiteral("historyCardShowsCategoryIcon");
@@ -286,6 +289,7 @@ private:
     int m_listRenderID = 0;
     int m_textRevision = 0;
     std::optional<TimerId> m_rowTapLift;
+    std::optional<TimerId> m_searchPreparation;
     std::optional<QUuid> m_pasteAfterDownloadEntryID;
     quint64 m_pasteAfterDownloadGeneration = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

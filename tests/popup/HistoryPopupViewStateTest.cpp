@@ -469,6 +469,30 @@ TEST_F(PopupViewStateTest, TheListBuildsItsRowsAsFarAsTheViewGoes) {
     expectAStart(everything);
 }
 
+// The canonical texts a search compares are made on a worker once the list has shown a moment:
+// not while its first frame is drawn, not for Floating Paste, and once per history.
+TEST_F(PopupViewStateTest, SearchesAreMadeReadyAMomentAfterTheListShows) {
+    setHistory({textEntry("third", Date(3)), textEntry("second", Date(2)), textEntry("first", Date(1))});
+    popup->showFloatingPaste(entryNamed(*history, "third").id(), {entryNamed(*history, "third").id()}, 5);
+    scheduler.advance(HistoryPopupViewState::searchPreparationDelay);
+    EXPECT_TRUE(preparation.jobs.empty()) << "Floating Paste has no search";
+    popup->dismiss();
+
+    show();
+    EXPECT_TRUE(preparation.jobs.empty()) << "not in the showing";
+    popup->dismiss();
+    scheduler.advance(HistoryPopupViewState::searchPreparationDelay);
+    EXPECT_TRUE(preparation.jobs.empty()) << "a popup gone at once has no search";
+
+    show();
+    scheduler.advance(HistoryPopupViewState::searchPreparationDelay);
+    EXPECT_EQ(preparation.jobs.size(), 1u);
+    popup->dismiss();
+    show();
+    scheduler.advance(HistoryPopupViewState::searchPreparationDelay);
+    EXPECT_EQ(preparation.jobs.size(), 1u) << "made once per history";
+}
+
 TEST_F(PopupViewStateTest, EscapeWithAMenuOpenClosesTheMenuOnly) {
     setHistory({textEntry("a", Date(1))});
     show();

@@ -70,7 +70,7 @@ protected:
                                                 popupTestOwnPid});
         history = std::make_unique<ClipboardViewModel>(ClipboardViewModel::Dependencies{
             store, [this] { return limits; }, pasteboard, scheduler, defaults, workspace, paths,
-            temp.path() + QStringLiteral("/data/files"), runner, popup.get()});
+            temp.path() + QStringLiteral("/data/files"), runner, popup.get(), nullptr, &preparation});
         popup->setClipboardViewModel(history.get());
     }
 
@@ -103,6 +103,8 @@ protected:
     MemoryPasteboard pasteboard;
     MemoryWorkspace workspace;
     ManualBackgroundRunner runner;
+    // Where the history makes its canonical texts ahead; nothing runs unless a test runs it.
+    ManualBackgroundRunner preparation;
     HistoryLimits limits;
     MemoryPopupWindowHost window;
     MemoryScreenList screens;
