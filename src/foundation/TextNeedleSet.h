@@ -28,6 +28,12 @@ public:
             m_needles.push_back(needle);
         }
         m_all = m_needles.size() == 64 ? ~quint64(0) : (quint64(1) << m_needles.size()) - 1;
+        for (unsigned first = 0; first < 128; ++first) {
+            for (unsigned second = 0; second <= 128; ++second) {
+                if (m_byFirst[first] & (m_single | (second < 128 ? m_bySecond[second] : 0)))
+                    m_pairs[first * 3 + second / 64] |= quint64(1) << (second % 64);
+            }
+        }
     }
 
     qsizetype size() const { return qsizetype(m_needles.size()); }
@@ -69,28 +75,44 @@ private:
 
     template <typename Fold> quint64 findWith(QStringView text, Fold fold) const {
         quint64 found = 0;
-        for (qsizetype at = 0; at < text.size(); ++at) {
-            found |= foundAtWith(text, at, found, fold);
-            if (found == m_all)
-                break;
+        const qsizetype size = text.size();
+        char16_t c = size > 0 ? fold(text[0].unicode()) : 0;
+        for (qsizetype at = 0; at < size; ++at) {
+            const char16_t next = at + 1 < size ? fold(text[at + 1].unicode()) : char16_t(0x80);
+            if (mayStart(c, next)) {
+                found |= candidatesAt(text, at, c, next, found, fold);
+                if (found == m_all)
+                    break;
+            }
+            c = next;
         }
         return found;
+    }
+
+    // Whether a needle can start with these two folded code units (the second 0x80 or more for
+    // none): one test for what most places of a text fail on.
+    bool mayStart(char16_t c, char16_t next) const {
+        if (c >= 0x80)
+            return false;
+        const unsigned second = next < 0x80 ? next : 0x80;
+        return (m_pairs[c * 3 + second / 64] >> (second % 64)) & 1;
     }
 
     template <typename Fold>
     quint64 foundAtWith(QStringView text, qsizetype at, quint64 known, Fold fold) const {
         const char16_t c = fold(text[at].unicode());
-        if (c >= 0x80)
-            return 0;
-        quint64 candidates = m_byFirst[c] & ~known;
-        if (!candidates)
-            return 0;
-        // Most places fail on the second character; only those that pass it are compared.
         const char16_t next = at + 1 < text.size() ? fold(text[at + 1].unicode()) : char16_t(0x80);
-        candidates &= m_single | (next < 0x80 ? m_bySecond[next] : 0);
+        return mayStart(c, next) ? candidatesAt(text, at, c, next, known, fold) : 0;
+    }
+
+    // The needles not `known` that start at `at` with the folded `c` and `next`.
+    template <typename Fold>
+    quint64 candidatesAt(QStringView text, qsizetype at, char16_t c, char16_t next, quint64 known,
+                         Fold fold) const {
         quint64 found = 0;
-        for (; candidates; candidates &= candidates - 1) {
-            const int i = std::countr_zero(candidates);
+        for (quint64 left = m_byFirst[c] & ~known & (m_single | (next < 0x80 ? m_bySecond[next] : 0)); left;
+             left &= left - 1) {
+            const int i = std::countr_zero(left);
             if (occursAt(text, at, m_needles[std::size_t(i)], fold))
                 found |= quint64(1) << i;
         }
@@ -115,6 +137,8 @@ private:
     std::vector<QLatin1StringView> m_needles;
     std::array<quint64, 128> m_byFirst{};
     std::array<quint64, 128> m_bySecond{};
+    // Bit `second` of the first code unit's three words: some needle starts with the two.
+    std::array<quint64, 128 * 3> m_pairs{};
     quint64 m_single = 0;
     quint64 m_all = 0;
 };
