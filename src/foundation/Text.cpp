@@ -41,15 +41,86 @@ std::optional<QString> withJoinersInLongRuns(QStringView text) {
     return result;
 }
 
-} // namespace
+// The length of the code point at `at` when it is its own canonical form and nothing before it
+// can compose with it or move past it; else 0. Before such a code point the canonical form of a
+// text is that of the two parts.
+qsizetype plainCodePointAt(QStringView text, qsizetype at) {
+    char32_t c = text[at].unicode();
+    if (c < 0x0300)
+        return 1;
+    qsizetype length = 1;
+    if (QChar::isSurrogate(c)) {
+        if (!QChar::isHighSurrogate(c) || at + 1 >= text.size() || !text[at + 1].isLowSurrogate())
+            return 0;
+        c = QChar::surrogateToUcs4(char16_t(c), text[at + 1].unicode());
+        length = 2;
+    }
+    // Hangul vowels and final consonants compose with the syllable before them by rule.
+    if ((c >= 0x1161 && c <= 0x1175) || (c >= 0x11A8 && c <= 0x11C2) || QChar::combiningClass(c) != 0 ||
+        QChar::decompositionTag(c) == QChar::Canonical)
+        return 0;
+    switch (QChar::category(c)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return 0;
+    default:
+        return length;
+    }
+}
 
-QString canonical(const QString& text) {
-    if (isSimpleText(text) || isPlainlyCanonical(text))
-        return text;
+QString canonicalWhole(QStringView text) {
     // Reordering a run of marks takes time that grows with the square of its length.
     if (const std::optional<QString> streamSafe = withJoinersInLongRuns(text))
         return streamSafe->normalized(QString::NormalizationForm_C);
-    return text.normalized(QString::NormalizationForm_C);
+    return text.toString().normalized(QString::NormalizationForm_C);
+}
+
+} // namespace
+
+QString canonical(const QString& text) {
+    if (isSimpleText(text))
+        return text;
+    // Only the stretches around code points that are not plainly canonical are normalized, each
+    // from the plain code point before it up to the next plain one: a text with a few marks is
+    // mostly plain. Stretches closer than this are taken together.
+    constexpr qsizetype nearby = 64;
+    QString result;
+    qsizetype copied = 0;     // the text before this is in `result`
+    qsizetype lastPlain = 0;  // where the last plain code point starts
+    qsizetype stretch = -1;   // where the open stretch starts, -1 for none
+    qsizetype stretchEnd = 0; // where its last code point that is not plain ends; a plain one follows
+    const auto close = [&] {
+        if (result.isEmpty())
+            result.reserve(text.size() + text.size() / streamSafeRun + 1);
+        result.append(QStringView(text).mid(copied, stretch - copied));
+        result.append(canonicalWhole(QStringView(text).mid(stretch, stretchEnd - stretch)));
+        copied = stretchEnd;
+        stretch = -1;
+    };
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype length = plainCodePointAt(text, at);
+        if (length > 0) {
+            if (stretch >= 0 && at - stretchEnd >= nearby)
+                close();
+            lastPlain = at;
+            at += length;
+            continue;
+        }
+        if (text[at].isSurrogate() &&
+            !(text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()))
+            return canonicalWhole(text); // a lone surrogate: the text is taken whole, as it is
+        if (stretch < 0)
+            stretch = lastPlain;
+        at += text[at].isHighSurrogate() ? 2 : 1;
+        stretchEnd = at;
+    }
+    if (stretch >= 0)
+        close();
+    if (copied == 0)
+        return text; // every code point plain
+    result.append(QStringView(text).mid(copied));
+    return result;
 }
 
 bool canonicallyEqual(const QString& a, const QString& b) {
@@ -120,26 +191,11 @@ bool isLoneCodeUnitSlow(char16_t u) {
 }
 
 bool isPlainlyCanonical(QStringView text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t c = text[i].unicode();
-        if (c < 0x0300)
-            continue;
-        if (QChar::isSurrogate(c)) {
-            if (!QChar::isHighSurrogate(c) || i + 1 >= text.size() || !text[i + 1].isLowSurrogate())
-                return false;
-            c = QChar::surrogateToUcs4(char16_t(c), text[++i].unicode());
-        }
-        if ((c >= 0x1161 && c <= 0x1175) || (c >= 0x11A8 && c <= 0x11C2) || QChar::combiningClass(c) != 0 ||
-            QChar::decompositionTag(c) == QChar::Canonical)
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = plainCodePointAt(text, i);
+        if (length == 0)
             return false;
-        switch (QChar::category(c)) {
-        case QChar::Mark_NonSpacing:
-        case QChar::Mark_SpacingCombining:
-        case QChar::Mark_Enclosing:
-            return false;
-        default:
-            break;
-        }
+        i += length;
     }
     return true;
 }

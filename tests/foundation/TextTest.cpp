@@ -122,6 +122,41 @@ TEST(TextCanonical, PlainlyCanonicalTextsAreTheirOwnForm) {
     EXPECT_FALSE(isPlainlyCanonical(QString(QChar(0xD800)) + QStringLiteral("a")));
 }
 
+// Only the stretches around marks and other code points that are not plainly canonical are
+// normalized; the form is that of the whole text.
+TEST(TextCanonical, StretchesAroundMarksFormAsTheWholeText) {
+    QStringList texts = corpus::HistoryCorpus(5).texts(1500);
+    const QString gap62(62, QLatin1Char('x'));
+    const QString gap63(63, QLatin1Char('x'));
+    const QString gap64(64, QLatin1Char('x'));
+    for (const QString& gap : {QString(), gap62, gap63, gap64, gap64 + gap64}) {
+        texts += {
+            u(u"\u0301") + gap + u(u"e\u0301"),
+            u(u"e\u0301") + gap + u(u"\u212B") + gap + u(u"o\u0308\u0301"),
+            u(u"\u1100") + gap + u(u"\u1100\u1161\u11A8") + gap + u(u"\uAC00\u11A8"),
+            u(u"a\u0344") + gap + u(u"\u0F73\u0F71") + gap + u(u"\u00C5\u0323\u0301"),
+            u(u"\u4F1A\u0301\U0001D15E") + gap + u(u"\U0001D165\U0001D16E a\u0328\u0301"),
+            gap + u(u"\u0915\u093C") + gap + u(u"\u09C7\u09BE") + gap + u(u"\u0301"),
+        };
+    }
+    for (const QString& text : std::as_const(texts)) {
+        ASSERT_EQ(canonical(text), text.normalized(QString::NormalizationForm_C))
+            << text.left(60).toStdString();
+        // Ending inside or right after a stretch.
+        for (const qsizetype end : {text.size() / 3, text.size() / 2, text.size() - 1}) {
+            const QString part = text.left(end);
+            ASSERT_EQ(canonical(part), part.normalized(QString::NormalizationForm_C)) << end;
+        }
+    }
+    // Long runs of marks get their joiners stretch by stretch as the whole text would.
+    const QString run = QStringLiteral("a") + u(u"\u0316\u0301").repeated(40);
+    EXPECT_EQ(canonical(run + gap64 + run), canonical(run) + gap64 + canonical(run));
+    EXPECT_EQ(canonical(run + gap62 + run), canonical(run) + gap62 + canonical(run));
+    // A lone surrogate leaves the text whole to the normalization.
+    const QString lone = QString(QChar(0xD800)) + u(u"e\u0301") + gap64 + u(u"e\u0301");
+    EXPECT_EQ(canonical(lone), lone.normalized(QString::NormalizationForm_C));
+}
+
 // Lowering a code point at a time gives what lowering the whole text gives.
 TEST(TextCase, LoweredAsTheWholeText) {
     QString all;
