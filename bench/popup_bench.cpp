@@ -17,6 +17,7 @@
 #include "common/HistoryCorpus.h"
 #include "platform/OwnEventLedger.h"
 #include "platform/linux/QtClipboardPasteboard.h"
+#include "platform/linux/X11DirectRendering.h"
 #include "platform/linux/X11EventMonitors.h"
 #include "platform/linux/X11KeyboardLayout.h"
 #include "platform/linux/X11PopupWindowHost.h"
@@ -332,16 +333,26 @@ void benchScroll(Platform& p, Popup& popup, int frames) {
     Frames unchanged;
     // As far as a user can scroll: to the end of the rows there are, which the list builds on as
     // the view reads the last of them.
-    const auto scrollBy = [list](double distance) {
+    // Frames that could not move a whole page because the list ended there: a list that builds
+    // its rows too late shows up here rather than as fast frames.
+    int shortMoves = 0;
+    const auto scrollBy = [list, &shortMoves](double distance) {
         const double top = list->property("originY").toDouble();
         const double end = top + list->property("contentHeight").toDouble() - list->height();
-        list->setProperty("contentY", std::clamp(list->property("contentY").toDouble() + distance, top,
-                                                 std::max(top, end)));
+        const double from = list->property("contentY").toDouble();
+        const double to = std::clamp(from + distance, top, std::max(top, end));
+        if (std::abs(distance) > 1 && std::abs(to - from) < std::abs(distance) - 0.5)
+            ++shortMoves;
+        list->setProperty("contentY", to);
     };
+    // The first pass also builds the first cards of each kind; the later ones reuse them.
+    QList<double> passLongest;
     for (int pass = 0; pass < 3; ++pass) {
         list->setProperty("contentY", 0);
         spin(100);
-        scroll.append(timeFrames(p, frames, [list, &scrollBy] { scrollBy(list->height()); }));
+        const Frames paged = timeFrames(p, frames, [list, &scrollBy] { scrollBy(list->height()); });
+        passLongest.append(*std::max_element(paged.total.begin(), paged.total.end()));
+        scroll.append(paged);
         double nudge = -1;
         nudged.append(timeFrames(p, frames, [&scrollBy, &nudge] {
             scrollBy(nudge);
@@ -350,10 +361,16 @@ void benchScroll(Platform& p, Popup& popup, int frames) {
         unchanged.append(timeFrames(p, frames, [] {}));
     }
     QQuickWindow* window = p.window.quickWindow();
-    std::printf("%10s frames (ms) of a %dx%d window, %lld each, the list %d rows long in the end:\n", "",
-                window->width(), window->height(), qlonglong(scroll.total.size()),
-                list->property("count").toInt());
+    std::printf("%10s frames (ms) of a %dx%d window, %lld each, the list %d rows long in the end, %d of the "
+                "pages cut short by its end:\n",
+                "", window->width(), window->height(), qlonglong(scroll.total.size()),
+                list->property("count").toInt(), shortMoves);
     printFrames("a page per frame", scroll);
+    std::printf("%10s %-24s %s\n", "", "",
+                qPrintable(QStringLiteral("longest of each pass: %1, %2, %3 ms")
+                               .arg(passLongest.value(0), 0, 'f', 2)
+                               .arg(passLongest.value(1), 0, 'f', 2)
+                               .arg(passLongest.value(2), 0, 'f', 2)));
     printFrames("moved by a pixel (floor)", nudged);
     printFrames("nothing changed", unchanged);
 }
@@ -366,6 +383,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "popup_bench needs an X11 display (run it with scripts/with-display)\n");
         return 2;
     }
+    // Drawn as the program draws on this display.
+    const bool software = zelko::prefersSoftwareQuickRendering(
+        zelko::X11DirectRendering::query(), [](const char* name) { return qEnvironmentVariable(name); });
+    if (software)
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    std::printf("drawn by %s\n", software ? "Qt's software renderer (no hardware drawing on this display)"
+                                          : "the graphics API Qt chooses");
     QList<int> counts;
     bool scrollOnly = false;
     bool keystrokesOnly = false;
