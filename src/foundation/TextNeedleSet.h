@@ -36,8 +36,6 @@ public:
         }
     }
 
-    qsizetype size() const { return qsizetype(m_needles.size()); }
-
     // Bit i is set when needle i occurs in `text`.
     quint64 find(QStringView text) const { return findWith(text, Same{}); }
 

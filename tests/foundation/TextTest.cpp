@@ -1,5 +1,6 @@
 #include "foundation/Text.h"
 #include "common/HistoryCorpus.h"
+#include "foundation/TextNeedleSet.h"
 
 #include <QDir>
 #include <QSet>
@@ -173,6 +174,35 @@ TEST(TextCase, LoweredAsTheWholeText) {
           QString(QChar(0xD801)) + QStringLiteral("AB") + QChar(0xDC00), QStringLiteral("AB") + QChar(0xD801),
           QString(QChar(0xDC00)) + QStringLiteral("AB")})
         EXPECT_EQ(lowered(text), text.toLower());
+}
+
+// One pass finds the needles that searching for each would, with and without case.
+TEST(TextNeedles, FindWhatSearchingForEachFinds) {
+    const std::array<const char*, 12> needles{"{",      "i",   "k",   "if", "else",   "#include",
+                                              "print(", "```", "-- ", "=>", "class ", "ki"};
+    const TextNeedleSet set(needles);
+    QStringList texts = corpus::HistoryCorpus(9).texts(600);
+    texts += {QString(),
+              QStringLiteral("i"),
+              QStringLiteral("ELSE"),
+              QStringLiteral("x if"),
+              QStringLiteral("#INCLUDE <x>"),
+              u(u"\u0130f \u0130 \u212Ai \u212A"),
+              u(u"pr\u0130nt( CLASS\u00a0class\tclass "),
+              QStringLiteral("-- =>``"),
+              QStringLiteral("```"),
+              QStringLiteral("{\r\n}")};
+    for (const QString& text : std::as_const(texts)) {
+        quint64 expected = 0;
+        quint64 expectedIgnoringCase = 0;
+        const QString lower = text.toLower();
+        for (size_t i = 0; i < needles.size(); ++i) {
+            expected |= text.contains(QLatin1String(needles[i])) ? quint64(1) << i : 0;
+            expectedIgnoringCase |= lower.contains(QLatin1String(needles[i])) ? quint64(1) << i : 0;
+        }
+        ASSERT_EQ(set.find(text), expected) << text.left(60).toStdString();
+        ASSERT_EQ(set.findIgnoringCase(text), expectedIgnoringCase) << text.left(60).toStdString();
+    }
 }
 
 TEST(TextCanonical, KeysHashAndOrderByCanonicalForm) {
