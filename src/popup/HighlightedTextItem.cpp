@@ -3,6 +3,7 @@
 #include "popup/HistoryPopupRowModel.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
@@ -43,7 +44,7 @@ void HighlightedTextItem::setRanges(const QVariantList& ranges) {
     if (marks == m_marks)
         return;
     m_marks = std::move(marks);
-    relayout();
+    marksChanged();
 }
 
 QObject* HighlightedTextItem::rowModel() const {
@@ -106,11 +107,22 @@ void HighlightedTextItem::readSource() {
     m_entry = m_rowModel->entryIDAt(m_row);
     auto card = m_rowModel->cardText(m_row, m_part == Part::Title ? HistoryPopupRowModel::CardTextPart::title
                                                                   : HistoryPopupRowModel::CardTextPart::body);
-    if (card.text == m_text && card.marks == m_marks)
+    if (card.text == m_text) {
+        if (card.marks == m_marks)
+            return;
+        m_marks = std::move(card.marks);
+        marksChanged();
         return;
+    }
     m_text = std::move(card.text);
     m_marks = std::move(card.marks);
     relayout();
+}
+
+void HighlightedTextItem::marksChanged() {
+    // The marks are drawn over the laid-out lines: a keystroke that only moves them shapes nothing.
+    update();
+    Q_EMIT layoutChanged();
 }
 
 void HighlightedTextItem::setFont(const QFont& font) {
@@ -132,14 +144,14 @@ void HighlightedTextItem::setMarkColor(const QColor& color) {
     if (color == m_markColor)
         return;
     m_markColor = color;
-    relayout();
+    marksChanged();
 }
 
 void HighlightedTextItem::setMarkTextColor(const QColor& color) {
     if (color == m_markTextColor)
         return;
     m_markTextColor = color;
-    relayout();
+    marksChanged();
 }
 
 void HighlightedTextItem::setMaximumLineCount(int count) {
@@ -176,20 +188,6 @@ int HighlightedTextItem::layOut(QTextLayout& layout, const QString& shown, doubl
     option.setWrapMode(m_maximumLineCount == 1 ? QTextOption::NoWrap
                                                : QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
-    QList<QTextLayout::FormatRange> formats;
-    for (const auto& mark : m_marks) {
-        const int start = int(std::clamp<qsizetype>(mark.start, -1, shown.size()));
-        const int length = int(std::min<qsizetype>(mark.length, shown.size() - start));
-        if (start < 0 || length <= 0)
-            continue;
-        QTextLayout::FormatRange range;
-        range.start = start;
-        range.length = length;
-        range.format.setBackground(m_markColor);
-        range.format.setForeground(m_markTextColor);
-        formats.append(range);
-    }
-    layout.setFormats(formats);
     const QFontMetricsF metrics(m_font);
     const double step = metrics.height() + m_lineSpacing;
     int lines = 0;
@@ -283,11 +281,53 @@ void HighlightedTextItem::relayout() {
 void HighlightedTextItem::paint(QPainter* painter) {
     if (!m_layout)
         return;
-    painter->setPen(m_color);
-    painter->setFont(m_font);
     painter->setClipRect(boundingRect());
-    // The layout draws the marks' backgrounds through its formats.
-    m_layout->draw(painter, QPointF(0, 0));
+    // The marks are drawn over the laid-out lines rather than laid out with them, so that a new
+    // search reshapes nothing: first their backgrounds, then each glyph once in its own colour.
+    const int shownSize = int(m_layout->text().size());
+    QList<std::pair<int, int>> marks;
+    for (const auto& mark : m_marks) {
+        if (mark.start < 0 || mark.start >= shownSize || mark.length <= 0)
+            continue;
+        const int start = int(mark.start);
+        const int end = start + int(std::min<qsizetype>(mark.length, shownSize - start));
+        marks.append({start, end});
+    }
+    std::sort(marks.begin(), marks.end());
+    for (int i = 0; i < m_layout->lineCount(); ++i) {
+        const QTextLine line = m_layout->lineAt(i);
+        const int lineStart = line.textStart();
+        const int lineEnd = lineStart + line.textLength();
+        for (const auto& [start, end] : marks) {
+            const int from = std::max(start, lineStart);
+            const int to = std::min(end, lineEnd);
+            if (from >= to)
+                continue;
+            const double left = line.cursorToX(from);
+            const double right = line.cursorToX(to);
+            painter->fillRect(QRectF(std::min(left, right), line.y(), std::abs(right - left), line.height()),
+                              m_markColor);
+        }
+        // The line's runs between and within the marks, each in its colour.
+        int at = lineStart;
+        const auto drawRuns = [&](int from, int to, const QColor& color) {
+            if (from >= to)
+                return;
+            painter->setPen(color);
+            for (const QGlyphRun& run : line.glyphRuns(from, to - from))
+                painter->drawGlyphRun(QPointF(0, 0), run);
+        };
+        for (const auto& [start, end] : marks) {
+            const int from = std::max(start, at);
+            const int to = std::min(end, lineEnd);
+            if (from >= to)
+                continue;
+            drawRuns(at, from, m_color);
+            drawRuns(from, to, m_markTextColor);
+            at = to;
+        }
+        drawRuns(at, lineEnd, m_color);
+    }
 }
 
 } // namespace zelko

@@ -93,6 +93,7 @@ protected:
 
 private:
     void relayout();
+    void marksChanged();
     // Takes the text and marks of the card the source names, laid out anew only if they differ.
     void readSource();
     // Lays out the text's first `limit` units and takes the result, unless the part cannot tell

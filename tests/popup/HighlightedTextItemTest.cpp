@@ -4,6 +4,8 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace zelko {
@@ -121,6 +123,57 @@ TEST(HighlightedTextItem, MarksBeyondTheShownBeginningAreLeftOut) {
     const Shown shown = shownFor(text, 2, ranges);
     EXPECT_TRUE(shown.text.startsWith("needle in a haystack"));
     EXPECT_EQ(shown.lines, 2);
+}
+
+// Columns of the line's top row that carry the mark colour, drawn the way the scene draws the item.
+QList<bool> markedColumns(HighlightedTextItem& item) {
+    QImage image(int(item.width()), int(item.implicitHeight()), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    item.paint(&painter);
+    painter.end();
+    QList<bool> columns;
+    for (int x = 0; x < image.width(); ++x)
+        columns.append(image.pixelColor(x, 0) == QColor(Qt::red));
+    return columns;
+}
+
+// A new search moves the marks over a text that stays: each time exactly the marked letters are
+// tinted, and what is shown does not change.
+TEST(HighlightedTextItem, MarksFollowEachNewSearchOverTheSameText) {
+    const QString text = QStringLiteral("needle in a haystack");
+    HighlightedTextItem item;
+    item.setFont(cardFont());
+    item.setWidth(width);
+    item.setMarkColor(Qt::red);
+    item.setText(text);
+    const QString shown = item.shownText();
+    const QFontMetricsF metrics(cardFont());
+    struct Case {
+        qsizetype start;
+        qsizetype length;
+    };
+    for (const Case& mark : {Case{0, 6}, Case{12, 3}, Case{7, 2}, Case{15, 1000}}) {
+        SCOPED_TRACE(mark.start);
+        const QVariantList ranges{QVariant(QVariantList{mark.start, mark.length})};
+        item.setRanges(ranges);
+        EXPECT_EQ(item.shownText(), shown);
+        EXPECT_EQ(item.ranges(), ranges);
+        const double from = metrics.horizontalAdvance(text.left(mark.start));
+        const double to =
+            metrics.horizontalAdvance(text.left(std::min(mark.start + mark.length, text.size())));
+        const QList<bool> columns = markedColumns(item);
+        for (int x = 0; x < columns.size(); ++x) {
+            // Edge columns are partly covered.
+            if (x + 1 < from || x > to + 1) {
+                EXPECT_FALSE(columns[x]) << x;
+            } else if (x > from + 1 && x + 1 < to) {
+                EXPECT_TRUE(columns[x]) << x;
+            }
+        }
+    }
+    item.setRanges({});
+    EXPECT_FALSE(markedColumns(item).contains(true));
 }
 
 } // namespace
