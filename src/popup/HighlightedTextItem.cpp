@@ -308,6 +308,15 @@ void HighlightedTextItem::paint(QPainter* painter) {
             painter->fillRect(QRectF(std::min(left, right), line.y(), std::abs(right - left), line.height()),
                               m_markColor);
         }
+        // A line without marks is drawn whole, as most are.
+        const bool marked = std::any_of(marks.cbegin(), marks.cend(), [&](const auto& mark) {
+            return mark.first < lineEnd && mark.second > lineStart;
+        });
+        if (!marked) {
+            painter->setPen(m_color);
+            line.draw(painter, QPointF(0, 0));
+            continue;
+        }
         // The line's runs between and within the marks, each in its colour.
         int at = lineStart;
         const auto drawRuns = [&](int from, int to, const QColor& color) {
