@@ -455,12 +455,17 @@ QUuid HistoryPopupRowModel::entryIDAt(int row) const {
 HistoryPopupRowModel::CardText HistoryPopupRowModel::cardText(int row, CardTextPart part) const {
     if (row < 0 || row >= count() || rowAt(row).type != ListRow::Type::entry)
         return {};
+    return entryCardText(rowAt(row).entry, part, true);
+}
+
+HistoryPopupRowModel::CardText HistoryPopupRowModel::entryCardText(const ClipboardEntry& entry,
+                                                                   CardTextPart part, bool withMarks) const {
     ClipboardViewModel& history = m_deps.history;
-    const ClipboardEntry& entry = rowAt(row).entry;
-    const QString query = history.query();
+    const QString query = withMarks ? history.query() : QString();
+    const QString* marked = withMarks ? &query : nullptr;
     if (part == CardTextPart::title)
-        return makeCardText(history.entryPreview(entry).title, 1, &query);
-    return makeCardText(history.entryPreview(entry).body.value_or(QString()), m_bodyLineLimit, &query);
+        return makeCardText(history.entryPreview(entry).title, 1, marked);
+    return makeCardText(history.entryPreview(entry).body.value_or(QString()), m_bodyLineLimit, marked);
 }
 
 void HistoryPopupRowModel::refreshSelection() {
@@ -578,20 +583,13 @@ QVariant HistoryPopupRowModel::entryData(const ClipboardEntry& entry, int role) 
     case KindStrokeOpacityRole:
         return popup_view::kindStrokeOpacity(history.contentKind(entry));
     case TitleRole:
-        return makeCardText(history.entryPreview(entry).title, 1, nullptr).text;
+        return entryCardText(entry, CardTextPart::title, false).text;
     case BodyRole:
-        return makeCardText(history.entryPreview(entry).body.value_or(QString()), m_bodyLineLimit, nullptr)
-            .text;
-    case TitleRangesRole: {
-        const QString query = history.query();
-        return rangesVariant(makeCardText(history.entryPreview(entry).title, 1, &query).marks);
-    }
-    case BodyRangesRole: {
-        const QString query = history.query();
-        return rangesVariant(
-            makeCardText(history.entryPreview(entry).body.value_or(QString()), m_bodyLineLimit, &query)
-                .marks);
-    }
+        return entryCardText(entry, CardTextPart::body, false).text;
+    case TitleRangesRole:
+        return rangesVariant(entryCardText(entry, CardTextPart::title, true).marks);
+    case BodyRangesRole:
+        return rangesVariant(entryCardText(entry, CardTextPart::body, true).marks);
     case TimeTextRole:
         return popup_view::cardTimeText(entry.date(), m_deps.scheduler.now());
     case SourceAppRole:

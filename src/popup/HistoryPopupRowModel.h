@@ -130,6 +130,8 @@ private:
     // A view read `row`: near the end, the next rows are fetched soon.
     void noteRowRead(int row) const;
     QVariant entryData(const ClipboardEntry& entry, int role) const;
+    // `entry`'s card text; with marks only when `withMarks`.
+    CardText entryCardText(const ClipboardEntry& entry, CardTextPart part, bool withMarks) const;
     // Tells the cards whose Ctrl+number badge changed since they were last told.
     void refreshNumberBadges();
 

@@ -229,9 +229,13 @@ void HistoryPopupViewState::rebuildRows() {
     }
 }
 
+bool HistoryPopupViewState::rowsCanGrow() const {
+    return !m_rowsCoverAll && !m_rowsStale &&
+           m_deps.popup.presentationMode() != HistoryPopupPresentationMode::floatingPaste;
+}
+
 bool HistoryPopupViewState::extendRows() {
-    if (m_rowsCoverAll || m_rowsStale ||
-        m_deps.popup.presentationMode() == HistoryPopupPresentationMode::floatingPaste)
+    if (!rowsCanGrow())
         return false;
     m_wantedEntries = std::max(m_wantedEntries, m_shownEntries) + rowPageEntries;
     rebuildRows();
@@ -239,8 +243,7 @@ bool HistoryPopupViewState::extendRows() {
 }
 
 bool HistoryPopupViewState::extendRowsTo(const QUuid& id) {
-    if (m_rowsCoverAll || m_rowsStale ||
-        m_deps.popup.presentationMode() == HistoryPopupPresentationMode::floatingPaste)
+    if (!rowsCanGrow())
         return false;
     const QList<ClipboardEntry> displayed = m_deps.history.displayedEntries();
     const auto found = std::find_if(displayed.cbegin(), displayed.cend(),

@@ -240,6 +240,8 @@ private:
     // page beyond it. False when there is nothing more (or no such entry).
     bool extendRows();
     bool extendRowsTo(const QUuid& id);
+    // Whether the list's rows can be built on: not all built, and the list is in use.
+    bool rowsCanGrow() const;
     // The rows left out while only Floating Paste showed, once a showing has the list.
     void rebuildStaleRows();
     void rebuildFloatingRows();
