@@ -31,10 +31,21 @@ struct FoldedText {
 FoldedText fold(const QString& source) {
     FoldedText folded;
     folded.text.reserve(source.size());
+    folded.origin.reserve(source.size());
+    folded.originEnd.reserve(source.size());
     qsizetype i = 0;
     while (i < source.size()) {
         const qsizetype start = i;
         char32_t codePoint = source.at(i).unicode();
+        // ASCII has no decomposition and folds to its lower case: every card is folded again on
+        // each keystroke, and most of what they show is ASCII.
+        if (codePoint < 0x80) {
+            folded.text.append(
+                QChar(codePoint >= 'A' && codePoint <= 'Z' ? codePoint + ('a' - 'A') : codePoint));
+            folded.origin.append(start);
+            folded.originEnd.append(++i);
+            continue;
+        }
         if (QChar::isHighSurrogate(codePoint) && i + 1 < source.size() && source.at(i + 1).isLowSurrogate()) {
             codePoint = QChar::surrogateToUcs4(source.at(i), source.at(i + 1));
             i += 2;

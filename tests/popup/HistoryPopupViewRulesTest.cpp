@@ -431,6 +431,26 @@ TEST(CardRulesTest, MatchesIgnoreCaseAndAccentsAndBlankSearchesMarkNothing) {
             << c.text.toStdString() << " / " << c.query.toStdString();
 }
 
+// ASCII texts and searches mark what a plain search that ignores case finds, match after match.
+TEST(CardRulesTest, AsciiMatchesAreThoseOfACaseInsensitiveSearch) {
+    QString everyCharacter;
+    for (char16_t c = 0; c < 0x80; ++c)
+        everyCharacter.append(QChar(c));
+    const QString texts[] = {everyCharacter, everyCharacter.toUpper() + everyCharacter.toLower(),
+                             "Mixed CASE mixed case MiXeD", "a.b*c?[d]\\e"};
+    const QString queries[] = {"a", "Z", "mixed", "MIXED c", "@[", "`{", ".", "[d]", "\\e", "~\x7f"};
+    for (const QString& text : texts) {
+        for (const QString& query : queries) {
+            QList<TextRange> expected;
+            for (qsizetype at = text.indexOf(query, 0, Qt::CaseInsensitive); at >= 0;
+                 at = text.indexOf(query, at + query.size(), Qt::CaseInsensitive))
+                expected.append({at, query.size()});
+            EXPECT_EQ(highlightRanges(text, query), expected)
+                << text.toStdString() << " / " << query.toStdString();
+        }
+    }
+}
+
 TEST(EditorRulesTest, SaveNeedsAChangedTextThatIsNotBlank) {
     struct Case {
         QString original;
