@@ -2,6 +2,7 @@
 
 #include "popup/HistoryPopupRowModel.h"
 
+#include <QCache>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainter>
@@ -10,6 +11,40 @@
 #include <cmath>
 
 namespace zelko {
+
+namespace {
+
+// What a text looks like laid out in a box.
+struct LayoutKey {
+    QString text;
+    QFont font;
+    double width = 0;
+    int maximumLineCount = 0;
+    double lineSpacing = 0;
+    friend bool operator==(const LayoutKey&, const LayoutKey&) = default;
+};
+
+size_t qHash(const LayoutKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.text, key.font, key.width, key.maximumLineCount, key.lineSpacing);
+}
+
+struct LaidOutText {
+    std::shared_ptr<const QTextLayout> layout;
+    QString shownText;
+    int lineCount = 0;
+};
+
+// The texts laid out lately. A search hands the cards' items new entries on every keystroke, and
+// typing on or taking a letter back mostly shows entries shown a moment before: shaping them again
+// was most of a keystroke's work. Items live on the main thread, and a layout is only read once
+// made, also while the scene graph paints from another thread with the main thread waiting.
+QCache<LayoutKey, LaidOutText>& recentLayouts() {
+    // A few pages of cards, each with a title and a body.
+    static QCache<LayoutKey, LaidOutText> cache(400);
+    return cache;
+}
+
+} // namespace
 
 HighlightedTextItem::HighlightedTextItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(true);
@@ -264,12 +299,20 @@ void HighlightedTextItem::relayout() {
     if (!isComponentComplete())
         return;
     const double width = std::max(1.0, this->width());
-    // Only what the lines can show is laid out, however long the text; and first only what they
-    // likely show, as the bound for any glyphs is several times that.
-    const qsizetype limit = shownTextLimit(m_font, width, m_maximumLineCount);
-    const qsizetype likely = likelyShownTextLimit(m_font, width, m_maximumLineCount);
-    if (likely >= limit || !layOutPart(likely, width, false))
-        layOutPart(limit, width, true);
+    LayoutKey key{m_text, m_font, width, m_maximumLineCount, m_lineSpacing};
+    if (const LaidOutText* recent = recentLayouts().object(key)) {
+        m_layout = recent->layout;
+        m_shownText = recent->shownText;
+        m_lineCount = recent->lineCount;
+    } else {
+        // Only what the lines can show is laid out, however long the text; and first only what
+        // they likely show, as the bound for any glyphs is several times that.
+        const qsizetype limit = shownTextLimit(m_font, width, m_maximumLineCount);
+        const qsizetype likely = likelyShownTextLimit(m_font, width, m_maximumLineCount);
+        if (likely >= limit || !layOutPart(likely, width, false))
+            layOutPart(limit, width, true);
+        recentLayouts().insert(std::move(key), new LaidOutText{m_layout, m_shownText, m_lineCount});
+    }
     const QFontMetricsF metrics(m_font);
     const double step = metrics.height() + m_lineSpacing;
     setImplicitHeight(std::ceil(std::max(1, m_lineCount) * step - m_lineSpacing));

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QUuid>
 #include <QVariantList>
+#include <memory>
 
 class QTextLayout;
 
@@ -119,7 +120,8 @@ private:
     double m_lineSpacing = 0;
     QString m_shownText;
     int m_lineCount = 0;
-    std::unique_ptr<QTextLayout> m_layout;
+    // Shared with the other items that showed the same text in the same box lately.
+    std::shared_ptr<const QTextLayout> m_layout;
 };
 
 } // namespace zelko

@@ -117,6 +117,33 @@ TEST(HighlightedTextItem, TextsAroundTheLikelyPartShowWhatTheirLinesShow) {
     }
 }
 
+// Items share what they laid out lately; an item showing the same text in another box, or the
+// same item after its box changed, shows what that box shows.
+TEST(HighlightedTextItem, OneTextInOtherBoxesShowsWhatEachBoxShows) {
+    const QString text = repeated("several words of prose ", 2'000);
+    const auto shownIn = [&text](HighlightedTextItem& item, double boxWidth, int pixelSize, int lines) {
+        QFont font;
+        font.setPixelSize(pixelSize);
+        item.setFont(font);
+        item.setMaximumLineCount(lines);
+        item.setWidth(boxWidth);
+        item.setText(text);
+        return Shown{item.shownText(), item.lineCount()};
+    };
+    HighlightedTextItem first;
+    const Shown wide = shownIn(first, 240, 11, 2);
+    HighlightedTextItem second;
+    const Shown narrow = shownIn(second, 120, 11, 2);
+    const Shown larger = shownIn(second, 240, 22, 2);
+    const Shown moreLines = shownIn(second, 240, 11, 4);
+    EXPECT_EQ(shownIn(second, 240, 11, 2), wide);
+    EXPECT_LT(narrow.text.size(), wide.text.size());
+    EXPECT_LT(larger.text.size(), wide.text.size());
+    EXPECT_GT(moreLines.text.size(), wide.text.size());
+    EXPECT_EQ(moreLines.lines, 4);
+    EXPECT_EQ(shownIn(first, 120, 11, 2), narrow);
+}
+
 TEST(HighlightedTextItem, MarksBeyondTheShownBeginningAreLeftOut) {
     const QString text = repeated("needle in a haystack ", 50'000);
     const QVariantList ranges{QVariantList{0, 6}, QVariantList{40'000, 6}, QVariantList{-3, 2}};
