@@ -91,10 +91,18 @@ const QHash<QString, QString>& table() {
     return map;
 }
 
+// Whether the desktop chose an icon theme. Without one Qt looks in "hicolor", which only holds
+// programs' own icons: asking it for a name walks every size of every context, for the name and
+// then each shorter form of it, and half a second went by for the catalogue under Xvfb.
+bool desktopHasIconTheme() {
+    const QString theme = QIcon::themeName();
+    return !theme.isEmpty() && theme != QLatin1String("hicolor");
+}
+
 QIcon loadIcon(const QString& name) {
     // The built-in copy when the desktop's theme has none (or there is no theme, as under Xvfb).
     const QString builtIn = QStringLiteral(":/zelko/symbols/%1.svg").arg(name);
-    if (QIcon::hasThemeIcon(name))
+    if (desktopHasIconTheme() && QIcon::hasThemeIcon(name))
         return QIcon::fromTheme(name, QIcon(builtIn));
     return QFile::exists(builtIn) ? QIcon(builtIn) : QIcon();
 }
@@ -120,13 +128,15 @@ QStringList iconNames() {
 }
 
 QIcon icon(const QString& symbol) {
-    static QHash<QString, QIcon> cache;
+    // By theme too: a desktop can switch its theme while Zelko runs.
+    static QHash<std::pair<QString, QString>, QIcon> cache;
     const auto name = iconName(symbol);
     if (!name)
         return {};
-    auto it = cache.find(*name);
+    const std::pair<QString, QString> key{QIcon::themeName(), *name};
+    auto it = cache.find(key);
     if (it == cache.end())
-        it = cache.insert(*name, loadIcon(*name));
+        it = cache.insert(key, loadIcon(*name));
     return *it;
 }
 

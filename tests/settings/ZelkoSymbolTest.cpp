@@ -1,5 +1,11 @@
 #include "common/QmlViewHarness.h"
+#include "settings/ZelkoSymbolCatalog.h"
 #include "settings/ZelkoSymbolItem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QTemporaryDir>
 
 #include <QImage>
 #include <QPainter>
@@ -71,6 +77,35 @@ TEST(ZelkoSymbolTest, TheTrayWelcomeAndPermissionSymbolsHaveIcons) {
                                    "list.bullet.rectangle.fill", "xmark.circle", "clock.arrow.circlepath",
                                    "power", "magnifyingglass", "arrow.triangle.2.circlepath",
                                    "hand.raised.fill", "lock.shield"});
+}
+
+// Icons come from the theme the desktop chose, else from the built-in copies; "hicolor", where Qt
+// looks when no desktop chose a theme, is not asked.
+TEST(ZelkoSymbolTest, IconsComeFromTheDesktopsThemeElseFromTheBuiltInCopies) {
+    QTemporaryDir themes;
+    ASSERT_TRUE(themes.isValid());
+    for (const QString theme : {"Chosen", "hicolor"}) {
+        QDir(themes.path()).mkpath(theme + "/symbolic/actions");
+        QFile index(themes.path() + "/" + theme + "/index.theme");
+        ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=" + theme.toUtf8() +
+                    "\nDirectories=symbolic/actions\n\n[symbolic/actions]\nSize=16\nType=Scalable\n"
+                    "MinSize=8\nMaxSize=512\n");
+        index.close();
+        QFile::copy(":/zelko/symbols/edit-copy-symbolic.svg",
+                    themes.path() + "/" + theme + "/symbolic/actions/edit-copy-symbolic.svg");
+    }
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName("Chosen");
+    const QString chosen = symbol_catalog::icon("doc.on.doc").name();
+    QIcon::setThemeName("hicolor");
+    const QString fallback = symbol_catalog::icon("doc.on.doc").name();
+    QIcon::setThemeSearchPaths(searchPaths);
+    QIcon::setThemeName(themeName);
+    EXPECT_EQ(chosen, "edit-copy-symbolic");
+    EXPECT_EQ(fallback, "");
 }
 
 TEST(ZelkoSymbolTest, GalleryAtTextSizes) {
