@@ -80,6 +80,17 @@ void spin(int milliseconds) {
     }
 }
 
+// Waits without spinning, so that the main thread's processor time is the work it did.
+bool sleepUntil(const std::function<bool()>& done, int milliseconds) {
+    QDeadlineTimer deadline(milliseconds);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
 bool waitFor(const std::function<bool()>& done, int milliseconds) {
     QDeadlineTimer deadline(milliseconds);
     while (!done()) {
@@ -202,9 +213,11 @@ const QStringList& roundWords() {
 // Milliseconds from one search keystroke to the frame that shows the new list; `call` gets the
 // part spent in the change of the search text itself (filter, groups and rows).
 // `callCpu` gets the main thread's processor time in it, which other programs on a shared machine
-// change less than the wall time.
+// change less than the wall time, and `frameCpu` the main thread's processor time until the frame
+// (with Qt's software renderer, which draws on the main thread, all of the keystroke's work but
+// the search threads').
 double timeKeystroke(Platform& p, Popup& popup, const QString& query, double* call = nullptr,
-                     double* callCpu = nullptr) {
+                     double* callCpu = nullptr, double* frameCpu = nullptr) {
     bool swapped = false;
     const auto connection =
         QObject::connect(p.window.quickWindow(), &QQuickWindow::frameSwapped, [&] { swapped = true; });
@@ -216,8 +229,10 @@ double timeKeystroke(Platform& p, Popup& popup, const QString& query, double* ca
         *call = timer.nsecsElapsed() / 1e6;
     if (callCpu)
         *callCpu = (threadCpuNanoseconds() - cpuStart) / 1e6;
-    waitFor([&] { return swapped; }, 5000);
+    sleepUntil([&] { return swapped; }, 5000);
     const double ms = timer.nsecsElapsed() / 1e6;
+    if (frameCpu)
+        *frameCpu = (threadCpuNanoseconds() - cpuStart) / 1e6;
     QObject::disconnect(connection);
     return ms;
 }
@@ -449,6 +464,7 @@ int main(int argc, char** argv) {
             QList<double> keystrokes;
             QList<double> calls;
             QList<double> callCpus;
+            QList<double> frameCpus;
             // Typing a letter and taking one back apart.
             QList<double> typed;
             QList<double> takenBack;
@@ -457,17 +473,21 @@ int main(int argc, char** argv) {
                 for (qsizetype i = 0; i < queries.size(); ++i) {
                     double call = 0;
                     double callCpu = 0;
-                    const double ms = timeKeystroke(platform, popup, queries[i], &call, &callCpu);
+                    double frameCpu = 0;
+                    const double ms = timeKeystroke(platform, popup, queries[i], &call, &callCpu, &frameCpu);
                     keystrokes.append(ms);
                     calls.append(call);
                     callCpus.append(callCpu);
+                    frameCpus.append(frameCpu);
                     (i < queries.size() / 2 ? typed : takenBack).append(ms);
                 }
             }
             std::printf("%10d keystroke -> frame median %.2f ms, max %.2f ms; in the change median %.2f ms; "
-                        "processor median %.2f ms; typing median %.2f ms, taking back median %.2f ms\n",
+                        "processor median %.2f ms; typing median %.2f ms, taking back median %.2f ms; main "
+                        "thread processor until the frame median %.2f ms, longest %.2f ms\n",
                         count, median(keystrokes), *std::max_element(keystrokes.begin(), keystrokes.end()),
-                        median(calls), median(callCpus), median(typed), median(takenBack));
+                        median(calls), median(callCpus), median(typed), median(takenBack), median(frameCpus),
+                        *std::max_element(frameCpus.begin(), frameCpus.end()));
             popup.popup->dismiss();
             spin(50);
             continue;
