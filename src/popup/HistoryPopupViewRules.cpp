@@ -190,9 +190,9 @@ std::optional<double> cardLeadingColumnWidth(bool showsCategoryIcon, bool isPinn
     return isImage ? 42.0 : 22.0;
 }
 
-QString cardTimeText(Date date, Date now, const QTimeZone& zone, const AppLocale& locale) {
-    const QDateTime local = date.toQDateTime().toTimeZone(zone);
-    const QDate today = now.toQDateTime().toTimeZone(zone).date();
+namespace {
+
+QString cardTimeTextAt(const QDateTime& local, QDate today, const AppLocale& locale) {
     // 24-hour time whatever the locale's habit.
     const QString time = QLocale::c().toString(local.time(), QStringLiteral("HH:mm"));
     if (local.date() == today)
@@ -206,8 +206,18 @@ QString cardTimeText(Date date, Date now, const QTimeZone& zone, const AppLocale
     return qlocale.toString(local.date(), format) + QStringLiteral(", ") + time;
 }
 
+} // namespace
+
+QString cardTimeText(Date date, Date now, const QTimeZone& zone, const AppLocale& locale) {
+    return cardTimeTextAt(date.toQDateTime().toTimeZone(zone), now.toQDateTime().toTimeZone(zone).date(),
+                          locale);
+}
+
 QString cardTimeText(Date date, Date now) {
-    return cardTimeText(date, now, QTimeZone::systemTimeZone(), currentAppLocale());
+    // The C library's local time: the system's zone by name means asking the system which zone
+    // it is in (a look at its files) for every card a list shows.
+    return cardTimeTextAt(date.toQDateTime().toLocalTime(), now.toQDateTime().toLocalTime().date(),
+                          currentAppLocale());
 }
 
 QList<TextRange> highlightRanges(const QString& text, const QString& query) {
