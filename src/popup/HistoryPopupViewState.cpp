@@ -91,6 +91,8 @@ HistoryPopupViewState::HistoryPopupViewState(Dependencies dependencies, QObject*
     connect(&history, &ClipboardViewModel::queryChanged, this, [this] {
         // Another search shows its list from the top.
         m_wantedEntries = rowPageEntries;
+        if (m_deps.popup.isVisible())
+            setBuildsAhead(false);
         Q_EMIT queryChanged();
         // The marks follow the search; the list's cards once the rows for the new text are there
         // (they follow at once when the text changed), not before on rows about to go.
@@ -183,6 +185,8 @@ HistoryPopupViewState::~HistoryPopupViewState() {
         m_deps.scheduler.cancel(*m_rowTapLift);
     if (m_searchPreparation)
         m_deps.scheduler.cancel(*m_searchPreparation);
+    if (m_typingRest)
+        m_deps.scheduler.cancel(*m_typingRest);
 }
 
 QString HistoryPopupViewState::idText(const std::optional<QUuid>& id) {
@@ -912,6 +916,26 @@ void HistoryPopupViewState::resetHoverTracking() {
     });
 }
 
+void HistoryPopupViewState::setBuildsAhead(bool buildsAhead) {
+    if (m_typingRest) {
+        m_deps.scheduler.cancel(*m_typingRest);
+        m_typingRest.reset();
+    }
+    if (!buildsAhead) {
+        std::weak_ptr<bool> alive = m_alive;
+        m_typingRest = m_deps.scheduler.schedule(typingRest, [this, alive] {
+            if (alive.expired())
+                return;
+            m_typingRest.reset();
+            setBuildsAhead(true);
+        });
+    }
+    if (buildsAhead == m_buildsAhead)
+        return;
+    m_buildsAhead = buildsAhead;
+    Q_EMIT buildsAheadChanged();
+}
+
 void HistoryPopupViewState::handleVisibilityChange(bool visible) {
     if (visible) {
         rebuildStaleRows();
@@ -932,6 +956,7 @@ void HistoryPopupViewState::handleVisibilityChange(bool visible) {
     } else {
         // A hidden list keeps only its first screens up to date.
         m_wantedEntries = rowPageEntries;
+        setBuildsAhead(true);
     }
     Q_EMIT visibilityChanged();
     if (visible) {

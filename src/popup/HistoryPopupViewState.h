@@ -36,6 +36,10 @@ class HistoryPopupViewState final : public QObject {
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
     Q_PROPERTY(bool isSearchFocused READ isSearchFocused WRITE setSearchFocused NOTIFY searchFocusChanged)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY rowsChanged)
+    // Whether the list builds the cards of the page ahead of what it shows. Not while a search is
+    // typed, which would hand those cards new entries on every keystroke too; again once typing
+    // rests.
+    Q_PROPERTY(bool buildsAhead READ buildsAhead NOTIFY buildsAheadChanged)
     Q_PROPERTY(QString hoveredEntryID READ hoveredEntryID NOTIFY rowStateChanged)
     Q_PROPERTY(bool hoverInteractionsEnabled READ hoverInteractionsEnabled NOTIFY rowStateChanged)
     Q_PROPERTY(QString suppressedRowTapEntryID READ suppressedRowTapEntryID NOTIFY rowStateChanged)
@@ -87,6 +91,8 @@ public:
     // How long the list shows before the canonical texts a search compares are made ahead: not
     // while its first frame is drawn.
     static constexpr double searchPreparationDelay = 0.1;
+    // How long after the last keystroke the list builds ahead again.
+    static constexpr double typingRest = 0.5;
     static inline const QString showsTimestampKey = QStringLiteral("historyCardShowsTimestamp");
     static inline const QString showsSourceAppKey = QStringLiteral("historyCardShowsSourceApp");
     static inline const QString showsCategoryIconKey = QStringLiteral("historyCardShowsCategoryIcon");
@@ -165,6 +171,7 @@ public:
 
     int presentationMode() const;
     bool isVisible() const;
+    bool buildsAhead() const { return m_buildsAhead; }
     QString query() const;
     void setQuery(const QString& query);
     bool isSearchFocused() const { return m_isSearchFocused; }
@@ -210,6 +217,7 @@ Q_SIGNALS:
     void visibilityChanged();
     void queryChanged();
     void searchFocusChanged();
+    void buildsAheadChanged();
     void rowsChanged();
     void rowStateChanged();
     void clearConfirmationChanged();
@@ -229,6 +237,8 @@ Q_SIGNALS:
 
 private:
     static QString idText(const std::optional<QUuid>& id);
+    // Off: on again after `typingRest` without another keystroke.
+    void setBuildsAhead(bool buildsAhead);
     QObject* rowsObject() { return m_rows.get(); }
     QObject* floatingRowsObject() { return m_floatingRows.get(); }
     MultiPasteCoordinating* multiPaste() const;
@@ -292,6 +302,8 @@ private:
     int m_textRevision = 0;
     std::optional<TimerId> m_rowTapLift;
     std::optional<TimerId> m_searchPreparation;
+    bool m_buildsAhead = true;
+    std::optional<TimerId> m_typingRest;
     std::optional<QUuid> m_pasteAfterDownloadEntryID;
     quint64 m_pasteAfterDownloadGeneration = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

@@ -493,6 +493,28 @@ TEST_F(PopupViewStateTest, SearchesAreMadeReadyAMomentAfterTheListShows) {
     EXPECT_EQ(preparation.jobs.size(), 1u) << "made once per history";
 }
 
+// While a search is typed the list builds no cards ahead, until typing rests.
+TEST_F(PopupViewStateTest, TheListBuildsAheadAgainOnceTypingRests) {
+    setHistory({textEntry("alpha", Date(2)), textEntry("beta", Date(1))});
+    show();
+    EXPECT_TRUE(view->buildsAhead());
+    const double rest = HistoryPopupViewState::typingRest;
+    view->setQuery("a");
+    EXPECT_FALSE(view->buildsAhead());
+    scheduler.advance(rest * 0.8);
+    view->setQuery("al");
+    scheduler.advance(rest * 0.8);
+    EXPECT_FALSE(view->buildsAhead()) << "each keystroke starts the rest anew";
+    scheduler.advance(rest * 0.2);
+    EXPECT_TRUE(view->buildsAhead());
+
+    view->setQuery("alp");
+    popup->dismiss();
+    EXPECT_TRUE(view->buildsAhead()) << "the next showing builds ahead from its start";
+    scheduler.advance(rest);
+    EXPECT_TRUE(view->buildsAhead());
+}
+
 TEST_F(PopupViewStateTest, EscapeWithAMenuOpenClosesTheMenuOnly) {
     setHistory({textEntry("a", Date(1))});
     show();

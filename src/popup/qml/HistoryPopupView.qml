@@ -209,9 +209,10 @@ Item {
             clip: true
             model: viewState.rows
             // Rows leaving the view are handed to the rows coming in instead of being built anew;
-            // a page above and below is built ahead while the list rests.
+            // a page above and below is built ahead while the list rests (not while a search is
+            // typed, when each keystroke would update that page too).
             reuseItems: true
-            cacheBuffer: Math.max(320, height)
+            cacheBuffer: viewState.buildsAhead ? Math.max(320, height) : 0
             boundsBehavior: Flickable.StopAtBounds
             onMovementStarted: viewState.listDragged()
 
