@@ -691,8 +691,9 @@ private:
 
 // Appends the runs of `entries` from `from`, which starts one, to `groups`: on until at least
 // `until` entries are covered and the run open there has closed. Returns where the runs end.
-qsizetype appendGroups(const QList<ClipboardEntry>& entries, qsizetype from, qsizetype until,
-                       const ContentKindOf& kindOf, ClipboardEntryGroupingProfileCache& profileCache,
+template <typename Entries>
+qsizetype appendGroups(const Entries& entries, qsizetype from, qsizetype until, const ContentKindOf& kindOf,
+                       ClipboardEntryGroupingProfileCache& profileCache,
                        ClipboardEntryGroupingDigestCache* digests, GroupTitles& titles,
                        QList<ClipboardEntryGroup>& groups) {
     if (from >= entries.size())
@@ -750,6 +751,24 @@ qsizetype appendSimilarEntryGroups(const QList<ClipboardEntry>& entries, qsizety
                                    QList<ClipboardEntryGroup>& groups) {
     GroupTitles titles;
     return appendGroups(entries, from, until, kindOf, profileCache, digests, titles, groups);
+}
+
+qsizetype appendSimilarEntryGroups(const ClipboardEntryPicks& entries, qsizetype from, qsizetype until,
+                                   const ContentKindOf& kindOf,
+                                   ClipboardEntryGroupingProfileCache& profileCache,
+                                   ClipboardEntryGroupingDigestCache* digests,
+                                   QList<ClipboardEntryGroup>& groups) {
+    GroupTitles titles;
+    return appendGroups(entries, from, until, kindOf, profileCache, digests, titles, groups);
+}
+
+QList<ClipboardEntry> ClipboardEntryPicks::mid(qsizetype from, qsizetype count) const {
+    const qsizetype end = count < 0 ? size() : std::min(size(), from + count);
+    QList<ClipboardEntry> picked;
+    picked.reserve(std::max<qsizetype>(0, end - from));
+    for (qsizetype i = from; i < end; ++i)
+        picked.append((*this)[i]);
+    return picked;
 }
 
 QList<ClipboardEntryGroup> regroupChangedEntries(QList<ClipboardEntryGroup> groups, qsizetype keptFront,

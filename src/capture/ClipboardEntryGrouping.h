@@ -119,12 +119,38 @@ QList<ClipboardEntryGroup> groupSimilarEntries(const QList<ClipboardEntry>& entr
                                                const ContentKindOf& kindOf,
                                                ClipboardEntryGroupingProfileCache& profileCache,
                                                ClipboardEntryGroupingDigestCache* digests = nullptr);
+// Entries of a list picked by their positions in it, read in place: a list split in two for
+// grouping would otherwise copy every entry it holds on each search.
+class ClipboardEntryPicks {
+public:
+    ClipboardEntryPicks() = default;
+    // All of `entries`.
+    explicit ClipboardEntryPicks(QList<ClipboardEntry> entries)
+        : m_entries(std::move(entries)), m_all(true) {}
+    ClipboardEntryPicks(QList<ClipboardEntry> entries, QList<qsizetype> positions)
+        : m_entries(std::move(entries)), m_positions(std::move(positions)) {}
+    qsizetype size() const { return m_all ? m_entries.size() : m_positions.size(); }
+    const ClipboardEntry& operator[](qsizetype i) const { return m_entries[m_all ? i : m_positions[i]]; }
+    // Picks `from` on, `count` of them (all with -1), copied out.
+    QList<ClipboardEntry> mid(qsizetype from, qsizetype count = -1) const;
+
+private:
+    QList<ClipboardEntry> m_entries;
+    QList<qsizetype> m_positions;
+    bool m_all = false;
+};
+
 // The runs of `entries` formed in pieces from the top, as far as they are read: appends to
 // `groups` the runs from `from` (0, or what an earlier call returned) until at least `until`
 // entries are covered and the run open there has closed, and returns where they end. The runs
 // are those `groupSimilarEntries` forms, and nothing after them is compared or classified
 // beyond the first entry of the next run.
 qsizetype appendSimilarEntryGroups(const QList<ClipboardEntry>& entries, qsizetype from, qsizetype until,
+                                   const ContentKindOf& kindOf,
+                                   ClipboardEntryGroupingProfileCache& profileCache,
+                                   ClipboardEntryGroupingDigestCache* digests,
+                                   QList<ClipboardEntryGroup>& groups);
+qsizetype appendSimilarEntryGroups(const ClipboardEntryPicks& entries, qsizetype from, qsizetype until,
                                    const ContentKindOf& kindOf,
                                    ClipboardEntryGroupingProfileCache& profileCache,
                                    ClipboardEntryGroupingDigestCache* digests,

@@ -1849,9 +1849,18 @@ void ClipboardViewModel::formGroupsCovering(qsizetype count) const {
     GroupForming& forming = m_forming;
     if (!forming.split) {
         forming.split = true;
-        forming.regular.reserve(m_filteredEntries.size());
-        for (const ClipboardEntry& entry : std::as_const(m_filteredEntries))
-            (entry.isPinned() ? forming.pinned : forming.regular).append(entry);
+        QList<qsizetype> regular;
+        regular.reserve(m_filteredEntries.size());
+        for (qsizetype i = 0; i < m_filteredEntries.size(); ++i) {
+            const ClipboardEntry& entry = m_filteredEntries.at(i);
+            if (entry.isPinned())
+                forming.pinned.append(entry);
+            else
+                regular.append(i);
+        }
+        forming.regular = forming.pinned.isEmpty()
+                              ? ClipboardEntryPicks(m_filteredEntries)
+                              : ClipboardEntryPicks(m_filteredEntries, std::move(regular));
     }
     const ContentKindOf kindOf = [self](const ClipboardEntry& entry) { return self->contentKind(entry); };
     if (forming.pinnedFormed < forming.pinned.size() && forming.pinnedFormed < count)

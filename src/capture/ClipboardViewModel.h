@@ -424,7 +424,7 @@ private:
     struct GroupForming {
         bool split = false;
         QList<ClipboardEntry> pinned;
-        QList<ClipboardEntry> regular;
+        ClipboardEntryPicks regular;
         qsizetype pinnedFormed = 0;
         qsizetype regularFormed = 0;
     };
