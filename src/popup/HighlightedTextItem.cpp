@@ -97,16 +97,20 @@ void HighlightedTextItem::setRowModel(QObject* model) {
         m_dataConnection = connect(
             rows, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {
-                if (m_row < from.row() || m_row > to.row())
-                    return;
                 const bool title = m_part == Part::Title;
                 const int textRole = title ? HistoryPopupRowModel::TitleRole : HistoryPopupRowModel::BodyRole;
                 const int marksRole =
                     title ? HistoryPopupRowModel::TitleRangesRole : HistoryPopupRowModel::BodyRangesRole;
+                if (!roles.isEmpty() && !roles.contains(textRole) && !roles.contains(marksRole))
+                    return;
                 // A row that shows another entry now belongs to another card: this one waits in a
-                // list's pool for a row of its own.
-                if ((roles.isEmpty() || roles.contains(textRole) || roles.contains(marksRole)) &&
-                    m_rowModel->entryIDAt(m_row) == m_entry)
+                // list's pool for a row of its own, and reads its entry again when it gets one,
+                // even the same entry at another row.
+                if (m_rowModel->entryIDAt(m_row) != m_entry) {
+                    m_stale = true;
+                    return;
+                }
+                if (m_row >= from.row() && m_row <= to.row())
                     readSource();
             });
         m_resetConnection =
@@ -123,7 +127,7 @@ void HighlightedTextItem::setRow(int row) {
     // The rows a list moves keep their cards, and a change of what a card shows comes as a change
     // of its row's data: a card whose entry only moved reads nothing (a search moves many rows
     // many times).
-    if (!m_rowModel || m_entry.isNull() || m_rowModel->entryIDAt(row) != m_entry)
+    if (!m_rowModel || m_entry.isNull() || m_stale || m_rowModel->entryIDAt(row) != m_entry)
         readSource();
     Q_EMIT sourceChanged();
 }
@@ -140,6 +144,7 @@ void HighlightedTextItem::readSource() {
     if (!m_rowModel || m_row < 0 || m_row >= m_rowModel->count())
         return;
     m_entry = m_rowModel->entryIDAt(m_row);
+    m_stale = false;
     auto card = m_rowModel->cardText(m_row, m_part == Part::Title ? HistoryPopupRowModel::CardTextPart::title
                                                                   : HistoryPopupRowModel::CardTextPart::body);
     if (card.text == m_text) {

@@ -112,6 +112,8 @@ private:
     Part m_part = Part::Title;
     // The entry whose text is shown: a row that only moves keeps it.
     QUuid m_entry;
+    // The entry's text or marks changed while its row showed another entry.
+    bool m_stale = false;
     QFont m_font;
     QColor m_color = Qt::black;
     QColor m_markColor = QColor(255, 149, 0, 56);
