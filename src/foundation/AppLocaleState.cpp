@@ -108,7 +108,15 @@ QStringList preferredLocalizations(const QStringList& preferences, const QString
 QString localizationForLocale(const AppLocale& locale) {
     if (locale.languageCode.isEmpty())
         return {};
-    return preferredLocalizations({locale.identifier()}).value(0);
+    // Every text shown asks, and the answer depends on the identifier alone: the last one is kept.
+    thread_local QString lastIdentifier;
+    thread_local QString lastLocalization;
+    const QString identifier = locale.identifier();
+    if (identifier != lastIdentifier || lastIdentifier.isNull()) {
+        lastLocalization = preferredLocalizations({identifier}).value(0);
+        lastIdentifier = identifier;
+    }
+    return lastLocalization;
 }
 
 QString translatedText(const QString& localization, const QString& englishKey) {
