@@ -14,9 +14,12 @@ namespace zelko {
 
 HistoryPopupContent::HistoryPopupContent(QQuickWindow& window,
                                          const HistoryPopupViewState::Dependencies& dependencies)
-    : m_viewState(std::make_unique<HistoryPopupViewState>(dependencies)) {
+    : m_viewState(std::make_unique<HistoryPopupViewState>(dependencies)),
+      m_incubation(dependencies.scheduler) {
     registerPopupQmlTypes();
     addPopupImageProvider(m_engine);
+    m_engine.setIncubationController(&m_incubation);
+    m_incubation.setIdleHandler([state = m_viewState.get()] { state->noteRowsBuiltAhead(); });
     QObject::connect(&AppLanguageNotifier::shared(), &AppLanguageNotifier::appLanguageDidChange,
                      m_viewState.get(), [state = m_viewState.get()] { state->applyLanguageChange(); });
     m_engine.rootContext()->setContextProperty(QStringLiteral("viewState"), m_viewState.get());

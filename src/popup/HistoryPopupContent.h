@@ -1,6 +1,7 @@
 #pragma once
 
 #include "popup/HistoryPopupViewState.h"
+#include "popup/IdleIncubationController.h"
 
 #include <QQmlEngine>
 #include <memory>
@@ -24,6 +25,8 @@ public:
 
 private:
     std::unique_ptr<HistoryPopupViewState> m_viewState;
+    // The rows the list builds ahead are built while it rests; the engine goes first.
+    IdleIncubationController m_incubation;
     QQmlEngine m_engine;
     std::unique_ptr<QQuickItem> m_root;
 };

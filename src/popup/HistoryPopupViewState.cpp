@@ -259,6 +259,14 @@ bool HistoryPopupViewState::extendRowsTo(const QUuid& id) {
     return true;
 }
 
+void HistoryPopupViewState::noteRowsBuiltAhead() {
+    if (!m_buildsExtraRows || !m_deps.popup.isVisible() ||
+        m_deps.popup.presentationMode() == HistoryPopupPresentationMode::floatingPaste)
+        return;
+    m_buildsExtraRows = false;
+    Q_EMIT buildsExtraRowsChanged();
+}
+
 void HistoryPopupViewState::rebuildStaleRows() {
     if (!m_rowsStale || m_deps.popup.presentationMode() == HistoryPopupPresentationMode::floatingPaste)
         return;

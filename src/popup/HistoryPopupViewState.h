@@ -71,6 +71,10 @@ class HistoryPopupViewState final : public QObject {
     Q_PROPERTY(bool showsCategoryIcon READ showsCategoryIcon NOTIFY cardSettingsChanged)
     Q_PROPERTY(int lineLimit READ lineLimit NOTIFY cardSettingsChanged)
     Q_PROPERTY(int textRevision READ textRevision NOTIFY textRevisionChanged)
+    // Whether the list builds a second page of rows ahead: until the first time it has built
+    // what it asked for ahead while shown, so that a first scroll has rows to hand on as later
+    // ones have.
+    Q_PROPERTY(bool buildsExtraRows READ buildsExtraRows NOTIFY buildsExtraRowsChanged)
     // The Ctrl+digit badges on the numbered cards.
     Q_PROPERTY(bool showsNumberHints READ showsNumberHints NOTIFY numberHintsChanged)
 public:
@@ -205,6 +209,9 @@ public:
     int lineLimit() const;
     int textRevision() const { return m_textRevision; }
     bool showsNumberHints() const;
+    bool buildsExtraRows() const { return m_buildsExtraRows; }
+    // The view has built everything it asked for ahead.
+    void noteRowsBuiltAhead();
     bool hasPendingPasteAfterDownload() const { return m_pasteAfterDownloadEntryID.has_value(); }
 
     // The popup was shown or hidden (also called by the controller's signal).
@@ -232,6 +239,7 @@ Q_SIGNALS:
     void cardSettingsChanged();
     void textRevisionChanged();
     void numberHintsChanged();
+    void buildsExtraRowsChanged();
     // The list should bring this row into view (centred), or go to the top when `row` is -1.
     void scrollRequested(int row, bool animated);
 
@@ -299,6 +307,8 @@ private:
     // The search text of the last rows.
     QString m_cardsQuery;
     int m_listRenderID = 0;
+    // Until the view first built its rows ahead while the list showed.
+    bool m_buildsExtraRows = true;
     int m_textRevision = 0;
     std::optional<TimerId> m_rowTapLift;
     std::optional<TimerId> m_searchPreparation;

@@ -469,6 +469,28 @@ TEST_F(PopupViewStateTest, TheListBuildsItsRowsAsFarAsTheViewGoes) {
     expectAStart(everything);
 }
 
+// The list builds an extra page ahead until it has first built its rows ahead while it showed:
+// not while hidden or while Floating Paste showed instead, and only once.
+TEST_F(PopupViewStateTest, TheListBuildsAnExtraPageAheadUntilItFirstBuiltItsRows) {
+    setHistory({textEntry("second", Date(2)), textEntry("first", Date(1))});
+    test::SignalCounter changes(view.get(), &HistoryPopupViewState::buildsExtraRowsChanged);
+    view->noteRowsBuiltAhead();
+    popup->showFloatingPaste(entryNamed(*history, "first").id(), {}, 5);
+    view->noteRowsBuiltAhead();
+    popup->dismiss();
+    EXPECT_TRUE(view->buildsExtraRows());
+    EXPECT_EQ(changes.count(), 0);
+
+    show();
+    view->noteRowsBuiltAhead();
+    EXPECT_FALSE(view->buildsExtraRows());
+    popup->dismiss();
+    show();
+    view->noteRowsBuiltAhead();
+    EXPECT_FALSE(view->buildsExtraRows());
+    EXPECT_EQ(changes.count(), 1);
+}
+
 // The canonical texts a search compares are made on a worker once the list has shown a moment:
 // not while its first frame is drawn, not for Floating Paste, and once per history.
 TEST_F(PopupViewStateTest, SearchesAreMadeReadyAMomentAfterTheListShows) {

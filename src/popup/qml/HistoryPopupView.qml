@@ -210,9 +210,12 @@ Item {
             model: viewState.rows
             // Rows leaving the view are handed to the rows coming in instead of being built anew;
             // a page above and below is built ahead while the list rests (not while a search is
-            // typed, when each keystroke would update that page too).
+            // typed, when each keystroke would update that page too). Until the rows ahead are
+            // first built, two pages below: going back to one hands the second on, so that a first
+            // scroll, like later ones, reuses rows rather than builds them.
             reuseItems: true
-            cacheBuffer: viewState.buildsAhead ? Math.max(320, height) : 0
+            readonly property int pageAhead: Math.max(320, height)
+            cacheBuffer: !viewState.buildsAhead ? 0 : viewState.buildsExtraRows ? 2 * pageAhead : pageAhead
             boundsBehavior: Flickable.StopAtBounds
             onMovementStarted: viewState.listDragged()
 
