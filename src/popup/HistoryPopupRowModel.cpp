@@ -194,6 +194,25 @@ void HistoryPopupRowModel::setRows(QList<ListRow> rows) {
         Q_EMIT countChanged();
 }
 
+bool HistoryPopupRowModel::appendRows(QList<ListRow> rows) {
+    if (m_changing)
+        return false;
+    if (rows.isEmpty())
+        return true;
+    const int first = count();
+    beginInsertRows({}, first, first + int(rows.size()) - 1);
+    m_rows.append(std::move(rows));
+    // The index of the rows before holds; the new rows are added to it.
+    if (m_rowIndexValid) {
+        for (int i = first; i < m_rows.size(); ++i)
+            if (m_rows[i].type == ListRow::Type::entry && !m_rowOfEntry.contains(m_rows[i].entryID))
+                m_rowOfEntry.insert(m_rows[i].entryID, i);
+    }
+    endInsertRows();
+    Q_EMIT countChanged();
+    return true;
+}
+
 void HistoryPopupRowModel::applyChanges(QList<ListRow> newRows) {
     const qsizetype oldCount = m_rows.size();
     const qsizetype newCount = newRows.size();

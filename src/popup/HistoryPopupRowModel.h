@@ -72,6 +72,9 @@ public:
     // A change scattered over very many places is applied so from the top only until it has
     // taken `maxChangeRuns` changes; the rest of the list is replaced at once.
     void setRows(QList<popup_view::ListRow> rows);
+    // Adds rows after the last, the rows before untouched: one insert at the end, however long
+    // the list is. False, adding nothing, while another change is being told.
+    bool appendRows(QList<popup_view::ListRow> rows);
     // Every card reads its texts again (language, clock or settings changed).
     void refreshAllCards();
     // The cards read the search marks again: the query changed, nothing else.
@@ -108,7 +111,7 @@ public:
     std::optional<ClipboardEntry> entry(const QUuid& id) const;
 
     // Where the list goes on past its last row: a view nearing the end asks for more, and
-    // `fetch` hands the longer list to `setRows`. A view reading one of the last
+    // `fetch` hands the rows after the last to `appendRows`. A view reading one of the last
     // `nearEndRows` rows is near the end: the fetch follows once the event loop runs, so the rows
     // after them are there before it gets to them.
     void setMoreRows(std::function<bool()> hasMore, std::function<void()> fetch);

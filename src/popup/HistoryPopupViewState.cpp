@@ -224,6 +224,7 @@ void HistoryPopupViewState::rebuildRows() {
         }
     }
     m_shownEntries = covered;
+    m_shownGroups = {shown[0].size(), shown[1].size()};
     m_rowsCoverAll = coversAll && history.hasFormedGroups();
     m_rows->setRows(popup_view::listRows(shown[0], shown[1]));
     m_cardsQuery = history.query();
@@ -238,11 +239,64 @@ bool HistoryPopupViewState::rowsCanGrow() const {
            m_deps.popup.presentationMode() != HistoryPopupPresentationMode::floatingPaste;
 }
 
+void HistoryPopupViewState::growRows() {
+    const ClipboardViewModel& history = m_deps.history;
+    history.formGroupsCovering(m_wantedEntries);
+    const QList<ClipboardEntryGroup>* formed[2] = {&history.formedPinnedGroups(),
+                                                   &history.formedRegularGroups()};
+    const QList<popup_view::ListRow>& built = m_rows->rows();
+    // The rows shown must be those of the groups counted as shown; rows of another search, or of
+    // groups formed anew, are built again whole.
+    const auto shownGroupsHold = [&] {
+        for (const int section : {0, 1})
+            if (m_shownGroups[section] > formed[section]->size())
+                return false;
+        const qsizetype lastSection = m_shownGroups[1] > 0 ? 1 : 0;
+        if (m_shownGroups[lastSection] == 0)
+            return built.isEmpty();
+        return !built.isEmpty() &&
+               built.last().groupID == formed[lastSection]->at(m_shownGroups[lastSection] - 1).id;
+    };
+    if (history.query() != m_cardsQuery || m_cardsAwaitRows || !shownGroupsHold()) {
+        rebuildRows();
+        return;
+    }
+    // The groups past those shown, with the last shown group of each section before them: the
+    // rows of those last groups (and their section headers) start the list built for both, and
+    // what follows them is what the whole list would have there.
+    QList<ClipboardEntryGroup> before[2];
+    QList<ClipboardEntryGroup> after[2];
+    qsizetype covered = m_shownEntries;
+    bool coversAll = true;
+    for (const int section : {0, 1}) {
+        const QList<ClipboardEntryGroup>& groups = *formed[section];
+        if (m_shownGroups[section] > 0)
+            before[section].append(groups[m_shownGroups[section] - 1]);
+        for (qsizetype i = m_shownGroups[section]; i < groups.size(); ++i) {
+            if (covered >= m_wantedEntries) {
+                coversAll = false;
+                break;
+            }
+            after[section].append(groups[i]);
+            covered += groups[i].entries.size();
+        }
+    }
+    const qsizetype known = popup_view::listRows(before[0], before[1]).size();
+    QList<popup_view::ListRow> added = popup_view::listRows(before[0] + after[0], before[1] + after[1]);
+    added.remove(0, known);
+    if (!m_rows->appendRows(std::move(added)))
+        return;
+    m_shownEntries = covered;
+    m_shownGroups[0] += after[0].size();
+    m_shownGroups[1] += after[1].size();
+    m_rowsCoverAll = coversAll && history.hasFormedGroups();
+}
+
 bool HistoryPopupViewState::extendRows() {
     if (!rowsCanGrow())
         return false;
     m_wantedEntries = std::max(m_wantedEntries, m_shownEntries) + rowPageEntries;
-    rebuildRows();
+    growRows();
     return true;
 }
 
@@ -255,7 +309,7 @@ bool HistoryPopupViewState::extendRowsTo(const QUuid& id) {
     if (found == displayed.cend())
         return false;
     m_wantedEntries = std::max(m_wantedEntries, qsizetype(found - displayed.cbegin()) + 1 + rowPageEntries);
-    rebuildRows();
+    growRows();
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <QUuid>
 #include <QVariantList>
 #include <QVariantMap>
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -258,6 +259,9 @@ private:
     // page beyond it. False when there is nothing more (or no such entry).
     bool extendRows();
     bool extendRowsTo(const QUuid& id);
+    // Appends the rows of the groups past those shown, up to the entries wanted: the rows before
+    // stay untouched, so building on costs what it adds however long the list is.
+    void growRows();
     // Whether the list's rows can be built on: not all built, and the list is in use.
     bool rowsCanGrow() const;
     // The rows left out while only Floating Paste showed, once a showing has the list.
@@ -303,6 +307,8 @@ private:
     // end of a group), and whether that is all.
     qsizetype m_wantedEntries = rowPageEntries;
     qsizetype m_shownEntries = 0;
+    // How many of the formed pinned and regular groups the rows show.
+    std::array<qsizetype, 2> m_shownGroups{0, 0};
     bool m_rowsCoverAll = true;
     // The search text of the last rows.
     QString m_cardsQuery;

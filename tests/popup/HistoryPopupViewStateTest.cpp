@@ -469,6 +469,91 @@ TEST_F(PopupViewStateTest, TheListBuildsItsRowsAsFarAsTheViewGoes) {
     expectAStart(everything);
 }
 
+// Building on appends the next rows in one insert at the end and leaves the rows before alone,
+// yet at every stage the rows are those that building the list at once gives: with runs of
+// similar copies across the pages' ends, and pinned copies before, past or up to a page's end.
+TEST_F(PopupViewStateTest, BuildingOnInPiecesGivesTheRowsOfBuildingAtOnce) {
+    struct Shape {
+        const char* name;
+        int count;
+        int pinned;    // the first `pinned` copies are pinned
+        int runLength; // runs of this many similar copies and as many single ones in turn; 0: none
+    };
+    const Shape shapes[] = {
+        {"single copies", 150, 0, 0},
+        {"runs across the pages' ends", 150, 0, 7},
+        {"a few pinned before the runs", 150, 3, 7},
+        {"pinned past the first page", 150, 70, 7},
+        {"pinned up to the first page's end", 150, int(HistoryPopupViewState::rowPageEntries), 0},
+        {"pinned only", 120, 120, 5},
+    };
+    const auto keysOf = [](const QList<popup_view::ListRow>& list) {
+        QStringList keys;
+        for (const auto& row : list)
+            keys.append(row.key());
+        return keys;
+    };
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        QList<ClipboardEntry> entries;
+        double date = 1000000;
+        for (int i = 0; i < shape.count; ++i) {
+            const bool inRun = shape.runLength > 0 && (i / shape.runLength) % 2 == 1;
+            entries.append(textEntry(inRun ? QStringLiteral("Meeting notes for day %1").arg(i)
+                                           : QStringLiteral("copy %1 alone").arg(i),
+                                     Date(date), i < shape.pinned));
+            date -= inRun ? 10 : 1000;
+        }
+        setHistory(entries);
+        show();
+        HistoryPopupRowModel& rows = view->rows();
+        QList<std::pair<int, int>> inserted;
+        int otherChanges = 0;
+        QList<QMetaObject::Connection> connections{
+            QObject::connect(&rows, &QAbstractItemModel::rowsInserted, &rows,
+                             [&](const QModelIndex&, int first, int last) {
+                                 inserted.append({first, last});
+                             }),
+            QObject::connect(&rows, &QAbstractItemModel::rowsRemoved, &rows, [&] { ++otherChanges; }),
+            QObject::connect(&rows, &QAbstractItemModel::rowsMoved, &rows, [&] { ++otherChanges; }),
+            QObject::connect(&rows, &QAbstractItemModel::modelReset, &rows, [&] { ++otherChanges; }),
+            QObject::connect(&rows, &QAbstractItemModel::dataChanged, &rows, [&] { ++otherChanges; })};
+
+        int fetches = 0;
+        for (; rows.canFetchMore({}) && fetches < 100; ++fetches) {
+            const QList<popup_view::ListRow> before = rows.rows();
+            (void)rows.rowOfEntry(QUuid()); // the index of the rows before is built
+            inserted.clear();
+            rows.fetchMore({});
+            ASSERT_EQ(inserted, (QList<std::pair<int, int>>{{int(before.size()), rows.count() - 1}}));
+            EXPECT_EQ(otherChanges, 0);
+            EXPECT_EQ(rows.rows().mid(0, before.size()), before);
+            for (int row = 0; row < rows.count(); ++row) {
+                if (const QUuid id = rows.entryIDAt(row); !id.isNull()) {
+                    ASSERT_EQ(rows.rowOfEntry(id), row);
+                }
+            }
+
+            // Building the list at once for as many entries gives the same rows: nothing to tell.
+            const QList<popup_view::ListRow> grown = rows.rows();
+            inserted.clear();
+            Q_EMIT history->regularGroupsChanged();
+            EXPECT_TRUE(inserted.isEmpty());
+            EXPECT_EQ(otherChanges, 0);
+            ASSERT_EQ(keysOf(rows.rows()), keysOf(grown));
+            EXPECT_EQ(rows.rows(), grown);
+        }
+        EXPECT_GT(fetches, 1);
+        const QList<popup_view::ListRow> whole =
+            popup_view::listRows(history->pinnedGroups(), history->regularGroups());
+        EXPECT_EQ(keysOf(rows.rows()), keysOf(whole));
+        EXPECT_EQ(rows.rows(), whole);
+        for (const auto& connection : connections)
+            QObject::disconnect(connection);
+        popup->dismiss();
+    }
+}
+
 // The list builds an extra page ahead until it has first built its rows ahead while it showed:
 // not while hidden or while Floating Paste showed instead, and only once.
 TEST_F(PopupViewStateTest, TheListBuildsAnExtraPageAheadUntilItFirstBuiltItsRows) {
