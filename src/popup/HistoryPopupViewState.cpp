@@ -314,7 +314,8 @@ bool HistoryPopupViewState::extendRowsTo(const QUuid& id) {
 }
 
 void HistoryPopupViewState::noteRowsBuiltAhead() {
-    if (!m_buildsExtraRows || !m_deps.popup.isVisible() ||
+    // While a search is typed the list builds nothing ahead.
+    if (!m_buildsExtraRows || !m_buildsAhead || !m_deps.popup.isVisible() ||
         m_deps.popup.presentationMode() == HistoryPopupPresentationMode::floatingPaste)
         return;
     m_buildsExtraRows = false;

@@ -555,7 +555,8 @@ TEST_F(PopupViewStateTest, BuildingOnInPiecesGivesTheRowsOfBuildingAtOnce) {
 }
 
 // The list builds an extra page ahead until it has first built its rows ahead while it showed:
-// not while hidden or while Floating Paste showed instead, and only once.
+// not while hidden, while Floating Paste showed instead or while a search was typed (when it
+// builds nothing ahead), and only once.
 TEST_F(PopupViewStateTest, TheListBuildsAnExtraPageAheadUntilItFirstBuiltItsRows) {
     setHistory({textEntry("second", Date(2)), textEntry("first", Date(1))});
     test::SignalCounter changes(view.get(), &HistoryPopupViewState::buildsExtraRowsChanged);
@@ -563,10 +564,13 @@ TEST_F(PopupViewStateTest, TheListBuildsAnExtraPageAheadUntilItFirstBuiltItsRows
     popup->showFloatingPaste(entryNamed(*history, "first").id(), {}, 5);
     view->noteRowsBuiltAhead();
     popup->dismiss();
+    show();
+    view->setQuery(QStringLiteral("f"));
+    view->noteRowsBuiltAhead();
     EXPECT_TRUE(view->buildsExtraRows());
     EXPECT_EQ(changes.count(), 0);
 
-    show();
+    scheduler.advance(HistoryPopupViewState::typingRest);
     view->noteRowsBuiltAhead();
     EXPECT_FALSE(view->buildsExtraRows());
     popup->dismiss();
