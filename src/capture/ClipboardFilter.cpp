@@ -320,6 +320,33 @@ ClipboardFilter::numberShortcutPositionsOfFiltered(const QList<ClipboardEntry>& 
     return positions;
 }
 
+QHash<QUuid, int>
+ClipboardFilter::numberShortcutPositionsOfFiltered(const QList<ClipboardEntry>& filteredEntries,
+                                                   const QList<qsizetype>& pinnedPositions) {
+    QHash<QUuid, int> positions;
+    int position = 0;
+    const auto note = [&](const ClipboardEntry& entry) {
+        if (!positions.contains(entry.id()))
+            positions.insert(entry.id(), position);
+        ++position;
+    };
+    for (const qsizetype at : pinnedPositions) {
+        if (position >= numberShortcutCount)
+            return positions;
+        note(filteredEntries[at]);
+    }
+    // The others in order, stepping over the pinned ones.
+    qsizetype nextPinned = 0;
+    for (qsizetype i = 0; i < filteredEntries.size() && position < numberShortcutCount; ++i) {
+        if (nextPinned < pinnedPositions.size() && pinnedPositions[nextPinned] == i) {
+            ++nextPinned;
+            continue;
+        }
+        note(filteredEntries[i]);
+    }
+    return positions;
+}
+
 QList<ClipboardEntry> ClipboardFilter::pinnedFilteredEntries(const QList<ClipboardEntry>& filteredEntries) {
     QList<ClipboardEntry> pinned;
     for (const auto& entry : filteredEntries) {
@@ -406,14 +433,21 @@ ClipboardFilterResult ClipboardFilter::narrowedQuery(const ClipboardFilterResult
     std::vector<bool> keptPinned;
     std::vector<bool> keptRegular;
     keptRegular.reserve(size_t(before.size()));
+    QList<qsizetype> pinnedPositions;
     for (qsizetype i = 0; i < before.size(); ++i) {
         const ClipboardEntry& entry = before[i];
         const bool keep = search.isEmpty() || matches[size_t(i)];
-        (entry.isPinned() ? keptPinned : keptRegular).push_back(keep);
-        if (keep)
-            result.filteredEntries.append(entry);
+        const bool pinned = entry.isPinned();
+        (pinned ? keptPinned : keptRegular).push_back(keep);
+        if (!keep)
+            continue;
+        if (pinned)
+            pinnedPositions.append(result.filteredEntries.size());
+        result.filteredEntries.append(entry);
     }
-    result.numberShortcutPositions = numberShortcutPositionsOfFiltered(result.filteredEntries);
+    result.numberShortcutPositions =
+        numberShortcutPositionsOfFiltered(result.filteredEntries, pinnedPositions);
+    result.pinnedPositions = std::move(pinnedPositions);
     if (withGroups) {
         result.pinnedGroups =
             regroupKeptEntries(previous.pinnedGroups, keptPinned, kindOf, profileCache, digests);

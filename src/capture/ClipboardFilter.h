@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 #include <QUuid>
+#include <optional>
 
 namespace zelko {
 
@@ -20,6 +21,9 @@ struct ClipboardFilterResult {
     QList<ClipboardEntryGroup> regularGroups;
     // Positions 0 to 8 in display order.
     QHash<QUuid, int> numberShortcutPositions;
+    // Where the pinned entries are in `filteredEntries`, when the filter noted them on its way
+    // (a search reads every entry anyway; a second pass to find them was a tenth of a keystroke).
+    std::optional<QList<qsizetype>> pinnedPositions;
 };
 
 class ClipboardFilter {
@@ -90,6 +94,9 @@ public:
     // The same from the filtered entries: groups keep their entries' order, so the display order
     // is the pinned filtered entries, then the others.
     static QHash<QUuid, int> numberShortcutPositionsOfFiltered(const QList<ClipboardEntry>& filteredEntries);
+    // The same, knowing where the pinned entries are.
+    static QHash<QUuid, int> numberShortcutPositionsOfFiltered(const QList<ClipboardEntry>& filteredEntries,
+                                                               const QList<qsizetype>& pinnedPositions);
     static QList<ClipboardEntry> pinnedFilteredEntries(const QList<ClipboardEntry>& filteredEntries);
     // The set with `kind` removed when present, added otherwise.
     static QSet<ClipboardContentKind> toggledContentKinds(QSet<ClipboardContentKind> kinds,

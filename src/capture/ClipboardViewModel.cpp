@@ -1800,7 +1800,7 @@ void ClipboardViewModel::refreshForQuery() {
     const bool hadGroups = m_groupsComplete;
     ClipboardFilterResult shown{m_filteredEntries, hadGroups ? m_pinnedGroups : QList<ClipboardEntryGroup>(),
                                 hadGroups ? m_regularGroups : QList<ClipboardEntryGroup>(),
-                                m_numberShortcutPositions};
+                                m_numberShortcutPositions, m_filteredPinnedPositions};
     m_queryResults.removeIf([this](const QueryResult& kept) { return kept.query == m_filterBasisQuery; });
     if (m_queryResults.size() >= keptQueryResults)
         m_queryResults.removeFirst();
@@ -1829,6 +1829,7 @@ void ClipboardViewModel::refreshForQuery() {
 
 void ClipboardViewModel::publishFilterResult(ClipboardFilterResult result, bool withGroups) {
     m_filteredEntries = std::move(result.filteredEntries);
+    m_filteredPinnedPositions = std::move(result.pinnedPositions);
     Q_EMIT filteredEntriesChanged();
     m_groupsComplete = withGroups;
     m_forming = {};
@@ -1851,12 +1852,26 @@ void ClipboardViewModel::formGroupsCovering(qsizetype count) const {
         forming.split = true;
         QList<qsizetype> regular;
         regular.reserve(m_filteredEntries.size());
-        for (qsizetype i = 0; i < m_filteredEntries.size(); ++i) {
-            const ClipboardEntry& entry = m_filteredEntries.at(i);
-            if (entry.isPinned())
-                forming.pinned.append(entry);
-            else
-                regular.append(i);
+        if (m_filteredPinnedPositions) {
+            // The search noted the pinned ones: the entries themselves need not be read.
+            const QList<qsizetype>& pinned = *m_filteredPinnedPositions;
+            qsizetype nextPinned = 0;
+            for (qsizetype i = 0; i < m_filteredEntries.size() && !pinned.isEmpty(); ++i) {
+                if (nextPinned < pinned.size() && pinned[nextPinned] == i) {
+                    forming.pinned.append(m_filteredEntries.at(i));
+                    ++nextPinned;
+                } else {
+                    regular.append(i);
+                }
+            }
+        } else {
+            for (qsizetype i = 0; i < m_filteredEntries.size(); ++i) {
+                const ClipboardEntry& entry = m_filteredEntries.at(i);
+                if (entry.isPinned())
+                    forming.pinned.append(entry);
+                else
+                    regular.append(i);
+            }
         }
         forming.regular = forming.pinned.isEmpty()
                               ? ClipboardEntryPicks(m_filteredEntries)

@@ -429,6 +429,8 @@ private:
         qsizetype regularFormed = 0;
     };
     mutable GroupForming m_forming;
+    // Where the pinned entries are in the filtered list, when the filter noted them.
+    std::optional<QList<qsizetype>> m_filteredPinnedPositions;
     // The canonical texts of the history were asked for ahead; another history asks again.
     bool m_searchPrepared = false;
     // Set when this model goes: a preparation still running stops.

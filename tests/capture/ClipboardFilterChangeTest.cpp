@@ -203,6 +203,11 @@ TEST_F(ClipboardFilterChangeTest, NarrowedSearchMatchesASearchFromScratch) {
                 ClipboardFilter::narrowedQuery(result, false, next, content_kind::kindOf, profiles, &digests);
             EXPECT_EQ(withoutGroups.filteredEntries, expected.filteredEntries);
             EXPECT_EQ(withoutGroups.numberShortcutPositions, expected.numberShortcutPositions);
+            QList<qsizetype> pinnedPositions;
+            for (qsizetype i = 0; i < expected.filteredEntries.size(); ++i)
+                if (expected.filteredEntries[i].isPinned())
+                    pinnedPositions.append(i);
+            EXPECT_EQ(withoutGroups.pinnedPositions, pinnedPositions);
             EXPECT_TRUE(withoutGroups.pinnedGroups.isEmpty() && withoutGroups.regularGroups.isEmpty());
             result =
                 ClipboardFilter::narrowedQuery(result, true, next, content_kind::kindOf, profiles, &digests);
