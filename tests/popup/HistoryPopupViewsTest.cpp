@@ -384,6 +384,37 @@ TEST_F(PopupViewsTest, TheFilterBarHasArrowsOnlyWhileItsChipsOverflow) {
     EXPECT_FALSE(isShown(QStringLiteral("carouselTrailingFade")));
 }
 
+// A chip's menu is made at its first right click; it makes the kind a favourite and back.
+TEST_F(PopupViewsTest, AChipsMenuComesWithARightClickAndTogglesTheFavourite) {
+    plantRichHistory();
+    show();
+    ASSERT_TRUE(load(false, QSize(760, 468)));
+    QQuickWindow* window = harness->window();
+    const auto favoriteItem = [window] {
+        return QmlViewHarness::findItemUnder(window->contentItem(), QStringLiteral("favoriteItem"));
+    };
+    EXPECT_EQ(favoriteItem(), nullptr) << "no menu before one is asked for";
+    for (const char* expected : {"code", ""}) {
+        const QPointF at = harness->sceneRect(harness->item(QStringLiteral("filterChip_code"))).center();
+        for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, at, window->mapToGlobal(at), Qt::RightButton,
+                              type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(window, &event);
+        }
+        harness->render();
+        QQuickItem* item = favoriteItem();
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(test::waitUntil([item] { return item->isVisible(); }));
+        EXPECT_EQ(item->property("text").toString(),
+                  *expected ? QStringLiteral("Add to Favorites") : QStringLiteral("Remove from Favorites"));
+        harness->click(item);
+        EXPECT_EQ(defaults.stringValue(QStringLiteral("clipboardContentKindFavorites")).value_or(QString()),
+                  QString::fromUtf8(expected));
+        ASSERT_TRUE(test::waitUntil([item] { return !item->isVisible(); }));
+    }
+}
+
 // The list hands row items from row to row as it scrolls: every row, whatever kind of row or
 // entry its item showed before, shows only its own header or card, and a card shows its own
 // entry's buttons in order, with the file status only for a file.

@@ -59,17 +59,24 @@ Rectangle {
     }
     TapHandler {
         acceptedButtons: Qt.RightButton
-        onTapped: menu.popup()
+        onTapped: {
+            menuLoader.active = true
+            menuLoader.item.popup()
+        }
     }
-    Menu {
-        id: menu
-        objectName: "chipMenu"
-        onOpened: chip.menuOpenChanged(true)
-        onClosed: chip.menuOpenChanged(false)
-        MenuItem {
-            objectName: "favoriteItem"
-            text: chip.info.favoriteTitle || ""
-            onTriggered: chip.favoriteToggled()
+    // Made at the first right click: a menu for each chip made every popup's first showing slow.
+    Loader {
+        id: menuLoader
+        active: false
+        sourceComponent: Menu {
+            objectName: "chipMenu"
+            onOpened: chip.menuOpenChanged(true)
+            onClosed: chip.menuOpenChanged(false)
+            MenuItem {
+                objectName: "favoriteItem"
+                text: chip.info.favoriteTitle || ""
+                onTriggered: chip.favoriteToggled()
+            }
         }
     }
     PopupTooltip {
