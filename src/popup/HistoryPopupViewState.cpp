@@ -314,8 +314,9 @@ bool HistoryPopupViewState::extendRowsTo(const QUuid& id) {
 }
 
 void HistoryPopupViewState::noteRowsBuiltAhead() {
-    // While a search is typed the list builds nothing ahead.
-    if (!m_buildsExtraRows || !m_buildsAhead || !m_deps.popup.isVisible() ||
+    // While a search is typed the list builds nothing ahead. A list that was just hidden goes on
+    // building, and counts: the next showing has its rows.
+    if (!m_buildsExtraRows || !m_buildsAhead || m_rows->count() == 0 ||
         m_deps.popup.presentationMode() == HistoryPopupPresentationMode::floatingPaste)
         return;
     m_buildsExtraRows = false;

@@ -73,8 +73,7 @@ class HistoryPopupViewState final : public QObject {
     Q_PROPERTY(int lineLimit READ lineLimit NOTIFY cardSettingsChanged)
     Q_PROPERTY(int textRevision READ textRevision NOTIFY textRevisionChanged)
     // Whether the list builds a second page of rows ahead: until the first time it has built
-    // what it asked for ahead while shown, so that a first scroll has rows to hand on as later
-    // ones have.
+    // what it asked for ahead, so that a first scroll has rows to hand on as later ones have.
     Q_PROPERTY(bool buildsExtraRows READ buildsExtraRows NOTIFY buildsExtraRowsChanged)
     // The Ctrl+digit badges on the numbered cards.
     Q_PROPERTY(bool showsNumberHints READ showsNumberHints NOTIFY numberHintsChanged)

@@ -554,13 +554,13 @@ TEST_F(PopupViewStateTest, BuildingOnInPiecesGivesTheRowsOfBuildingAtOnce) {
     }
 }
 
-// The list builds an extra page ahead until it has first built its rows ahead while it showed:
-// not while hidden, while Floating Paste showed instead or while a search was typed (when it
-// builds nothing ahead), and only once.
+// The list builds an extra page ahead until it has first built its rows ahead: not while it has
+// none, while Floating Paste shows instead or while a search is typed (when it builds nothing
+// ahead), and only once.
 TEST_F(PopupViewStateTest, TheListBuildsAnExtraPageAheadUntilItFirstBuiltItsRows) {
-    setHistory({textEntry("second", Date(2)), textEntry("first", Date(1))});
     test::SignalCounter changes(view.get(), &HistoryPopupViewState::buildsExtraRowsChanged);
     view->noteRowsBuiltAhead();
+    setHistory({textEntry("second", Date(2)), textEntry("first", Date(1))});
     popup->showFloatingPaste(entryNamed(*history, "first").id(), {}, 5);
     view->noteRowsBuiltAhead();
     popup->dismiss();
@@ -571,9 +571,9 @@ TEST_F(PopupViewStateTest, TheListBuildsAnExtraPageAheadUntilItFirstBuiltItsRows
     EXPECT_EQ(changes.count(), 0);
 
     scheduler.advance(HistoryPopupViewState::typingRest);
-    view->noteRowsBuiltAhead();
-    EXPECT_FALSE(view->buildsExtraRows());
     popup->dismiss();
+    view->noteRowsBuiltAhead();
+    EXPECT_FALSE(view->buildsExtraRows()) << "a hidden list builds on";
     show();
     view->noteRowsBuiltAhead();
     EXPECT_FALSE(view->buildsExtraRows());
