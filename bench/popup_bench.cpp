@@ -360,13 +360,26 @@ void benchScroll(Platform& p, Popup& popup, int frames) {
             ++shortMoves;
         list->setProperty("contentY", to);
     };
-    // The first pass also builds the first cards of each kind; the later ones reuse them.
-    QList<double> passLongest;
-    for (int pass = 0; pass < 3; ++pass) {
+    // The first pass also builds the first cards of each kind; the later ones reuse them. Of each
+    // pass: its longest frame, which frame that was and how much of it moved the list, and how
+    // many frames took longer than one of a 60 Hz screen.
+    struct Pass {
+        double longest = 0;
+        qsizetype frame = 0;
+        double change = 0;
+        qsizetype over = 0;
+    };
+    QList<Pass> passes;
+    for (int round = 0; round < 3; ++round) {
         list->setProperty("contentY", 0);
         spin(100);
         const Frames paged = timeFrames(p, frames, [list, &scrollBy] { scrollBy(list->height()); });
-        passLongest.append(*std::max_element(paged.total.begin(), paged.total.end()));
+        Pass pass;
+        pass.frame = std::max_element(paged.total.begin(), paged.total.end()) - paged.total.begin();
+        pass.longest = paged.total[pass.frame];
+        pass.change = paged.change[pass.frame];
+        pass.over = std::count_if(paged.total.begin(), paged.total.end(), [](double ms) { return ms > 16; });
+        passes.append(pass);
         scroll.append(paged);
         double nudge = -1;
         nudged.append(timeFrames(p, frames, [&scrollBy, &nudge] {
@@ -381,11 +394,19 @@ void benchScroll(Platform& p, Popup& popup, int frames) {
                 "", window->width(), window->height(), qlonglong(scroll.total.size()),
                 list->property("count").toInt(), shortMoves);
     printFrames("a page per frame", scroll);
-    std::printf("%10s %-24s %s\n", "", "",
-                qPrintable(QStringLiteral("longest of each pass: %1, %2, %3 ms")
-                               .arg(passLongest.value(0), 0, 'f', 2)
-                               .arg(passLongest.value(1), 0, 'f', 2)
-                               .arg(passLongest.value(2), 0, 'f', 2)));
+    QStringList longest;
+    QStringList over;
+    for (const Pass& pass : passes) {
+        longest.append(QStringLiteral("%1 ms (frame %2, %3 moving the list)")
+                           .arg(pass.longest, 0, 'f', 2)
+                           .arg(pass.frame)
+                           .arg(pass.change, 0, 'f', 2));
+        over.append(QString::number(pass.over));
+    }
+    std::printf("%10s %-24s longest of each pass: %s\n", "", "",
+                qPrintable(longest.join(QStringLiteral(", "))));
+    std::printf("%10s %-24s frames over 16 ms in each pass: %s\n", "", "",
+                qPrintable(over.join(QStringLiteral(", "))));
     printFrames("moved by a pixel (floor)", nudged);
     printFrames("nothing changed", unchanged);
 }
