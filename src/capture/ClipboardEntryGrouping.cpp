@@ -744,15 +744,6 @@ QList<ClipboardEntryGroup> groupSimilarEntries(const QList<ClipboardEntry>& entr
     return groups;
 }
 
-qsizetype appendSimilarEntryGroups(const QList<ClipboardEntry>& entries, qsizetype from, qsizetype until,
-                                   const ContentKindOf& kindOf,
-                                   ClipboardEntryGroupingProfileCache& profileCache,
-                                   ClipboardEntryGroupingDigestCache* digests,
-                                   QList<ClipboardEntryGroup>& groups) {
-    GroupTitles titles;
-    return appendGroups(entries, from, until, kindOf, profileCache, digests, titles, groups);
-}
-
 qsizetype appendSimilarEntryGroups(const ClipboardEntryPicks& entries, qsizetype from, qsizetype until,
                                    const ContentKindOf& kindOf,
                                    ClipboardEntryGroupingProfileCache& profileCache,

@@ -124,9 +124,8 @@ QList<ClipboardEntryGroup> groupSimilarEntries(const QList<ClipboardEntry>& entr
 class ClipboardEntryPicks {
 public:
     ClipboardEntryPicks() = default;
-    // All of `entries`.
-    explicit ClipboardEntryPicks(QList<ClipboardEntry> entries)
-        : m_entries(std::move(entries)), m_all(true) {}
+    // All of `entries` (a list passes for its picks as it is).
+    ClipboardEntryPicks(QList<ClipboardEntry> entries) : m_entries(std::move(entries)), m_all(true) {}
     ClipboardEntryPicks(QList<ClipboardEntry> entries, QList<qsizetype> positions)
         : m_entries(std::move(entries)), m_positions(std::move(positions)) {}
     qsizetype size() const { return m_all ? m_entries.size() : m_positions.size(); }
@@ -145,11 +144,6 @@ private:
 // entries are covered and the run open there has closed, and returns where they end. The runs
 // are those `groupSimilarEntries` forms, and nothing after them is compared or classified
 // beyond the first entry of the next run.
-qsizetype appendSimilarEntryGroups(const QList<ClipboardEntry>& entries, qsizetype from, qsizetype until,
-                                   const ContentKindOf& kindOf,
-                                   ClipboardEntryGroupingProfileCache& profileCache,
-                                   ClipboardEntryGroupingDigestCache* digests,
-                                   QList<ClipboardEntryGroup>& groups);
 qsizetype appendSimilarEntryGroups(const ClipboardEntryPicks& entries, qsizetype from, qsizetype until,
                                    const ContentKindOf& kindOf,
                                    ClipboardEntryGroupingProfileCache& profileCache,

@@ -221,38 +221,49 @@ TEST_F(ClipboardEntryGroupingTest, FormingInPiecesGivesTheGroupsFormedAtOnce) {
     const auto whole = groupSimilarEntries(entries, content_kind::kindOf, wholeCache);
     ASSERT_EQ(sizes(whole), (QList<qsizetype>{1, 3, 1, 1, 6, 2, 1, 4, 12, 1, 2, 5, 1}));
 
+    // The same entries picked out of a longer list, each after one that is not picked.
+    QList<ClipboardEntry> longer;
+    QList<qsizetype> positions;
+    for (const ClipboardEntry& picked : std::as_const(entries)) {
+        longer.append(entry(QStringLiteral("not picked"), picked.date().secondsSince(Date(0))));
+        positions.append(longer.size());
+        longer.append(picked);
+    }
     for (const qsizetype piece : {qsizetype(1), qsizetype(2), qsizetype(3), qsizetype(5), qsizetype(8),
                                   qsizetype(13), entries.size(), entries.size() + 10}) {
-        SCOPED_TRACE(piece);
-        for (const bool withDigests : {false, true}) {
-            ClipboardEntryGroupingProfileCache profiles;
-            ClipboardEntryGroupingDigestCache digests;
-            QList<ClipboardEntryGroup> groups;
-            qsizetype formed = 0;
-            while (formed < entries.size()) {
-                const qsizetype groupsBefore = groups.size();
-                const qsizetype reached =
-                    appendSimilarEntryGroups(entries, formed, formed + piece, content_kind::kindOf, profiles,
-                                             withDigests ? &digests : nullptr, groups);
-                ASSERT_GE(reached, std::min(formed + piece, entries.size()));
-                // What was formed so far is a start of the whole grouping, up to a run's end.
-                ASSERT_GT(groups.size(), groupsBefore);
-                qsizetype covered = 0;
-                for (qsizetype g = 0; g < groups.size(); ++g) {
-                    EXPECT_EQ(groups[g].id, whole[g].id);
-                    EXPECT_EQ(groups[g].title, whole[g].title);
-                    EXPECT_EQ(groups[g].subtitle, whole[g].subtitle);
-                    covered += groups[g].entries.size();
+        for (const bool picked : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << piece << (picked ? ", picked" : ""));
+            const ClipboardEntryPicks source = picked ? ClipboardEntryPicks(longer, positions) : entries;
+            for (const bool withDigests : {false, true}) {
+                ClipboardEntryGroupingProfileCache profiles;
+                ClipboardEntryGroupingDigestCache digests;
+                QList<ClipboardEntryGroup> groups;
+                qsizetype formed = 0;
+                while (formed < entries.size()) {
+                    const qsizetype groupsBefore = groups.size();
+                    const qsizetype reached =
+                        appendSimilarEntryGroups(source, formed, formed + piece, content_kind::kindOf,
+                                                 profiles, withDigests ? &digests : nullptr, groups);
+                    ASSERT_GE(reached, std::min(formed + piece, entries.size()));
+                    // What was formed so far is a start of the whole grouping, up to a run's end.
+                    ASSERT_GT(groups.size(), groupsBefore);
+                    qsizetype covered = 0;
+                    for (qsizetype g = 0; g < groups.size(); ++g) {
+                        EXPECT_EQ(groups[g].id, whole[g].id);
+                        EXPECT_EQ(groups[g].title, whole[g].title);
+                        EXPECT_EQ(groups[g].subtitle, whole[g].subtitle);
+                        covered += groups[g].entries.size();
+                    }
+                    EXPECT_EQ(covered, reached);
+                    formed = reached;
                 }
-                EXPECT_EQ(covered, reached);
-                formed = reached;
+                EXPECT_EQ(groups.size(), whole.size());
+                EXPECT_EQ(appendSimilarEntryGroups(source, formed, formed + piece, content_kind::kindOf,
+                                                   profiles, nullptr, groups),
+                          entries.size())
+                    << "nothing is left to form";
+                EXPECT_EQ(groups.size(), whole.size());
             }
-            EXPECT_EQ(groups.size(), whole.size());
-            EXPECT_EQ(appendSimilarEntryGroups(entries, formed, formed + piece, content_kind::kindOf,
-                                               profiles, nullptr, groups),
-                      entries.size())
-                << "nothing is left to form";
-            EXPECT_EQ(groups.size(), whole.size());
         }
     }
 }
