@@ -304,18 +304,14 @@ QHash<QUuid, int> ClipboardFilter::numberShortcutPositions(const QList<Clipboard
 
 QHash<QUuid, int>
 ClipboardFilter::numberShortcutPositionsOfFiltered(const QList<ClipboardEntry>& filteredEntries) {
-    QHash<QUuid, int> positions;
-    int position = 0;
-    for (const bool pinned : {true, false}) {
-        for (const auto& entry : filteredEntries) {
-            if (position >= numberShortcutCount)
-                return positions;
-            if (entry.isPinned() != pinned)
-                continue;
-            if (!positions.contains(entry.id()))
-                positions.insert(entry.id(), position);
-            ++position;
-        }
+    return numberShortcutPositionsOfFiltered(filteredEntries, pinnedPositions(filteredEntries));
+}
+
+QList<qsizetype> ClipboardFilter::pinnedPositions(const QList<ClipboardEntry>& filteredEntries) {
+    QList<qsizetype> positions;
+    for (qsizetype i = 0; i < filteredEntries.size(); ++i) {
+        if (filteredEntries[i].isPinned())
+            positions.append(i);
     }
     return positions;
 }

@@ -97,6 +97,8 @@ public:
     // The same, knowing where the pinned entries are.
     static QHash<QUuid, int> numberShortcutPositionsOfFiltered(const QList<ClipboardEntry>& filteredEntries,
                                                                const QList<qsizetype>& pinnedPositions);
+    // Where the pinned entries are in `filteredEntries`, in order.
+    static QList<qsizetype> pinnedPositions(const QList<ClipboardEntry>& filteredEntries);
     static QList<ClipboardEntry> pinnedFilteredEntries(const QList<ClipboardEntry>& filteredEntries);
     // The set with `kind` removed when present, added otherwise.
     static QSet<ClipboardContentKind> toggledContentKinds(QSet<ClipboardContentKind> kinds,

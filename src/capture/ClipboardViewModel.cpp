@@ -1850,27 +1850,21 @@ void ClipboardViewModel::formGroupsCovering(qsizetype count) const {
     GroupForming& forming = m_forming;
     if (!forming.split) {
         forming.split = true;
+        // The search may have noted where the pinned ones are; else they are looked for.
+        const QList<qsizetype> pinned = m_filteredPinnedPositions
+                                            ? *m_filteredPinnedPositions
+                                            : ClipboardFilter::pinnedPositions(m_filteredEntries);
         QList<qsizetype> regular;
-        regular.reserve(m_filteredEntries.size());
-        if (m_filteredPinnedPositions) {
-            // The search noted the pinned ones: the entries themselves need not be read.
-            const QList<qsizetype>& pinned = *m_filteredPinnedPositions;
+        if (!pinned.isEmpty()) {
+            regular.reserve(m_filteredEntries.size() - pinned.size());
             qsizetype nextPinned = 0;
-            for (qsizetype i = 0; i < m_filteredEntries.size() && !pinned.isEmpty(); ++i) {
+            for (qsizetype i = 0; i < m_filteredEntries.size(); ++i) {
                 if (nextPinned < pinned.size() && pinned[nextPinned] == i) {
                     forming.pinned.append(m_filteredEntries.at(i));
                     ++nextPinned;
                 } else {
                     regular.append(i);
                 }
-            }
-        } else {
-            for (qsizetype i = 0; i < m_filteredEntries.size(); ++i) {
-                const ClipboardEntry& entry = m_filteredEntries.at(i);
-                if (entry.isPinned())
-                    forming.pinned.append(entry);
-                else
-                    regular.append(i);
             }
         }
         forming.regular = forming.pinned.isEmpty()

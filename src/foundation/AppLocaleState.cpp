@@ -112,7 +112,7 @@ QString localizationForLocale(const AppLocale& locale) {
     thread_local QString lastIdentifier;
     thread_local QString lastLocalization;
     const QString identifier = locale.identifier();
-    if (identifier != lastIdentifier || lastIdentifier.isNull()) {
+    if (identifier != lastIdentifier) {
         lastLocalization = preferredLocalizations({identifier}).value(0);
         lastIdentifier = identifier;
     }

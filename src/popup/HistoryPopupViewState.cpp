@@ -208,25 +208,11 @@ void HistoryPopupViewState::rebuildRows() {
     // shows, and a keystroke builds and compares only those rows.
     const ClipboardViewModel& history = m_deps.history;
     history.formGroupsCovering(m_wantedEntries);
-    // Groups formed further for another reader still wait for the view.
-    QList<ClipboardEntryGroup> shown[2];
-    qsizetype covered = 0;
-    bool coversAll = true;
-    for (const int section : {0, 1}) {
-        for (const auto& group :
-             section == 0 ? history.formedPinnedGroups() : history.formedRegularGroups()) {
-            if (covered >= m_wantedEntries) {
-                coversAll = false;
-                break;
-            }
-            shown[section].append(group);
-            covered += group.entries.size();
-        }
-    }
-    m_shownEntries = covered;
-    m_shownGroups = {shown[0].size(), shown[1].size()};
-    m_rowsCoverAll = coversAll && history.hasFormedGroups();
-    m_rows->setRows(popup_view::listRows(shown[0], shown[1]));
+    const GroupsTaken shown = takeFormedGroups({0, 0}, 0);
+    m_shownEntries = shown.covered;
+    m_shownGroups = {shown.groups[0].size(), shown.groups[1].size()};
+    m_rowsCoverAll = shown.all && history.hasFormedGroups();
+    m_rows->setRows(popup_view::listRows(shown.groups[0], shown.groups[1]));
     m_cardsQuery = history.query();
     if (m_cardsAwaitRows) {
         m_cardsAwaitRows = false;
@@ -265,31 +251,41 @@ void HistoryPopupViewState::growRows() {
     // rows of those last groups (and their section headers) start the list built for both, and
     // what follows them is what the whole list would have there.
     QList<ClipboardEntryGroup> before[2];
-    QList<ClipboardEntryGroup> after[2];
-    qsizetype covered = m_shownEntries;
-    bool coversAll = true;
     for (const int section : {0, 1}) {
-        const QList<ClipboardEntryGroup>& groups = *formed[section];
         if (m_shownGroups[section] > 0)
-            before[section].append(groups[m_shownGroups[section] - 1]);
-        for (qsizetype i = m_shownGroups[section]; i < groups.size(); ++i) {
-            if (covered >= m_wantedEntries) {
-                coversAll = false;
-                break;
-            }
-            after[section].append(groups[i]);
-            covered += groups[i].entries.size();
-        }
+            before[section].append(formed[section]->at(m_shownGroups[section] - 1));
     }
+    const GroupsTaken after = takeFormedGroups(m_shownGroups, m_shownEntries);
     const qsizetype known = popup_view::listRows(before[0], before[1]).size();
-    QList<popup_view::ListRow> added = popup_view::listRows(before[0] + after[0], before[1] + after[1]);
+    QList<popup_view::ListRow> added =
+        popup_view::listRows(before[0] + after.groups[0], before[1] + after.groups[1]);
     added.remove(0, known);
     if (!m_rows->appendRows(std::move(added)))
         return;
-    m_shownEntries = covered;
-    m_shownGroups[0] += after[0].size();
-    m_shownGroups[1] += after[1].size();
-    m_rowsCoverAll = coversAll && history.hasFormedGroups();
+    m_shownEntries = after.covered;
+    m_shownGroups[0] += after.groups[0].size();
+    m_shownGroups[1] += after.groups[1].size();
+    m_rowsCoverAll = after.all && history.hasFormedGroups();
+}
+
+HistoryPopupViewState::GroupsTaken HistoryPopupViewState::takeFormedGroups(std::array<qsizetype, 2> from,
+                                                                           qsizetype covered) const {
+    // Groups formed further for another reader still wait for the view.
+    const ClipboardViewModel& history = m_deps.history;
+    GroupsTaken taken{{}, covered, true};
+    for (const int section : {0, 1}) {
+        const QList<ClipboardEntryGroup>& groups =
+            section == 0 ? history.formedPinnedGroups() : history.formedRegularGroups();
+        for (qsizetype i = from[section]; i < groups.size(); ++i) {
+            if (taken.covered >= m_wantedEntries) {
+                taken.all = false;
+                break;
+            }
+            taken.groups[section].append(groups[i]);
+            taken.covered += groups[i].entries.size();
+        }
+    }
+    return taken;
 }
 
 bool HistoryPopupViewState::extendRows() {

@@ -263,6 +263,14 @@ private:
     void growRows();
     // Whether the list's rows can be built on: not all built, and the list is in use.
     bool rowsCanGrow() const;
+    // The formed groups of each section from `from` on, until they and the `covered` entries
+    // before them hold the entries wanted; `all` when that took every formed group.
+    struct GroupsTaken {
+        std::array<QList<ClipboardEntryGroup>, 2> groups;
+        qsizetype covered = 0;
+        bool all = true;
+    };
+    GroupsTaken takeFormedGroups(std::array<qsizetype, 2> from, qsizetype covered) const;
     // The rows left out while only Floating Paste showed, once a showing has the list.
     void rebuildStaleRows();
     void rebuildFloatingRows();
