@@ -1,7 +1,7 @@
 // Measures the popup under a real X server (run it with scripts/with-display):
 //  - from `show` to the first frame on screen, with 0, 10,000 and 50,000 entries of the tests'
-//    corpus of mixed kinds (first showing, which builds the window and its view, and the median
-//    of later showings);
+//    corpus of mixed kinds (first showing, of a view built ahead as the program builds it a moment
+//    after its start, with how long building it took; and the median of later showings);
 //  - one search keystroke until the updated list is on screen, and scrolling the list a page per
 //    frame (frame times, and the main thread's part of them, beside frames that build no row and
 //    frames that change nothing). On X11 Qt holds a requested frame back by QT_QPA_UPDATE_IDLE_TIME
@@ -132,7 +132,9 @@ struct Platform {
 };
 
 struct Popup {
-    Popup(Platform& p, int count) : store(corpus::HistoryCorpus().entries(count)) {
+    // `builtAhead`: as the program does a moment after its start, the view is built before the
+    // first showing; `buildingAhead` is how long that held the main thread.
+    Popup(Platform& p, int count, bool builtAhead = true) : store(corpus::HistoryCorpus().entries(count)) {
         p.defaults.setBool(QStringLiteral("floatingPasteEnabled"), false);
         popup = std::make_unique<HistoryPopupViewModel>(HistoryPopupViewModel::Dependencies{
             p.scheduler,
@@ -161,6 +163,12 @@ struct Popup {
             paths.applicationSupportDirectory() + QStringLiteral("/files"), p.runner, popup.get(), nullptr,
             &p.preparation});
         popup->setClipboardViewModel(history.get());
+        if (builtAhead) {
+            QElapsedTimer timer;
+            timer.start();
+            popup->preparePanel();
+            buildingAhead = timer.nsecsElapsed() / 1e6;
+        }
     }
     // The view first: it reads the controller and the history until it goes.
     ~Popup() {
@@ -173,6 +181,7 @@ struct Popup {
     std::unique_ptr<HistoryPopupContent> content;
     std::unique_ptr<HistoryPopupViewModel> popup;
     std::unique_ptr<ClipboardViewModel> history;
+    double buildingAhead = 0;
 };
 
 // Milliseconds from `show` until the window has swapped a frame; `call` gets the time spent in
@@ -441,11 +450,11 @@ int main(int argc, char** argv) {
         counts = {0, 10000, 50000};
 
     Platform platform;
-    // A copy into the history as the program starts shows Floating Paste, whose first showing
-    // builds the popup: the copy's call on the main thread, and until the frame. Before any other
-    // showing, which leaves this program the active one (then Floating Paste stays away).
+    // A copy into the history as the program starts, before it built the view ahead, shows Floating
+    // Paste, whose first showing builds the popup: the copy's call on the main thread, and until the frame.
+    // Before any other showing, which leaves this program the active one (then Floating Paste stays away).
     for (int count : (scrollOnly || keystrokesOnly) ? QList<int>() : counts) {
-        Popup floating(platform, count);
+        Popup floating(platform, count, false);
         platform.defaults.setBool(QStringLiteral("floatingPasteEnabled"), true);
         bool swapped = false;
         QElapsedTimer timer;
@@ -464,8 +473,8 @@ int main(int argc, char** argv) {
     }
     // The machine is often shared: the fastest later showing is the least disturbed one.
     if (!scrollOnly && !keystrokesOnly)
-        std::printf("show -> first frame (ms)\n%10s %12s %14s %12s %16s %14s\n", "entries", "first show",
-                    "later (median)", "later (min)", "in show (median)", "longest hold");
+        std::printf("show -> first frame (ms)\n%10s %12s %14s %12s %16s %14s %12s\n", "entries", "first show",
+                    "later (median)", "later (min)", "in show (median)", "longest hold", "built ahead");
     for (int count : counts) {
         Popup popup(platform, count);
         if (scrollOnly) {
@@ -533,8 +542,9 @@ int main(int argc, char** argv) {
             later.append(timeShow(platform, popup, &call));
             calls.append(call);
         }
-        std::printf("%10d %12.2f %14.2f %12.2f %16.2f %14.2f\n", count, first, median(later),
-                    *std::min_element(later.begin(), later.end()), median(calls), longestHold);
+        std::printf("%10d %12.2f %14.2f %12.2f %16.2f %14.2f %12.2f\n", count, first, median(later),
+                    *std::min_element(later.begin(), later.end()), median(calls), longestHold,
+                    popup.buildingAhead);
         popup.popup->show(HistoryPopupPresentationMode::standard, *popup.history);
         spin(100);
         QList<double> keystrokes;

@@ -10,6 +10,7 @@
 #include "foundation/Scheduler.h"
 #include "platform/StatusIcon.h"
 #include "platform/UserDefaults.h"
+#include "popup/HistoryPopupViewModel.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -51,6 +52,9 @@ ZelkoApp::ZelkoApp(AppServices& services, bool withTray, QObject* parent)
 
     services.startLaunchTasks();
     services.startServices();
+    // Built ahead, the popup's first showing only shows it.
+    services.scheduler().schedule(popupPreparationDelay,
+                                  [&services] { services.popupViewModel().preparePanel(); });
 
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         connect(gui, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {

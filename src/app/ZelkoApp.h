@@ -22,6 +22,8 @@ public:
     static constexpr double laterLaunchAccessibilityDelay = 0.25;
     static constexpr double laterLaunchFeaturedUpdateDelay = 0.35;
     static constexpr double featuredUpdateAfterWelcomeDelay = 0.2;
+    // The popup's view is built this long after the start, when the start's own work has passed.
+    static constexpr double popupPreparationDelay = 1.0;
 
     // Runs the launch sequence. `withTray`: build the tray icon and its window (the desktop).
     explicit ZelkoApp(AppServices& services, bool withTray = true, QObject* parent = nullptr);

@@ -34,6 +34,15 @@ HistoryPopupContent::HistoryPopupContent(QQuickWindow& window,
     item->setParentItem(window.contentItem());
     component.completeCreate();
     m_root.reset(item);
+    // A hidden window lays out nothing: built ahead of a showing, the list is laid out now, so that
+    // the cards of its first screen are built while nothing waits for them.
+    if (!window.isVisible()) {
+        window.contentItem()->setSize(window.size());
+        for (const auto* name : {"historyColumn", "historyList"}) {
+            if (auto* laidOut = item->findChild<QQuickItem*>(QLatin1String(name)))
+                laidOut->ensurePolished();
+        }
+    }
 }
 
 HistoryPopupContent::~HistoryPopupContent() {

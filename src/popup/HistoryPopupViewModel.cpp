@@ -90,6 +90,15 @@ ClipboardViewModel* HistoryPopupViewModel::clipboardViewModel() const {
     return m_clipboardViewModel;
 }
 
+void HistoryPopupViewModel::preparePanel() {
+    if (m_hasPanel || !m_clipboardViewModel)
+        return;
+    // Sized as the standard popup shows, so that the view lays out what that showing will show.
+    const QSizeF size = popup_preferences::preferredPanelSize(m_deps.defaults, Mode::standard, 0);
+    m_window.setFrame(QRectF(m_window.frame().topLeft(), size));
+    makePanel();
+}
+
 QObject* HistoryPopupViewModel::commandKeyHintsObject() const {
     return m_commandKeyHints.get();
 }

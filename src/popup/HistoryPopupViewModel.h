@@ -110,6 +110,8 @@ public:
     // The history the popup shows when a caller gives none (the global shortcut, Floating Paste).
     void setClipboardViewModel(ClipboardViewModel* viewModel);
     ClipboardViewModel* clipboardViewModel() const;
+    // Builds the view before the first showing, which then only has to show it.
+    void preparePanel();
     MultiPasteCoordinating* multiPasteCoordinator() const { return m_deps.multiPaste; }
 
     // MARK: Lifecycle

@@ -8,10 +8,12 @@
 #include "app/ZelkoApp.h"
 #include "foundation/Scheduler.h"
 #include "platform/PlatformServices.h"
+#include "platform/PopupWindowHost.h"
 #include "platform/UserDefaults.h"
 #include "platform/memory/MemoryGlobalShortcuts.h"
 #include "platform/memory/MemoryPlatformServices.h"
 #include "platform/memory/MemoryStatusIcon.h"
+#include "popup/HistoryPopupViewModel.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +100,23 @@ TEST_F(LaunchSequenceTest, LaterLaunchPromptsAfterAQuarterSecondWithoutWelcome) 
     scheduler().advance(40);
     EXPECT_EQ(welcomePanels.built, 0);
     EXPECT_EQ(prompts.size(), 1);
+}
+
+// A moment after the start the popup's view is built, hidden, at the standard popup's size; the
+// shortcut then shows that view.
+TEST_F(LaunchSequenceTest, ThePopupIsBuiltAheadOfItsFirstShowing) {
+    launch(true, true);
+    HistoryPopupViewModel& popup = services->popupViewModel();
+    scheduler().advance(ZelkoApp::popupPreparationDelay - 0.01);
+    EXPECT_FALSE(popup.hasPanel());
+    scheduler().advance(0.01);
+    EXPECT_TRUE(popup.hasPanel());
+    EXPECT_FALSE(popup.isVisible());
+    EXPECT_FALSE(popup.window().isVisible());
+    EXPECT_EQ(popup.window().frame().size(), QSizeF(420, 468));
+    popup.toggle();
+    EXPECT_TRUE(popup.isVisible());
+    EXPECT_EQ(popup.window().frame().size(), QSizeF(420, 468));
 }
 
 TEST_F(LaunchSequenceTest, ActivationReTestsAndStartsWhatWasWaitingForThePermission) {

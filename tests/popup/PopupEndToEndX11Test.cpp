@@ -20,6 +20,7 @@
 #include "popup/PopupAlertPresenter.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -238,6 +239,42 @@ TEST_F(PopupEndToEnd, FloatingPasteAppearsOnANewCopyWithoutTakingTheKeyboard) {
 
 // The views under the real keyboard and pointer: typing filters, the arrows move the selection,
 // a right click opens the entry's menu, Esc closes, Ctrl+digit and Return paste.
+// Built ahead while hidden, the list already has the cards of its first screen; the showing shows
+// those very cards, laid out across the list, and they paste.
+TEST_F(PopupEndToEnd, ThePopupBuiltAheadShowsTheCardsItBuiltWhileHidden) {
+    const QStringList texts = {"apple", "river stone",     "42 Main Street", "https://example.org/a",
+                               "blue",  "meeting at noon", "x = y + 1",      "Grüße",
+                               "tea",   "the last one"};
+    QList<ClipboardEntry> entries;
+    for (const QString& text : texts)
+        entries.append(textEntry(text, scheduler.now() - entries.size()));
+    history->setEntries(entries);
+    popup->preparePanel();
+    ASSERT_TRUE(content);
+    EXPECT_FALSE(window.isVisible());
+    QQuickItem* list = findItem(content->rootItem(), QStringLiteral("historyList"));
+    ASSERT_TRUE(list);
+    QList<QQuickItem*> builtAhead;
+    QList<QRectF> placedAhead;
+    double covered = 0;
+    for (int i = 0; row(i); ++i) {
+        builtAhead.append(row(i));
+        placedAhead.append(QRectF(row(i)->position(), row(i)->size()));
+        covered = std::max(covered, row(i)->y() + row(i)->height());
+    }
+    EXPECT_GE(covered, list->height()) << "the first screen was not built while hidden";
+
+    popup->show(Mode::standard, *history);
+    ASSERT_TRUE(test::waitUntil([&] { return popupHasKeyboard(); })) << "the popup never showed";
+    for (int i = 0; i < builtAhead.size(); ++i) {
+        EXPECT_EQ(row(i), builtAhead[i]) << "row " << i << " was built again";
+        EXPECT_EQ(QRectF(builtAhead[i]->position(), builtAhead[i]->size()), placedAhead[i])
+            << "row " << i << " was laid out again";
+    }
+    clickRow(0);
+    expectPasted(QStringLiteral("apple"));
+}
+
 TEST_F(PopupEndToEnd, TheKeyboardAndPointerDriveTheViews) {
     showHistory({textEntry(QStringLiteral("alpha one"), scheduler.now()),
                  textEntry(QStringLiteral("beta two"), scheduler.now() - 1),
