@@ -44,6 +44,11 @@ QCache<LayoutKey, LaidOutText>& recentLayouts() {
     return cache;
 }
 
+QList<QFont>& usedFonts() {
+    static QList<QFont> fonts;
+    return fonts;
+}
+
 } // namespace
 
 HighlightedTextItem::HighlightedTextItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
@@ -165,10 +170,16 @@ void HighlightedTextItem::marksChanged() {
     Q_EMIT layoutChanged();
 }
 
+const QList<QFont>& HighlightedTextItem::fontsInUse() {
+    return usedFonts();
+}
+
 void HighlightedTextItem::setFont(const QFont& font) {
     if (font == m_font)
         return;
     m_font = font;
+    if (!usedFonts().contains(font))
+        usedFonts().append(font);
     relayout();
 }
 

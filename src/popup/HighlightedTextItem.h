@@ -78,6 +78,9 @@ public:
 
     void paint(QPainter* painter) override;
 
+    // The fonts given to these items so far, in the order they came.
+    static const QList<QFont>& fontsInUse();
+
     // How many UTF-16 units of a text can matter to what `maximumLines` lines of `width` show.
     static qsizetype shownTextLimit(const QFont& font, double width, int maximumLines);
     // How many UTF-16 units of an ordinary text the lines show: laid out first, the whole limit

@@ -1,7 +1,9 @@
 #include "popup/HistoryPopupContent.h"
 
+#include "capture/ClipboardViewModel.h"
 #include "foundation/AppLanguageNotifier.h"
 #include "foundation/Log.h"
+#include "popup/HighlightedTextItem.h"
 #include "popup/HistoryPopupViewModel.h"
 #include "popup/PopupQmlTypes.h"
 
@@ -42,6 +44,14 @@ HistoryPopupContent::HistoryPopupContent(QQuickWindow& window,
             if (auto* laidOut = item->findChild<QQuickItem*>(QLatin1String(name)))
                 laidOut->ensurePolished();
         }
+        QStringList texts;
+        for (const ClipboardEntry& entry : dependencies.history.entries().first(
+                 std::min(dependencies.history.entries().size(), fallbackSampledEntries)))
+            texts.append(entry.content().left(1000));
+        HistoryPopupViewModel& popup = dependencies.popup;
+        m_fallbacks = std::make_unique<FontFallbackWarmup>(
+            FontFallbackWarmup::Dependencies{dependencies.scheduler, [&popup] { return popup.isVisible(); }},
+            HighlightedTextItem::fontsInUse(), FontFallbackWarmup::scriptSamples(texts));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "popup/FontFallbackWarmup.h"
 #include "popup/HistoryPopupViewState.h"
 #include "popup/IdleIncubationController.h"
 
@@ -22,6 +23,11 @@ public:
 
     QQuickItem* rootItem() const { return m_root.get(); }
     HistoryPopupViewState& viewState() { return *m_viewState; }
+    // Built ahead of a showing, the view then prepares the fonts its cards fall back to.
+    const FontFallbackWarmup* fontFallbacks() const { return m_fallbacks.get(); }
+
+    // The entries whose texts choose the fonts prepared.
+    static constexpr qsizetype fallbackSampledEntries = 500;
 
 private:
     std::unique_ptr<HistoryPopupViewState> m_viewState;
@@ -29,6 +35,7 @@ private:
     IdleIncubationController m_incubation;
     QQmlEngine m_engine;
     std::unique_ptr<QQuickItem> m_root;
+    std::unique_ptr<FontFallbackWarmup> m_fallbacks;
 };
 
 } // namespace zelko

@@ -263,6 +263,9 @@ TEST_F(PopupEndToEnd, ThePopupBuiltAheadShowsTheCardsItBuiltWhileHidden) {
         covered = std::max(covered, row(i)->y() + row(i)->height());
     }
     EXPECT_GE(covered, list->height()) << "the first screen was not built while hidden";
+    // The fonts the cards fall back to for "Grüße" are looked up while the popup stays hidden.
+    ASSERT_TRUE(content->fontFallbacks());
+    EXPECT_TRUE(test::waitUntil([&] { return content->fontFallbacks()->isDone(); }));
 
     popup->show(Mode::standard, *history);
     ASSERT_TRUE(test::waitUntil([&] { return popupHasKeyboard(); })) << "the popup never showed";
