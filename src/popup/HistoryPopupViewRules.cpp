@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 
 namespace zelko::popup_view {
 
@@ -192,32 +193,50 @@ std::optional<double> cardLeadingColumnWidth(bool showsCategoryIcon, bool isPinn
 
 namespace {
 
-QString cardTimeTextAt(const QDateTime& local, QDate today, const AppLocale& locale) {
+QString cardTimeTextAt(QDate date, QTime clockTime, QDate today, const AppLocale& locale) {
     // 24-hour time whatever the locale's habit.
-    const QString time = QLocale::c().toString(local.time(), QStringLiteral("HH:mm"));
-    if (local.date() == today)
+    const QString time = QLocale::c().toString(clockTime, QStringLiteral("HH:mm"));
+    if (date == today)
         return tr("Today, %1").arg(time);
-    if (local.date() == today.addDays(-1))
+    if (date == today.addDays(-1))
         return tr("Yesterday, %1").arg(time);
     const QLocale qlocale = locale.toQLocale();
     const QString format = locale.languageCode == QLatin1String("en") || locale.languageCode.isEmpty()
                                ? QStringLiteral("MMM d, yyyy")
                                : QStringLiteral("d MMM yyyy");
-    return qlocale.toString(local.date(), format) + QStringLiteral(", ") + time;
+    return qlocale.toString(date, format) + QStringLiteral(", ") + time;
+}
+
+// The local date and time by the C library itself: Qt's local time has it read the zone again for
+// every conversion, and glibc then looks at /etc/localtime each time.
+std::tm localTime(Date date) {
+    const auto seconds = static_cast<std::time_t>(std::floor(date.unixTime()));
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return local;
 }
 
 } // namespace
 
 QString cardTimeText(Date date, Date now, const QTimeZone& zone, const AppLocale& locale) {
-    return cardTimeTextAt(date.toQDateTime().toTimeZone(zone), now.toQDateTime().toTimeZone(zone).date(),
-                          locale);
+    const QDateTime local = date.toQDateTime().toTimeZone(zone);
+    return cardTimeTextAt(local.date(), local.time(), now.toQDateTime().toTimeZone(zone).date(), locale);
 }
 
 QString cardTimeText(Date date, Date now) {
-    // The C library's local time: the system's zone by name means asking the system which zone
-    // it is in (a look at its files) for every card a list shows.
-    return cardTimeTextAt(date.toQDateTime().toLocalTime(), now.toQDateTime().toLocalTime().date(),
-                          currentAppLocale());
+    // Every card a list shows asks: the zone is read again once a second at most, so that a change
+    // of zone still shows.
+    static std::time_t zoneReadAt = -1;
+    const auto second = static_cast<std::time_t>(std::floor(now.unixTime()));
+    if (second != zoneReadAt) {
+        tzset();
+        zoneReadAt = second;
+    }
+    const std::tm local = localTime(date);
+    const std::tm today = localTime(now);
+    return cardTimeTextAt(QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday),
+                          QTime(local.tm_hour, local.tm_min, local.tm_sec),
+                          QDate(today.tm_year + 1900, today.tm_mon + 1, today.tm_mday), currentAppLocale());
 }
 
 QList<TextRange> highlightRanges(const QString& text, const QString& query) {

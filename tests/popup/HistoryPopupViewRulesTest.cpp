@@ -408,6 +408,27 @@ TEST(CardRulesTest, TimeTextIsTodayYesterdayOrTheDateWithA24HourTime) {
     EXPECT_EQ(cardTimeText(at(2026, 12, 16, 0, 30), now, zone, usEnglish), "Today, 00:30");
 }
 
+// In the system's zone, and in the new one a second after the zone changed.
+TEST(CardRulesTest, TimeTextFollowsTheSystemsZone) {
+    const QByteArray savedZone = qgetenv("TZ");
+    const auto at = [](const char* zone, int y, int m, int d, int h, int min) {
+        return Date::fromQDateTime(QDateTime(QDate(y, m, d), QTime(h, min), QTimeZone(zone)));
+    };
+    AppLocaleState::shared().setLocaleOverride(AppLocale::fromIdentifier(QStringLiteral("en_US")));
+    qputenv("TZ", "Europe/Paris");
+    const Date now = at("Europe/Paris", 2026, 12, 16, 15, 0);
+    EXPECT_EQ(cardTimeText(at("Europe/Paris", 2026, 12, 16, 0, 30), now), "Today, 00:30");
+    EXPECT_EQ(cardTimeText(at("Europe/Paris", 2026, 12, 15, 23, 59), now), "Yesterday, 23:59");
+    qputenv("TZ", "America/New_York");
+    EXPECT_EQ(cardTimeText(at("Europe/Paris", 2026, 12, 16, 9, 5), now + 1), "Today, 03:05");
+    if (savedZone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", savedZone);
+    tzset();
+    AppLocaleState::shared().setLocaleOverride(std::nullopt);
+}
+
 TEST(CardRulesTest, MatchesIgnoreCaseAndAccentsAndBlankSearchesMarkNothing) {
     struct Case {
         QString text;
