@@ -7,6 +7,7 @@
 #include "popup/HistoryPopupViewModel.h"
 #include "popup/PopupQmlTypes.h"
 
+#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -24,6 +25,12 @@ HistoryPopupContent::HistoryPopupContent(QQuickWindow& window,
     m_incubation.setIdleHandler([state = m_viewState.get()] { state->noteRowsBuiltAhead(); });
     QObject::connect(&AppLanguageNotifier::shared(), &AppLanguageNotifier::appLanguageDidChange,
                      m_viewState.get(), [state = m_viewState.get()] { state->applyLanguageChange(); });
+    // A search's list is drawn in the next turn of the event loop, not after the idle wait the
+    // platform puts before a requested frame (5 ms under X11): typing is felt on every keystroke.
+    QObject::connect(m_viewState.get(), &HistoryPopupViewState::queryChanged, &window, [&window] {
+        if (window.isVisible())
+            QCoreApplication::postEvent(&window, new QEvent(QEvent::UpdateRequest));
+    });
     m_engine.rootContext()->setContextProperty(QStringLiteral("viewState"), m_viewState.get());
     QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/qt/qml/Zelko/Popup/HistoryPopupView.qml")));
     QObject* created = component.beginCreate(m_engine.rootContext());
