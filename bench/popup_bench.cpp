@@ -29,6 +29,7 @@
 #include "platform/memory/TemporaryStoragePaths.h"
 #include "popup/HistoryPopupContent.h"
 #include "popup/HistoryPopupViewModel.h"
+#include "popup/HistoryPopupViewState.h"
 #include "popup/PopupAlertPresenter.h"
 
 #include <QDeadlineTimer>
@@ -557,6 +558,9 @@ int main(int argc, char** argv) {
         std::printf("%10s keystroke -> frame median %.2f ms, max %.2f ms; in the change median %.2f ms\n", "",
                     median(keystrokes), *std::max_element(keystrokes.begin(), keystrokes.end()),
                     median(keystrokeCalls));
+        // The list builds no cards ahead while a search is typed, and again once typing rests: the
+        // scroll comes after that.
+        spin(int(HistoryPopupViewState::typingRest * 1000) + 200);
         benchScroll(platform, popup, 60);
         popup.popup->dismiss();
         spin(50);
