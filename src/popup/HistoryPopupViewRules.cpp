@@ -235,7 +235,7 @@ QString cardTimeText(Date date, Date now) {
     const std::tm local = localTime(date);
     const std::tm today = localTime(now);
     return cardTimeTextAt(QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday),
-                          QTime(local.tm_hour, local.tm_min, local.tm_sec),
+                          QTime(local.tm_hour, local.tm_min),
                           QDate(today.tm_year + 1900, today.tm_mon + 1, today.tm_mday), currentAppLocale());
 }
 
