@@ -79,13 +79,8 @@ void SettingsPanelManager::show(SettingsSection section) {
     QObject* owner = built->owner.get();
     built->newFeatures = new SettingsNewFeatureState(m_dependencies.defaults, owner);
     auto* toasts = new SettingsToastCenter(m_dependencies.scheduler, owner);
-    auto makePane = [this, toasts](SettingsSection shown, QObject* parent) -> QObject* {
-        if (shown != SettingsSection::ZelkoAccount)
-            return nullptr;
-        auto* pane = new ZelkoAccountSettingsView(m_dependencies.account, *toasts, m_dependencies.scheduler,
-                                                  m_dependencies.deviceId);
-        pane->setParent(parent);
-        return pane;
+    auto makePane = [this, toasts](SettingsSection shown, QObject* parent) {
+        return this->makePane(shown, *toasts, parent);
     };
     built->view = new SettingsView(section, m_dependencies.account, *built->newFeatures,
                                    m_dependencies.scheduler, makePane, owner);
@@ -117,6 +112,21 @@ void SettingsPanelManager::show(SettingsSection section) {
     qCInfo(lcApp, "Settings window opened");
     bringToFront(*window);
     scheduleRefocus();
+}
+
+QObject* SettingsPanelManager::makePane(SettingsSection section, SettingsToastCenter& toasts,
+                                        QObject* parent) {
+    // The C++ side of each section's pane, made afresh each time the section is shown; the
+    // pane's QML file takes it as `pane`. Sections without one have a view-only pane.
+    QObject* pane = nullptr;
+    if (section == SettingsSection::ZelkoAccount)
+        pane = new ZelkoAccountSettingsView(m_dependencies.account, toasts, m_dependencies.scheduler,
+                                            m_dependencies.deviceId);
+    else if (const auto factory = m_dependencies.panes.find(section); factory != m_dependencies.panes.end())
+        return factory->second ? factory->second(toasts, parent) : nullptr;
+    if (pane)
+        pane->setParent(parent);
+    return pane;
 }
 
 void SettingsPanelManager::bringToFrontIfVisible() {

@@ -4,6 +4,8 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
+#include <map>
 #include <memory>
 
 class QQmlEngine;
@@ -12,6 +14,7 @@ class QQuickWindow;
 namespace zelko {
 
 class Scheduler;
+class SettingsToastCenter;
 class SettingsView;
 class UserDefaults;
 class ZelkoAccountCoordinator;
@@ -28,6 +31,11 @@ public:
         Scheduler& scheduler;
         // This machine's device identifier, to tell it apart in the devices list.
         QString deviceId;
+        // The C++ side of a section's pane, made afresh each time the section is shown, with
+        // the window's toast centre and the parent it lives under. The composition root adds
+        // one per section whose pane needs the program's services.
+        std::map<SettingsSection, std::function<QObject*(SettingsToastCenter& toasts, QObject* parent)>>
+            panes{};
     };
 
     explicit SettingsPanelManager(Dependencies dependencies, QObject* parent = nullptr);
@@ -43,6 +51,7 @@ public:
 
 private:
     struct Panel;
+    QObject* makePane(SettingsSection section, SettingsToastCenter& toasts, QObject* parent);
     void bringToFront(QQuickWindow& window);
     void scheduleRefocus();
     void forgetPanel(QQuickWindow* window);

@@ -13,8 +13,10 @@ class CloudDatabase;
 class EventMonitors;
 class GlobalShortcuts;
 class HttpClient;
+class InstalledApplications;
 class KeyboardLayout;
 class Keychain;
+class LoginItem;
 class MachineIdentity;
 class NetworkPathMonitor;
 class NotificationCenter;
@@ -95,6 +97,10 @@ struct PlatformServices {
     std::function<bool()> isAccessibilityTrusted;
     // The other programs' accessibility tree, where Field Sense finds the focused text field.
     std::unique_ptr<AccessibleElementTree> accessibleElements;
+    // The applications the user can pick for app filters (read, never started).
+    std::unique_ptr<InstalledApplications> installedApplications;
+    // Starting the program when the user signs in.
+    std::unique_ptr<LoginItem> loginItem;
     // Whether a screen exists to show panels on.
     std::function<bool()> hasMainScreen;
     // None where the program runs without the sync account (tests).

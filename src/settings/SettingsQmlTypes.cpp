@@ -1,5 +1,8 @@
 #include "settings/SettingsQmlTypes.h"
 
+#include "settings/AppIconItem.h"
+#include "settings/AppRuleFilterEditor.h"
+#include "settings/FlowLayout.h"
 #include "settings/SettingsSection.h"
 #include "settings/SettingsToastCenter.h"
 #include "settings/ZelkoSymbolItem.h"
@@ -15,6 +18,10 @@ void registerSettingsQmlTypes() {
     registered = true;
     constexpr const char* uri = "Zelko.Native";
     qmlRegisterType<ZelkoSymbolItem>(uri, 1, 0, "SymbolPainter");
+    qmlRegisterType<FlowLayout>(uri, 1, 0, "FlowLayout");
+    qmlRegisterType<AppIconItem>(uri, 1, 0, "AppIcon");
+    qmlRegisterUncreatableType<AppRuleFilterEditor>(uri, 1, 0, "AppRuleFilterEditorModel",
+                                                    QStringLiteral("made by the pane that hosts it"));
     qmlRegisterUncreatableType<SettingsToastCenter>(uri, 1, 0, "SettingsToastCenter",
                                                     QStringLiteral("made by the settings window"));
     qmlRegisterSingletonType<SettingsSectionCatalog>(

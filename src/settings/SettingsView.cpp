@@ -6,21 +6,42 @@
 #include "foundation/Scheduler.h"
 #include "settings/SettingsNewFeatureState.h"
 
+#include <QFile>
 #include <QVariantMap>
 
 namespace zelko {
 
 namespace {
 
-// The QML file of each section's pane; sections without one are not offered yet.
+// The QML file of each section's pane, in the settings resources. A pane whose file is not
+// built yet shows nothing under the header.
 QString paneFile(SettingsSection section) {
     switch (section) {
+    case SettingsSection::General:
+        return QStringLiteral("GeneralSettingsView.qml");
+    case SettingsSection::Customization:
+        return QStringLiteral("CustomizationSettingsView.qml");
+    case SettingsSection::MultiSelect:
+        return QStringLiteral("MultiSelectSettingsView.qml");
+    case SettingsSection::FieldSense:
+        return QStringLiteral("FieldSenseSettingsView.qml");
+    case SettingsSection::SmartPaste:
+        return QStringLiteral("SmartPasteSettingsView.qml");
+    case SettingsSection::FloatingPaste:
+        return QStringLiteral("FloatingPasteSettingsView.qml");
     case SettingsSection::ZelkoAccount:
         return QStringLiteral("ZelkoAccountSettingsView.qml");
-    default:
-        return {};
+    case SettingsSection::ZelkoCloud:
+        return QStringLiteral("ZelkoCloudSettingsView.qml");
+    case SettingsSection::FlushData:
+        return QStringLiteral("FlushDataSettingsView.qml");
+    case SettingsSection::About:
+        return QStringLiteral("AboutSettingsView.qml");
     }
+    return {};
 }
+
+const QString paneFolder = QStringLiteral(":/qt/qml/Zelko/Settings/");
 
 std::optional<SettingsSection> sectionFromValue(int value) {
     for (const auto section : allSettingsSections())
@@ -49,21 +70,16 @@ SettingsAccountHeader settingsAccountHeader(bool isSignedIn, const std::optional
     return header;
 }
 
-QList<SettingsSection> settingsSectionsWithPane() {
-    QList<SettingsSection> sections;
-    for (const auto section : allSettingsSections())
-        if (!paneFile(section).isEmpty())
-            sections.append(section);
-    return sections;
+QString settingsPaneFile(SettingsSection section) {
+    return paneFile(section);
+}
+
+bool settingsPaneIsBuilt(SettingsSection section) {
+    return QFile::exists(paneFolder + paneFile(section));
 }
 
 SettingsSection settingsSectionToOpen(int requested) {
-    const auto section = sectionFromValue(requested).value_or(SettingsSection::General);
-    if (!paneFile(section).isEmpty())
-        return section;
-    if (!paneFile(SettingsSection::General).isEmpty())
-        return SettingsSection::General;
-    return settingsSectionsWithPane().value(0, SettingsSection::ZelkoAccount);
+    return sectionFromValue(requested).value_or(SettingsSection::General);
 }
 
 SettingsView::SettingsView(SettingsSection section, ZelkoAccountCoordinator& account,
@@ -93,7 +109,9 @@ QString SettingsView::selectionSymbol() const {
 }
 
 QString SettingsView::paneSource() const {
-    return QStringLiteral("qrc:/qt/qml/Zelko/Settings/") + paneFile(m_selection);
+    if (!settingsPaneIsBuilt(m_selection))
+        return {};
+    return QStringLiteral("qrc") + paneFolder + paneFile(m_selection);
 }
 
 void SettingsView::rebuildPane() {
@@ -106,8 +124,6 @@ void SettingsView::rebuildPane() {
 QVariantList SettingsView::sidebarRows() const {
     QVariantList rows;
     for (const auto section : sidebarSections()) {
-        if (paneFile(section).isEmpty())
-            continue;
         rows.append(QVariantMap{{QStringLiteral("section"), static_cast<int>(section)},
                                 {QStringLiteral("title"), appLocalizedString(settingsSectionTitle(section))},
                                 {QStringLiteral("symbol"), settingsSectionSystemImage(section)}});
@@ -121,7 +137,7 @@ void SettingsView::appeared() {
 
 void SettingsView::select(int value) {
     const auto section = sectionFromValue(value);
-    if (!section || *section == m_selection || paneFile(*section).isEmpty())
+    if (!section || *section == m_selection)
         return;
     m_selection = *section;
     rebuildPane();

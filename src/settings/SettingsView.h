@@ -27,9 +27,12 @@ struct SettingsAccountHeader {
 };
 SettingsAccountHeader settingsAccountHeader(bool isSignedIn, const std::optional<ZelkoAccountUser>& user);
 
-// The sections this build has a pane for, in sidebar order; a request for any other section
-// opens the first of `availableSections`.
-QList<SettingsSection> settingsSectionsWithPane();
+// Every section opens its own pane: a QML file named after the pane (`settingsPaneFile`) in the
+// settings resources, which takes its C++ side, made by the window's pane factory, as the
+// required property `pane`. Until a pane's file exists the section shows only its header.
+QString settingsPaneFile(SettingsSection section);
+bool settingsPaneIsBuilt(SettingsSection section);
+// The section to open for a requested value; General for one that names no section.
 SettingsSection settingsSectionToOpen(int requested);
 
 // State of the settings window's content: the selected section, the hovered sidebar row, whether

@@ -87,6 +87,23 @@ const QHash<QString, QString>& table() {
         // Permission banner, featured update
         {QStringLiteral("hand.raised.fill"), QStringLiteral("action-unavailable-symbolic")},
         {QStringLiteral("lock.shield"), QStringLiteral("security-high-symbolic")},
+        // Settings: shared controls and the General pane
+        {QStringLiteral("app.badge.checkmark"), QStringLiteral("view-app-grid-symbolic")},
+        {QStringLiteral("macwindow.badge.plus"), QStringLiteral("application-x-executable-symbolic")},
+        {QStringLiteral("minus"), QStringLiteral("list-remove-symbolic")},
+        {QStringLiteral("menubar.rectangle"), QStringLiteral("video-display-symbolic")},
+        {QStringLiteral("command"), QStringLiteral("input-keyboard-symbolic")},
+        {QStringLiteral("keyboard.badge.ellipsis"), QStringLiteral("input-keyboard-symbolic")},
+        {QStringLiteral("record.circle"), QStringLiteral("media-record-symbolic")},
+        {QStringLiteral("arrow.counterclockwise"), QStringLiteral("edit-undo-symbolic")},
+        {QStringLiteral("key.fill"), QStringLiteral("dialog-password-symbolic")},
+        {QStringLiteral("lock.rectangle.stack"), QStringLiteral("channel-secure-symbolic")},
+        {QStringLiteral("scalemass"), QStringLiteral("drive-harddisk-symbolic")},
+        {QStringLiteral("doc.badge.ellipsis"), QStringLiteral("folder-documents-symbolic")},
+        {QStringLiteral("textformat.abc"), QStringLiteral("font-x-generic-symbolic")},
+        {QStringLiteral("line.3.horizontal.decrease.circle"),
+         QStringLiteral("view-sort-descending-symbolic")},
+        {QStringLiteral("line.3.horizontal"), QStringLiteral("open-menu-symbolic")},
     };
     return map;
 }

@@ -61,7 +61,7 @@ protected:
 
     // Tab until `name` has the focus; false when the whole chain passes without it.
     bool tabTo(const QString& name) {
-        for (int i = 0; i < 12 && focused() != name; ++i) {
+        for (int i = 0; i < 40 && focused() != name; ++i) {
             const QString before = focused();
             if (!press(QStringLiteral("Tab")) || !test::spinUntil([&] { return focused() != before; }, 3000))
                 return false;

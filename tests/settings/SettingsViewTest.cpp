@@ -45,15 +45,11 @@ TEST(SettingsAccountHeader, FollowsTheAccountState) {
     }
 }
 
-TEST(SettingsSectionToOpen, UnknownOrPanelessSectionsOpenTheFirstBuiltPane) {
-    const auto built = settingsSectionsWithPane();
-    ASSERT_FALSE(built.isEmpty());
-    EXPECT_TRUE(built.contains(SettingsSection::ZelkoAccount));
-    EXPECT_EQ(settingsSectionToOpen(static_cast<int>(SettingsSection::ZelkoAccount)),
-              SettingsSection::ZelkoAccount);
-    const auto fallback = built.contains(SettingsSection::General) ? SettingsSection::General : built.first();
-    EXPECT_EQ(settingsSectionToOpen(-1), fallback);
-    EXPECT_EQ(settingsSectionToOpen(99), fallback);
+TEST(SettingsSectionToOpen, EverySectionOpensItselfAndAnUnknownValueOpensGeneral) {
+    for (const auto section : allSettingsSections())
+        EXPECT_EQ(settingsSectionToOpen(static_cast<int>(section)), section);
+    EXPECT_EQ(settingsSectionToOpen(-1), SettingsSection::General);
+    EXPECT_EQ(settingsSectionToOpen(99), SettingsSection::General);
 }
 
 class SettingsViewTest : public ::testing::Test {
@@ -114,6 +110,29 @@ TEST_F(SettingsViewTest, HoverSurvivesEnterBeforeExitAndNeverTintsTheSelectedRow
     EXPECT_EQ(fill.rgb(), accent.rgb());
     EXPECT_NEAR(fill.alphaF(), 0.12, 1e-3);
     EXPECT_NEAR(view.rowFill(selected, accent, primary, true).alphaF(), 0.18, 1e-3);
+}
+
+TEST_F(SettingsViewTest, EverySidebarSectionIsListedAndSelectingOneResetsTheScroll) {
+    QList<int> listed;
+    for (const auto& row : view.sidebarRows())
+        listed.append(row.toMap().value(QStringLiteral("section")).toInt());
+    QList<int> expected;
+    for (const auto section : sidebarSections())
+        expected.append(static_cast<int>(section));
+    EXPECT_EQ(listed, expected);
+
+    for (const auto section : sidebarSections()) {
+        view.handleDetailScrollOffset(-50);
+        test::SignalCounter scrollToTop(&view, &SettingsView::scrollToTopRequested);
+        view.select(static_cast<int>(section));
+        EXPECT_EQ(view.selection(), section);
+        // Flat at once; back to the top on the next turn, once the new pane is there.
+        EXPECT_FALSE(view.isDetailScrolled());
+        EXPECT_EQ(scrollToTop.count(), 0);
+        account.scheduler.advance(0);
+        EXPECT_EQ(scrollToTop.count(), 1);
+        EXPECT_EQ(view.paneSource().isEmpty(), !settingsPaneIsBuilt(section));
+    }
 }
 
 TEST_F(SettingsViewTest, SelectingTheShownSectionChangesNothing) {

@@ -69,6 +69,10 @@ std::optional<DesktopEntry> DesktopEntryIndex::parse(const QString& path, const 
             plainName = value;
         } else if (key == QLatin1String("StartupWMClass")) {
             entry.startupWMClass = value;
+        } else if (key == QLatin1String("Icon")) {
+            entry.icon = value;
+        } else if (key == QLatin1String("NoDisplay") || key == QLatin1String("Hidden")) {
+            entry.hidden = entry.hidden || value == QLatin1String("true");
         } else if (const QString suffix = localizedKeySuffix(key, QStringLiteral("Name"));
                    !suffix.isEmpty()) {
             if (suffix == localeName)
@@ -119,6 +123,12 @@ std::optional<DesktopEntry> DesktopEntryIndex::entryForId(const QString& id) con
     if (it == m_byId.constEnd())
         return std::nullopt;
     return *it;
+}
+
+QList<DesktopEntry> DesktopEntryIndex::entries() const {
+    QMutexLocker lock(&m_mutex);
+    refreshIfNeeded();
+    return m_entries;
 }
 
 std::optional<DesktopEntry> DesktopEntryIndex::entryForStartupWMClass(const QString& wmClass) const {

@@ -15,6 +15,9 @@ struct DesktopEntry {
     QString path; // the .desktop file
     QString name; // in the default locale's language when the entry has it
     QString startupWMClass;
+    QString icon;
+    // NoDisplay or Hidden: not for the user's menus.
+    bool hidden = false;
 };
 
 // What a window says about its application.
@@ -34,6 +37,8 @@ public:
     static QStringList standardDirectories();
 
     std::optional<DesktopEntry> entryForId(const QString& id) const;
+    // Every entry, in precedence order.
+    QList<DesktopEntry> entries() const;
     // Exact match of StartupWMClass first, then ignoring case.
     std::optional<DesktopEntry> entryForStartupWMClass(const QString& wmClass) const;
     // The desktop-file id of a window's application: the GTK application id, the KDE desktop

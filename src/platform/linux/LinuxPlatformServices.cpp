@@ -2,9 +2,11 @@
 #include "platform/linux/AtSpiElementTree.h"
 
 #include "foundation/Scheduler.h"
+#include "platform/AppIdentity.h"
 #include "platform/OwnEventLedger.h"
 #include "platform/linux/BrowserWebAuthenticationSession.h"
 #include "platform/linux/DBusUrlHandoff.h"
+#include "platform/linux/DesktopInstalledApplications.h"
 #include "platform/linux/DesktopUrlOpener.h"
 #include "platform/linux/FreedesktopNotificationCenter.h"
 #include "platform/linux/JsonFileUserDefaults.h"
@@ -27,7 +29,11 @@
 #include "platform/linux/X11SyntheticKeyPoster.h"
 #include "platform/linux/X11WindowList.h"
 #include "platform/linux/X11Workspace.h"
+#include "platform/linux/XdgAutostartLoginItem.h"
 #include "platform/linux/XdgStoragePaths.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -73,6 +79,13 @@ PlatformServices makeLinuxPlatformServices() {
     p.accessibilityProbe = std::make_unique<X11AccessibilityProbe>();
     p.isAccessibilityTrusted = [probe = p.accessibilityProbe.get()] { return probe->isTrusted(); };
     p.accessibleElements = std::make_unique<AtSpiElementTree>();
+    p.installedApplications = std::make_unique<DesktopInstalledApplications>();
+    p.loginItem = std::make_unique<XdgAutostartLoginItem>(
+        XdgAutostartLoginItem::standardConfigHome(), AppIdentity::current().identifier, [] {
+            // The program's own file, as the kernel tells it (a moved file is found again).
+            const QString path = QCoreApplication::applicationFilePath();
+            return QFileInfo(path).isAbsolute() && QFileInfo::exists(path) ? path : QString();
+        });
     p.hasMainScreen = [] { return QGuiApplication::primaryScreen() != nullptr; };
 
     auto account = std::make_unique<PlatformServices::Account>();

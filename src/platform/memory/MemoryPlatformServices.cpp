@@ -1,5 +1,7 @@
 #include "platform/memory/MemoryPlatformServices.h"
 #include "platform/memory/MemoryAccessibleElementTree.h"
+#include "platform/memory/MemoryInstalledApplications.h"
+#include "platform/memory/MemoryLoginItem.h"
 
 #include "foundation/Scheduler.h"
 #include "platform/OwnEventLedger.h"
@@ -47,6 +49,8 @@ PlatformServices makeMemoryPlatformServices() {
     p.accessibilityProbe = std::make_unique<MemoryAccessibilityProbe>();
     p.isAccessibilityTrusted = [probe = p.accessibilityProbe.get()] { return probe->isTrusted(); };
     p.accessibleElements = std::make_unique<MemoryAccessibleElementTree>();
+    p.installedApplications = std::make_unique<MemoryInstalledApplications>();
+    p.loginItem = std::make_unique<MemoryLoginItem>();
     p.hasMainScreen = [] { return true; };
     return p;
 }

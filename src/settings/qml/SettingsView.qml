@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Window
 
 // The settings window's content: the sidebar with the account button at its foot, and the
 // detail column with a header bar over the selected section's pane.
@@ -261,9 +262,13 @@ Item {
                     width: parent.width
                     opacity: status === Loader.Ready ? 1 : 0
 
-                    // Panes take their C++ side as the required property `pane`.
+                    // Panes take their C++ side, when they have one, as the required property
+                    // `pane`; a section whose pane is not built shows nothing.
                     function reload() {
-                        setSource(settingsView.paneSource, { pane: settingsView.paneObject })
+                        if (settingsView.paneObject)
+                            setSource(settingsView.paneSource, { pane: settingsView.paneObject })
+                        else
+                            setSource(settingsView.paneSource)
                     }
 
                     Component.onCompleted: reload()
@@ -366,6 +371,28 @@ Item {
         target: settingsView
         function onScrollToTopRequested() {
             scroll.contentY = 0
+        }
+    }
+
+    // A control reached with Tab is scrolled into view, clear of the header bar.
+    Connections {
+        target: root.Window.window
+        function onActiveFocusItemChanged() {
+            const item = root.Window.window ? root.Window.window.activeFocusItem : null
+            let ancestor = item ? item.parent : null
+            while (ancestor && ancestor !== detailContent)
+                ancestor = ancestor.parent
+            if (!ancestor)
+                return
+            const top = item.mapToItem(detailContent, 0, 0).y
+            const bottom = top + item.height
+            const visibleTop = scroll.contentY + header.height + 8
+            const visibleBottom = scroll.contentY + scroll.height - 8
+            const limit = Math.max(0, scroll.contentHeight - scroll.height)
+            if (top < visibleTop)
+                scroll.contentY = Math.max(0, top - header.height - 8)
+            else if (bottom > visibleBottom)
+                scroll.contentY = Math.min(limit, bottom - scroll.height + 8)
         }
     }
 }
