@@ -154,6 +154,10 @@ Workspace& AppServices::workspace() const {
     return *m_members->platform.workspace;
 }
 
+PlatformServices& AppServices::platformServices() const {
+    return m_members->platform;
+}
+
 GlobalShortcuts& AppServices::globalShortcuts() const {
     return *m_members->platform.globalShortcuts;
 }
@@ -424,6 +428,24 @@ void AppServices::registerToggleClipboardShortcutIfNeeded() {
     shortcuts.setShortcut(toggleClipboardShortcutName, toggleClipboardShortcut());
 }
 
+void AppServices::setToggleClipboardShortcut(const std::optional<KeyCombination>& combination) {
+    const QString key = shortcutKey(toggleClipboardShortcutName);
+    if (combination)
+        userDefaults().setString(key, combination->toText());
+    else
+        userDefaults().remove(key);
+}
+
+void AppServices::suspendToggleClipboardShortcut() {
+    if (m_didRegisterToggleClipboardShortcut)
+        globalShortcuts().setShortcut(toggleClipboardShortcutName, std::nullopt);
+}
+
+void AppServices::resumeToggleClipboardShortcut() {
+    if (m_didRegisterToggleClipboardShortcut)
+        globalShortcuts().setShortcut(toggleClipboardShortcutName, toggleClipboardShortcut());
+}
+
 void AppServices::handleToggleClipboardHotKey() {
     scheduler().post([this] { toggleHistoryPopup(); });
 }
@@ -455,8 +477,10 @@ void AppServices::makeAccount() {
     if (a.claimUrlHandoff && !a.claimUrlHandoff())
         qCWarning(lcApp, "Another Zelko owns the session-bus name; sign-in callbacks go there");
     ZelkoAccountCoordinator& account = m.account->coordinator();
-    m.settingsPanel = std::make_unique<SettingsPanelManager>(SettingsPanelManager::Dependencies{
-        account, *p.userDefaults, *p.scheduler, DeviceIdProvider(secureItems, machine).deviceId()});
+    SettingsPanelManager::Dependencies settings{account, *p.userDefaults, *p.scheduler,
+                                                DeviceIdProvider(secureItems, machine).deviceId()};
+    addSettingsPanes(settings.panes);
+    m.settingsPanel = std::make_unique<SettingsPanelManager>(std::move(settings));
     // Starting Zelko again while it runs opens the settings, on the next turn: the second start
     // waits for the answer, not for the window.
     QObject::connect(
@@ -569,6 +593,11 @@ void AppServices::quit(const std::function<void()>& terminate) {
     m.platform.userDefaults->synchronize();
     if (terminate)
         terminate();
+}
+
+void AppServices::quitAndTerminate() {
+    const auto terminate = m_members->views.terminate;
+    quit(terminate ? terminate : [] { QCoreApplication::quit(); });
 }
 
 void AppServices::shutdown() {

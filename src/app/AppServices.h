@@ -3,11 +3,15 @@
 #include "capture/HistoryLimits.h"
 #include "platform/GlobalShortcuts.h"
 #include "platform/KeyCombination.h"
+#include "settings/SettingsSection.h"
 
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+
+class QObject;
 
 namespace zelko {
 
@@ -27,6 +31,7 @@ class PopupAlertPresenter;
 class Scheduler;
 class SecureItemStore;
 class SettingsPanelManager;
+class SettingsToastCenter;
 class SmartPasteCoordinator;
 class FieldSenseCoordinator;
 class StatusIcon;
@@ -52,6 +57,8 @@ public:
         std::function<void()> accessibilityExplanation;
         // The popup's failure alerts; empty takes the QML alert.
         std::function<std::unique_ptr<PopupAlertPresenter>()> popupAlerts;
+        // Ends the program once a quit from the settings has saved; empty ends the event loop.
+        std::function<void()> terminate;
     };
 
     static inline const QString toggleClipboardShortcutName = QStringLiteral("toggleClipboard");
@@ -114,6 +121,12 @@ public:
     // Stores the default when nothing is stored and grabs the shortcut; once per process. A
     // combination stored later is grabbed at once.
     void registerToggleClipboardShortcutIfNeeded();
+    // Stores (none: removes) the combination; it is grabbed at once once the shell has the name.
+    void setToggleClipboardShortcut(const std::optional<KeyCombination>& combination);
+    // Releases the grab while the settings record a new combination, and takes the stored one
+    // again (only once the shell has taken it at all).
+    void suspendToggleClipboardShortcut();
+    void resumeToggleClipboardShortcut();
     // The shortcut's key release: toggles on the next turn, never inside the handler.
     void handleToggleClipboardHotKey();
     void toggleHistoryPopup();
@@ -131,9 +144,16 @@ public:
     void openCloudSettings();
     void openGeneralSettings();
 
+    // The C++ sides of the settings panes that use the program's services, by section
+    // (AppSettingsPanes.cpp).
+    void addSettingsPanes(
+        std::map<SettingsSection, std::function<QObject*(SettingsToastCenter&, QObject*)>>& panes);
+
     // The menu's quit: no pending save, limits enforced, the history written and on disk, then
     // `terminate`.
     void quit(const std::function<void()>& terminate);
+    // The same quit, ending the program the way the views chose (the event loop by default).
+    void quitAndTerminate();
     // Orderly end: the same save without terminating, and pending settings written.
     void shutdown();
 
@@ -146,6 +166,8 @@ private:
     // Zelko Cloud, with the account and where the desktop has a cloud database.
     void makeCloud();
     std::unique_ptr<LaunchPanelWindow> makeWelcomePanel(WelcomePanelManager& manager);
+    QObject* makeGeneralSettingsPane(SettingsToastCenter& toasts, QObject* parent);
+    PlatformServices& platformServices() const;
     std::unique_ptr<LaunchPanelWindow> makeFeaturedUpdatePanel(FeaturedUpdatePanelManager& manager);
 
     std::unique_ptr<Members> m_members;

@@ -86,7 +86,7 @@ void ZelkoApp::buildMenuBar() {
         [this] { m_services.showHistoryPopup(); }, [this] { m_services.openGeneralSettings(); },
         [this] {
             qCInfo(lcApp, "Quitting from the tray");
-            m_services.quit([] { QCoreApplication::quit(); });
+            m_services.quitAndTerminate();
         }});
     auto views = std::make_unique<MenuBarViews>();
     AppViews* appViews = &views->views;

@@ -18,6 +18,8 @@
 #include "platform/memory/MemoryPlatformServices.h"
 #include "platform/memory/MemoryUserDefaults.h"
 #include "popup/HistoryPopupViewModel.h"
+#include "settings/GeneralSettingsView.h"
+#include "settings/SettingsToastCenter.h"
 #include "updates/FeaturedUpdate.h"
 #include "updates/UpdateCheckService.h"
 
@@ -232,6 +234,31 @@ TEST_F(MemoryAppServicesTest, QuitSavesTheLimitedHistoryBeforeTerminating) {
         EXPECT_EQ(saved.first().content(), QStringLiteral("three"));
     });
     EXPECT_TRUE(terminated);
+}
+
+TEST(AppServicesSettings, QuitInTheGeneralSettingsSavesACopyMadeJustBefore) {
+    bool terminated = false;
+    AppServices::Views views;
+    views.terminate = [&] { terminated = true; };
+    AppServices services(makeMemoryPlatformServices(), views);
+    auto& scheduler = dynamic_cast<ManualScheduler&>(services.scheduler());
+    std::map<SettingsSection, std::function<QObject*(SettingsToastCenter&, QObject*)>> panes;
+    services.addSettingsPanes(panes);
+    ASSERT_TRUE(panes.contains(SettingsSection::General));
+    SettingsToastCenter toasts(scheduler);
+    QObject parent;
+    auto* pane = qobject_cast<GeneralSettingsView*>(panes[SettingsSection::General](toasts, &parent));
+    ASSERT_NE(pane, nullptr);
+
+    // Copied, and Quit pressed before the history's own save came round.
+    services.clipboardViewModel().insertCapturedText(QStringLiteral("the last copy"), std::nullopt,
+                                                     std::nullopt);
+    pane->quit();
+    EXPECT_TRUE(terminated);
+    HistoryStore reader(services.userDefaults(), services.secureItems(), scheduler.clock());
+    const auto saved = reader.loadEntries();
+    ASSERT_FALSE(saved.isEmpty());
+    EXPECT_EQ(saved.first().content(), QStringLiteral("the last copy"));
 }
 
 TEST_F(MemoryAppServicesTest, PasteKeyServicesStartWhenThePermissionArrivesAfterLaunch) {

@@ -1,0 +1,56 @@
+// The C++ sides of the settings panes that need the program's services, one function each.
+#include "app/AppLanguageController.h"
+#include "app/AppServices.h"
+#include "foundation/Log.h"
+#include "platform/InstalledApplications.h"
+#include "platform/KeyboardLayout.h"
+#include "platform/LoginItem.h"
+#include "platform/PlatformServices.h"
+#include "settings/GeneralSettingsView.h"
+
+namespace zelko {
+
+void AppServices::addSettingsPanes(
+    std::map<SettingsSection, std::function<QObject*(SettingsToastCenter&, QObject*)>>& panes) {
+    panes[SettingsSection::General] = [this](SettingsToastCenter& toasts, QObject* parent) {
+        return makeGeneralSettingsPane(toasts, parent);
+    };
+}
+
+QObject* AppServices::makeGeneralSettingsPane(SettingsToastCenter& toasts, QObject* parent) {
+    PlatformServices& platform = platformServices();
+    if (!platform.loginItem || !platform.installedApplications)
+        return nullptr;
+    GlobalShortcutSettingsView::Dependencies shortcut{
+        [this] { return toggleClipboardShortcut(); },
+        [this](const std::optional<KeyCombination>& combination) { setToggleClipboardShortcut(combination); },
+        [this] { suspendToggleClipboardShortcut(); },
+        [this] { resumeToggleClipboardShortcut(); },
+        [this] { return toggleClipboardShortcutStatus() == GlobalShortcuts::Status::TakenByAnotherProgram; },
+        defaultToggleClipboardShortcut(),
+        platform.popup.keyboardLayout.get(),
+    };
+    AppLanguageController& language = languageController();
+    auto* pane = new GeneralSettingsView(
+        GeneralSettingsView::Dependencies{
+            userDefaults(),
+            toasts,
+            *platform.loginItem,
+            *platform.installedApplications,
+            std::move(shortcut),
+            [&language] { return language.selectionRawValue(); },
+            [&language](const QString& value) { language.setSelectionRawValue(value); },
+            [this] {
+                qCInfo(lcApp, "Quitting from the settings");
+                quitAndTerminate();
+            },
+        },
+        parent);
+    QObject::connect(&globalShortcuts(), &GlobalShortcuts::statusChanged, pane, [pane](const QString& name) {
+        if (name == toggleClipboardShortcutName)
+            pane->shortcut().grabStatusChanged();
+    });
+    return pane;
+}
+
+} // namespace zelko

@@ -1,0 +1,147 @@
+import QtQuick
+
+// The General section: seven cards that enter one after another.
+Item {
+    id: root
+
+    required property var pane
+    property bool appeared: false
+
+    width: parent ? parent.width : 580
+    implicitHeight: cards.height + 20
+    height: implicitHeight
+
+    Component.onCompleted: {
+        root.pane.refreshLaunchAtLogin()
+        root.appeared = true
+    }
+
+    // Each card fades in from a little lower, after its own delay.
+    component Entrance: Item {
+        id: entrance
+        property bool shown: false
+        property real offset: 10
+        property int delay: 0
+        property int duration: 360
+        default property alias content: holder.data
+        width: parent.width
+        height: holder.childrenRect.height
+        opacity: shown ? 1 : 0
+        transform: Translate { y: entrance.shown ? 0 : entrance.offset; Behavior on y { SequentialAnimation {
+            PauseAnimation { duration: entrance.delay }
+            NumberAnimation { duration: entrance.duration; easing.type: Easing.OutCubic } } } }
+        Behavior on opacity { SequentialAnimation {
+            PauseAnimation { duration: entrance.delay }
+            NumberAnimation { duration: entrance.duration; easing.type: Easing.OutCubic } } }
+        Item {
+            id: holder
+            width: parent.width
+        }
+    }
+
+    Column {
+        id: cards
+        x: 10
+        y: 10
+        width: parent.width - 20
+        spacing: 16
+
+        Entrance {
+            shown: root.appeared
+            delay: 20
+            AppLanguageSettingsCard {
+                objectName: "languageCard"
+                width: parent.width
+                language: root.pane.language
+            }
+        }
+
+        Entrance {
+            shown: root.appeared
+            delay: 30
+            ZelkoSettingsCard {
+                objectName: "launchAtLoginCard"
+                width: parent.width
+                ZelkoSettingsCardHeader {
+                    width: parent.width
+                    title: appText.tr("Launch at login", appText.revision)
+                    subtitle: appText.tr("Start Zelko automatically when you sign in to this computer.", appText.revision)
+                    symbol: "power"
+
+                    ZelkoSettingsSwitch {
+                        objectName: "launchAtLoginSwitch"
+                        checked: root.pane.launchAtLogin
+                        accessibleName: appText.tr("Launch at login", appText.revision)
+                        onSwitched: (on) => root.pane.launchAtLogin = on
+                    }
+                }
+            }
+        }
+
+        Entrance {
+            shown: root.appeared
+            delay: 45
+            ZelkoSettingsCard {
+                objectName: "menuBarIconCard"
+                width: parent.width
+                MenuBarIconSettingsView {
+                    pane: root.pane
+                }
+            }
+        }
+
+        Entrance {
+            shown: root.appeared
+            delay: 60
+            offset: 12
+            duration: 380
+            ZelkoSettingsCard {
+                objectName: "shortcutCard"
+                width: parent.width
+                GlobalShortcutSettingsView {
+                    shortcut: root.pane.shortcut
+                }
+            }
+        }
+
+        Entrance {
+            shown: root.appeared
+            delay: 85
+            offset: 13
+            duration: 390
+            ContentKindFilterSettingsCard {
+                objectName: "categoriesCard"
+                width: parent.width
+                categories: root.pane.categories
+            }
+        }
+
+        Entrance {
+            shown: root.appeared
+            delay: 90
+            offset: 14
+            duration: 400
+            ZelkoSettingsCard {
+                objectName: "captureFilterCard"
+                width: parent.width
+                AppRuleFilterEditor {
+                    editor: root.pane.captureFilter
+                }
+            }
+        }
+
+        Entrance {
+            shown: root.appeared
+            delay: 95
+            offset: 15
+            duration: 410
+            ZelkoSettingsCard {
+                objectName: "privacyCard"
+                width: parent.width
+                CapturePrivacySettingsView {
+                    privacy: root.pane.privacy
+                }
+            }
+        }
+    }
+}
