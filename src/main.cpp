@@ -13,7 +13,9 @@
 #include <QIcon>
 #include <QQuickWindow>
 #include <QTextStream>
+#include <cerrno>
 #include <csignal>
+#include <unistd.h>
 
 int main(int argc, char** argv) {
     const auto identity = zelko::AppIdentity::current();
@@ -49,6 +51,14 @@ int main(int argc, char** argv) {
         qCInfo(lcApp,
                "The X server offers no hardware drawing; Zelko's windows are drawn by Qt's own renderer");
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
+
+    // Started by an update: the version it replaced saves and quits first; wait for it, so that
+    // this one takes over the single instance instead of handing itself to the one going away.
+    if (commandLine.relaunchedAfterProcess > 0) {
+        const auto pid = pid_t(commandLine.relaunchedAfterProcess);
+        for (int waited = 0; waited < 300 && (::kill(pid, 0) == 0 || errno == EPERM); ++waited)
+            ::usleep(50 * 1000);
     }
 
     // Started by the desktop with a "zelko:" URL (the sign-in callback), or started again: the

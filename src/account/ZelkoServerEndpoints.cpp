@@ -1,8 +1,7 @@
 #include "account/ZelkoServerEndpoints.h"
 
 #include "foundation/Log.h"
-
-#include <QHostAddress>
+#include "foundation/NetworkAddress.h"
 
 #ifndef ZELKO_SERVER_BASE_URL
 #define ZELKO_SERVER_BASE_URL "https://api.zelko.app"
@@ -12,17 +11,6 @@
 #endif
 
 namespace zelko {
-
-namespace {
-
-bool isLoopbackHost(const QString& host) {
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
-
-} // namespace
 
 bool isAcceptableServerURL(const QUrl& url) {
     if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() || url.hasQuery() ||

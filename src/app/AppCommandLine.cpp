@@ -22,6 +22,15 @@ AppCommandLine AppCommandLine::parse(const QStringList& arguments) {
             result.urls.clear();
             return result;
         }
+        if (argument == QLatin1String("--relaunched-after")) {
+            bool ok = false;
+            const qint64 pid = i + 1 < arguments.size() ? arguments.at(i + 1).toLongLong(&ok) : 0;
+            if (!ok || pid <= 0)
+                return fail(QStringLiteral("--relaunched-after needs a process id"));
+            result.relaunchedAfterProcess = pid;
+            ++i;
+            continue;
+        }
         if (argument.startsWith(QLatin1Char('-')))
             return fail(QStringLiteral("unknown option '%1'").arg(argument));
         if (!argument.startsWith(QLatin1String("zelko:"), Qt::CaseInsensitive))

@@ -12,6 +12,9 @@ struct AppCommandLine {
     Action action = Action::Run;
     // The "zelko:" URLs the desktop started the program with (the sign-in callback).
     QStringList urls;
+    // The process of the version this one was updated from: it quits right after starting this
+    // one, so this one waits for it before it claims the single instance.
+    qint64 relaunchedAfterProcess = 0;
     // For Fail: what was wrong, one line.
     QString error;
 

@@ -44,6 +44,9 @@
 #include "popup/QuickPopupAlertPresenter.h"
 #include "updates/FeaturedUpdate.h"
 #include "updates/UpdateCheckService.h"
+#include "updates/UpdatePanelManager.h"
+#include "updates/UpdateServices.h"
+#include "updates/engine/UpdateEngine.h"
 
 #include <QCoreApplication>
 #include <QQuickWindow>
@@ -86,7 +89,8 @@ struct AppServices::Members {
     std::unique_ptr<WelcomePanelManager> welcomePanel;
     std::unique_ptr<FeaturedUpdatePanelManager> featuredUpdatePanel;
     std::unique_ptr<AccessibilityCoordinator> accessibility;
-    std::unique_ptr<UpdateCheckService> updateCheck;
+    std::unique_ptr<UpdateEngine> updateEngine;
+    std::unique_ptr<UpdateServices> updates;
     std::unique_ptr<PasteStackStatus> pasteStack;
     // Zelko Cloud; its views for the popup and the tray come first, the coordinator with the account.
     std::unique_ptr<AppCloudServices> cloud;
@@ -365,11 +369,37 @@ AccessibilityCoordinator& AppServices::accessibilityCoordinator() {
     return *m.accessibility;
 }
 
-UpdateCheckService& AppServices::updateCheckService() {
+std::unique_ptr<LaunchPanelWindow> AppServices::makeUpdatePanel(UpdatePanelManager& manager) {
     auto& m = *m_members;
-    if (!m.updateCheck)
-        m.updateCheck = std::make_unique<IdleUpdateCheckService>();
-    return *m.updateCheck;
+    if (m.views.updatePanel)
+        return m.views.updatePanel(manager);
+    if (!m.appViews)
+        m.appViews = std::make_unique<AppViews>();
+    return m.appViews->makeUpdatePanel(manager.model());
+}
+
+UpdateServices& AppServices::updateServices() {
+    auto& m = *m_members;
+    if (!m.updates) {
+        m.updateEngine = std::make_unique<UpdateEngine>(UpdateEngineConfiguration::builtIn(
+            storagePaths().temporaryDirectory(), [this] { quit([] { QCoreApplication::quit(); }); }));
+        auto* account = m.platform.account.get();
+        m.updates = std::make_unique<UpdateServices>(UpdateServices::Dependencies{
+            scheduler(), userDefaults(),
+            [this](UpdatePanelManager& manager) { return makeUpdatePanel(manager); },
+            m.platform.hasMainScreen,
+            [engine = m.updateEngine.get()](UpdateUserDriver& driver, UpdaterDelegate& delegate) {
+                return engine->makeUpdater(driver, delegate);
+            },
+            AppIdentity::current().version, account ? account->networkMonitor.get() : nullptr,
+            account ? account->wakeMonitor.get() : nullptr, m.platform.clockMonitor.get(), [] {},
+            [] { return UpdateInstallation::running(); }});
+    }
+    return *m.updates;
+}
+
+UpdateCheckService& AppServices::updateCheckService() {
+    return updateServices().checkService();
 }
 
 PasteStackStatus& AppServices::pasteStack() {

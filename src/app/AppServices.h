@@ -38,6 +38,8 @@ class StatusIcon;
 class StoragePaths;
 class UnseenCloudItems;
 class UpdateCheckService;
+class UpdatePanelManager;
+class UpdateServices;
 class UserDefaults;
 class WelcomePanelManager;
 class Workspace;
@@ -53,6 +55,7 @@ public:
     struct Views {
         std::function<std::unique_ptr<LaunchPanelWindow>(WelcomePanelManager&)> welcomePanel;
         std::function<std::unique_ptr<LaunchPanelWindow>(FeaturedUpdatePanelManager&)> featuredUpdatePanel;
+        std::function<std::unique_ptr<LaunchPanelWindow>(UpdatePanelManager&)> updatePanel;
         // The explanation of what pasting into other programs needs.
         std::function<void()> accessibilityExplanation;
         // The popup's failure alerts; empty takes the QML alert.
@@ -106,6 +109,8 @@ public:
     WelcomePanelManager& welcomePanelManager();
     FeaturedUpdatePanelManager& featuredUpdatePanelManager();
     UpdateCheckService& updateCheckService();
+    // The update panel, its bridge, the updater and the scheduled checks.
+    UpdateServices& updateServices();
     PasteStackStatus& pasteStack();
     UnseenCloudItems& unseenCloudItems();
 
@@ -169,6 +174,7 @@ private:
     QObject* makeGeneralSettingsPane(SettingsToastCenter& toasts, QObject* parent);
     PlatformServices& platformServices() const;
     std::unique_ptr<LaunchPanelWindow> makeFeaturedUpdatePanel(FeaturedUpdatePanelManager& manager);
+    std::unique_ptr<LaunchPanelWindow> makeUpdatePanel(UpdatePanelManager& manager);
 
     std::unique_ptr<Members> m_members;
     bool m_started = false;

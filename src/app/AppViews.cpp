@@ -8,12 +8,14 @@
 #include "settings/SettingsAppText.h"
 #include "settings/SettingsQmlTypes.h"
 #include "settings/ZelkoSettingsSurfaceTokens.h"
+#include "updates/UpdatePanelModel.h"
 
 #include <QGuiApplication>
 #include <QPropertyAnimation>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 
@@ -23,10 +25,12 @@ namespace {
 
 const QString qmlFolder = QStringLiteral("qrc:/qt/qml/Zelko/App/");
 
-// A launch panel as a frameless QML window that fades in and out.
+// A launch panel as a frameless QML window that fades in and out, kept above other windows.
 class QmlLaunchPanelWindow final : public LaunchPanelWindow {
 public:
-    explicit QmlLaunchPanelWindow(QQuickWindow* window) : m_window(window) {}
+    explicit QmlLaunchPanelWindow(QQuickWindow* window) : m_window(window) {
+        m_window->setFlag(Qt::WindowStaysOnTopHint);
+    }
     ~QmlLaunchPanelWindow() override { delete m_window; }
 
     void present() override {
@@ -35,7 +39,7 @@ public:
             m_window->setPosition(area.center().x() - m_window->width() / 2,
                                   area.center().y() - m_window->height() / 2);
         }
-        m_window->setOpacity(0);
+        m_window->contentItem()->setOpacity(0);
         m_window->show();
         bringToFront();
         animateOpacity(1, fadeInSeconds, QEasingCurve::OutCubic);
@@ -50,7 +54,9 @@ public:
 
 private:
     void animateOpacity(double to, double seconds, QEasingCurve::Type curve) {
-        auto* animation = new QPropertyAnimation(m_window, "opacity", m_window);
+        // The content fades, not the window: the window's own opacity needs a compositor, and the
+        // window is transparent around its content anyway.
+        auto* animation = new QPropertyAnimation(m_window->contentItem(), "opacity", m_window);
         animation->setDuration(int(seconds * 1000));
         animation->setEndValue(to);
         animation->setEasingCurve(curve);
@@ -122,6 +128,15 @@ std::unique_ptr<LaunchPanelWindow> AppViews::makeFeaturedUpdatePanel(FeaturedUpd
     QQuickWindow* window =
         createWindow(QStringLiteral("FeaturedUpdateWindow.qml"),
                      {{QStringLiteral("featuredUpdate"), QVariant::fromValue<QObject*>(&manager)}});
+    if (!window)
+        return nullptr;
+    return std::make_unique<QmlLaunchPanelWindow>(window);
+}
+
+std::unique_ptr<LaunchPanelWindow> AppViews::makeUpdatePanel(UpdatePanelModel& model) {
+    QQuickWindow* window =
+        createWindow(QStringLiteral("UpdatePanelWindow.qml"),
+                     {{QStringLiteral("updatePanel"), QVariant::fromValue<QObject*>(&model)}});
     if (!window)
         return nullptr;
     return std::make_unique<QmlLaunchPanelWindow>(window);

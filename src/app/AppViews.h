@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/LaunchPanelWindow.h"
+#include "platform/LaunchPanelWindow.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -13,6 +13,7 @@ class QQuickWindow;
 namespace zelko {
 
 class FeaturedUpdatePanelManager;
+class UpdatePanelModel;
 class MenuBarViewModel;
 class WelcomePanelManager;
 class ZelkoBrandPalette;
@@ -28,6 +29,7 @@ public:
 
     std::unique_ptr<LaunchPanelWindow> makeWelcomePanel(WelcomePanelManager& manager);
     std::unique_ptr<LaunchPanelWindow> makeFeaturedUpdatePanel(FeaturedUpdatePanelManager& manager);
+    std::unique_ptr<LaunchPanelWindow> makeUpdatePanel(UpdatePanelModel& model);
     // The tray's window, hidden; null when it cannot be built.
     QQuickWindow* makeMenuBarWindow(MenuBarViewModel& model);
     // Shows the explanation of what pasting into other programs needs (one window at a time).

@@ -28,6 +28,9 @@ void FeaturedUpdatePanelManager::show(const FeaturedUpdate& update, std::functio
     m_activeUpdate = update;
     m_shownUpdate = update;
     m_primaryAction = std::move(primaryAction);
+    // The view plays its own fade-out, then ends the panel through the manager.
+    m_view = std::make_unique<FeaturedUpdateView>(
+        m_dependencies.scheduler, [this] { takePrimaryAction(); }, [this] { close(); });
     m_panel = m_dependencies.makePanel(*this);
     if (m_panel)
         m_panel->present();
@@ -76,11 +79,11 @@ void FeaturedUpdatePanelManager::markActiveUpdateSeen() {
 }
 
 QString FeaturedUpdatePanelManager::title() const {
-    return appLocalizedString(m_shownUpdate.title);
+    return m_shownUpdate.title;
 }
 
 QString FeaturedUpdatePanelManager::ctaTitle() const {
-    return appLocalizedString(m_shownUpdate.ctaTitle);
+    return m_shownUpdate.ctaTitle;
 }
 
 } // namespace zelko

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "app/LaunchPanelWindow.h"
 #include "foundation/Scheduler.h"
+#include "platform/LaunchPanelWindow.h"
 #include "updates/FeaturedUpdate.h"
+#include "updates/FeaturedUpdateView.h"
 
 #include <QObject>
 #include <QString>
@@ -21,6 +22,9 @@ class FeaturedUpdatePanelManager final : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString ctaTitle READ ctaTitle CONSTANT)
+    Q_PROPERTY(QString description READ description CONSTANT)
+    // The shown panel's steps and dismissal; new for every showing.
+    Q_PROPERTY(zelko::FeaturedUpdateView* view READ view CONSTANT)
 public:
     static inline const QString lastSeenKey = QStringLiteral("lastSeenFeaturedUpdateId");
 
@@ -46,11 +50,14 @@ public:
     const std::optional<FeaturedUpdate>& activeUpdate() const { return m_activeUpdate; }
     QString title() const;
     QString ctaTitle() const;
+    QString description() const { return m_shownUpdate.description; }
+    FeaturedUpdateView* view() const { return m_view.get(); }
     bool isClosing() const { return m_isClosing; }
     bool hasPanel() const { return m_panel != nullptr; }
 
 private:
     Dependencies m_dependencies;
+    std::unique_ptr<FeaturedUpdateView> m_view;
     std::unique_ptr<LaunchPanelWindow> m_panel;
     std::optional<FeaturedUpdate> m_activeUpdate;
     // What the panel shows; kept while it fades out after being marked seen.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/LaunchPanelWindow.h"
 #include "foundation/Scheduler.h"
+#include "platform/LaunchPanelWindow.h"
 
 #include <QObject>
 #include <QStringList>

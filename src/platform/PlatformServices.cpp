@@ -23,6 +23,7 @@
 #include "platform/StatusIcon.h"
 #include "platform/StoragePaths.h"
 #include "platform/SyntheticKeyPoster.h"
+#include "platform/SystemClockMonitor.h"
 #include "platform/SystemWakeMonitor.h"
 #include "platform/UrlHandoff.h"
 #include "platform/UrlOpener.h"

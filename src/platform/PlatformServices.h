@@ -30,6 +30,7 @@ class ScreenList;
 class StatusIcon;
 class StoragePaths;
 class SyntheticKeyPoster;
+class SystemClockMonitor;
 class SystemWakeMonitor;
 class UrlHandoff;
 class UrlOpener;
@@ -103,6 +104,8 @@ struct PlatformServices {
     std::unique_ptr<LoginItem> loginItem;
     // Whether a screen exists to show panels on.
     std::function<bool()> hasMainScreen;
+    // When the wall clock is set; none where it cannot be watched.
+    std::unique_ptr<SystemClockMonitor> clockMonitor;
     // None where the program runs without the sync account (tests).
     std::unique_ptr<Account> account;
 };

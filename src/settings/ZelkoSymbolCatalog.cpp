@@ -104,6 +104,23 @@ const QHash<QString, QString>& table() {
         {QStringLiteral("line.3.horizontal.decrease.circle"),
          QStringLiteral("view-sort-descending-symbolic")},
         {QStringLiteral("line.3.horizontal"), QStringLiteral("open-menu-symbolic")},
+        // Update panel, featured update, About section
+        {QStringLiteral("arrow.right"), QStringLiteral("go-next-symbolic")},
+        {QStringLiteral("arrow.down"), QStringLiteral("go-down-symbolic")},
+        {QStringLiteral("arrow.down.circle.fill"), QStringLiteral("software-update-available-symbolic")},
+        {QStringLiteral("gearshape.2.fill"), QStringLiteral("emblem-system-symbolic")},
+        {QStringLiteral("arrow.clockwise.circle.fill"), QStringLiteral("view-refresh-symbolic")},
+        {QStringLiteral("sparkles"), QStringLiteral("starred-symbolic")},
+        {QStringLiteral("wand.and.stars"), QStringLiteral("applications-engineering-symbolic")},
+        {QStringLiteral("ladybug.fill"), QStringLiteral("tools-check-spelling-symbolic")},
+        {QStringLiteral("list.bullet"), QStringLiteral("view-list-bullet-symbolic")},
+        {QStringLiteral("iphone.gen3"), QStringLiteral("phone-symbolic")},
+        {QStringLiteral("cloud.fill"), QStringLiteral("weather-overcast-symbolic")},
+        {QStringLiteral("lock.fill"), QStringLiteral("changes-prevent-symbolic")},
+        {QStringLiteral("checkmark.shield.fill"), QStringLiteral("security-high-symbolic")},
+        {QStringLiteral("envelope.fill"), QStringLiteral("mail-unread-symbolic")},
+        {QStringLiteral("paperplane"), QStringLiteral("mail-send-symbolic")},
+        {QStringLiteral("lifepreserver.fill"), QStringLiteral("help-about-symbolic")},
     };
     return map;
 }

@@ -186,7 +186,7 @@ TEST_F(MemoryAppServicesTest, CombinationHeldByAnotherProgramIsReported) {
 
 TEST_F(MemoryAppServicesTest, UpdateChecksStartThirtySecondsAfterTheLaunchTasks) {
     services.startLaunchTasks();
-    auto& updates = dynamic_cast<IdleUpdateCheckService&>(services.updateCheckService());
+    auto& updates = services.updateCheckService();
     scheduler().advance(AppServices::updateCheckStartDelay - 0.1);
     EXPECT_FALSE(updates.isStarted());
     // Starting the launch tasks again replaces the pending start.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/LaunchPanelWindow.h"
+#include "platform/LaunchPanelWindow.h"
 
 #include <QStringList>
 #include <memory>

@@ -19,6 +19,7 @@
 #include "platform/linux/QtNetworkPathMonitor.h"
 #include "platform/linux/QtStatusIcon.h"
 #include "platform/linux/SystemKeychain.h"
+#include "platform/linux/TimerfdClockMonitor.h"
 #include "platform/linux/X11AccessibilityProbe.h"
 #include "platform/linux/X11EventMonitors.h"
 #include "platform/linux/X11GlobalShortcuts.h"
@@ -87,6 +88,7 @@ PlatformServices makeLinuxPlatformServices() {
             return QFileInfo(path).isAbsolute() && QFileInfo::exists(path) ? path : QString();
         });
     p.hasMainScreen = [] { return QGuiApplication::primaryScreen() != nullptr; };
+    p.clockMonitor = std::make_unique<TimerfdClockMonitor>();
 
     auto account = std::make_unique<PlatformServices::Account>();
     account->http = std::make_unique<NetworkHttpClient>();

@@ -5,8 +5,8 @@
 
 namespace zelko {
 
-// The borderless window of a launch panel (welcome, featured update), as its manager drives it.
-// The desktop one is a QML window; tests use a fake. Main thread.
+// The borderless window of a launch panel (welcome, featured update, update), as its manager
+// drives it. The desktop one is a QML window; tests use a fake. Main thread.
 class LaunchPanelWindow {
 public:
     static constexpr double fadeInSeconds = 0.3;

@@ -1,0 +1,14 @@
+#include "foundation/NetworkAddress.h"
+
+#include <QHostAddress>
+
+namespace zelko {
+
+bool isLoopbackHost(const QString& host) {
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+} // namespace zelko

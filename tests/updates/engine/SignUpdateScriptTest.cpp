@@ -1,0 +1,71 @@
+#include "updates/engine/UpdateFeed.h"
+#include "updates/engine/UpdateSignature.h"
+#include "updates/engine/UpdateTestArchives.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace zelko {
+namespace {
+
+QByteArray run(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral("bash"),
+                  QStringList{QStringLiteral(ZELKO_SOURCE_DIR "/scripts/sign-update")} + arguments);
+    EXPECT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return process.readAllStandardOutput();
+}
+
+// The release script's item is what the updater reads and accepts.
+TEST(SignUpdateScript, SignsAnArchiveAndWritesAFeedItemTheUpdaterAccepts) {
+    QTemporaryDir temp;
+    const QString key = temp.filePath(QStringLiteral("release-key.pem"));
+    QProcess keygen;
+    keygen.start(QStringLiteral("openssl"), {QStringLiteral("genpkey"), QStringLiteral("-algorithm"),
+                                             QStringLiteral("ed25519"), QStringLiteral("-out"), key});
+    ASSERT_TRUE(keygen.waitForFinished(30000));
+    ASSERT_EQ(keygen.exitCode(), 0);
+    const QByteArray archive =
+        testing::makeTarXz(testing::standInTree(QStringLiteral("3.1"), QStringLiteral("/dev/null")));
+    const QString archivePath = temp.filePath(QStringLiteral("zelko-3.1.tar.xz"));
+    QFile file(archivePath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(archive);
+    file.close();
+    const QString notes = temp.filePath(QStringLiteral("notes.html"));
+    QFile notesFile(notes);
+    ASSERT_TRUE(notesFile.open(QIODevice::WriteOnly));
+    notesFile.write("<p>Faster ]]> search & more</p>");
+    notesFile.close();
+
+    const auto publicKey = QByteArray::fromBase64Encoding(
+        run({QStringLiteral("--key"), key, QStringLiteral("--public-key")}).trimmed(),
+        QByteArray::AbortOnBase64DecodingErrors);
+    ASSERT_TRUE(publicKey);
+    EXPECT_EQ(publicKey.decoded.size(), ed25519PublicKeySize);
+    const QByteArray item = run(
+        {QStringLiteral("--key"), key, QStringLiteral("--archive"), archivePath, QStringLiteral("--version"),
+         QStringLiteral("3.1"), QStringLiteral("--url"),
+         QStringLiteral("https://zelko.app/u/zelko-3.1.tar.xz"), QStringLiteral("--notes-link"),
+         QStringLiteral("https://zelko.app/changelogs?v=3.1&x=1"), QStringLiteral("--description"), notes});
+    const auto items =
+        UpdateFeed::parse("<rss version=\"2.0\" xmlns:zelko=\"https://zelko.app/xml-namespaces/update\">"
+                          "<channel>" +
+                          item + "</channel></rss>");
+    ASSERT_TRUE(items);
+    ASSERT_EQ(items->size(), 1);
+    const UpdateFeedItem& parsed = items->first();
+    EXPECT_EQ(parsed.version, QStringLiteral("3.1"));
+    EXPECT_EQ(parsed.description, QStringLiteral("<p>Faster ]]> search & more</p>"));
+    EXPECT_EQ(parsed.releaseNotesLink, QUrl(QStringLiteral("https://zelko.app/changelogs?v=3.1&x=1")));
+    EXPECT_EQ(parsed.archiveLength, archive.size());
+    EXPECT_TRUE(parsed.isInstallable());
+    EXPECT_TRUE(isValidEd25519Signature(publicKey.decoded, archive, parsed.signature));
+    EXPECT_FALSE(isValidEd25519Signature(publicKey.decoded, archive + "x", parsed.signature));
+}
+
+} // namespace
+} // namespace zelko
