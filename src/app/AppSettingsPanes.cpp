@@ -6,7 +6,10 @@
 #include "platform/KeyboardLayout.h"
 #include "platform/LoginItem.h"
 #include "platform/PlatformServices.h"
+#include "platform/UrlOpener.h"
 #include "settings/GeneralSettingsView.h"
+#include "updates/AboutSettingsView.h"
+#include "updates/UpdateServices.h"
 
 namespace zelko {
 
@@ -14,6 +17,13 @@ void AppServices::addSettingsPanes(
     std::map<SettingsSection, std::function<QObject*(SettingsToastCenter&, QObject*)>>& panes) {
     panes[SettingsSection::General] = [this](SettingsToastCenter& toasts, QObject* parent) {
         return makeGeneralSettingsPane(toasts, parent);
+    };
+    panes[SettingsSection::About] = [this](SettingsToastCenter& toasts, QObject* parent) -> QObject* {
+        PlatformServices& platform = platformServices();
+        if (!platform.account || !platform.account->urlOpener)
+            return nullptr;
+        return updateServices().makeAboutSettingsView(toasts, *platform.account->urlOpener, pasteboard(),
+                                                      parent);
     };
 }
 
