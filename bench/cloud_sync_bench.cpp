@@ -1,6 +1,8 @@
 // Two computers in one process, each with its own history, Cloud coordinator and provider, over
 // one cloud database on PostgreSQL, driven by the real clock and event loop. Measures
-//  1. the time from a copy on computer A to its entry in computer B's history, over several copies;
+//  1. the time from a copy on computer A to its entry in computer B's history, over 20 copies, with
+//     the database's change notices wired as the program wires them (ZELKO_BENCH_NO_PUSH=1 leaves
+//     them out, so that B finds the copies on its sync loop alone, as before they were wired);
 //  2. a first sync of a large history: A queues all of it, uploads it, B fetches and applies it.
 // The providers' server calls go to the tests' fake Zelko server. Connects to ZELKO_BENCH_PG (a
 // libpq connection string), else to the test server of scripts/test (ZELKO_TEST_PGHOST), else to
@@ -105,8 +107,8 @@ struct Computer {
                                                   server.baseURL(),
                                                   QUrl(QStringLiteral("https://zelko.example/sign-in")),
                                                   {}});
-        database = std::make_unique<PostgresCloudDatabase>(
-            PostgresCloudOptions{bench::cloudDatabaseConnectionInfo(), root + QStringLiteral("/cache")});
+        database = std::make_unique<PostgresCloudDatabase>(PostgresCloudOptions{
+            bench::cloudDatabaseConnectionInfo(), root + QStringLiteral("/cache"), &scheduler});
         viewModel = std::make_unique<ClipboardViewModel>(ClipboardViewModel::Dependencies{
             store, [] { return HistoryLimits{}; }, pasteboard, scheduler, defaults, workspace, paths,
             root + QStringLiteral("/files"), runner, nullptr});
@@ -133,6 +135,9 @@ struct Computer {
                                                 {},
                                                 {},
                                                 nullptr});
+        if (!qEnvironmentVariableIsSet("ZELKO_BENCH_NO_PUSH"))
+            QObject::connect(database.get(), &CloudDatabase::zoneChanged, coordinator.get(),
+                             [this] { coordinator->remoteChangesNotified(); });
     }
     ~Computer() {
         coordinator.reset();
@@ -191,7 +196,7 @@ int main(int argc, char** argv) {
     const int historySize = qEnvironmentVariableIsSet("ZELKO_BENCH_HISTORY")
                                 ? qEnvironmentVariableIntValue("ZELKO_BENCH_HISTORY")
                                 : 10000;
-    constexpr int copyCount = 10;
+    constexpr int copyCount = 20;
     test::FakeZelkoServer server;
     server.seedSession(QStringLiteral("a1"), QStringLiteral("r1"));
     NetworkHttpClient http;
@@ -250,7 +255,10 @@ int main(int argc, char** argv) {
         latencies.append(bench::secondsSince(start));
     }
     if (!latencies.isEmpty())
-        printSummary("copy on A to entry on B", latencies);
+        printSummary(qEnvironmentVariableIsSet("ZELKO_BENCH_NO_PUSH")
+                         ? "copy on A to entry on B (sync loop only)"
+                         : "copy on A to entry on B",
+                     latencies);
 
     // 2. First sync of A's whole history.
     const qsizetype before = b.viewModel->entries().size();

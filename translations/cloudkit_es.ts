@@ -63,5 +63,13 @@
         <source>Cloud sync encountered an error and needs your attention.</source>
         <translation>La sincronización de Cloud encontró un error y necesita tu atención.</translation>
     </message>
+    <message>
+        <source>This cloud database was set up by a newer version of Zelko. Update Zelko on this computer to use it.</source>
+        <translation>Esta base de datos en la nube la configuró una versión más reciente de Zelko. Actualiza Zelko en este ordenador para usarla.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s database password differs from the one the other computers used. Put the same password in ~/.pgpass on every computer.</source>
+        <translation>La contraseña de la base de datos de este ordenador es distinta de la que usaron los demás ordenadores. Pon la misma contraseña en ~/.pgpass en todos los ordenadores.</translation>
+    </message>
 </context>
 </TS>

@@ -63,5 +63,13 @@
         <source>Cloud sync encountered an error and needs your attention.</source>
         <translation>La synchronisation Cloud a rencontré une erreur et demande votre attention.</translation>
     </message>
+    <message>
+        <source>This cloud database was set up by a newer version of Zelko. Update Zelko on this computer to use it.</source>
+        <translation>Cette base de données cloud a été configurée par une version plus récente de Zelko. Mettez à jour Zelko sur cet ordinateur pour l’utiliser.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s database password differs from the one the other computers used. Put the same password in ~/.pgpass on every computer.</source>
+        <translation>Le mot de passe de base de données de cet ordinateur diffère de celui qu’ont utilisé les autres ordinateurs. Mettez le même mot de passe dans ~/.pgpass sur chaque ordinateur.</translation>
+    </message>
 </context>
 </TS>

@@ -63,5 +63,13 @@
         <source>Cloud sync encountered an error and needs your attention.</source>
         <translation>A sincronização do Cloud encontrou um erro e precisa da sua atenção.</translation>
     </message>
+    <message>
+        <source>This cloud database was set up by a newer version of Zelko. Update Zelko on this computer to use it.</source>
+        <translation>Este banco de dados na nuvem foi configurado por uma versão mais nova do Zelko. Atualize o Zelko neste computador para usá-lo.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s database password differs from the one the other computers used. Put the same password in ~/.pgpass on every computer.</source>
+        <translation>A senha do banco de dados deste computador é diferente da que os outros computadores usaram. Coloque a mesma senha em ~/.pgpass em todos os computadores.</translation>
+    </message>
 </context>
 </TS>

@@ -63,5 +63,13 @@
         <source>Cloud sync encountered an error and needs your attention.</source>
         <translation>При синхронизации Cloud произошла ошибка, требуется ваше внимание.</translation>
     </message>
+    <message>
+        <source>This cloud database was set up by a newer version of Zelko. Update Zelko on this computer to use it.</source>
+        <translation>Эта облачная база данных настроена более новой версией Zelko. Обновите Zelko на этом компьютере, чтобы пользоваться ею.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s database password differs from the one the other computers used. Put the same password in ~/.pgpass on every computer.</source>
+        <translation>Пароль базы данных на этом компьютере отличается от пароля, который использовали другие компьютеры. Укажите один и тот же пароль в ~/.pgpass на всех компьютерах.</translation>
+    </message>
 </context>
 </TS>

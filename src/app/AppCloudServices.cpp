@@ -96,6 +96,9 @@ void AppCloudServices::make(Dependencies dependencies) {
     ClipboardViewModel& viewModel = dependencies.viewModel;
     m_members = std::make_unique<Members>(dependencies);
     ZelkoCloudCoordinator& coordinator = m_members->coordinator;
+    // Another computer's change reaches this one at once, rather than at the loop's next pass.
+    QObject::connect(&dependencies.database, &CloudDatabase::zoneChanged, &coordinator,
+                     [&coordinator] { coordinator.remoteChangesNotified(); });
     m_views->popupState.attach(coordinator, viewModel);
     m_views->unseenItems.attach(coordinator, m_members->notifications);
     // Any of our windows becoming active counts as the program becoming active.

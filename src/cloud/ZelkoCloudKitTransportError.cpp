@@ -26,6 +26,14 @@ QString ZelkoCloudKitTransportError::describe(Kind kind, CloudAccountStatus stat
     case CloudAccountStatus::noAccount:
         return appLocalizedString(QStringLiteral(
             "Set up the \"zelko-cloud\" database service in ~/.pg_service.conf to use Zelko Cloud."));
+    case CloudAccountStatus::setUpByNewerVersion:
+        return appLocalizedString(
+            QStringLiteral("This cloud database was set up by a newer version of Zelko. "
+                           "Update Zelko on this computer to use it."));
+    case CloudAccountStatus::sealedWithOtherPassword:
+        return appLocalizedString(
+            QStringLiteral("This computer's database password differs from the one the other computers "
+                           "used. Put the same password in ~/.pgpass on every computer."));
     case CloudAccountStatus::temporarilyUnavailable:
         return appLocalizedString(QStringLiteral(
             "The Zelko Cloud database isn't reachable from this computer. Check the connection "

@@ -4,6 +4,7 @@
 #include "capture/ClipboardViewModel.h"
 #include "cloud/ZelkoCloudCrypto.h"
 #include "cloud/ZelkoCloudKeyStore.h"
+#include "cloud/ZelkoCloudKitTransportError.h"
 #include "foundation/Log.h"
 #include "foundation/Scheduler.h"
 #include "platform/NetworkPathMonitor.h"
@@ -87,6 +88,7 @@ ZelkoCloudCoordinator::ZelkoCloudCoordinator(Dependencies dependencies, QObject*
 }
 
 ZelkoCloudCoordinator::~ZelkoCloudCoordinator() {
+    m_scheduler.cancel(m_remoteChangesFetch);
     cancelTask(m_syncLoopTask);
     cancelTask(m_activeSyncTask);
     cancelTask(m_accountStatusTask);
@@ -245,6 +247,9 @@ void ZelkoCloudCoordinator::refreshStatus() {
 }
 
 void ZelkoCloudCoordinator::stopSync() {
+    m_scheduler.cancel(m_remoteChangesFetch);
+    m_remoteChangesFetch = 0;
+    m_remoteChangesPending = false;
     cancelTask(m_syncLoopTask);
     cancelTask(m_activeSyncTask);
     cancelTask(m_accountStatusTask);
@@ -323,6 +328,15 @@ QCoro::Task<std::optional<ZelkoCloudStatus>> ZelkoCloudCoordinator::checkICloudA
     case CloudAccountStatus::noAccount:
         m_iCloudAccountAvailable = false;
         co_return ZelkoCloudStatus(ZelkoCloudStatus::Case::iCloudRequired);
+    case CloudAccountStatus::setUpByNewerVersion:
+    case CloudAccountStatus::sealedWithOtherPassword: {
+        // Waiting does not mend these: the user has to, so they get their own words.
+        m_iCloudAccountAvailable = false;
+        const QString message = ZelkoCloudKitTransportError::describe(
+            ZelkoCloudKitTransportError::Kind::iCloudAccountUnavailable, *status);
+        qCWarning(lcCloud, "Zelko Cloud: %s", qPrintable(message));
+        co_return ZelkoCloudStatus::failed(message);
+    }
     default:
         co_return ZelkoCloudStatus(ZelkoCloudStatus::Case::temporarilyUnavailable);
     }

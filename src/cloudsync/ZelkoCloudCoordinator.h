@@ -169,6 +169,10 @@ public:
     // MARK: Sync
     void syncNow(bool force);
     void fetchRemoteChanges();
+    // The cloud database says another computer changed the history: a light fetch, on the next
+    // turn, or after the fetch or run under way (which may have read before the change). A burst
+    // of notices makes one fetch.
+    void remoteChangesNotified();
     // Starts a remote fetch through `fetchRemoteChanges` and waits for the fetch or the sync run
     // that is under way to end.
     QCoro::Task<> fetchRemoteChangesAndWait();
@@ -249,6 +253,7 @@ private:
     QCoro::Task<> syncLoop(CancellationToken token);
     QCoro::Task<> syncRunTask(bool force, CancellationToken token);
     QCoro::Task<> remoteFetchTask(CancellationToken token);
+    void fetchNotifiedRemoteChanges();
     // The end of a successful run or fetch (nothing to report), or its error status.
     void applyRunResult(const std::optional<ZelkoCloudStatus>& result);
     QCoro::Task<std::optional<ZelkoCloudStatus>> runSyncCycle(bool force, CancellationToken token);
@@ -370,6 +375,8 @@ private:
     std::optional<TaskHandle> m_activeSyncTask;
     std::optional<TaskHandle> m_accountStatusTask;
     std::optional<TaskHandle> m_remoteFetchTask;
+    bool m_remoteChangesPending = false;
+    quint64 m_remoteChangesFetch = 0; // the scheduler's posted fetch
     struct FileDownload {
         TaskHandle handle;
         quint64 generation = 0;

@@ -89,6 +89,7 @@ QCoro::Task<> ZelkoCloudCoordinator::syncRunTask(bool force, CancellationToken t
     publishPendingCount();
     applyRunResult(result);
     Q_EMIT syncRunEnded();
+    fetchNotifiedRemoteChanges();
     if (m_syncRequestedAfterCurrentRun) {
         m_syncRequestedAfterCurrentRun = false;
         // Not forced: entries still waiting for their back-off stay out, so an item the back end
@@ -333,6 +334,27 @@ QCoro::Task<> ZelkoCloudCoordinator::remoteFetchTask(CancellationToken token) {
     m_remoteFetchTask.reset();
     publish(m_isSynchronizing, false);
     Q_EMIT remoteFetchEnded();
+    fetchNotifiedRemoteChanges();
+}
+
+void ZelkoCloudCoordinator::remoteChangesNotified() {
+    if (!cloudCanRun())
+        return;
+    m_remoteChangesPending = true;
+    fetchNotifiedRemoteChanges();
+}
+
+void ZelkoCloudCoordinator::fetchNotifiedRemoteChanges() {
+    if (!m_remoteChangesPending || m_remoteChangesFetch || m_remoteFetchTask || m_isSyncing)
+        return;
+    // On the next turn, so that notices arriving together make one fetch.
+    m_remoteChangesFetch = m_scheduler.post([this] {
+        m_remoteChangesFetch = 0;
+        if (m_remoteFetchTask || m_isSyncing)
+            return; // its end looks again
+        m_remoteChangesPending = false;
+        fetchRemoteChanges();
+    });
 }
 
 QCoro::Task<> ZelkoCloudCoordinator::fetchRemoteChangesAndWait() {

@@ -12,13 +12,16 @@
 
 namespace zelko {
 
-// CloudKit's account states, with its numbers.
+// CloudKit's account states, with its numbers, and two of a database the user runs: set up by a
+// newer version of the program, or sealed under another password than this computer's.
 enum class CloudAccountStatus : int {
     couldNotDetermine = 0,
     available = 1,
     restricted = 2,
     noAccount = 3,
     temporarilyUnavailable = 4,
+    setUpByNewerVersion = 5,
+    sealedWithOtherPassword = 6,
 };
 
 enum class CloudSavePolicy {

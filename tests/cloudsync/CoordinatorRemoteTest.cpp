@@ -221,3 +221,40 @@ TEST_F(CoordinatorRemote, ALocalChangeAfterAppliedItemsSeesThemAsKnown) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CoordinatorRemote, NoticesOfAnotherComputersChangesFetchAtOnceAndABurstFetchesOnce) {
+    make();
+    settle();
+    const int before = provider.count(Op::fetchChanges);
+    for (int n = 0; n < 1000; ++n)
+        coordinator->remoteChangesNotified();
+    settle();
+    EXPECT_EQ(provider.count(Op::fetchChanges), before + 1);
+
+    // Notices during a fetch: that fetch may have read before the change, so one more follows.
+    provider.hold(Op::fetchChanges);
+    coordinator->remoteChangesNotified();
+    settle();
+    ASSERT_EQ(provider.count(Op::fetchChanges), before + 2);
+    for (int n = 0; n < 1000; ++n)
+        coordinator->remoteChangesNotified();
+    settle();
+    EXPECT_EQ(provider.count(Op::fetchChanges), before + 2);
+    provider.release(Op::fetchChanges);
+    settle();
+    EXPECT_EQ(provider.count(Op::fetchChanges), before + 3);
+    settle();
+    EXPECT_EQ(provider.count(Op::fetchChanges), before + 3);
+}
+
+TEST_F(CoordinatorRemote, NoticesWhileCloudIsOffFetchNothing) {
+    make(false);
+    settle();
+    coordinator->remoteChangesNotified();
+    settle();
+    EXPECT_EQ(provider.count(Op::fetchChanges), 0);
+}
+
+} // namespace

@@ -412,8 +412,28 @@ TEST_P(CloudDatabaseConformance, SaveThroughOneInstanceReachesAnotherInstancesZo
     QObject::connect(second.get(), &CloudDatabase::zoneChanged, second.get(),
                      [&](const CloudZoneID& changed) { signalled.append(changed); });
 
+    int ownSignals = 0;
+    QObject::connect(db.get(), &CloudDatabase::zoneChanged, db.get(), [&] { ++ownSignals; });
+
     run(db->saveRecord(newRecord(QStringLiteral("item-a"))));
     EXPECT_TRUE(test::waitUntil([&] { return signalled.contains(zone); }, 10000));
+    // The instance that saved needs no word of its own change.
+    test::runEventLoopFor(100);
+    EXPECT_EQ(ownSignals, 0);
+}
+
+TEST_P(CloudDatabaseConformance, ATokenFromBeyondTheZonesLastChangeHasExpired) {
+    saveItems(3);
+    const CloudZoneChanges changes = run(db->fetchZoneChanges(zone, std::nullopt, std::nullopt, 0));
+    ASSERT_EQ(changes.changed.size(), 3);
+    // As after the store was restored from an older backup: reading on from there would skip
+    // what is written after the restore.
+    CloudChangeToken ahead = changes.token;
+    ahead.sequence += 5;
+    EXPECT_EQ(codeOf([&] { run(db->fetchZoneChanges(zone, ahead, std::nullopt, 0)); }),
+              CloudErrorCode::changeTokenExpired);
+    // The token the store gave stays good.
+    EXPECT_TRUE(run(db->fetchZoneChanges(zone, changes.token, std::nullopt, 0)).changed.isEmpty());
 }
 
 TEST_P(CloudDatabaseConformance, TwoInstancesSavingTheSameNewRecordsAtOnceBothSucceed) {

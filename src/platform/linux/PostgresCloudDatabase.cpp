@@ -2,6 +2,7 @@
 
 #include "foundation/Crypto.h"
 #include "foundation/Log.h"
+#include "foundation/Scheduler.h"
 #include "platform/linux/PostgresConnection.h"
 
 #include <QDir>
@@ -10,7 +11,9 @@
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSet>
 #include <QtEndian>
+#include <atomic>
 #include <cstring>
 #include <openssl/evp.h>
 #include <postgresql/libpq-fe.h>
@@ -91,24 +94,34 @@ struct ZoneRow {
     qint64 lastSequence = 0;
 };
 
+// Holds its connection: the session drops a connection that broke, and a transaction still
+// under way must end on the one it began on. `open` counts the transactions under way.
 class Transaction {
 public:
-    Transaction(PgConnection& db, const char* begin = "begin") : m_db(db) { m_db.execute(begin); }
+    Transaction(std::shared_ptr<PgConnection> db, int& open, const char* begin = "begin")
+        : m_db(std::move(db)), m_open(open) {
+        m_db->execute(begin);
+        ++m_open;
+    }
     ~Transaction() {
-        if (!m_done && !m_db.isBroken()) {
+        --m_open;
+        if (!m_done && !m_db->isBroken()) {
             try {
-                m_db.execute("rollback");
+                m_db->execute("rollback");
             } catch (...) {
             }
         }
     }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
     void commit() {
-        m_db.execute("commit");
+        m_db->execute("commit");
         m_done = true;
     }
 
 private:
-    PgConnection& m_db;
+    std::shared_ptr<PgConnection> m_db;
+    int& m_open;
     bool m_done = false;
 };
 
@@ -197,12 +210,39 @@ class PostgresCloudDatabase::Session {
 public:
     explicit Session(PostgresCloudOptions options) : m_options(std::move(options)) {}
 
-    std::function<void(std::shared_ptr<PgConnection>)> startListening;
+    // Hands the main thread a new listening connection, with the subscribed zones whose changes
+    // it may have missed while there was none.
+    std::function<void(std::shared_ptr<PgConnection>, QList<CloudZoneID>)> startListening;
 
     PgConnection& db() {
-        if (!m_db || m_db->isBroken())
+        if (!m_db || m_db->isBroken()) {
+            // The statements of a transaction all go to its one connection: one that broke under
+            // it fails the operation, and the next operation connects again.
+            if (m_openTransactions > 0)
+                throw CloudError(CloudErrorCode::networkFailure);
             connect();
+        }
         return *m_db;
+    }
+
+    Transaction begin(const char* statement = "begin") {
+        db();
+        return Transaction(m_db, m_openTransactions, statement);
+    }
+
+    // The server process of the working connection: notifications it sent are this instance's own.
+    int ownBackendPid() const { return m_ownBackendPid.load(); }
+
+    // A new listening connection, for the main thread to read.
+    std::pair<std::shared_ptr<PgConnection>, QList<CloudZoneID>> openListener() {
+        auto listener = std::make_shared<PgConnection>(m_options.connectionInfo);
+        listener->execute((QByteArray("listen ") + notifyChannel).constData());
+        QList<CloudZoneID> zones;
+        const PgResult subscribed =
+            listener->exec("select zone_name, owner_name from zelko_zones where subscribed");
+        for (int i = 0; i < subscribed.rows(); ++i)
+            zones.append(CloudZoneID{subscribed.text(i, 0), subscribed.text(i, 1)});
+        return {std::move(listener), std::move(zones)};
     }
 
     // --- zones ---------------------------------------------------------------------------------
@@ -231,17 +271,17 @@ public:
     }
 
     void deleteZone(const CloudZoneID& zoneID) {
-        Transaction transaction(db());
+        Transaction transaction = begin();
         const ZoneRow row = zone(zoneID);
-        db().exec(
-            "select lo_unlink(asset_oid) from zelko_fields where zone_id = $1 and asset_oid is not null",
-            PgParams().integer(row.id));
+        forgetAssets(db().exec("select lo_unlink(asset_oid), asset_id from zelko_fields "
+                               "where zone_id = $1 and asset_oid is not null",
+                               PgParams().integer(row.id)));
         db().exec("delete from zelko_zones where id = $1", PgParams().integer(row.id));
         transaction.commit();
     }
 
     void saveSubscription(const CloudZoneSubscription& subscription) {
-        Transaction transaction(db());
+        Transaction transaction = begin();
         const ZoneRow row = zone(subscription.zoneID);
         db().exec("update zelko_zones set subscribed = true where id = $1", PgParams().integer(row.id));
         transaction.commit();
@@ -322,7 +362,7 @@ public:
     QList<CloudRecordResult> fetchRecords(const QList<CloudRecordID>& ids,
                                           const CloudDesiredKeys& desiredKeys,
                                           const Progress& progress = {}) {
-        Transaction transaction(db(), "begin isolation level repeatable read");
+        Transaction transaction = begin("begin isolation level repeatable read");
         QHash<CloudZoneID, QStringList> namesByZone;
         for (const CloudRecordID& id : ids)
             namesByZone[id.zoneID].append(id.recordName);
@@ -352,7 +392,7 @@ public:
     CloudQueryPage query(const CloudQueryCursor& cursor, const CloudDesiredKeys& desiredKeys,
                          int resultsLimit) {
         const int limit = resultsLimitOf(resultsLimit);
-        Transaction transaction(db(), "begin isolation level repeatable read");
+        Transaction transaction = begin("begin isolation level repeatable read");
         const ZoneRow row = zone(cursor.zoneID);
         const PgResult names = db().exec("select record_name from zelko_records where zone_id = $1 and "
                                          "record_type = $2 and not deleted and record_name > $3 "
@@ -378,9 +418,11 @@ public:
     CloudZoneChanges zoneChanges(const CloudZoneID& zoneID, const std::optional<CloudChangeToken>& since,
                                  const CloudDesiredKeys& desiredKeys, int resultsLimit) {
         const int limit = resultsLimitOf(resultsLimit);
-        Transaction transaction(db(), "begin isolation level repeatable read");
+        Transaction transaction = begin("begin isolation level repeatable read");
         const ZoneRow row = zone(zoneID);
-        if (since && since->zoneIncarnation != row.incarnation)
+        // A token from a later point than the zone has reached (the database was restored from
+        // an older backup) would skip, for good, what is written after the restore.
+        if (since && (since->zoneIncarnation != row.incarnation || since->sequence > row.lastSequence))
             throw CloudError(CloudErrorCode::changeTokenExpired);
         const PgResult entries =
             db().exec("select record_name, record_type, deleted, sequence from zelko_records "
@@ -419,7 +461,7 @@ public:
                 zones.insert(id, findZone(id));
             return zones.value(id);
         };
-        Transaction transaction(db());
+        Transaction transaction = begin();
         QList<std::optional<CloudError>> outcomes(saving.size());
         const auto saveSingle = [&](qsizetype index, const ZoneRow& row) {
             db().execute("savepoint record");
@@ -637,22 +679,24 @@ private:
             "change_tag = excluded.change_tag, sequence = excluded.sequence, deleted = false",
             PgParams().integer(row.id).textArray(savedNames).textArray(savedTypes).textArray(sequences));
         if (!clearedNames.isEmpty())
-            db().exec("with gone as (delete from zelko_fields where zone_id = $1 and record_name = "
-                      "any($2::text[]) returning asset_oid) "
-                      "select lo_unlink(asset_oid) from gone where asset_oid is not null",
-                      PgParams().integer(row.id).textArray(clearedNames));
+            forgetAssets(
+                db().exec("with gone as (delete from zelko_fields where zone_id = $1 and record_name = "
+                          "any($2::text[]) returning asset_oid, asset_id) "
+                          "select lo_unlink(asset_oid), asset_id from gone where asset_oid is not null",
+                          PgParams().integer(row.id).textArray(clearedNames)));
         if (!removedNames.isEmpty())
-            db().exec("with gone as (delete from zelko_fields as field using unnest($2::text[], "
-                      "$3::text[]::boolean[], $4::text[]) as removed(name, encrypted, key) "
-                      "where field.zone_id = $1 and field.record_name = removed.name and "
-                      "field.encrypted = removed.encrypted and field.field_key = removed.key "
-                      "returning field.asset_oid) "
-                      "select lo_unlink(asset_oid) from gone where asset_oid is not null",
-                      PgParams()
-                          .integer(row.id)
-                          .textArray(removedNames)
-                          .textArray(removedEncrypted)
-                          .textArray(removedKeys));
+            forgetAssets(
+                db().exec("with gone as (delete from zelko_fields as field using unnest($2::text[], "
+                          "$3::text[]::boolean[], $4::text[]) as removed(name, encrypted, key) "
+                          "where field.zone_id = $1 and field.record_name = removed.name and "
+                          "field.encrypted = removed.encrypted and field.field_key = removed.key "
+                          "returning field.asset_oid, field.asset_id) "
+                          "select lo_unlink(asset_oid), asset_id from gone where asset_oid is not null",
+                          PgParams()
+                              .integer(row.id)
+                              .textArray(removedNames)
+                              .textArray(removedEncrypted)
+                              .textArray(removedKeys)));
 
         // The field rows, in statements of at most rowsPerInsert rows: a statement takes at most
         // 65,535 parameters.
@@ -776,9 +820,10 @@ private:
             params.textArray(keys);
         }
         const QByteArray where = "where zone_id = $1 and record_name = $2 " + QByteArray(condition);
-        db().exec(("select lo_unlink(asset_oid) from zelko_fields " + where + " and asset_oid is not null")
-                      .constData(),
-                  params);
+        forgetAssets(db().exec(("select lo_unlink(asset_oid), asset_id from zelko_fields " + where +
+                                " and asset_oid is not null")
+                                   .constData(),
+                               params));
         db().exec(("delete from zelko_fields " + where).constData(), params);
     }
 
@@ -831,6 +876,25 @@ private:
         }
     }
 
+    // Drops the cached copies of assets whose rows are gone: column 1 of `rows` holds their ids.
+    // Should the transaction not commit, a record keeps its asset and fetches it again.
+    void forgetAssets(const PgResult& rows) {
+        for (int i = 0; i < rows.rows(); ++i)
+            QFile::remove(cachePath(rows.integer(i, 1)));
+    }
+
+    // Copies left by other computers' deletions, or by a run that ended early.
+    void pruneAssetCache(PgConnection& db) {
+        const PgResult named = db.exec("select asset_id from zelko_fields where asset_id is not null");
+        QSet<QString> kept;
+        for (int i = 0; i < named.rows(); ++i)
+            kept.insert(QStringLiteral("asset-%1").arg(named.integer(i, 0)));
+        const QDir cache(m_cacheDirectory);
+        for (const QString& name : cache.entryList({QStringLiteral("asset-*")}, QDir::Files))
+            if (!kept.contains(name))
+                QFile::remove(cache.filePath(name));
+    }
+
     QString cachePath(qint64 assetId) const {
         return QDir(m_cacheDirectory).filePath(QStringLiteral("asset-%1").arg(assetId));
     }
@@ -879,7 +943,7 @@ private:
 
     void connect() {
         m_db.reset();
-        auto connection = std::make_unique<PgConnection>(m_options.connectionInfo);
+        auto connection = std::make_shared<PgConnection>(m_options.connectionInfo);
         const QByteArray password = connection->password();
         if (password.isEmpty())
             throw PgConnectError(
@@ -887,7 +951,7 @@ private:
                 QStringLiteral("The Zelko Cloud database has no password in ~/.pgpass; the key of "
                                "encrypted values is derived from it."));
         connection->execute("set client_min_messages = warning");
-        const QByteArray salt = migrate(*connection);
+        const QByteArray salt = migrate(connection);
         m_valueKey = derivedValueKey(password, salt);
         checkValueKey(*connection);
         const QByteArray databaseId =
@@ -896,25 +960,55 @@ private:
         QDir().mkpath(m_cacheDirectory);
         QFile::setPermissions(m_options.cacheDirectory,
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        pruneAssetCache(*connection);
+        m_ownBackendPid.store(connection->backendPid());
         m_db = std::move(connection);
 
-        auto listener = std::make_shared<PgConnection>(m_options.connectionInfo);
-        listener->execute((QByteArray("listen ") + notifyChannel).constData());
-        if (startListening)
-            startListening(std::move(listener));
+        if (startListening) {
+            // The working connection serves without it: a listener that fails to come is tried
+            // again on its own.
+            try {
+                auto [listener, zones] = openListener();
+                startListening(std::move(listener), std::move(zones));
+            } catch (const CloudError&) {
+                startListening(nullptr, {});
+            }
+        }
     }
 
     // Creates or upgrades the tables; several computers may start at once, so one lock orders them.
-    static QByteArray migrate(PgConnection& db) {
-        Transaction transaction(db);
+    static QByteArray migrate(const std::shared_ptr<PgConnection>& connection) {
+        PgConnection& db = *connection;
+        int open = 0;
+        Transaction transaction(connection, open);
         db.execute("select pg_advisory_xact_lock(7236711)");
         db.execute("create table if not exists zelko_schema (version integer not null)");
-        const PgResult version = db.exec("select max(version) from zelko_schema");
-        const int current = version.isNull(0, 0) ? 0 : int(version.integer(0, 0));
+        const auto foreign = [] {
+            return PgConnectError(
+                PgConnectError::Reason::refused,
+                QStringLiteral("The Zelko Cloud database holds tables of Zelko's names that "
+                               "Zelko did not make; it leaves them as they are. Use a "
+                               "database of its own for Zelko Cloud."));
+        };
+        int current = 0;
+        try {
+            const PgResult version = db.exec("select max(version) from zelko_schema");
+            current = version.isNull(0, 0) ? 0 : int(version.integer(0, 0));
+        } catch (const CloudError&) {
+            if (db.isBroken())
+                throw;
+            throw foreign();
+        }
         if (current > schemaVersion)
             throw PgConnectError(
-                PgConnectError::Reason::refused,
-                QStringLiteral("The Zelko Cloud database was set up by a newer version of Zelko."));
+                PgConnectError::Reason::newerSchema,
+                QStringLiteral("This cloud database was set up by a newer version of Zelko."));
+        if (current < 1 &&
+            db.exec("select 1 from pg_class where relnamespace = current_schema()::regnamespace "
+                    "and relname in ('zelko_meta', 'zelko_zones', 'zelko_records', "
+                    "'zelko_fields', 'zelko_change_tags', 'zelko_asset_ids')")
+                    .rows() > 0)
+            throw foreign();
         if (current < 1) {
             PGresult* created = PQexec(db.handle(), schemaV1);
             const bool ok = PQresultStatus(created) == PGRES_COMMAND_OK;
@@ -942,27 +1036,45 @@ private:
             db.exec("select value from zelko_meta where name = 'value-key-check'").bytes(0, 0);
         if (!crypto::constantTimeEquals(stored, check))
             throw PgConnectError(
-                PgConnectError::Reason::refused,
-                QStringLiteral("The password of the Zelko Cloud database doesn't open its encrypted "
-                               "values. Every computer of the account needs the same password."));
+                PgConnectError::Reason::valueKeyMismatch,
+                QStringLiteral("This computer's database password differs from the one the other computers "
+                               "used, so it doesn't open their encrypted values."));
     }
 
     PostgresCloudOptions m_options;
-    std::unique_ptr<PgConnection> m_db;
+    std::shared_ptr<PgConnection> m_db;
+    int m_openTransactions = 0;
+    std::atomic<int> m_ownBackendPid{0};
     QByteArray m_valueKey;
     QString m_cacheDirectory;
 };
 
 PostgresCloudDatabase::PostgresCloudDatabase(PostgresCloudOptions options, QObject* parent)
-    : CloudDatabase(parent), m_session(std::make_shared<Session>(std::move(options))),
-      m_worker(std::make_unique<CloudWorker>()) {
-    m_session->startListening = [this](std::shared_ptr<PgConnection> connection) {
+    : CloudDatabase(parent), m_session(std::make_shared<Session>(options)),
+      m_worker(std::make_unique<CloudWorker>()), m_scheduler(options.scheduler) {
+    m_session->startListening = [this](std::shared_ptr<PgConnection> connection, QList<CloudZoneID> zones) {
         QMetaObject::invokeMethod(
-            this, [this, connection] { listen(connection); }, Qt::QueuedConnection);
+            this,
+            [this, connection, zones] {
+                if (!connection) {
+                    listenerLost();
+                    return;
+                }
+                const bool returning = m_listenerWasLost;
+                listen(connection);
+                // What changed while nobody listened is fetched now.
+                if (returning)
+                    for (const CloudZoneID& zone : zones)
+                        Q_EMIT zoneChanged(zone);
+            },
+            Qt::QueuedConnection);
     };
 }
 
 PostgresCloudDatabase::~PostgresCloudDatabase() {
+    *m_alive = false;
+    if (m_scheduler && m_listenRetry)
+        m_scheduler->cancel(m_listenRetry);
     m_worker.reset(); // no job runs past this point
     m_notifier.reset();
 }
@@ -972,7 +1084,16 @@ template <typename T> QCoro::Task<T> PostgresCloudDatabase::run(std::function<T(
     return m_worker->run<T>([session, job = std::move(job)]() -> T { return job(*session); });
 }
 
+int PostgresCloudDatabase::listenerBackendPid() const {
+    return m_listener ? m_listener->backendPid() : 0;
+}
+
 void PostgresCloudDatabase::listen(std::shared_ptr<PgConnection> connection) {
+    if (m_scheduler && m_listenRetry)
+        m_scheduler->cancel(m_listenRetry);
+    m_listenRetry = 0;
+    m_listenRetryDelay = firstListenRetrySeconds;
+    m_listenerWasLost = false;
     m_notifier.reset();
     m_listener = std::move(connection);
     m_notifier = std::make_unique<QSocketNotifier>(PQsocket(m_listener->handle()), QSocketNotifier::Read);
@@ -981,18 +1102,62 @@ void PostgresCloudDatabase::listen(std::shared_ptr<PgConnection> connection) {
 
 void PostgresCloudDatabase::readNotifications() {
     PGconn* conn = m_listener->handle();
-    if (!PQconsumeInput(conn)) {
-        // The next database call connects again and listens anew.
+    if (!PQconsumeInput(conn) || PQstatus(conn) != CONNECTION_OK) {
         qCWarning(lcPlatform) << "cloud database: the listening connection was lost";
-        m_notifier.reset();
+        listenerLost();
         return;
     }
+    const int own = m_session->ownBackendPid();
     while (PGnotify* notification = PQnotifies(conn)) {
         const QStringList parts = QString::fromUtf8(notification->extra).split(QChar(31));
+        // This instance's own saves need no fetch.
+        const bool fromHere = own != 0 && notification->be_pid == own;
         PQfreemem(notification);
-        if (parts.size() == 2)
+        if (parts.size() == 2 && !fromHere)
             Q_EMIT zoneChanged(CloudZoneID{parts[0], parts[1]});
     }
+}
+
+void PostgresCloudDatabase::listenerLost() {
+    // Called from the notifier's own signal: it goes once that returns.
+    if (m_notifier) {
+        m_notifier->setEnabled(false);
+        m_notifier.release()->deleteLater();
+    }
+    m_listener.reset();
+    m_listenerWasLost = true;
+    // Without a scheduler the next call that connects again listens anew.
+    if (!m_scheduler || m_listenRetry)
+        return;
+    const double delay = m_listenRetryDelay;
+    m_listenRetryDelay = std::min(delay * 2, lastListenRetrySeconds);
+    m_listenRetry = m_scheduler->schedule(delay, [this, alive = m_alive] {
+        startLater(*m_scheduler, [this, alive]() -> QCoro::Task<> {
+            if (*alive)
+                co_await listenAgain();
+        });
+    });
+}
+
+QCoro::Task<void> PostgresCloudDatabase::listenAgain() {
+    const std::shared_ptr<bool> alive = m_alive;
+    std::optional<std::pair<std::shared_ptr<PgConnection>, QList<CloudZoneID>>> opened;
+    try {
+        opened = co_await run<std::pair<std::shared_ptr<PgConnection>, QList<CloudZoneID>>>(
+            [](Session& session) { return session.openListener(); });
+    } catch (const std::exception&) {
+    }
+    if (!*alive)
+        co_return;
+    m_listenRetry = 0;
+    if (!opened) {
+        listenerLost();
+        co_return;
+    }
+    listen(opened->first);
+    qCInfo(lcPlatform) << "cloud database: listening again";
+    for (const CloudZoneID& zone : opened->second)
+        Q_EMIT zoneChanged(zone);
 }
 
 QCoro::Task<CloudAccountStatus> PostgresCloudDatabase::accountStatus() {
@@ -1009,6 +1174,10 @@ QCoro::Task<CloudAccountStatus> PostgresCloudDatabase::accountStatus() {
             case PgConnectError::Reason::refused:
                 qCWarning(lcPlatform) << "cloud database:" << error.userMessage();
                 return CloudAccountStatus::restricted;
+            case PgConnectError::Reason::newerSchema:
+                return CloudAccountStatus::setUpByNewerVersion;
+            case PgConnectError::Reason::valueKeyMismatch:
+                return CloudAccountStatus::sealedWithOtherPassword;
             }
         } catch (const CloudError&) {
         }

@@ -9,6 +9,7 @@
 namespace zelko {
 
 class PgConnection;
+class Scheduler;
 
 struct PostgresCloudOptions {
     // libpq's own conventions: the service "zelko-cloud" in ~/.pg_service.conf, the password in
@@ -16,6 +17,9 @@ struct PostgresCloudOptions {
     QString connectionInfo = QStringLiteral("service=zelko-cloud");
     // Fetched assets land here; only this user can read it.
     QString cacheDirectory;
+    // Times the listening connection's return after it was lost; without one it comes back with
+    // the next call that connects again.
+    Scheduler* scheduler = nullptr;
 };
 
 // The cloud database on PostgreSQL: a row version is a record's change tag, a per-zone sequence
@@ -29,6 +33,9 @@ class PostgresCloudDatabase final : public CloudDatabase {
 public:
     static constexpr int schemaVersion = 1;
     static constexpr const char* notifyChannel = "zelko_cloud_zone_changed";
+    // Back-off of the listening connection's return: doubles from the first to the last.
+    static constexpr double firstListenRetrySeconds = 1;
+    static constexpr double lastListenRetrySeconds = 60;
 
     explicit PostgresCloudDatabase(PostgresCloudOptions options = {}, QObject* parent = nullptr);
     ~PostgresCloudDatabase() override;
@@ -54,17 +61,28 @@ public:
                                                CloudProgressHandler progress,
                                                CloudRecordResultHandler recordResult) override;
 
+    // The server process that listens for other computers' changes; 0 while none does. For tests.
+    int listenerBackendPid() const;
+
     class Session;
 
 private:
     template <typename T> QCoro::Task<T> run(std::function<T(Session&)> job);
     void listen(std::shared_ptr<PgConnection> connection);
     void readNotifications();
+    void listenerLost();
+    QCoro::Task<void> listenAgain();
 
     std::shared_ptr<Session> m_session;
     std::unique_ptr<CloudWorker> m_worker;
     std::shared_ptr<PgConnection> m_listener;
     std::unique_ptr<QSocketNotifier> m_notifier;
+    Scheduler* m_scheduler = nullptr;
+    quint64 m_listenRetry = 0; // the scheduler's timer
+    double m_listenRetryDelay = firstListenRetrySeconds;
+    bool m_listenerWasLost = false;
+    // Set by the destructor for tasks still under way.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace zelko

@@ -2,8 +2,12 @@
 
 #include "foundation/Log.h"
 
+#include <QDir>
+#include <QFile>
+#include <QHash>
 #include <QtEndian>
 #include <cstring>
+#include <optional>
 #include <postgresql/libpq-fe.h>
 
 namespace zelko {
@@ -107,25 +111,164 @@ quint32 PgResult::oid(int row, int column) const {
 }
 
 PgConnectError::PgConnectError(Reason reason, QString description)
-    : CloudError(reason == Reason::refused ? CloudErrorCode::notAuthenticated
-                                           : CloudErrorCode::networkFailure,
+    : CloudError(reason == Reason::unreachable || reason == Reason::notConfigured
+                     ? CloudErrorCode::networkFailure
+                     : CloudErrorCode::notAuthenticated,
                  std::move(description)),
       m_reason(reason) {}
 
+PgConnectError::Reason PgConnectError::reasonFor(const PgConnectFailure& failure) {
+    if (!failure.serviceDefined)
+        return Reason::notConfigured;
+    // A password asked for and missing, or sent and refused: the server was reached.
+    if (failure.needsPassword || failure.usedPassword)
+        return Reason::refused;
+    return Reason::unreachable;
+}
+
+namespace {
+
+// libpq's own order: the user's file (or PGSERVICEFILE), then the system's.
+QStringList serviceFiles() {
+    QStringList files;
+    const QString own = qEnvironmentVariable("PGSERVICEFILE");
+    files.append(own.isEmpty() ? QDir::homePath() + QStringLiteral("/.pg_service.conf") : own);
+    const QString system = qEnvironmentVariable("PGSYSCONFDIR");
+    files.append((system.isEmpty() ? QStringLiteral("/etc/postgresql-common") : system) +
+                 QStringLiteral("/pg_service.conf"));
+    return files;
+}
+
+// The settings of `service` in the first file that defines it; none when no file does.
+std::optional<QHash<QString, QString>> serviceSettings(const QString& service) {
+    for (const QString& path : serviceFiles()) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        std::optional<QHash<QString, QString>> found;
+        while (!file.atEnd()) {
+            const QString line = QString::fromUtf8(file.readLine()).trimmed();
+            if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+                continue;
+            if (line.startsWith(QLatin1Char('['))) {
+                if (found)
+                    break;
+                if (line == QLatin1Char('[') + service + QLatin1Char(']'))
+                    found.emplace();
+                continue;
+            }
+            if (const qsizetype equals = line.indexOf(QLatin1Char('=')); found && equals > 0)
+                found->insert(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
+        }
+        if (found)
+            return found;
+    }
+    return std::nullopt;
+}
+
+// The connection's own settings (service and host), as libpq parses the string.
+QHash<QString, QString> parsedSettings(const QString& connectionInfo) {
+    QHash<QString, QString> settings;
+    char* error = nullptr;
+    PQconninfoOption* options = PQconninfoParse(connectionInfo.toUtf8().constData(), &error);
+    if (error)
+        PQfreemem(error);
+    if (!options)
+        return settings;
+    for (PQconninfoOption* option = options; option->keyword; ++option)
+        if (option->val)
+            settings.insert(QString::fromUtf8(option->keyword), QString::fromUtf8(option->val));
+    PQconninfoFree(options);
+    return settings;
+}
+
+// Whether a host list names a server over the network rather than a Unix socket folder.
+bool namesNetworkHost(const QString& hosts) {
+    for (const QString& host : hosts.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString trimmed = host.trimmed();
+        if (!trimmed.startsWith(QLatin1Char('/')) && !trimmed.startsWith(QLatin1Char('@')))
+            return true;
+    }
+    return false;
+}
+
+// Settings win in libpq's order: the string, then the service, then the environment.
+bool connectsOverNetwork(const QString& connectionInfo) {
+    QHash<QString, QString> settings = parsedSettings(connectionInfo);
+    if (const QString service = settings.value(QStringLiteral("service")); !service.isEmpty()) {
+        const auto fromService = serviceSettings(service);
+        for (const QString& key : {QStringLiteral("host"), QStringLiteral("hostaddr")})
+            if (!settings.contains(key) && fromService && fromService->contains(key))
+                settings.insert(key, fromService->value(key));
+    }
+    const QString host = settings.value(QStringLiteral("host"), qEnvironmentVariable("PGHOST"));
+    const QString address = settings.value(QStringLiteral("hostaddr"), qEnvironmentVariable("PGHOSTADDR"));
+    return !address.isEmpty() || namesNetworkHost(host);
+}
+
+} // namespace
+
+bool pgServiceDefined(const QString& service) {
+    return serviceSettings(service).has_value();
+}
+
+QList<std::pair<QByteArray, QByteArray>> pgConnectionParameters(const QString& connectionInfo,
+                                                                int libpqVersion) {
+    QList<std::pair<QByteArray, QByteArray>> parameters{
+        {"dbname", connectionInfo.toUtf8()},
+        {"connect_timeout", QByteArray::number(PgConnection::connectTimeoutSeconds)},
+        // A peer that vanished without a word is noticed within about a minute.
+        {"keepalives", "1"},
+        {"keepalives_idle", "30"},
+        {"keepalives_interval", "10"},
+        {"keepalives_count", "3"},
+        {"tcp_user_timeout", "30000"},
+    };
+    // The key that seals the values is derived from the password: a server that asked for it in
+    // clear (or as MD5 of it) could open them all.
+    if (connectsOverNetwork(connectionInfo)) {
+        if (libpqVersion >= 160000)
+            parameters.append(std::pair<QByteArray, QByteArray>("require_auth", "scram-sha-256"));
+        else
+            parameters.append(std::pair<QByteArray, QByteArray>("channel_binding", "require"));
+    }
+    return parameters;
+}
+
 PgConnection::PgConnection(const QString& connectionInfo) {
-    m_conn = PQconnectdb(connectionInfo.toUtf8().constData());
-    if (PQstatus(m_conn) == CONNECTION_OK)
+    const auto parameters = pgConnectionParameters(connectionInfo, PQlibVersion());
+    std::vector<const char*> keywords, values;
+    for (const auto& [keyword, value] : parameters) {
+        keywords.push_back(keyword.constData());
+        values.push_back(value.constData());
+    }
+    keywords.push_back(nullptr);
+    values.push_back(nullptr);
+    m_conn = PQconnectdbParams(keywords.data(), values.data(), 1);
+    if (PQstatus(m_conn) == CONNECTION_OK) {
+        try {
+            execute(
+                QByteArray("set statement_timeout = " + QByteArray::number(statementTimeoutSeconds * 1000))
+                    .constData());
+        } catch (...) {
+            PQfinish(m_conn);
+            m_conn = nullptr;
+            throw;
+        }
         return;
-    // libpq's message names hosts, users and services, never the password.
+    }
+    // libpq's message names hosts, users and services, never the password. It is translated, so
+    // only the log sees it; what it means comes from libpq's state.
     const QString message = QString::fromUtf8(PQerrorMessage(m_conn)).trimmed();
+    PgConnectFailure failure;
+    failure.needsPassword = PQconnectionNeedsPassword(m_conn);
+    failure.usedPassword = PQconnectionUsedPassword(m_conn);
+    if (const QString service = parsedSettings(connectionInfo).value(QStringLiteral("service"));
+        !service.isEmpty())
+        failure.serviceDefined = pgServiceDefined(service);
     PQfinish(m_conn);
     m_conn = nullptr;
-    if (message.contains(QStringLiteral("definition of service")))
-        throw PgConnectError(PgConnectError::Reason::notConfigured, message);
-    if (message.contains(QStringLiteral("authentication failed")) ||
-        message.contains(QStringLiteral("no password")))
-        throw PgConnectError(PgConnectError::Reason::refused, message);
-    throw PgConnectError(PgConnectError::Reason::unreachable, message);
+    throw PgConnectError(PgConnectError::reasonFor(failure), message);
 }
 
 PgConnection::~PgConnection() {
@@ -135,6 +278,10 @@ PgConnection::~PgConnection() {
 
 bool PgConnection::isBroken() const {
     return PQstatus(m_conn) != CONNECTION_OK;
+}
+
+int PgConnection::backendPid() const {
+    return m_conn ? PQbackendPID(m_conn) : 0;
 }
 
 QByteArray PgConnection::password() const {

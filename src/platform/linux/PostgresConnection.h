@@ -3,9 +3,11 @@
 #include "platform/CloudError.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <utility>
 #include <vector>
 
 struct pg_conn;
@@ -53,11 +55,24 @@ private:
     std::shared_ptr<pg_result> m_result;
 };
 
+// What libpq said of a connection that failed, read from its status rather than its (translated)
+// message.
+struct PgConnectFailure {
+    bool serviceDefined = true; // a named service exists in a service file
+    bool needsPassword = false; // the server asked for a password and none was found
+    bool usedPassword = false;  // a password was sent: the server refused what it got
+};
+
 // One libpq connection, used by one thread at a time. Failures throw CloudError with a code
 // that says what the caller can do; texts hold no values of the statement.
 class PgConnection {
 public:
-    // Connects; throws PgConnectError.
+    // Seconds a dead server or peer may cost one call.
+    static constexpr int connectTimeoutSeconds = 10;
+    static constexpr int statementTimeoutSeconds = 60;
+
+    // Connects with time-outs, keep-alives and an authentication that never hands the password
+    // to a server over the network; throws PgConnectError.
     explicit PgConnection(const QString& connectionInfo);
     ~PgConnection();
     PgConnection(const PgConnection&) = delete;
@@ -69,6 +84,7 @@ public:
     // The password libpq used (from the connection string or the password file); empty without.
     QByteArray password() const;
     pg_conn* handle() const { return m_conn; }
+    int backendPid() const;
     // Throws CloudError for the connection's current error (a large-object call failed).
     [[noreturn]] void fail(const char* what) const;
 
@@ -79,12 +95,25 @@ private:
 // The database could not be reached or entered.
 class PgConnectError : public CloudError {
 public:
-    enum class Reason { notConfigured, unreachable, refused };
+    // `newerSchema` and `valueKeyMismatch` are found once connected: the tables were set up by a
+    // newer version, or this computer's password does not open the values the others sealed.
+    enum class Reason { notConfigured, unreachable, refused, newerSchema, valueKeyMismatch };
     PgConnectError(Reason reason, QString description);
     Reason reason() const noexcept { return m_reason; }
+    static Reason reasonFor(const PgConnectFailure& failure);
 
 private:
     Reason m_reason;
 };
+
+// The libpq keywords and values that connect for `connectionInfo` (a key=value string or a URI,
+// which may name a service): its own settings first, then ours, which win. `libpqVersion` as
+// PQlibVersion gives it. Over the network a password is only given to SCRAM: with channel binding
+// (which needs TLS) before libpq 16, through require_auth from 16 on.
+QList<std::pair<QByteArray, QByteArray>> pgConnectionParameters(const QString& connectionInfo,
+                                                                int libpqVersion);
+
+// Whether `service` is defined in the user's or the system's service file, as libpq looks.
+bool pgServiceDefined(const QString& service);
 
 } // namespace zelko

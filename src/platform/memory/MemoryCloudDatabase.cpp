@@ -198,9 +198,21 @@ void MemoryCloudServer::remove(const CloudRecordID& recordID) {
     recordChange(recordID.zoneID, target, recordID.recordName, tombstone);
 }
 
+// Marks the calls of one instance while they change records.
+struct MemoryCloudDatabase::ChangingInstance {
+    ChangingInstance(MemoryCloudServer& server, const void* instance) : server(server) {
+        server.m_changingInstance = instance;
+    }
+    ~ChangingInstance() { server.m_changingInstance = nullptr; }
+    MemoryCloudServer& server;
+};
+
 MemoryCloudDatabase::MemoryCloudDatabase(std::shared_ptr<MemoryCloudServer> server)
     : m_server(std::move(server)), m_worker(std::make_unique<CloudWorker>()) {
-    connect(m_server.get(), &MemoryCloudServer::zoneChanged, this, &CloudDatabase::zoneChanged);
+    connect(m_server.get(), &MemoryCloudServer::zoneChanged, this, [this](const CloudZoneID& zoneID) {
+        if (m_server->m_changingInstance != this)
+            Q_EMIT zoneChanged(zoneID);
+    });
 }
 
 MemoryCloudDatabase::~MemoryCloudDatabase() = default;
@@ -290,6 +302,7 @@ QCoro::Task<CloudRecord> MemoryCloudDatabase::saveRecord(CloudRecord record) {
     co_await m_server->begin(request);
     if (auto fault = m_server->recordFault(CloudOperation::saveRecord, record.recordID()))
         throw *fault;
+    const ChangingInstance changing(*m_server, this);
     auto outcome = m_server->save(record, CloudSavePolicy::ifServerRecordUnchanged);
     if (auto* error = std::get_if<CloudError>(&outcome))
         throw *error;
@@ -299,6 +312,7 @@ QCoro::Task<CloudRecord> MemoryCloudDatabase::saveRecord(CloudRecord record) {
 QCoro::Task<void> MemoryCloudDatabase::deleteRecord(CloudRecordID recordID) {
     const CloudRequest request{CloudOperation::deleteRecord, recordID.zoneID, {recordID}, {}, 0, {}};
     co_await m_server->begin(request);
+    const ChangingInstance changing(*m_server, this);
     m_server->remove(recordID);
 }
 
@@ -321,6 +335,7 @@ QCoro::Task<CloudModifyResult> MemoryCloudDatabase::modifyRecords(QList<CloudRec
     ids.append(deleting);
     const CloudRequest request{CloudOperation::modifyRecords, std::nullopt, ids, {}, 0, policy};
     co_await m_server->begin(request);
+    const ChangingInstance changing(*m_server, this);
     CloudModifyResult result;
     for (const CloudRecord& record : saving) {
         if (auto fault = m_server->recordFault(CloudOperation::modifyRecords, record.recordID())) {
@@ -384,7 +399,7 @@ QCoro::Task<CloudZoneChanges> MemoryCloudDatabase::fetchZoneChanges(CloudZoneID 
     const CloudRequest request{CloudOperation::fetchZoneChanges, zoneID, {}, desiredKeys, resultsLimit, {}};
     co_await m_server->begin(request);
     const auto& zone = m_server->zone(zoneID);
-    if (since && since->zoneIncarnation != zone.incarnation)
+    if (since && (since->zoneIncarnation != zone.incarnation || since->sequence > zone.lastSequence))
         throw CloudError(CloudErrorCode::changeTokenExpired);
     const qint64 after = since ? since->sequence : 0;
     const int limit = resultsLimit <= 0 ? cloudMaximumResults : std::min(resultsLimit, cloudMaximumResults);

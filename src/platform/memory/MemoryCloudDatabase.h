@@ -108,6 +108,9 @@ private:
     void recordChange(const CloudZoneID& zoneID, Zone& zone, const QString& recordName, StoredRecord stored);
     QString copyAsset(const QString& sourcePath);
 
+    // The database instance whose call is changing records: its own changes are not announced to it.
+    const void* m_changingInstance = nullptr;
+
     CloudAccountStatus m_accountStatus = CloudAccountStatus::available;
     bool m_rejectSubscriptions = false;
     QHash<CloudZoneID, Zone> m_zones;
@@ -154,6 +157,7 @@ public:
                                                CloudRecordResultHandler recordResult) override;
 
 private:
+    struct ChangingInstance;
     CloudRecordResult readRecord(const CloudRecordID& recordID, const CloudDesiredKeys& desiredKeys,
                                  CloudOperation operation);
     CloudRecord delivered(const CloudRecord& stored, const CloudDesiredKeys& desiredKeys) const;
