@@ -31,10 +31,10 @@ TimerfdClockMonitor::~TimerfdClockMonitor() {
 }
 
 bool TimerfdClockMonitor::arm() {
-    itimerspec spec{};
+    itimerspec deadline{};
     // Far enough away never to expire; only the cancellation matters.
-    spec.it_value.tv_sec = std::numeric_limits<time_t>::max() / 2;
-    return ::timerfd_settime(m_fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr) == 0;
+    deadline.it_value.tv_sec = std::numeric_limits<time_t>::max() / 2;
+    return ::timerfd_settime(m_fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &deadline, nullptr) == 0;
 }
 
 void TimerfdClockMonitor::handleReadable() {
