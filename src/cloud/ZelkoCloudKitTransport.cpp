@@ -204,9 +204,9 @@ QCoro::Task<std::optional<ZelkoCloudKitDevice>> ZelkoCloudKitTransport::writeDev
     for (int attempt = 1;; ++attempt) {
         const Date savedAt = now();
         std::optional<CloudRecord> existing = co_await record(m_deviceRecordID);
-        // Only a registration brings back a computer that was revoked or left: a heartbeat
-        // that raced a leave would otherwise make its record again.
-        if (!registering && (!existing || isRevoked(*existing)))
+        // Only a registration brings back a revoked computer; a missing record (this computer
+        // removed itself) is made anew with a fresh join date.
+        if (!registering && existing && isRevoked(*existing))
             co_return std::nullopt;
         CloudRecord device = existing
                                  ? std::move(*existing)

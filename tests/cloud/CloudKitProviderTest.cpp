@@ -472,17 +472,6 @@ TEST_F(CloudKitProviderTest, AProblemTheUserMustFixIsReportedOncePerTwelveHours)
         test::spinUntil([&] { return log.count(QStringLiteral("diagnostic could not be reported")) == 1; }));
 }
 
-TEST_F(CloudKitProviderTest, AHeartbeatNeverMakesTheRecordOfAComputerThatLeft) {
-    const ZelkoCloudDevice me = run(kit->registerDevice());
-    run(kit->removeDevice(me.id));
-    ASSERT_FALSE(stored(me.id));
-    run(kit->sendHeartbeat());
-    EXPECT_FALSE(stored(me.id));
-    // Joining again is what brings it back.
-    run(kit->registerDevice());
-    EXPECT_TRUE(stored(me.id));
-}
-
 // --- Server import ---------------------------------------------------------------------------------
 
 TEST_F(CloudKitProviderTest, AnAccountWithoutServerEncryptionIsMarkedImportedWithoutReadingAPage) {

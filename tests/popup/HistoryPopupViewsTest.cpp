@@ -395,7 +395,16 @@ TEST_F(PopupViewsTest, AChipsMenuComesWithARightClickAndTogglesTheFavourite) {
     };
     EXPECT_EQ(favoriteItem(), nullptr) << "no menu before one is asked for";
     for (const char* expected : {"code", ""}) {
-        const QPointF at = harness->sceneRect(harness->item(QStringLiteral("filterChip_code"))).center();
+        // A favourite moves its chip with a short animation: click where it comes to rest.
+        QQuickItem* chip = harness->item(QStringLiteral("filterChip_code"));
+        QQuickItem* chipRow = harness->item(QStringLiteral("chipRow"));
+        ASSERT_TRUE(test::waitUntil([chip, chipRow] {
+            QVariant target;
+            QMetaObject::invokeMethod(chipRow, "xOf", Q_RETURN_ARG(QVariant, target),
+                                      Q_ARG(QVariant, chip->property("order")));
+            return qFuzzyCompare(chip->x() + 1, target.toReal() + 1);
+        }));
+        const QPointF at = harness->sceneRect(chip).center();
         for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             QMouseEvent event(type, at, at, window->mapToGlobal(at), Qt::RightButton,
                               type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton,
