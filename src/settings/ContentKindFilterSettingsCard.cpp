@@ -4,6 +4,7 @@
 #include "foundation/AppLocaleState.h"
 #include "platform/UserDefaults.h"
 #include "popup/ClipboardItemLifetime.h"
+#include "popup/HistoryEntryContextMenu.h"
 
 #include <QVariantMap>
 
@@ -14,22 +15,6 @@ namespace {
 const QString orderKey = QString::fromLatin1(content_kind::filterOrderKey);
 const QString visibleKey = QString::fromLatin1(content_kind::filterVisibleKindsKey);
 const QString favoritesKey = QString::fromLatin1(content_kind::favoritesKey);
-
-QString rowSymbol(ClipboardContentKind kind) {
-    switch (kind) {
-    case ClipboardContentKind::url:
-        return QStringLiteral("link");
-    case ClipboardContentKind::code:
-        return QStringLiteral("curlybraces");
-    case ClipboardContentKind::number:
-        return QStringLiteral("number");
-    case ClipboardContentKind::text:
-        return QStringLiteral("text.justify.left");
-    case ClipboardContentKind::files:
-        return QStringLiteral("doc");
-    }
-    return {};
-}
 
 } // namespace
 
@@ -101,7 +86,7 @@ QVariantList ContentKindFilterSettingsCard::rows() const {
         list.append(QVariantMap{
             {QStringLiteral("kind"), raw},
             {QStringLiteral("title"), content_kind::title(kind)},
-            {QStringLiteral("symbol"), rowSymbol(kind)},
+            {QStringLiteral("symbol"), entry_menu::kindSymbol(kind)},
             {QStringLiteral("color"), content_kind::accentColor(kind)},
             {QStringLiteral("isVisible"), visible},
             {QStringLiteral("isFavorite"), favorite},
