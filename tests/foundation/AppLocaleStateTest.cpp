@@ -10,7 +10,7 @@ namespace {
 
 const QString preferences = QStringLiteral("Preferences");
 
-TEST(AppLanguageLaunch, LocaleKeepsTheUsersRegion) {
+TEST(AppLocaleLaunch, LocaleKeepsTheUsersRegion) {
     struct Case {
         const char* identifier;
         const char* current;
@@ -30,7 +30,7 @@ TEST(AppLanguageLaunch, LocaleKeepsTheUsersRegion) {
             << c.identifier << " in " << c.current;
 }
 
-TEST(AppLanguageLaunch, ResolvesTheLaunchLocale) {
+TEST(AppLocaleLaunch, ResolvesTheLaunchLocale) {
     struct Case {
         const char* current;
         std::optional<QString> launch;
