@@ -57,9 +57,11 @@ Window {
             anchors.fill: parent
             spacing: 0
 
-            // Header: the icon and the version line.
+            // Header: the icon and the version line. A layout whose children do not fill grows no
+            // wider than they are, which left the header at the leading edge.
             ColumnLayout {
                 Layout.fillWidth: true
+                Layout.maximumWidth: Number.POSITIVE_INFINITY
                 Layout.leftMargin: 38
                 Layout.rightMargin: 38
                 Layout.topMargin: 24
