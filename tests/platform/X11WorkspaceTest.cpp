@@ -17,6 +17,36 @@ TEST(X11WorkspaceTest, OpensOnlyWebAndMailLinks) {
     EXPECT_FALSE(workspace.openLink(QUrl(QStringLiteral("javascript:alert(1)"))));
 }
 
+// A link that no program takes is reported as not opened (xdg-open exits 3 or 4 at once); one
+// that a program takes, quickly or as long as it runs, as opened.
+TEST(X11WorkspaceTest, ALinkNoProgramTakesIsNotOpened) {
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    const QByteArray path = qgetenv("PATH");
+    const auto opener = [&](const QByteArray& body) {
+        QFile script(bin.path() + QStringLiteral("/xdg-open"));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        script.write("#!/bin/sh\n" + body + "\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    qputenv("PATH", QFile::encodeName(bin.path()) + ":" + path);
+    MemoryWindowList windows;
+    X11Workspace workspace(windows);
+    const QUrl link(QStringLiteral("https://example.com/docs"));
+    struct Case {
+        QByteArray script;
+        bool opened;
+    };
+    const Case cases[] = {{"exit 3", false}, {"exit 4", false}, {"exit 0", true}, {"sleep 3", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script.toStdString());
+        opener(c.script);
+        EXPECT_EQ(workspace.openLink(link), c.opened);
+    }
+    qputenv("PATH", path);
+}
+
 TEST(X11WorkspaceTest, TheFrontmostApplicationIsThatOfTheActiveWindowsProcess) {
     MemoryWindowList windows;
     windows.addApplication({QCoreApplication::applicationPid(), QStringLiteral("app.zelko.Zelko"),

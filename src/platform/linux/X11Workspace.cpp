@@ -11,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
 #include <qcoro/qcorotimer.h>
 
 namespace zelko {
@@ -84,7 +86,29 @@ bool X11Workspace::isZelkoActive() const {
 bool X11Workspace::openLink(const QUrl& url) {
     if (!isOpenableLink(url))
         return false;
-    return QDesktopServices::openUrl(url);
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(url);
+    // xdg-open fails at once when no program takes the link (exit 3 or 4), which the desktop
+    // services would report as success; a program that takes it may keep xdg-open running for
+    // as long as it runs, so only a quick answer is waited for.
+    auto* process = new QProcess;
+    process->setProgram(opener);
+    process->setArguments({url.toString(QUrl::FullyEncoded)});
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    process->start();
+    if (!process->waitForStarted(openerStartMs)) {
+        delete process;
+        return false;
+    }
+    if (!process->waitForFinished(openerAnswerMs))
+        return true; // still opening: it goes on, and deletes itself when done
+    const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+    if (!opened)
+        qCWarning(lcCapture, "No program opened the link (xdg-open exited with %d)", process->exitCode());
+    return opened;
 }
 
 bool X11Workspace::openFile(const QString& path) {

@@ -25,6 +25,9 @@ public:
 
     // How long `activate` waits for the desktop to report the window active.
     static constexpr int activationWaitMilliseconds = 300;
+    // How long `openLink` waits for xdg-open to start, and then for a quick refusal.
+    static constexpr int openerStartMs = 1000;
+    static constexpr int openerAnswerMs = 400;
     bool openLink(const QUrl& url) override;
     bool openFile(const QString& path) override;
     bool revealInFileManager(const QString& path) override;
