@@ -53,6 +53,12 @@ void AccessibilityCoordinator::refresh() {
     } else {
         startPermissionPolling();
     }
+    bringWelcomePanelForward();
+}
+
+void AccessibilityCoordinator::bringWelcomePanelForward() {
+    if (m_dependencies.isPopupShown && m_dependencies.isPopupShown())
+        return;
     m_dependencies.welcomePanelManager.bringToFrontIfVisible();
 }
 
@@ -74,7 +80,7 @@ void AccessibilityCoordinator::pollingPass(int pass) {
     if (isAccessibilityTrusted(false)) {
         qCInfo(lcApp, "Pasting into other programs works now");
         startTrustedServices();
-        m_dependencies.welcomePanelManager.bringToFrontIfVisible();
+        bringWelcomePanelForward();
         return;
     }
     // Each pass sleeps after its test; the last sleep ends the polling.

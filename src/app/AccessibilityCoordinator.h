@@ -25,6 +25,9 @@ public:
         std::function<void()> registerShortcut;
         // Starts Field Sense and refreshes Smart Paste; run on every grant and activation.
         std::function<void()> startTrustedFeatures;
+        // Whether the history popup is up: showing it activates the program, and it keeps the
+        // keyboard then, so the welcome panel is not brought in front of it.
+        std::function<bool()> isPopupShown{};
     };
 
     static constexpr int maxPollingPasses = 60;
@@ -47,6 +50,7 @@ public:
     bool didRequestPermission() const { return m_didRequestPermission; }
 
 private:
+    void bringWelcomePanelForward();
     void startPermissionPolling();
     void pollingPass(int pass);
     void stopPolling();

@@ -26,6 +26,7 @@
 #include "paste/PopupTriggerSuppression.h"
 #include "paste/SmartPasteCoordinator.h"
 #include "platform/AccessibilityProbe.h"
+#include "platform/AccessibleElementTree.h"
 #include "platform/AppIdentity.h"
 #include "platform/Keychain.h"
 #include "platform/MachineIdentity.h"
@@ -41,6 +42,8 @@
 #include "platform/Workspace.h"
 #include "popup/HistoryPopupContent.h"
 #include "popup/HistoryPopupViewModel.h"
+#include "popup/PopupAlertOverlay.h"
+#include "popup/PopupBannerList.h"
 #include "popup/QuickPopupAlertPresenter.h"
 #include "updates/FeaturedUpdate.h"
 #include "updates/UpdateCheckService.h"
@@ -73,7 +76,8 @@ struct AppServices::Members {
     std::unique_ptr<BackgroundRunner> backgroundRunner;
     std::unique_ptr<HistoryStore> historyStore;
     // The popup; made with the history view model, which it outlives.
-    std::unique_ptr<PopupAlertPresenter> popupAlerts;
+    std::unique_ptr<PopupAlertOverlay> popupAlerts;
+    PopupBannerList popupBanners;
     // The paste features; the popup holds the multi-paste coordinator, which outlives it.
     std::unique_ptr<PopupTriggerSuppression> suppression;
     std::unique_ptr<MarkedKeyStrokes> strokes;
@@ -212,8 +216,9 @@ HistoryPopupViewModel& AppServices::popupViewModel() {
 void AppServices::makePopup() {
     auto& m = *m_members;
     auto& p = m.platform.popup;
-    m.popupAlerts =
-        m.views.popupAlerts ? m.views.popupAlerts() : std::make_unique<QuickPopupAlertPresenter>();
+    // Over the open popup, else in a window of their own.
+    m.popupAlerts = std::make_unique<PopupAlertOverlay>(
+        m.views.popupAlerts ? m.views.popupAlerts() : std::make_unique<QuickPopupAlertPresenter>());
     m.suppression = std::make_unique<PopupTriggerSuppression>(m.platform.scheduler->clock());
     m.strokes = std::make_unique<MarkedKeyStrokes>(*p.keyPoster, *p.keyboardLayout);
     m.multiPaste = std::make_unique<MultiPasteCoordinator>(MultiPasteCoordinator::Dependencies{
@@ -245,7 +250,7 @@ void AppServices::makePopup() {
                 *window, HistoryPopupViewState::Dependencies{
                              popup, *popup.clipboardViewModel(), *members.platform.scheduler,
                              *members.platform.userDefaults, *members.platform.popup.screens,
-                             *members.popupAlerts, &members.cloud->popupState()});
+                             *members.popupAlerts, &members.cloud->popupState(), &members.popupBanners});
     };
     dependencies.ownProcessId = QCoreApplication::applicationPid();
     dependencies.multiPaste = m.multiPaste.get();
@@ -255,10 +260,43 @@ void AppServices::makePopup() {
         suppression.suppressPopupTriggers(seconds);
     };
     m.popup = std::make_unique<HistoryPopupViewModel>(dependencies);
+    m.popupAlerts->setPopupShown([popup = m.popup.get()] { return popup->isVisible(); });
+    QObject::connect(m.popup.get(), &HistoryPopupViewModel::isVisibleChanged, &m.popupBanners, [this] {
+        if (m_members->popup->isVisible())
+            refreshPermissionBanner();
+    });
 }
 
 AccessibilityProbe& AppServices::accessibilityProbe() {
     return *m_members->platform.accessibilityProbe;
+}
+
+AccessibleElementTree& AppServices::accessibleElements() {
+    return *m_members->platform.accessibleElements;
+}
+
+PopupBannerList& AppServices::popupBanners() {
+    return m_members->popupBanners;
+}
+
+void AppServices::refreshPermissionBanner() {
+    auto& m = *m_members;
+    const bool fieldSenseOn =
+        m.platform.userDefaults->boolValue(FieldSenseCoordinator::enabledKey).value_or(false);
+    const bool pasteWorks = m.platform.accessibilityProbe->isTrusted() &&
+                            (!fieldSenseOn || m.platform.accessibleElements->isEnabled());
+    PopupBanner banner;
+    banner.id = QStringLiteral("accessibility");
+    banner.symbol = QStringLiteral("hand.raised.fill");
+    banner.title = QStringLiteral("Accessibility Access Required");
+    banner.message = QStringLiteral("Zelko pastes into other apps in an X11 session; Field Sense also needs "
+                                    "the desktop's accessibility bus.");
+    banner.actionTitle = QStringLiteral("Grant");
+    // Explains what is missing; the banner stays until the next check.
+    banner.action = [this] { accessibilityCoordinator().isAccessibilityTrusted(true); };
+    banner.refresh = [this] { refreshPermissionBanner(); };
+    banner.refreshHelp = QStringLiteral("Refresh Accessibility permission");
+    m.popupBanners.setShown(!pasteWorks, std::move(banner));
 }
 
 MultiPasteCoordinator& AppServices::multiPasteCoordinator() {
@@ -364,7 +402,8 @@ AccessibilityCoordinator& AppServices::accessibilityCoordinator() {
             };
         m.accessibility = std::make_unique<AccessibilityCoordinator>(AccessibilityCoordinator::Dependencies{
             scheduler(), welcomePanelManager(), m.platform.isAccessibilityTrusted, std::move(prompt),
-            [this] { registerToggleClipboardShortcutIfNeeded(); }, [this] { startTrustedFeatures(); }});
+            [this] { registerToggleClipboardShortcutIfNeeded(); }, [this] { startTrustedFeatures(); },
+            [this] { return m_members->popup && m_members->popup->isVisible(); }});
     }
     return *m.accessibility;
 }

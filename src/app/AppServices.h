@@ -28,6 +28,8 @@ class MultiPasteCoordinator;
 class Pasteboard;
 class PasteStackStatus;
 class PopupAlertPresenter;
+class PopupBannerList;
+class AccessibleElementTree;
 class Scheduler;
 class SecureItemStore;
 class SettingsPanelManager;
@@ -93,6 +95,15 @@ public:
     HistoryPopupViewModel& popupViewModel();
     // Whether the desktop lets the program watch and type keys.
     AccessibilityProbe& accessibilityProbe();
+    // The desktop's accessibility bus, which Field Sense reads.
+    AccessibleElementTree& accessibleElements();
+    // The banners of the popup's header. To tell of another state, show a `PopupBanner` with an
+    // id of its own whenever the state is noticed and hide it by that id when it ends.
+    PopupBannerList& popupBanners();
+    // Shows the banner about pasting into other programs while that cannot work: outside an
+    // X11 session, or with Field Sense on while the desktop's accessibility bus is off. Runs
+    // when the popup shows, when the program becomes active and from the banner's refresh.
+    void refreshPermissionBanner();
     // The multi-paste options and the Paste Stack; created with the popup.
     MultiPasteCoordinator& multiPasteCoordinator();
     // Smart Paste on the shared popup and history; created on first use.

@@ -10,6 +10,7 @@
 #include "settings/ZelkoAccountSettingsView.h"
 #include "settings/ZelkoSettingsSurfaceTokens.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -62,10 +63,25 @@ QQmlEngine& SettingsPanelManager::engine() {
     return *m_engine;
 }
 
+qsizetype SettingsPanelManager::screenForNewWindow(const QList<QRect>& screens, QPoint pointer,
+                                                   qsizetype fallback) {
+    for (qsizetype i = 0; i < screens.size(); ++i)
+        if (screens[i].contains(pointer))
+            return i;
+    return fallback;
+}
+
 void SettingsPanelManager::show(SettingsSection section) {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    // The screen the user works on: the one under the pointer.
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QList<QRect> geometries;
+    for (const QScreen* each : screens)
+        geometries.append(each->geometry());
+    screen =
+        screens.value(screenForNewWindow(geometries, QCursor::pos(screen), screens.indexOf(screen)), screen);
     if (QQuickWindow* window = panel()) {
         if (window->isVisible()) {
             bringToFront(*window);

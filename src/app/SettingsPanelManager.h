@@ -2,8 +2,11 @@
 
 #include "settings/SettingsSection.h"
 
+#include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,7 +24,7 @@ class ZelkoAccountCoordinator;
 
 // Owns the one settings window. Every part of the program that opens the settings asks it for a
 // section: a window already on screen is only brought forward; otherwise a new one is built at
-// that section, centred on the primary screen. Closing the window forgets it. Main thread.
+// that section, centred on the screen under the pointer. Closing the window forgets it. Main thread.
 class SettingsPanelManager final : public QObject {
     Q_OBJECT
 public:
@@ -44,6 +47,10 @@ public:
     void show(SettingsSection section);
     // Brings a shown window forward now and once more on the next turn; nothing otherwise.
     void bringToFrontIfVisible();
+
+    // Of screens with these geometries, the one a new window opens on: the one under the
+    // pointer, else `fallback` (the primary screen).
+    static qsizetype screenForNewWindow(const QList<QRect>& screens, QPoint pointer, qsizetype fallback);
 
     // The window held now, and its content state; null when none is held.
     QQuickWindow* panel() const;

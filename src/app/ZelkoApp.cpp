@@ -66,7 +66,10 @@ ZelkoApp::ZelkoApp(AppServices& services, bool withTray, QObject* parent)
 ZelkoApp::~ZelkoApp() = default;
 
 void ZelkoApp::applicationDidBecomeActive() {
-    m_services.scheduler().post([this] { m_services.accessibilityCoordinator().refresh(); });
+    m_services.scheduler().post([this] {
+        m_services.accessibilityCoordinator().refresh();
+        m_services.refreshPermissionBanner();
+    });
 }
 
 void ZelkoApp::reopen() {

@@ -1487,8 +1487,9 @@ void ClipboardViewModel::updateEntryText(const QUuid& id, const QString& newText
     fields.updatedAt = m_scheduler.now();
     QList<ClipboardEntry> updated = m_entries;
     updated[index] = ClipboardEntry(std::move(fields));
-    setEntries(std::move(updated));
+    // Before the new entries are published: their readers must not get the old text's preview.
     invalidateEntryCaches(id);
+    setEntries(std::move(updated));
     refreshFilteredEntries();
     scheduleSave();
 }

@@ -240,14 +240,17 @@ int HighlightedTextItem::layOut(QTextLayout& layout, const QString& shown, doubl
                                                : QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     const QFontMetricsF metrics(m_font);
-    const double step = metrics.height() + m_lineSpacing;
     int lines = 0;
+    double y = 0;
     layout.beginLayout();
-    // One line past the limit tells that the text overflows; the rest is never shown.
+    // One line past the limit tells that the text overflows; the rest is never shown. A line in
+    // a taller fallback font (CJK, emoji) takes its own height rather than the font's, so that
+    // nothing of it is cut off or drawn over the next line.
     for (QTextLine line = layout.createLine(); line.isValid() && lines <= maximumLines;
          line = layout.createLine()) {
         line.setLineWidth(width);
-        line.setPosition(QPointF(0, lines * step));
+        line.setPosition(QPointF(0, y));
+        y += std::max(line.height(), metrics.height()) + m_lineSpacing;
         ++lines;
     }
     layout.endLayout();
@@ -330,8 +333,12 @@ void HighlightedTextItem::relayout() {
         recentLayouts().insert(std::move(key), new LaidOutText{m_layout, m_shownText, m_lineCount});
     }
     const QFontMetricsF metrics(m_font);
-    const double step = metrics.height() + m_lineSpacing;
-    setImplicitHeight(std::ceil(std::max(1, m_lineCount) * step - m_lineSpacing));
+    double height = metrics.height();
+    if (m_lineCount > 0 && m_layout->lineCount() >= m_lineCount) {
+        const QTextLine last = m_layout->lineAt(m_lineCount - 1);
+        height = last.y() + std::max(last.height(), metrics.height());
+    }
+    setImplicitHeight(std::ceil(height));
     setImplicitWidth(std::ceil(m_layout->lineCount() > 0 ? m_layout->lineAt(0).naturalTextWidth() : 0));
     update();
     Q_EMIT layoutChanged();

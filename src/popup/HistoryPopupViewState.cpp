@@ -4,6 +4,7 @@
 #include "foundation/AppLocaleState.h"
 #include "foundation/Log.h"
 #include "foundation/Scheduler.h"
+#include "foundation/ZelkoBrandPalette.h"
 #include "history/FileContentType.h"
 #include "platform/ScreenList.h"
 #include "platform/UserDefaults.h"
@@ -15,7 +16,9 @@
 #include "popup/HistoryPopupPresentationMode.h"
 #include "popup/HistoryPopupViewModel.h"
 #include "popup/MultiPasteCoordinating.h"
+#include "popup/PopupAlertOverlay.h"
 #include "popup/PopupAlertPresenter.h"
+#include "popup/PopupBannerList.h"
 #include "popup/PopupCloudState.h"
 #include "popup/PopupCommandKeyHints.h"
 
@@ -175,6 +178,14 @@ HistoryPopupViewState::HistoryPopupViewState(Dependencies dependencies, QObject*
                             if (extendRows())
                                 Q_EMIT rowsChanged();
                         });
+    if (auto* overlay = dynamic_cast<PopupAlertOverlay*>(&m_deps.alerts)) {
+        // The alert takes the keys while it shows, as a menu does: Esc and Return answer it.
+        connect(overlay, &PopupAlertOverlay::changed, this, [this, overlay] {
+            m_deps.popup.setShowingMenu(overlay->isShown());
+            if (!overlay->isShown())
+                returnKeysToSearch();
+        });
+    }
     rebuildRows();
     rebuildFloatingRows();
 }
@@ -187,6 +198,18 @@ HistoryPopupViewState::~HistoryPopupViewState() {
         m_deps.scheduler.cancel(*m_searchPreparation);
     if (m_typingRest)
         m_deps.scheduler.cancel(*m_typingRest);
+}
+
+QObject* HistoryPopupViewState::alertOverlayObject() const {
+    return dynamic_cast<PopupAlertOverlay*>(&m_deps.alerts);
+}
+
+QObject* HistoryPopupViewState::bannersObject() {
+    if (m_deps.banners)
+        return m_deps.banners;
+    if (!m_noBanners)
+        m_noBanners = std::make_unique<PopupBannerList>();
+    return m_noBanners.get();
 }
 
 QString HistoryPopupViewState::idText(const std::optional<QUuid>& id) {
@@ -557,6 +580,16 @@ QString HistoryPopupViewState::expandedImagePreviewSource() const {
                 : QString();
 }
 
+QVariantMap HistoryPopupViewState::expandedImagePreviewTexts() const {
+    const auto entry =
+        m_expandedImagePreviewEntryID ? liveEntry(*m_expandedImagePreviewEntryID) : std::nullopt;
+    if (!entry)
+        return {};
+    const ClipboardEntryPreview preview = m_deps.history.entryPreview(*entry);
+    return {{QStringLiteral("title"), preview.title},
+            {QStringLiteral("body"), preview.body.value_or(QString())}};
+}
+
 void HistoryPopupViewState::setImagePreviewOpen(const QString& entryID, bool open) {
     const auto id = uuid(entryID);
     if (!id)
@@ -580,6 +613,10 @@ QVariantMap HistoryPopupViewState::cardShadow(bool isSelected, bool isHovered) c
 QString HistoryPopupViewState::kindSymbol(const QString& kindRawValue) const {
     const auto kind = content_kind::fromRawValue(kindRawValue);
     return entry_menu::kindSymbol(kind.value_or(ClipboardContentKind::text));
+}
+
+QVariantList HistoryPopupViewState::brandGradient(const QString& intensity, bool dark) const {
+    return ZelkoBrandPalette(dark).gradient(intensity, dark);
 }
 
 QString HistoryPopupViewState::text(const QString& englishKey, int) const {
@@ -671,18 +708,22 @@ QVariantList HistoryPopupViewState::filterChips() const {
     QVariantList chips;
     for (const auto kind : visibleFilterKinds()) {
         const bool selected = m_deps.history.selectedContentKinds().contains(kind);
-        chips.append(
-            QVariantMap{{QStringLiteral("kind"), content_kind::rawValue(kind)},
-                        {QStringLiteral("title"), content_kind::title(kind)},
-                        {QStringLiteral("symbol"), entry_menu::kindSymbol(kind)},
-                        {QStringLiteral("color"), content_kind::accentColor(kind)},
-                        {QStringLiteral("isSelected"), selected},
-                        {QStringLiteral("isFavorite"), favorites.contains(content_kind::rawValue(kind))},
-                        {QStringLiteral("tooltip"), popup_view::filterChipTooltip(kind, selected)},
-                        {QStringLiteral("favoriteTitle"),
-                         appLocalizedString(favorites.contains(content_kind::rawValue(kind))
-                                                ? QStringLiteral("Remove from Favorites")
-                                                : QStringLiteral("Add to Favorites"))}});
+        const bool favorite = favorites.contains(content_kind::rawValue(kind));
+        chips.append(QVariantMap{{QStringLiteral("kind"), content_kind::rawValue(kind)},
+                                 {QStringLiteral("title"), content_kind::title(kind)},
+                                 {QStringLiteral("symbol"), entry_menu::kindSymbol(kind)},
+                                 {QStringLiteral("color"), content_kind::accentColor(kind)},
+                                 {QStringLiteral("isSelected"), selected},
+                                 {QStringLiteral("isFavorite"), favorite},
+                                 {QStringLiteral("tooltip"), popup_view::filterChipTooltip(kind, selected)},
+                                 {QStringLiteral("favoriteTitle"),
+                                  appLocalizedString(favorite ? QStringLiteral("Remove from Favorites")
+                                                              : QStringLiteral("Add to Favorites"))},
+                                 {QStringLiteral("favoriteSymbol"),
+                                  favorite ? QStringLiteral("star.slash") : QStringLiteral("star")},
+                                 // What assistive technology reads as the chip's value.
+                                 {QStringLiteral("accessibleValue"),
+                                  favorite ? appLocalizedString(QStringLiteral("Favorite")) : QString()}});
     }
     return chips;
 }
@@ -716,6 +757,10 @@ void HistoryPopupViewState::openSettings() {
     m_deps.popup.dismissAndOpenSettings(SettingsSection::General);
 }
 
+void HistoryPopupViewState::openCloudSettings() {
+    m_deps.popup.dismissAndOpenSettings(SettingsSection::ZelkoCloud);
+}
+
 void HistoryPopupViewState::closeFloatingPaste() {
     m_deps.popup.dismiss();
 }
@@ -747,12 +792,16 @@ QString HistoryPopupViewState::itemCountLabel() const {
 }
 
 QVariantMap HistoryPopupViewState::cloudBadge() const {
-    const auto badge = m_deps.cloud ? HistoryPopupCloudBadge::forState(m_deps.cloud->isSynchronizing(),
-                                                                       m_deps.cloud->status())
-                                    : HistoryPopupCloudBadge::forState(false, ZelkoCloudStatus());
+    const bool synchronizing = m_deps.cloud && m_deps.cloud->isSynchronizing();
+    const ZelkoCloudStatus status = m_deps.cloud ? m_deps.cloud->status() : ZelkoCloudStatus();
+    const auto badge = HistoryPopupCloudBadge::forState(synchronizing, status);
+    // The tooltip tells what the short label stands for.
+    const QString help =
+        synchronizing ? ZelkoCloudStatus(ZelkoCloudStatus::Case::syncing).detail() : status.detail();
     return {{QStringLiteral("label"), badge.label},
             {QStringLiteral("symbol"), badge.symbol},
-            {QStringLiteral("tone"), toneName(badge.tone)}};
+            {QStringLiteral("tone"), toneName(badge.tone)},
+            {QStringLiteral("help"), help}};
 }
 
 QVariantMap HistoryPopupViewState::toast() const {
@@ -782,7 +831,9 @@ QVariantMap HistoryPopupViewState::clearConfirmationVariant() const {
     for (const auto& button : confirmation.buttons)
         buttons.append(QVariantMap{
             {QStringLiteral("title"), button.title},
-            {QStringLiteral("cancel"), button.role == popup_view::ClearConfirmationButton::Role::cancel}});
+            {QStringLiteral("cancel"), button.role == popup_view::ClearConfirmationButton::Role::cancel},
+            // Red only for the choice that also takes the pinned entries (or all there is).
+            {QStringLiteral("warns"), button.includePinned.value_or(false)}});
     return {{QStringLiteral("title"), confirmation.title},
             {QStringLiteral("message"), confirmation.message},
             {QStringLiteral("buttons"), buttons}};
@@ -836,6 +887,21 @@ void HistoryPopupViewState::endEntryEditing() {
     m_deps.popup.setPresentingTransientModal(m_isShowingClearConfirmation);
     Q_EMIT editingChanged();
     Q_EMIT modalChanged();
+    returnKeysToSearch();
+}
+
+void HistoryPopupViewState::returnKeysToSearch() {
+    // As when the popup came up.
+    if (m_deps.popup.isVisible() &&
+        m_deps.popup.presentationMode() == HistoryPopupPresentationMode::standard) {
+        m_isSearchFocused = false;
+        setSearchFocused(true);
+    }
+}
+
+void HistoryPopupViewState::editorBackdropTapped(const QString& text) {
+    if (m_editingEntryID && text == m_editingOriginalText)
+        endEntryEditing();
 }
 
 bool HistoryPopupViewState::canSave(const QString& text) const {
@@ -941,6 +1007,10 @@ bool HistoryPopupViewState::isEmpty() const {
     return m_deps.history.filteredEntries().isEmpty();
 }
 
+bool HistoryPopupViewState::hasNoMatches() const {
+    return isEmpty() && m_deps.history.activeEntryCount() > 0;
+}
+
 double HistoryPopupViewState::motionDuration() const {
     return popup_view::entryMotionDuration(m_deps.history.filteredEntries().size());
 }
@@ -1021,6 +1091,12 @@ void HistoryPopupViewState::handleVisibilityChange(bool visible) {
     Q_EMIT visibilityChanged();
     if (visible) {
         setSearchFocused(m_deps.popup.presentationMode() == HistoryPopupPresentationMode::standard);
+        if (m_isSearchFocused && !m_deps.history.query().isEmpty())
+            Q_EMIT searchTextSelectionRequested();
+        if (!m_didAnimateIn) {
+            m_didAnimateIn = true;
+            Q_EMIT didAnimateInChanged();
+        }
         resetHoverTracking();
         setRowState([this] { m_followsKeyboardSelection = false; });
         sanitizeContentKindSelection();
@@ -1031,6 +1107,12 @@ void HistoryPopupViewState::handleVisibilityChange(bool visible) {
         return;
     }
     setSearchFocused(false);
+    if (m_didAnimateIn) {
+        m_didAnimateIn = false;
+        Q_EMIT didAnimateInChanged();
+    }
+    if (auto* overlay = dynamic_cast<PopupAlertOverlay*>(&m_deps.alerts))
+        overlay->dismiss();
     setRowState([this] {
         m_hoveredEntryID.reset();
         m_suppressedRowTapEntryID.reset();

@@ -20,6 +20,7 @@ class ClipboardViewModel;
 class HistoryPopupViewModel;
 class MultiPasteCoordinating;
 class PopupAlertPresenter;
+class PopupBannerList;
 class PopupCloudState;
 class ScreenList;
 class UserDefaults;
@@ -32,11 +33,19 @@ class HistoryPopupViewState final : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* rows READ rowsObject CONSTANT)
     Q_PROPERTY(QObject* floatingRows READ floatingRowsObject CONSTANT)
+    // The header's banners (a PopupBannerList).
+    Q_PROPERTY(QObject* banners READ bannersObject CONSTANT)
+    // The failure alert shown over the popup (a PopupAlertOverlay); null when alerts show elsewhere.
+    Q_PROPERTY(QObject* alertOverlay READ alertOverlayObject CONSTANT)
     Q_PROPERTY(int presentationMode READ presentationMode NOTIFY presentationModeChanged)
     Q_PROPERTY(bool isVisible READ isVisible NOTIFY visibilityChanged)
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
     Q_PROPERTY(bool isSearchFocused READ isSearchFocused WRITE setSearchFocused NOTIFY searchFocusChanged)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY rowsChanged)
+    // The popup has come up (it fades and scales in then); false while hidden.
+    Q_PROPERTY(bool didAnimateIn READ didAnimateIn NOTIFY didAnimateInChanged)
+    // Nothing shows because the search or the filters match nothing in a history that has entries.
+    Q_PROPERTY(bool hasNoMatches READ hasNoMatches NOTIFY rowsChanged)
     // Whether the list builds the cards of the page ahead of what it shows. Not while a search is
     // typed, which would hand those cards new entries on every keystroke too; again once typing
     // rests.
@@ -48,6 +57,8 @@ class HistoryPopupViewState final : public QObject {
     Q_PROPERTY(QString expandedImagePreviewEntryID READ expandedImagePreviewEntryID NOTIFY rowStateChanged)
     // The picture's source of the open image preview; empty when none is open or its file is gone.
     Q_PROPERTY(QString expandedImagePreviewSource READ expandedImagePreviewSource NOTIFY rowStateChanged)
+    // The open image preview's texts under the picture: {title, body}; body empty when none.
+    Q_PROPERTY(QVariantMap expandedImagePreviewTexts READ expandedImagePreviewTexts NOTIFY rowStateChanged)
     Q_PROPERTY(
         bool isShowingClearConfirmation READ isShowingClearConfirmation NOTIFY clearConfirmationChanged)
     Q_PROPERTY(QVariantMap clearConfirmation READ clearConfirmationVariant NOTIFY clearConfirmationChanged)
@@ -86,6 +97,8 @@ public:
         ScreenList& screens;
         PopupAlertPresenter& alerts;
         PopupCloudState* cloud = nullptr;
+        // The banners to show; none when null.
+        PopupBannerList* banners = nullptr;
     };
 
     static constexpr double rowTapSuppression = 0.2;
@@ -128,6 +141,8 @@ public:
     // {opacity, radius, offsetY} of a card's shadow for the length of the list.
     Q_INVOKABLE QVariantMap cardShadow(bool isSelected, bool isHovered) const;
     Q_INVOKABLE QString kindSymbol(const QString& kindRawValue) const;
+    // The brand gradient, top colour first, for "history" or "promotional" (the toasts) surfaces.
+    Q_INVOKABLE QVariantList brandGradient(const QString& intensity, bool dark) const;
     // A fixed text of the views in the interface language; `revision` ties bindings to changes.
     Q_INVOKABLE QString text(const QString& englishKey, int revision = 0) const;
     // A text with a count ("Paste %n selected items") in the language's plural form.
@@ -140,6 +155,8 @@ public:
     Q_INVOKABLE void toggleFilter(const QString& kindRawValue);
     Q_INVOKABLE void toggleFavorite(const QString& kindRawValue);
     Q_INVOKABLE void openSettings();
+    // The Cloud badge's click: the settings open on Zelko Cloud.
+    Q_INVOKABLE void openCloudSettings();
     Q_INVOKABLE void closeFloatingPaste();
     Q_INVOKABLE void backgroundTapped();
     Q_INVOKABLE void pointerEntered();
@@ -154,6 +171,9 @@ public:
 
     Q_INVOKABLE void beginEntryEditing(const QString& entryID);
     Q_INVOKABLE void endEntryEditing();
+    // A click beside the editor: it closes an editor whose text is unchanged, and keeps one with
+    // changes open, which only Save or Cancel end.
+    Q_INVOKABLE void editorBackdropTapped(const QString& text);
     // False when the history refused the text; the editor then stays open with it.
     Q_INVOKABLE bool saveEditedEntryText(const QString& text);
     Q_INVOKABLE bool canSave(const QString& text) const;
@@ -181,12 +201,15 @@ public:
     bool isSearchFocused() const { return m_isSearchFocused; }
     void setSearchFocused(bool focused);
     bool isEmpty() const;
+    bool hasNoMatches() const;
+    bool didAnimateIn() const { return m_didAnimateIn; }
     QString hoveredEntryID() const { return idText(m_hoveredEntryID); }
     bool hoverInteractionsEnabled() const { return m_hoverInteractionsEnabled; }
     QString suppressedRowTapEntryID() const { return idText(m_suppressedRowTapEntryID); }
     QString hoverSuppressedEntryID() const { return idText(m_hoverSuppressedEntryID); }
     QString expandedImagePreviewEntryID() const { return idText(m_expandedImagePreviewEntryID); }
     QString expandedImagePreviewSource() const;
+    QVariantMap expandedImagePreviewTexts() const;
     bool isShowingClearConfirmation() const { return m_isShowingClearConfirmation; }
     popup_view::ClearConfirmation clearConfirmation() const;
     bool isEditing() const { return m_editingEntryID.has_value(); }
@@ -224,6 +247,10 @@ Q_SIGNALS:
     void visibilityChanged();
     void queryChanged();
     void searchFocusChanged();
+    // The popup came up with the last search in its field: the view selects it, so that typing
+    // starts a new search and the arrow keys keep it.
+    void searchTextSelectionRequested();
+    void didAnimateInChanged();
     void buildsAheadChanged();
     void rowsChanged();
     void rowStateChanged();
@@ -247,8 +274,12 @@ private:
     static QString idText(const std::optional<QUuid>& id);
     // Off: on again after `typingRest` without another keystroke.
     void setBuildsAhead(bool buildsAhead);
+    // After an overlay (editor, alert) closed, the search field takes the keys again.
+    void returnKeysToSearch();
     QObject* rowsObject() { return m_rows.get(); }
     QObject* floatingRowsObject() { return m_floatingRows.get(); }
+    QObject* bannersObject();
+    QObject* alertOverlayObject() const;
     MultiPasteCoordinating* multiPaste() const;
     QObject* multiPasteObject() const;
     QVariantMap clearConfirmationVariant() const;
@@ -292,6 +323,9 @@ private:
     Dependencies m_deps;
     std::unique_ptr<HistoryPopupRowModel> m_rows;
     std::unique_ptr<HistoryPopupRowModel> m_floatingRows;
+    bool m_didAnimateIn = false;
+    // Stands for the banners when the popup is given none.
+    std::unique_ptr<PopupBannerList> m_noBanners;
 
     bool m_isSearchFocused = false;
     std::optional<QUuid> m_hoveredEntryID;

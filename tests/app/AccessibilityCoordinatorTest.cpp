@@ -22,13 +22,15 @@ protected:
     int prompts = 0;
     int shortcutRegistrations = 0;
     int featureStarts = 0;
-    AccessibilityCoordinator coordinator{AccessibilityCoordinator::Dependencies{
-        scheduler, welcome,
-        [this] {
-            ++tests;
-            return trusted;
-        },
-        [this] { ++prompts; }, [this] { ++shortcutRegistrations; }, [this] { ++featureStarts; }}};
+    AccessibilityCoordinator coordinator{
+        AccessibilityCoordinator::Dependencies{scheduler, welcome,
+                                               [this] {
+                                                   ++tests;
+                                                   return trusted;
+                                               },
+                                               [this] { ++prompts; }, [this] { ++shortcutRegistrations; },
+                                               [this] { ++featureStarts; }, [this] { return popupShown; }}};
+    bool popupShown = false;
 };
 
 TEST_F(AccessibilityCoordinatorTest, AlreadyTrustedStartsTheServicesWithoutPromptOrPolling) {
@@ -61,6 +63,20 @@ TEST_F(AccessibilityCoordinatorTest, MissingPromptsOnceAfterTheDelayThenPollsUnt
     EXPECT_FALSE(coordinator.isPolling());
     EXPECT_EQ(panels.events.last(), QStringLiteral("front")); // the welcome panel comes forward
     EXPECT_EQ(prompts, 1);
+}
+
+// Showing the popup activates the program: the welcome panel stays behind the popup, which keeps
+// the keyboard; without the popup an activation brings the panel forward.
+TEST_F(AccessibilityCoordinatorTest, AnActivationByThePopupLeavesTheWelcomePanelBehindIt) {
+    trusted = true;
+    welcome.show({});
+    panels.events.clear();
+    popupShown = true;
+    coordinator.refresh();
+    EXPECT_FALSE(panels.events.contains(QStringLiteral("front")));
+    popupShown = false;
+    coordinator.refresh();
+    EXPECT_EQ(panels.events, QStringList{QStringLiteral("front")});
 }
 
 TEST_F(AccessibilityCoordinatorTest, GrantedDuringTheDelayStartsWithoutPrompt) {

@@ -14,10 +14,12 @@
 #include "platform/UserDefaults.h"
 #include "platform/linux/LinuxPlatformServices.h"
 #include "platform/memory/MemoryAccessibilityProbe.h"
+#include "platform/memory/MemoryAccessibleElementTree.h"
 #include "platform/memory/MemoryGlobalShortcuts.h"
 #include "platform/memory/MemoryPlatformServices.h"
 #include "platform/memory/MemoryUserDefaults.h"
 #include "popup/HistoryPopupViewModel.h"
+#include "popup/PopupBannerList.h"
 #include "settings/GeneralSettingsView.h"
 #include "settings/SettingsToastCenter.h"
 #include "updates/FeaturedUpdate.h"
@@ -273,6 +275,43 @@ TEST_F(MemoryAppServicesTest, PasteKeyServicesStartWhenThePermissionArrivesAfter
     EXPECT_TRUE(services.multiPasteCoordinator().hasPasteStackEventTap());
     EXPECT_FALSE(services.multiPasteCoordinator().isPasteStackEventTapEnabled()) << "no stack runs yet";
     EXPECT_TRUE(services.fieldSenseCoordinator().isArmed());
+}
+
+// The popup's banner about pasting stands while pasting cannot work, and its refresh takes it
+// away once it can.
+TEST_F(MemoryAppServicesTest, ThePermissionBannerStandsWhilePastingCannotWork) {
+    auto& probe = dynamic_cast<MemoryAccessibilityProbe&>(services.accessibilityProbe());
+    auto& bus = dynamic_cast<MemoryAccessibleElementTree&>(services.accessibleElements());
+    const QString id = QStringLiteral("accessibility");
+    struct Case {
+        AccessibilityProbe::Status status;
+        bool fieldSense;
+        bool busEnabled;
+        bool shown;
+    };
+    const Case cases[] = {
+        {AccessibilityProbe::Status::trusted, false, false, false},
+        {AccessibilityProbe::Status::trusted, true, true, false},
+        {AccessibilityProbe::Status::trusted, true, false, true},
+        {AccessibilityProbe::Status::noX11Session, false, true, true},
+        {AccessibilityProbe::Status::noXTest, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.status) * 4 + c.fieldSense * 2 + c.busEnabled);
+        probe.scriptedStatus = c.status;
+        bus.enabled = c.busEnabled;
+        services.userDefaults().setBool(FieldSenseCoordinator::enabledKey, c.fieldSense);
+        services.refreshPermissionBanner();
+        EXPECT_EQ(services.popupBanners().isShown(id), c.shown);
+    }
+    // Shown, then granted: the banner's own refresh takes it away.
+    probe.scriptedStatus = AccessibilityProbe::Status::noX11Session;
+    services.refreshPermissionBanner();
+    ASSERT_TRUE(services.popupBanners().isShown(id));
+    EXPECT_EQ(services.popupBanners().count(), 1);
+    probe.scriptedStatus = AccessibilityProbe::Status::trusted;
+    services.popupBanners().runRefresh(id);
+    EXPECT_FALSE(services.popupBanners().isShown(id));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "FakeMenuBarSources.h"
 #include "app/MenuBarViewModel.h"
 #include "app/WelcomePanelManager.h"
+#include "foundation/AppLocaleState.h"
 #include "foundation/Scheduler.h"
 #include "foundation/ZelkoBrandPalette.h"
 #include "settings/ZelkoSettingsSurfaceTokens.h"
@@ -115,29 +116,27 @@ TEST_P(AppViewsTest, MenuBarWindowShowsThePasteStackAndTheCommands) {
     delete window;
 }
 
-TEST_P(AppViewsTest, PermissionBannerOffersItsTwoActions) {
-    QQmlContext context(views.engine().rootContext());
-    for (auto [key, value] : appearance().asKeyValueRange())
-        context.setContextProperty(key, value);
-    QQmlComponent component(&views.engine());
-    component.setData(
-        "import QtQuick\nimport QtQuick.Window\n"
-        "Window { id: scene; width: 340; height: shown.height + 20; color: settingsTokens.surface\n"
-        "  property int grants: 0; property int refreshes: 0\n"
-        "  AccessibilityPermissionBanner { id: shown; objectName: 'banner'; x: 10; y: 10; width: 320\n"
-        "    onGrant: scene.grants += 1; onRefresh: scene.refreshes += 1 } }",
-        AppViews::qmlFolderUrl().resolved(QUrl(QStringLiteral("BannerScene.qml"))));
-    std::unique_ptr<QObject> created(component.create(&context));
-    auto* window = qobject_cast<QQuickWindow*>(created.get());
-    ASSERT_NE(window, nullptr) << component.errorString().toStdString();
-    window->show();
-    test::waitUntil([&] { return window->isExposed(); });
-    QQuickItem* banner = item(window, "banner");
-    ASSERT_NE(banner, nullptr);
-    QMetaObject::invokeMethod(banner, "grant");
-    EXPECT_EQ(window->property("grants").toInt(), 1);
-    EXPECT_EQ(window->property("refreshes").toInt(), 0);
-    save(window, QStringLiteral("permission-banner"));
+// In Russian, whose commands are the longest, the tray window widens to show them whole.
+TEST_P(AppViewsTest, TheTrayWindowShowsItsCommandsWholeInRussian) {
+    AppLocaleState::shared().setLocaleOverride(AppLocale::fromIdentifier(QStringLiteral("ru_RU")));
+    FakePasteStack stack;
+    FakeCloudItems cloud;
+    MenuBarViewModel model(MenuBarViewModel::Dependencies{scheduler, stack, cloud, {}, {}, {}, {}});
+    QQuickWindow* window = show(QStringLiteral("MenuBarWindow.qml"),
+                                {{QStringLiteral("menuBar"), QVariant::fromValue<QObject*>(&model)}});
+    ASSERT_NE(window, nullptr);
+    for (const char* name : {"showClipboardHistory", "preferences", "quit"}) {
+        QQuickItem* row = item(window, name);
+        ASSERT_NE(row, nullptr);
+        QQuickItem* text = QmlViewHarness::findItemUnder(row, QStringLiteral("commandTitle"));
+        ASSERT_NE(text, nullptr);
+        EXPECT_FALSE(text->property("text").toString().isEmpty());
+        EXPECT_LE(text->mapToScene({text->property("contentWidth").toDouble(), 0}).x(), window->width() - 6)
+            << name;
+    }
+    save(window, QStringLiteral("menu-bar-russian"));
+    delete window;
+    AppLocaleState::shared().setLocaleOverride(std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearance, AppViewsTest, ::testing::Values(false, true),

@@ -65,6 +65,20 @@ protected:
                                   QStringLiteral("5f0c8a8e-1111-4222-8333-444455556666")}};
 };
 
+// A new settings window opens on the screen under the pointer; off every screen, on the primary.
+TEST(SettingsPanelScreen, ANewWindowOpensOnTheScreenUnderThePointer) {
+    const QList<QRect> screens{{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}, {-1440, 100, 1440, 900}};
+    struct Case {
+        QPoint pointer;
+        qsizetype screen;
+    };
+    const Case cases[] = {
+        {{100, 100}, 0}, {{2500, 500}, 1}, {{-10, 500}, 2}, {{1920, 0}, 1}, {{5000, 5000}, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(SettingsPanelManager::screenForNewWindow(screens, c.pointer, 0), c.screen)
+            << c.pointer.x() << "," << c.pointer.y();
+}
+
 TEST_F(SettingsPanelManagerTest, ASecondShowOnlyBringsTheWindowForward) {
     manager.show(SettingsSection::ZelkoAccount);
     QQuickWindow* first = manager.panel();

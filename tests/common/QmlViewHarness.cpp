@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMutex>
 #include <QPointer>
@@ -325,6 +326,19 @@ void QmlViewHarness::hover(QQuickItem* item) {
 void QmlViewHarness::hover(const QPointF& windowPoint) {
     sendMouse(window(), QEvent::MouseMove, windowPoint, Qt::NoButton, Qt::NoButton);
     QCoreApplication::processEvents();
+}
+
+void QmlViewHarness::key(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(window(), &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(window(), &release);
+    QCoreApplication::processEvents();
+}
+
+void QmlViewHarness::type(const QString& text) {
+    for (const QChar c : text)
+        key(c.toUpper().unicode(), Qt::NoModifier, QString(c));
 }
 
 QStringList QmlViewHarness::takeWarnings() {

@@ -75,6 +75,11 @@ public:
     void hover(QQuickItem* item);
     void hover(const QPointF& windowPoint);
 
+    // A key pressed and released in the window, delivered to the item with the focus.
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = QString());
+    // Each character of `text` typed as a key.
+    void type(const QString& text);
+
     // The QML warnings collected since the last call; they then no longer fail the test.
     QStringList takeWarnings();
 

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 namespace zelko {
@@ -41,6 +42,35 @@ QString repeated(const QString& unit, qsizetype length) {
     while (text.size() + unit.size() <= length)
         text += unit;
     return text;
+}
+
+// A title in a script the card's font lacks is drawn in a taller fallback font (CJK here): the
+// item is as tall as those lines, so that their glyphs are neither cut at the top nor drawn
+// over what follows.
+TEST(HighlightedTextItem, LinesInATallerFallbackFontAreNotCut) {
+    QFont font = cardFont();
+    font.setPixelSize(13);
+    font.setWeight(QFont::DemiBold);
+    for (const int lines : {1, 2}) {
+        const QString text = QStringLiteral("会议记录：周五发布弹出窗口 Meeting 東京 회의 notes");
+        HighlightedTextItem item;
+        item.setFont(font);
+        item.setMaximumLineCount(lines);
+        item.setWidth(width);
+        item.setText(lines == 1 ? text : text + QLatin1Char('\n') + text);
+        // The same text laid out on its own, as tall as its fonts make it.
+        QTextLayout layout(item.shownText().replace(QLatin1Char('\n'), QChar::LineSeparator), font);
+        layout.beginLayout();
+        double bottom = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, bottom));
+            bottom += line.height();
+        }
+        layout.endLayout();
+        SCOPED_TRACE(lines);
+        EXPECT_GE(item.implicitHeight(), bottom - 0.5);
+    }
 }
 
 TEST(HighlightedTextItem, ShortTextsShowWholeAndLongOnesEndInAnEllipsisWithinTheLimit) {

@@ -178,6 +178,12 @@ TEST_F(PopupViewStateTest, TheClearQuestionLooksAtTheWholeHistoryNotTheSearch) {
     const auto confirmation = view->clearConfirmation();
     EXPECT_EQ(confirmation.message, "Do you want to clear the pinned items too?");
     ASSERT_EQ(confirmation.buttons[0].title, "Keep Pinned");
+    // Only the choice that also clears the pinned entries is drawn as the warning.
+    QList<bool> warns;
+    for (const QVariant& button :
+         view->property("clearConfirmation").toMap().value(QStringLiteral("buttons")).toList())
+        warns.append(button.toMap().value(QStringLiteral("warns")).toBool());
+    EXPECT_EQ(warns, (QList<bool>{false, true, false}));
     view->answerClearHistory(0);
     EXPECT_FALSE(view->isShowingClearConfirmation());
     EXPECT_FALSE(popup->isPresentingTransientModal());

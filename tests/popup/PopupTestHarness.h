@@ -25,8 +25,12 @@ class RecordingPopupAlerts final : public PopupAlertPresenter {
 public:
     void showWarning(const QString& title, const QString& message) override {
         shown.append({title, message});
+        if (forward)
+            forward->showWarning(title, message);
     }
     QList<std::pair<QString, QString>> shown;
+    // Where the alerts go on to, when a test shows them.
+    PopupAlertPresenter* forward = nullptr;
 };
 
 inline constexpr qint64 popupTestOwnPid = 777;

@@ -3,6 +3,7 @@
 // The popup's view state on the shared popup set-up, with a Cloud that answers file requests when
 // the test lets it. Manual clock.
 #include "popup/HistoryPopupViewState.h"
+#include "popup/PopupBannerList.h"
 #include "popup/PopupCloudState.h"
 #include "popup/PopupTestHarness.h"
 
@@ -52,7 +53,7 @@ protected:
             pasted.append(contents(entries));
         };
         view = std::make_unique<HistoryPopupViewState>(HistoryPopupViewState::Dependencies{
-            *popup, *history, scheduler, defaults, screens, alerts, &cloud});
+            *popup, *history, scheduler, defaults, screens, alerts, &cloud, &banners});
     }
 
     void TearDown() override {
@@ -76,6 +77,7 @@ protected:
     // The multi-paste options the controller opens; none unless a test sets it before SetUp.
     MultiPasteCoordinating* multiPaste = nullptr;
     FakePopupCloud cloud;
+    PopupBannerList banners;
     QList<SettingsSection> openedSettings;
     QList<QStringList> pasted;
     std::unique_ptr<HistoryPopupViewState> view;

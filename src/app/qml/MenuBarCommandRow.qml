@@ -12,6 +12,7 @@ Rectangle {
     signal triggered()
 
     implicitHeight: content.implicitHeight + 12
+    implicitWidth: content.implicitWidth + 16
     radius: 6
     color: hover.hovered ? Qt.rgba(settingsTokens.primary.r, settingsTokens.primary.g, settingsTokens.primary.b, 0.08)
                          : "transparent"
@@ -32,6 +33,7 @@ Rectangle {
             color: settingsTokens.primary
         }
         Text {
+            objectName: "commandTitle"
             Layout.fillWidth: true
             text: row.title
             font.pixelSize: 13

@@ -8,7 +8,8 @@ import Zelko.Native 1.0
 Window {
     id: window
     objectName: "menuBarWindow"
-    width: 250
+    // Wide enough for the longest command in any language.
+    width: Math.max(250, column.implicitWidth + 12)
     height: column.implicitHeight + 12
     flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
     color: "transparent"

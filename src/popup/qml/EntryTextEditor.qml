@@ -1,18 +1,29 @@
 import QtQuick
 import QtQuick.Controls
 
-// The inline editor of an entry's text: Ctrl+S saves (only a changed, non-blank text), Esc cancels.
-Item {
+// The inline editor of an entry's text: Ctrl+S saves (only a changed, non-blank text), Esc cancels,
+// wherever in the editor the focus is.
+FocusScope {
     id: editor
     property var viewState
     property PopupTheme theme
     readonly property bool canSave: viewState.canSave(area.text)
+    readonly property string currentText: area.text
 
     implicitHeight: panel.height
 
     function save() {
         if (editor.canSave)
             editor.viewState.saveEditedEntryText(area.text)
+    }
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_S && (event.modifiers & Qt.ControlModifier)) {
+            editor.save()
+            event.accepted = true
+        } else if (event.key === Qt.Key_Escape) {
+            editor.viewState.endEntryEditing()
+            event.accepted = true
+        }
     }
 
     Rectangle {
@@ -22,8 +33,19 @@ Item {
         width: editor.width - 32
         height: column.implicitHeight + 28
         radius: 12
-        color: editor.theme.toastFill
+        readonly property var fill: editor.viewState.brandGradient("promotional", editor.theme.dark)
+        gradient: Gradient {
+            GradientStop { position: 0; color: panel.fill[0] }
+            GradientStop { position: 1; color: panel.fill[1] }
+        }
         border.color: editor.theme.pillBorder
+        // A click on the panel beside its controls stays in the editor (never reaching the
+        // backdrop behind, which would close it) and gives the keys back to the text.
+        MouseArea {
+            objectName: "editorPanelArea"
+            anchors.fill: parent
+            onPressed: area.forceActiveFocus()
+        }
 
         Column {
             id: column
@@ -63,15 +85,6 @@ Item {
                         selectByMouse: true
                         focus: true
                         Component.onCompleted: forceActiveFocus()
-                        Keys.onPressed: (event) => {
-                            if (event.key === Qt.Key_S && (event.modifiers & Qt.ControlModifier)) {
-                                editor.save()
-                                event.accepted = true
-                            } else if (event.key === Qt.Key_Escape) {
-                                editor.viewState.endEntryEditing()
-                                event.accepted = true
-                            }
-                        }
                     }
                 }
             }

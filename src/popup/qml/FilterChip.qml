@@ -20,6 +20,11 @@ Rectangle {
     color: selected ? theme.alpha(kindColor, 0.12) : theme.pillFill
     border.width: 1
     border.color: selected ? theme.alpha(kindColor, 0.22) : theme.pillBorder
+    Accessible.role: Accessible.Button
+    Accessible.name: chip.info.title || ""
+    Accessible.selectable: true
+    Accessible.selected: chip.selected
+    Accessible.description: chip.info.accessibleValue || ""
     Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.OutQuad } }
     Behavior on border.color { ColorAnimation { duration: 120; easing.type: Easing.OutQuad } }
 
@@ -44,6 +49,7 @@ Rectangle {
         }
         PopupSymbol {
             objectName: "favoriteStar"
+            Accessible.ignored: true
             visible: chip.info.isFavorite === true
             anchors.verticalCenter: parent.verticalCenter
             name: "star.fill"
@@ -73,9 +79,27 @@ Rectangle {
             onOpened: chip.menuOpenChanged(true)
             onClosed: chip.menuOpenChanged(false)
             MenuItem {
+                id: favoriteItem
                 objectName: "favoriteItem"
                 text: chip.info.favoriteTitle || ""
                 onTriggered: chip.favoriteToggled()
+                contentItem: Row {
+                    leftPadding: favoriteItem.leftPadding
+                    spacing: 8
+                    PopupSymbol {
+                        objectName: "favoriteItemSymbol"
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: chip.info.favoriteSymbol || ""
+                        pointSize: 10
+                        color: favoriteItem.palette.windowText
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: favoriteItem.text
+                        font: favoriteItem.font
+                        color: favoriteItem.palette.windowText
+                    }
+                }
             }
         }
     }

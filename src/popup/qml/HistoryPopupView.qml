@@ -16,15 +16,28 @@ Item {
     // The view state under a name that the children's own `viewState` properties do not hide.
     readonly property var popupState: viewState
 
+    // Fades and scales in as it comes up.
+    ParallelAnimation {
+        id: appear
+        NumberAnimation { target: root; property: "opacity"; from: 0; to: 1; duration: 160; easing.type: Easing.OutQuad }
+        NumberAnimation { target: root; property: "scale"; from: 0.985; to: 1; duration: 160; easing.type: Easing.OutQuad }
+    }
+
     SystemPalette { id: systemPalette }
     PopupTheme { id: popupTheme; dark: root.dark }
 
+    // The brand's "history" gradient, top to bottom.
+    readonly property var historyGradient: viewState.brandGradient("history", root.dark)
+    readonly property var toastGradient: viewState.brandGradient("promotional", root.dark)
     Rectangle {
         objectName: "popupBackground"
         anchors.fill: parent
         radius: 12
-        color: popupTheme.background
         border.color: popupTheme.backgroundBorder
+        gradient: Gradient {
+            GradientStop { position: 0; color: root.historyGradient[0] }
+            GradientStop { position: 1; color: root.historyGradient[1] }
+        }
     }
     HoverHandler {
         onHoveredChanged: if (hovered) viewState.pointerEntered()
@@ -51,9 +64,25 @@ Item {
         ColumnLayout {
             id: header
             objectName: "popupHeader"
+            // Above the list, which the chips' tooltips reach into.
+            z: 2
             Layout.fillWidth: true
             Layout.margins: 6
             spacing: 8
+
+            // Why something does not work now (pasting, saving copies), each with its actions.
+            Repeater {
+                objectName: "bannerRows"
+                model: viewState.banners.banners
+                delegate: PopupBannerRow {
+                    required property var modelData
+                    banner: modelData
+                    Layout.fillWidth: true
+                    viewState: root.popupState
+                    bannerList: root.popupState.banners
+                    theme: popupTheme
+                }
+            }
 
             Rectangle {
                 objectName: "smartPasteNotice"
@@ -103,6 +132,8 @@ Item {
                         selectByMouse: true
                         clip: true
                         onActiveFocusChanged: viewState.isSearchFocused = activeFocus
+                        // Built while the popup shows (or before its first showing).
+                        Component.onCompleted: if (viewState.isSearchFocused) forceActiveFocus()
                         Text {
                             anchors.fill: parent
                             verticalAlignment: Text.AlignVCenter
@@ -285,6 +316,8 @@ Item {
                 required property QtObject fileIndicator
                 required property string thumbnail
                 objectName: "entryRow" + index
+                // The hovered card's tooltips lie over the rows below it.
+                z: isEntry && card.hovered ? 2 : 1
                 width: ListView.view.width - 12
                 readonly property real gap: rowType === "section" ? 0
                     : rowType === "group" ? 10
@@ -294,10 +327,17 @@ Item {
                 height: (isEntry ? card.height : rowType === "section" ? sectionHeader.height : groupHeader.height) + gap
                 // Every row item keeps its card and both headers, hidden on the other kinds of row:
                 // the list hands items from row to row, and building is the costly part.
-                ListView.onPooled: card.animatesLook = false
+                // A row put in the pool is hidden here: the list leaves some of them drawn where
+                // they were (ghosts over the rows of a new search, whose keyboard selection then
+                // disagrees with what is drawn), and a row handed back shows again.
+                ListView.onPooled: {
+                    visible = false
+                    card.animatesLook = false
+                }
                 ListView.onReused: {
                     // A row taken out during a removal comes back faded out.
                     opacity = 1
+                    visible = true
                     card.animatesLook = true
                 }
                 Text {
@@ -392,19 +432,26 @@ Item {
             topPadding: Math.max(0, (historyColumn.height - header.height - implicitHeight) / 2 - 20)
             PopupSymbol {
                 anchors.horizontalCenter: parent.horizontalCenter
-                name: "doc.on.clipboard"
+                name: viewState.hasNoMatches ? "magnifyingglass" : "doc.on.clipboard"
                 pointSize: 48
                 color: popupTheme.secondary
             }
             Text {
+                objectName: "emptyTitle"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: viewState.text("No items", viewState.textRevision)
+                text: viewState.hasNoMatches ? viewState.text("No matches", viewState.textRevision)
+                                             : viewState.text("No items", viewState.textRevision)
                 font.pixelSize: 22
                 color: popupTheme.label
             }
             Text {
+                objectName: "emptyDetail"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: viewState.text("Use Ctrl+C to start", viewState.textRevision)
+                width: Math.min(implicitWidth, historyColumn.width - 24)
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: viewState.hasNoMatches ? viewState.text("Try another search or filter", viewState.textRevision)
+                                             : viewState.text("Use Ctrl+C to start", viewState.textRevision)
                 font.pixelSize: 13
                 font.weight: Font.DemiBold
                 color: popupTheme.secondary
@@ -539,6 +586,10 @@ Item {
                 required property int modelData
                 readonly property bool strong: handleArea.containsMouse || handleArea.pressed
                 objectName: modelData === 0 ? "resizeHandleBottomLeft" : "resizeHandleBottomRight"
+                Accessible.role: Accessible.Grip
+                Accessible.name: modelData === 0
+                                 ? viewState.text("Resize from bottom left corner", viewState.textRevision)
+                                 : viewState.text("Resize from bottom right corner", viewState.textRevision)
                 x: modelData === 0 ? 0 : parent.width - width
                 width: 30
                 height: 26
@@ -553,6 +604,7 @@ Item {
                 }
                 MouseArea {
                     id: handleArea
+                    objectName: "resizeHandleArea"
                     anchors.fill: parent
                     hoverEnabled: true
                     acceptedButtons: Qt.LeftButton
@@ -560,6 +612,8 @@ Item {
                     onPressed: viewState.beginResize(handle.modelData)
                     onPositionChanged: if (pressed) viewState.updateResize()
                     onReleased: viewState.endResize()
+                    // The drag ends where the pointer is also when the grab is taken away.
+                    onCanceled: viewState.endResize()
                 }
                 PopupTooltip {
                     theme: popupTheme
@@ -586,7 +640,10 @@ Item {
         anchors.bottomMargin: root.floating ? 10 : 58
         height: toastText.implicitHeight + 24
         radius: 10
-        color: popupTheme.toastFill
+        gradient: Gradient {
+            GradientStop { position: 0; color: root.toastGradient[0] }
+            GradientStop { position: 1; color: root.toastGradient[1] }
+        }
         border.color: message.warning ? popupTheme.alpha(popupTheme.red, 0.28) : popupTheme.alpha(popupTheme.accent, 0.28)
         Text {
             id: toastText
@@ -636,9 +693,13 @@ Item {
         radius: 12
         color: Qt.rgba(0, 0, 0, 0.44)
         z: 4
-        MouseArea { anchors.fill: parent; onClicked: viewState.endEntryEditing() }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: viewState.editorBackdropTapped(editorLoader.item ? editorLoader.item.currentText : "")
+        }
     }
     Loader {
+        id: editorLoader
         objectName: "editorLoader"
         active: viewState.isEditing
         anchors.left: parent.left
@@ -700,8 +761,86 @@ Item {
                         objectName: "clearButton_" + index
                         width: confirmColumn.width
                         text: modelData.title
-                        palette.buttonText: modelData.cancel ? popupTheme.label : popupTheme.red
+                        palette.buttonText: modelData.warns ? popupTheme.red : popupTheme.label
                         onClicked: viewState.answerClearHistory(index)
+                    }
+                }
+            }
+        }
+    }
+
+    // A failed action, over the popup that stays open behind it.
+    Loader {
+        objectName: "alertLoader"
+        active: viewState.alertOverlay !== null && viewState.alertOverlay.isShown
+        anchors.fill: parent
+        z: 8
+        sourceComponent: FocusScope {
+            readonly property var alert: viewState.alertOverlay
+            Component.onCompleted: forceActiveFocus()
+            Keys.onPressed: (event) => {
+                if (event.key === Qt.Key_Escape || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                    alert.dismiss()
+                    event.accepted = true
+                }
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: 12
+                color: Qt.rgba(0, 0, 0, 0.44)
+                MouseArea { anchors.fill: parent }
+            }
+            Rectangle {
+                objectName: "popupAlertBox"
+                anchors.centerIn: parent
+                width: Math.min(parent.width - 40, 300)
+                height: alertColumn.implicitHeight + 32
+                radius: 12
+                color: popupTheme.toastFill
+                border.color: popupTheme.pillBorder
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: alertTitle.text
+                Column {
+                    id: alertColumn
+                    x: 16
+                    y: 16
+                    width: parent.width - 32
+                    spacing: 10
+                    PopupSymbol {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        name: "exclamationmark.triangle.fill"
+                        pointSize: 20
+                        color: popupTheme.orange
+                    }
+                    Text {
+                        id: alertTitle
+                        objectName: "alertTitle"
+                        width: parent.width
+                        text: alert.title
+                        textFormat: Text.PlainText
+                        font.pixelSize: 14
+                        font.weight: Font.DemiBold
+                        color: popupTheme.label
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                    }
+                    Text {
+                        objectName: "alertMessage"
+                        width: parent.width
+                        text: alert.message
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 12
+                        color: popupTheme.secondary
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                    Button {
+                        objectName: "alertOkButton"
+                        width: parent.width
+                        text: viewState.text("OK", viewState.textRevision)
+                        highlighted: true
+                        focusPolicy: Qt.NoFocus
+                        onClicked: alert.dismiss()
                     }
                 }
             }
@@ -727,12 +866,38 @@ Item {
                 asynchronous: true
                 source: viewState.expandedImagePreviewSource
             }
+            Text {
+                objectName: "imagePreviewTitle"
+                width: 280
+                text: viewState.expandedImagePreviewTexts.title || ""
+                textFormat: Text.PlainText
+                font.pixelSize: 12
+                font.weight: Font.DemiBold
+                color: popupTheme.label
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+            Text {
+                objectName: "imagePreviewBody"
+                width: 280
+                visible: text.length > 0
+                text: viewState.expandedImagePreviewTexts.body || ""
+                textFormat: Text.PlainText
+                font.pixelSize: 11
+                color: popupTheme.secondary
+                wrapMode: Text.Wrap
+                elide: Text.ElideRight
+                maximumLineCount: 2
+            }
         }
     }
 
     Menu {
         id: contextMenu
         objectName: "entryContextMenu"
+        // Kept inside the popup, moved up from a click near its bottom (and scrolling when taller
+        // than the popup) rather than cut off by its edge.
+        margins: 4
         property string entryId
         property var created: []
 
@@ -817,9 +982,17 @@ Item {
                 list.scrollToRow(row, animated)
         }
         function onListRenderIDChanged() { list.positionViewAtBeginning() }
+        function onDidAnimateInChanged() {
+            if (viewState.didAnimateIn)
+                appear.restart()
+        }
         function onSearchFocusChanged() {
             if (viewState.isSearchFocused && !search.activeFocus)
                 search.forceActiveFocus()
+        }
+        function onSearchTextSelectionRequested() {
+            search.forceActiveFocus()
+            search.selectAll()
         }
     }
 }

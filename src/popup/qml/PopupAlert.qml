@@ -10,7 +10,9 @@ Window {
     width: 360
     height: 150
     flags: Qt.Dialog | Qt.WindowStaysOnTopHint
-    color: "#f6f6f7"
+    // Light or dark as the desktop is.
+    SystemPalette { id: palette }
+    color: palette.window
 
     Column {
         anchors.fill: parent
@@ -23,6 +25,7 @@ Window {
             font.bold: true
             font.pixelSize: 14
             wrapMode: Text.Wrap
+            color: palette.windowText
         }
         Text {
             width: parent.width
@@ -30,6 +33,7 @@ Window {
             textFormat: Text.PlainText
             font.pixelSize: 13
             wrapMode: Text.Wrap
+            color: palette.windowText
         }
     }
     Rectangle {

@@ -21,8 +21,24 @@ Item {
             height: 28
             width: Math.max(80, badgeRow.implicitWidth + 24)
             radius: 14
-            color: footer.theme.pillFill
+            color: cloudHover.hovered ? footer.theme.over(footer.theme.alpha(footer.theme.primary, 0.04), footer.theme.pillFill)
+                                      : footer.theme.pillFill
             border.color: footer.theme.pillBorder
+            Accessible.role: Accessible.Button
+            Accessible.name: (cloudBadge.badge.label || "") + ", " + (cloudBadge.badge.help || "")
+            HoverHandler { id: cloudHover; cursorShape: Qt.PointingHandCursor }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: footer.viewState.openCloudSettings()
+            }
+            PopupTooltip {
+                objectName: "cloudBadgeTooltip"
+                theme: footer.theme
+                text: cloudBadge.badge.help || ""
+                shown: cloudHover.hovered
+                above: true
+                alignment: "leading"
+            }
             Row {
                 id: badgeRow
                 anchors.centerIn: parent
@@ -94,7 +110,7 @@ Item {
             PopupTooltip {
                 theme: footer.theme
                 text: footer.viewState.text("Clear history", footer.viewState.textRevision)
-                shown: footer.isClearHovered
+                shown: footer.isClearHovered && !footer.viewState.isShowingClearConfirmation
                 above: true
             }
         }

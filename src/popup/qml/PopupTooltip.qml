@@ -12,7 +12,10 @@ Item {
     // "leading", "center", "trailing"
     property string alignment: "center"
     property PopupTheme theme
-    readonly property bool wanted: shown && text.length > 0
+    // A click on the control hides the bubble until the pointer leaves it.
+    property bool hiddenByClick: false
+    onShownChanged: if (!shown) hiddenByClick = false
+    readonly property bool wanted: shown && text.length > 0 && !hiddenByClick
     // From the moment the bubble is wanted until it has faded out; set rather than bound, as the
     // bubble's own fading ends it.
     property bool bubbleShown: false
@@ -20,6 +23,12 @@ Item {
 
     anchors.fill: parent
     z: shown ? 100 : 0
+
+    // Watches presses without taking them from the control.
+    PointHandler {
+        acceptedButtons: Qt.AllButtons
+        onActiveChanged: if (active) tip.hiddenByClick = true
+    }
 
     Loader {
         id: bubbleLoader
@@ -38,8 +47,8 @@ Item {
             opacity: appeared && tip.wanted ? 1 : 0
             onOpacityChanged: if (opacity === 0 && !tip.wanted) tip.bubbleShown = false
             Behavior on opacity { NumberAnimation { duration: 120; easing.type: Easing.OutQuad } }
-            width: label.implicitWidth + 16
-            height: label.implicitHeight + 10
+            width: label.width + 16
+            height: label.height + 10
             radius: 7
             color: tip.theme && tip.theme.dark ? Qt.rgba(0.17, 0.17, 0.19, 0.96) : Qt.rgba(0.97, 0.97, 0.98, 0.96)
             border.color: Qt.rgba(1, 1, 1, 0.28)
@@ -52,6 +61,9 @@ Item {
             Text {
                 id: label
                 anchors.centerIn: parent
+                // A long text wraps rather than runs past the popup.
+                width: Math.min(implicitWidth, 260)
+                wrapMode: Text.Wrap
                 text: tip.text
                 textFormat: Text.PlainText
                 font.pixelSize: 11
