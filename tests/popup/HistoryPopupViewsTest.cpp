@@ -441,7 +441,6 @@ TEST_F(PopupViewsTest, AChipsMenuComesWithARightClickAndTogglesTheFavourite) {
         EXPECT_EQ(QmlViewHarness::findItemUnder(item, QStringLiteral("favoriteItemSymbol"))->property("name"),
                   *expected ? QStringLiteral("star") : QStringLiteral("star.slash"));
         // The chip tells assistive technology whether it is a favourite and whether it filters.
-        QQuickItem* chip = harness->item(QStringLiteral("filterChip_code"));
         EXPECT_EQ(accessibleProperty(chip, "description").toString(),
                   *expected ? QString() : QStringLiteral("Favorite"));
         EXPECT_EQ(accessibleProperty(chip, "selected").toBool(), false);
@@ -662,6 +661,15 @@ TEST_F(PopupViewsTest, TheKeptSearchIsSelectedAndNoMatchesIsNoEmptyHistory) {
     show();
     ASSERT_TRUE(load());
     QQuickItem* search = harness->item(QStringLiteral("searchField"));
+    // The keys reach the search only while the test's window has the keyboard, which the windows
+    // of tests running beside this one may take.
+    const auto withKeyboard = [&] {
+        return test::waitUntil([&] {
+            harness->window()->requestActivate();
+            return search->hasActiveFocus();
+        });
+    };
+    ASSERT_TRUE(withKeyboard());
     harness->type(QStringLiteral("vector"));
     EXPECT_EQ(view->query(), QStringLiteral("vector"));
     harness->render();
@@ -675,7 +683,7 @@ TEST_F(PopupViewsTest, TheKeptSearchIsSelectedAndNoMatchesIsNoEmptyHistory) {
     popup->dismiss();
     show();
     harness->render();
-    EXPECT_TRUE(search->hasActiveFocus());
+    EXPECT_TRUE(withKeyboard());
     EXPECT_EQ(search->property("selectedText").toString(), QStringLiteral("vector"));
     harness->type(QStringLiteral("cafe"));
     EXPECT_EQ(view->query(), QStringLiteral("cafe"));
