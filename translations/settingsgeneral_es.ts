@@ -4,18 +4,6 @@
 <context>
     <name>Zelko</name>
     <message>
-        <source>%1m</source>
-        <translation>%1 min</translation>
-    </message>
-    <message>
-        <source>%1s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>Off</source>
         <translation>Desactivado</translation>
     </message>

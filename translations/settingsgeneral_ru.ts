@@ -4,18 +4,6 @@
 <context>
     <name>Zelko</name>
     <message>
-        <source>%1m</source>
-        <translation>%1 мин</translation>
-    </message>
-    <message>
-        <source>%1s</source>
-        <translation>%1 с</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>Off</source>
         <translation>Выкл.</translation>
     </message>
