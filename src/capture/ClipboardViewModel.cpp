@@ -14,6 +14,7 @@
 #include "history/FileOpenAction.h"
 #include "history/HistoryStoring.h"
 #include "history/MirroredFiles.h"
+#include "history/RetentionSettings.h"
 #include "history/SensitiveSources.h"
 #include "platform/Pasteboard.h"
 #include "platform/StoragePaths.h"
@@ -214,6 +215,7 @@ ClipboardViewModel::ClipboardViewModel(Dependencies dependencies, QObject* paren
     startPruneTask();
     scheduleExpirationTask();
     observeHistoryRecovery();
+    observeRetentionSettings();
 }
 
 ClipboardViewModel::~ClipboardViewModel() {
@@ -240,6 +242,22 @@ void ClipboardViewModel::startMonitor() {
 void ClipboardViewModel::observeHistoryRecovery() {
     connect(&m_store, &HistoryStoring::didRecoverEntries, this,
             [this](const QList<ClipboardEntry>& entries) { adoptRestoredHistory(entries); });
+}
+
+void ClipboardViewModel::observeRetentionSettings() {
+    connect(&m_defaults, &UserDefaults::changed, this, [this](const QString& key) {
+        for (const char* limitKey :
+             {retention::maxItemsKey, retention::maxAgeValueKey, retention::maxAgeUnitKey,
+              retention::unlimitedItemsKey, retention::keepForeverKey}) {
+            if (key != QLatin1String(limitKey))
+                continue;
+            const qsizetype before = m_entries.size();
+            enforceHistoryLimits();
+            if (m_entries.size() != before)
+                scheduleSave();
+            return;
+        }
+    });
 }
 
 HistoryLimits ClipboardViewModel::currentLimits() const {

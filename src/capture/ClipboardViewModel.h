@@ -405,6 +405,8 @@ private:
     void recordPinRestorePositions(const QSet<QUuid>& ids);
     void restoreUnpinnedPositions(const ClipboardEntry& entry, QList<ClipboardEntry>& list);
     void observeHistoryRecovery();
+    // A change of the retention settings applies at once and is saved like any other change.
+    void observeRetentionSettings();
     HistoryLimits currentLimits() const;
     void setToast(std::optional<ClipboardToastMessage> message);
     std::optional<QString> stagingDirectory() const;

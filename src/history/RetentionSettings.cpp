@@ -2,6 +2,7 @@
 
 #include "platform/UserDefaults.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zelko {
@@ -83,33 +84,44 @@ qint64 largestCount(FlushAgeUnit unit) {
     return 15;
 }
 
+qint64 clampedMaxItems(qint64 count) {
+    return std::clamp<qint64>(count, 1, defaultMaxItems);
+}
+
+qint64 clampedMaxAgeValue(qint64 count, FlushAgeUnit unit) {
+    return std::clamp<qint64>(count, 1, largestCount(unit));
+}
+
+qint64 effectiveMaxItems(const UserDefaults& defaults) {
+    return clampedMaxItems(storedWholeNumber(defaults, maxItemsKey).value_or(defaultMaxItems));
+}
+
+FlushAgeUnit effectiveMaxAgeUnit(const UserDefaults& defaults) {
+    const auto unitText = defaults.value(QString::fromLatin1(maxAgeUnitKey));
+    if (unitText)
+        if (const auto* text = std::get_if<QString>(&*unitText))
+            return unitFromRawValue(*text).value_or(defaultMaxAgeUnit);
+    return defaultMaxAgeUnit;
+}
+
+qint64 effectiveMaxAgeValue(const UserDefaults& defaults) {
+    return clampedMaxAgeValue(storedWholeNumber(defaults, maxAgeValueKey).value_or(defaultMaxAgeValue),
+                              effectiveMaxAgeUnit(defaults));
+}
+
 } // namespace retention
 
 std::optional<qint64> flushDataMaxItemsLimit(const UserDefaults& defaults) {
     if (storedBool(defaults, retention::unlimitedItemsKey))
         return std::nullopt;
-    const qint64 count =
-        storedWholeNumber(defaults, retention::maxItemsKey).value_or(retention::defaultMaxItems);
-    return std::clamp<qint64>(count, 1, retention::defaultMaxItems);
+    return retention::effectiveMaxItems(defaults);
 }
 
 std::optional<double> flushDataMaxAgeLimit(const UserDefaults& defaults) {
     if (storedBool(defaults, retention::keepForeverKey))
         return std::nullopt;
-    const auto unitText = defaults.value(QString::fromLatin1(retention::maxAgeUnitKey));
-    std::optional<FlushAgeUnit> unit;
-    if (unitText)
-        if (const auto* text = std::get_if<QString>(&*unitText))
-            unit = retention::unitFromRawValue(*text);
-    const FlushAgeUnit chosen = unit.value_or(retention::defaultMaxAgeUnit);
-
-    qint64 count = retention::defaultMaxAgeValue;
-    if (defaults.contains(QString::fromLatin1(retention::maxAgeValueKey))) {
-        const qint64 stored =
-            storedWholeNumber(defaults, retention::maxAgeValueKey).value_or(retention::defaultMaxAgeValue);
-        count = stored < 2 ? 1 : std::min(stored, retention::largestCount(chosen));
-    }
-    return static_cast<double>(count) * retention::secondsPerUnit(chosen);
+    return static_cast<double>(retention::effectiveMaxAgeValue(defaults)) *
+           retention::secondsPerUnit(retention::effectiveMaxAgeUnit(defaults));
 }
 
 bool flushDataDeletesFromCloud(const UserDefaults& defaults) {

@@ -32,6 +32,16 @@ double secondsPerUnit(FlushAgeUnit unit);
 // Every unit's largest count is 15 days.
 qint64 largestCount(FlushAgeUnit unit);
 
+// A count raised to 1 and lowered to 500, or to the unit's largest count.
+qint64 clampedMaxItems(qint64 count);
+qint64 clampedMaxAgeValue(qint64 count, FlushAgeUnit unit);
+// The stored limits as every reader takes them, whether or not the limit is switched off: a
+// missing value or one that is no whole number is the default, and each is clamped; a unit
+// text other than "minutes" or "hours" is days.
+qint64 effectiveMaxItems(const UserDefaults& defaults);
+FlushAgeUnit effectiveMaxAgeUnit(const UserDefaults& defaults);
+qint64 effectiveMaxAgeValue(const UserDefaults& defaults);
+
 } // namespace retention
 
 // The item cap (1 to 500); absent when the user keeps any number of entries.

@@ -1,4 +1,5 @@
 #include "ClipboardViewModelTestSupport.h"
+#include "capture/HistoryLimits.h"
 #include "history/RetentionSettings.h"
 
 namespace zelko::testing {
@@ -161,6 +162,39 @@ TEST_F(HistoryTest, PrunesEveryNineHundredSecondsAndReportsLiveRemovals) {
     EXPECT_EQ(removals.count(), 2);
     // Pruning alone writes nothing.
     EXPECT_TRUE(store.saves.isEmpty());
+}
+
+TEST_F(HistoryTest, ARetentionChangeAppliesAtOnceAndIsSaved) {
+    store.stored = {textEntry(QStringLiteral("now"), now()),
+                    textEntry(QStringLiteral("hours"), now() - 2 * 3600),
+                    textEntry(QStringLiteral("days"), now() - 3 * day)};
+    model = std::make_unique<ClipboardViewModel>(ClipboardViewModel::Dependencies{
+        store, [this] { return appHistoryLimits(defaults); }, pasteboard, scheduler, defaults, workspace,
+        paths, filesDirectory(), runner, &floatingPaste});
+    auto& vm = *model;
+    QList<QStringList> removals;
+    QObject::connect(&vm, &ClipboardViewModel::retentionRemovals,
+                     [&](const QList<ClipboardEntry>& r) { removals.append(contents(r)); });
+    // Writes that leave the limits as they are (the pane's appear step) remove and save nothing.
+    defaults.setInteger(QString::fromLatin1(retention::maxItemsKey), 500);
+    defaults.setString(QString::fromLatin1(retention::maxAgeUnitKey), QStringLiteral("days"));
+    defaults.setBool(QStringLiteral("somethingElse"), true);
+    scheduler.advance(5);
+    EXPECT_EQ(vm.entries().size(), 3);
+    EXPECT_TRUE(store.saves.isEmpty());
+
+    defaults.setString(QString::fromLatin1(retention::maxAgeUnitKey), QStringLiteral("hours"));
+    defaults.setInteger(QString::fromLatin1(retention::maxAgeValueKey), 1);
+    EXPECT_EQ(contents(vm.entries()), QStringList{QStringLiteral("now")});
+    EXPECT_EQ(removals, (QList<QStringList>{{QStringLiteral("days")}, {QStringLiteral("hours")}}));
+    scheduler.advance(1.0);
+    ASSERT_EQ(store.saves.size(), 1);
+    EXPECT_EQ(contents(store.stored), QStringList{QStringLiteral("now")});
+
+    // Lifting a limit brings nothing back and writes nothing.
+    defaults.setBool(QString::fromLatin1(retention::keepForeverKey), true);
+    scheduler.advance(5);
+    EXPECT_EQ(store.saves.size(), 1);
 }
 
 TEST_F(HistoryTest, AgedOutTombstonesLeaveSilentlyAndUnchangedHistoriesPublishNothing) {
