@@ -188,13 +188,8 @@ void ZelkoCloudCoordinator::setEnabledFlag(bool enabled) {
 // MARK: Lifecycle
 
 void ZelkoCloudCoordinator::start() {
-    if (m_isParticipating && iOSItemNotificationsEnabled() && m_notifications && m_notifications->center()) {
-        QPointer<ZelkoCloudMacNotificationService> service(m_notifications);
-        m_notifications->center()->getNotificationSettings([service](NotificationSettings settings) {
-            if (service)
-                service->checkAuthorization(settings);
-        });
-    }
+    if (m_isParticipating && iOSItemNotificationsEnabled())
+        checkNotificationPermission();
     QPointer<ZelkoAccountCoordinator> account(&m_account);
     launch([account]() -> QCoro::Task<> {
         if (account)

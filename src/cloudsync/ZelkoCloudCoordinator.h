@@ -135,6 +135,8 @@ public:
     const QHash<QUuid, double>& fileDownloadProgress() const { return m_fileDownloadProgress; }
     const QHash<QUuid, QString>& fileDownloadErrors() const { return m_fileDownloadErrors; }
 
+    // The cloud database's account answered as available at the last check.
+    bool iCloudAccountAvailable() const { return m_iCloudAccountAvailable; }
     qint64 connectedDeviceCount() const;
     bool hasActiveSyncKey() const;
     bool isEncryptionBusy() const;
@@ -222,6 +224,8 @@ public:
 
     // MARK: Notifications
     void setIOSItemNotificationsEnabled(bool enabled);
+    // Asks the desktop whether notifications can be shown; the service reports what it finds.
+    void checkNotificationPermission();
     QCoro::Task<bool> handleNotificationAction(ZelkoCloudMacNotificationService::Action action, QUuid itemID);
     std::optional<ZelkoCloudMacNotificationService::RemoteItemPreview>
     remoteItemPreview(const QVariantMap& userInfo) const;
@@ -296,7 +300,9 @@ private:
     QCoro::Task<> joinTask();
     QCoro::Task<> leaveTask(ZelkoCloudDevice device);
     void finishLocalLeave(const ZelkoCloudDevice& device);
-    void finishParticipationFailure(std::exception_ptr error, bool registered);
+    // `accountStatus`: the cloud database's own account answer, when it explains the failure.
+    void finishParticipationFailure(std::exception_ptr error, bool registered,
+                                    std::optional<ZelkoCloudStatus> accountStatus = std::nullopt);
     void startAccountRefreshThenStatus();
     QCoro::Task<> retryPendingDeviceRemoval();
 

@@ -102,13 +102,8 @@ void ZelkoCloudCoordinator::setParticipation(bool enabled) {
         return;
     }
 
-    if (iOSItemNotificationsEnabled() && m_notifications && m_notifications->center()) {
-        QPointer<ZelkoCloudMacNotificationService> service(m_notifications);
-        m_notifications->center()->getNotificationSettings([service](NotificationSettings settings) {
-            if (service)
-                service->checkAuthorization(settings);
-        });
-    }
+    if (iOSItemNotificationsEnabled())
+        checkNotificationPermission();
     if (m_isUpdatingParticipation)
         return;
     if (!m_account.isSignedIn()) {
@@ -137,6 +132,7 @@ QCoro::Task<> ZelkoCloudCoordinator::joinTask() {
     bool registered = false;
     bool needsKey = false;
     ZelkoCloudSnapshot fetched;
+    std::exception_ptr failure;
     try {
         const ZelkoCloudDevice device = co_await m_provider.registerDevice();
         registered = true;
@@ -147,12 +143,23 @@ QCoro::Task<> ZelkoCloudCoordinator::joinTask() {
             co_return;
         fetched = co_await m_provider.fetchStatus();
     } catch (...) {
-        if (self)
-            finishParticipationFailure(std::current_exception(), registered);
-        co_return;
+        failure = std::current_exception();
     }
     if (!self)
         co_return;
+    if (failure) {
+        // A cloud database this computer has no connection or password for tells so only to the
+        // account check; the registration's error may merely say that the connection failed.
+        std::optional<ZelkoCloudStatus> accountStatus;
+        if (!registered)
+            accountStatus = co_await checkICloudAccountStatus();
+        if (!self)
+            co_return;
+        if (accountStatus && accountStatus->statusCase() != ZelkoCloudStatus::Case::iCloudRequired)
+            accountStatus.reset();
+        finishParticipationFailure(failure, registered, accountStatus);
+        co_return;
+    }
     const auto devices = co_await resultOrNothing(m_provider.fetchDevices());
     if (!self || !m_isUpdatingParticipation)
         co_return;
@@ -170,18 +177,23 @@ QCoro::Task<> ZelkoCloudCoordinator::joinTask() {
     startAccountRefreshThenStatus();
 }
 
-void ZelkoCloudCoordinator::finishParticipationFailure(std::exception_ptr error, bool registered) {
-    const ZelkoCloudStatus status = m_provider.statusForError(error);
+void ZelkoCloudCoordinator::finishParticipationFailure(std::exception_ptr error, bool registered,
+                                                       std::optional<ZelkoCloudStatus> accountStatus) {
+    const ZelkoCloudStatus status = accountStatus ? *accountStatus : m_provider.statusForError(error);
     if (!registered)
         setEnabledFlag(false);
     publish(m_isUpdatingParticipation, false);
     setStatus(status);
-    setEncryptionError(
-        registered
-            ? appLocalizedString(QStringLiteral(
-                  "This computer joined Zelko Cloud, but setup could not finish. Please try again."))
-            : appLocalizedString(QStringLiteral(
-                  "Zelko Cloud couldn't connect this computer. Check your connection and try again.")));
+    if (registered)
+        setEncryptionError(appLocalizedString(QStringLiteral(
+            "This computer joined Zelko Cloud, but setup could not finish. Please try again.")));
+    else if (accountStatus)
+        setEncryptionError(appLocalizedString(QStringLiteral(
+            "Zelko Cloud couldn't open the cloud database with this computer's settings. Set up the "
+            "connection as the Cloud settings show, then turn Cloud on again.")));
+    else
+        setEncryptionError(appLocalizedString(QStringLiteral(
+            "Zelko Cloud couldn't connect this computer. Check your connection and try again.")));
     if (registered)
         startAccountRefreshThenStatus();
 }

@@ -22,14 +22,19 @@ std::optional<ClipboardEntry> liveEntry(const QList<ClipboardEntry>& entries, co
 
 } // namespace
 
+void ZelkoCloudCoordinator::checkNotificationPermission() {
+    if (!m_notifications || !m_notifications->center())
+        return;
+    QPointer<ZelkoCloudMacNotificationService> service(m_notifications);
+    m_notifications->center()->getNotificationSettings([service](NotificationSettings settings) {
+        if (service)
+            service->checkAuthorization(settings);
+    });
+}
+
 void ZelkoCloudCoordinator::setIOSItemNotificationsEnabled(bool enabled) {
-    if (enabled && m_notifications && m_notifications->center()) {
-        QPointer<ZelkoCloudMacNotificationService> service(m_notifications);
-        m_notifications->center()->getNotificationSettings([service](NotificationSettings settings) {
-            if (service)
-                service->checkAuthorization(settings);
-        });
-    }
+    if (enabled)
+        checkNotificationPermission();
     QPointer<ZelkoAccountCoordinator> account(&m_account);
     launch([account, enabled]() -> QCoro::Task<> {
         if (account)

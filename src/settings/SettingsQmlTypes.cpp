@@ -5,6 +5,7 @@
 #include "settings/FlowLayout.h"
 #include "settings/SettingsSection.h"
 #include "settings/SettingsToastCenter.h"
+#include "settings/ZelkoCloudPhoneAppCard.h"
 #include "settings/ZelkoSymbolItem.h"
 
 #include <QQmlEngine>
@@ -22,6 +23,7 @@ void registerSettingsQmlTypes() {
     qmlRegisterType<AppIconItem>(uri, 1, 0, "AppIcon");
     qmlRegisterUncreatableType<AppRuleFilterEditor>(uri, 1, 0, "AppRuleFilterEditorModel",
                                                     QStringLiteral("made by the pane that hosts it"));
+    qmlRegisterType<PhoneAppQRCodeItem>(uri, 1, 0, "PhoneAppQRCode");
     qmlRegisterUncreatableType<SettingsToastCenter>(uri, 1, 0, "SettingsToastCenter",
                                                     QStringLiteral("made by the settings window"));
     qmlRegisterSingletonType<SettingsSectionCatalog>(
