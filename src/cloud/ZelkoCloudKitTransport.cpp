@@ -201,13 +201,16 @@ QCoro::Task<std::optional<ZelkoCloudKitDevice>> ZelkoCloudKitTransport::writeDev
     // Another save of this record between the read and the write refuses the write: a
     // heartbeat of a run stopped a moment before a join, say. The join failing there would
     // turn Cloud off, so the record is read and written again.
+    bool sawRecord = false;
     for (int attempt = 1;; ++attempt) {
         const Date savedAt = now();
         std::optional<CloudRecord> existing = co_await record(m_deviceRecordID);
-        // Only a registration brings back a revoked computer; a missing record (this computer
-        // removed itself) is made anew with a fresh join date.
-        if (!registering && existing && isRevoked(*existing))
+        // Only a registration brings back a revoked computer. A record missing at the first
+        // read (this computer removed itself) is made anew with a fresh join date, but one that
+        // vanished between a heartbeat's read and its write was a leave racing it: it stays gone.
+        if (!registering && ((existing && isRevoked(*existing)) || (!existing && sawRecord)))
             co_return std::nullopt;
+        sawRecord = sawRecord || existing.has_value();
         CloudRecord device = existing
                                  ? std::move(*existing)
                                  : CloudRecord(ZelkoCloudKitRecordCodec::deviceRecordType, m_deviceRecordID);

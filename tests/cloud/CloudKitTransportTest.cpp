@@ -222,6 +222,13 @@ TEST_F(CloudKitTransportTest, AnotherSaveOfTheDeviceRecordBetweenReadAndWriteIsR
     run(transport->saveDeviceRecord());
     EXPECT_TRUE(run(transport->currentDeviceRecord(false)));
 
+    // A leave between a heartbeat's read and its write stands too: the heartbeat's retry finds
+    // the record gone and does not make it again.
+    server->beforeNext(CloudOperation::saveRecord, [this] { server->remove(transport->deviceRecordID()); });
+    run(transport->heartbeat());
+    EXPECT_FALSE(stored(name, *transport));
+    run(transport->saveDeviceRecord());
+
     // Refused every time: the refusal comes through after a few attempts.
     server->clearRequestLog();
     for (int attempt = 0; attempt < Transport::deviceSaveAttempts; ++attempt)

@@ -68,6 +68,8 @@ public:
     void expireChangeTokens(const CloudZoneID& zoneID);
     // Writes the record as it is (all keys, wrong kinds included), with a new change tag.
     CloudRecord putRecord(const CloudRecord& record);
+    // Deletes the record, leaving a tombstone.
+    void remove(const CloudRecordID& recordID);
     std::optional<CloudRecord> storedRecord(const CloudRecordID& recordID) const;
     bool hasZone(const CloudZoneID& zoneID) const { return m_zones.contains(zoneID); }
 
@@ -104,7 +106,6 @@ private:
     void requireAccount() const;
     Zone& zone(const CloudZoneID& zoneID);
     std::variant<CloudRecord, CloudError> save(const CloudRecord& record, CloudSavePolicy policy);
-    void remove(const CloudRecordID& recordID);
     void recordChange(const CloudZoneID& zoneID, Zone& zone, const QString& recordName, StoredRecord stored);
     QString copyAsset(const QString& sourcePath);
 
