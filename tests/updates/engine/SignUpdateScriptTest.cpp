@@ -67,5 +67,42 @@ TEST(SignUpdateScript, SignsAnArchiveAndWritesAFeedItemTheUpdaterAccepts) {
     EXPECT_FALSE(isValidEd25519Signature(publicKey.decoded, archive + "x", parsed.signature));
 }
 
+// Plain http is signed for only where the updater fetches it: this machine.
+TEST(SignUpdateScript, AnArchiveAddressMustBeHttpsOrThisMachine) {
+    QTemporaryDir temp;
+    const QString key = temp.filePath(QStringLiteral("release-key.pem"));
+    const QString archive = temp.filePath(QStringLiteral("zelko.tar.xz"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("openssl"),
+                                {QStringLiteral("genpkey"), QStringLiteral("-algorithm"),
+                                 QStringLiteral("ed25519"), QStringLiteral("-out"), key}),
+              0);
+    QFile file(archive);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("archive");
+    file.close();
+    const struct {
+        const char* url;
+        bool accepted;
+    } cases[] = {
+        {"https://zelko.app/u/zelko.tar.xz", true},
+        {"http://127.0.0.1:8765/zelko.tar.xz", true},
+        {"http://localhost/zelko.tar.xz", true},
+        {"http://[::1]:8080/zelko.tar.xz", true},
+        {"http://zelko.app/u/zelko.tar.xz", false},
+        {"http://127.0.0.1.example.com/zelko.tar.xz", false},
+        {"http://localhost.example.com/zelko.tar.xz", false},
+        {"ftp://127.0.0.1/zelko.tar.xz", false},
+    };
+    for (const auto& c : cases) {
+        QProcess process;
+        process.start(QStringLiteral("bash"),
+                      {QStringLiteral(ZELKO_SOURCE_DIR "/scripts/sign-update"), QStringLiteral("--key"), key,
+                       QStringLiteral("--archive"), archive, QStringLiteral("--version"),
+                       QStringLiteral("3.1"), QStringLiteral("--url"), QString::fromLatin1(c.url)});
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitCode() == 0, c.accepted) << c.url;
+    }
+}
+
 } // namespace
 } // namespace zelko
