@@ -71,6 +71,11 @@ TEST_F(GeneralPaneViewTest, DrawsEveryCardInBothAppearancesAndLanguages) {
                 EXPECT_GT(item->height(), 40) << card;
                 EXPECT_NEAR(item->opacity(), 1.0, 0.01) << card;
             }
+            // The chosen language is shown whole, not cut to "System Def…".
+            auto* menuText =
+                harness.item(QStringLiteral("languageMenu"))->property("contentItem").value<QQuickItem*>();
+            EXPECT_FALSE(menuText->property("truncated").toBool())
+                << menuText->property("text").toString().toStdString();
             harness.saveScreenshot(
                 QStringLiteral("general-pane-%1-%2")
                     .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"), locale.left(2)));

@@ -22,12 +22,13 @@ ZelkoSettingsCard {
             // Chosen once the model is there, and again whenever the controller changes.
             Component.onCompleted: currentIndex = indexOfValue(card.language.selection)
             implicitContentWidthPolicy: ComboBox.WidestText
+            // On the menu, not its text, so that the widest choice's width counts them.
+            leftPadding: 10
+            rightPadding: menu.indicator.width + 6
             font.pixelSize: 13
             Accessible.name: appText.tr("Language", appText.revision)
             onActivated: card.language.select(currentValue)
             contentItem: Text {
-                leftPadding: 10
-                rightPadding: menu.indicator.width + 6
                 verticalAlignment: Text.AlignVCenter
                 text: menu.displayText
                 textFormat: Text.PlainText
