@@ -43,6 +43,9 @@ HistoryPopupContent::HistoryPopupContent(QQuickWindow& window,
     item->setParentItem(window.contentItem());
     component.completeCreate();
     m_root.reset(item);
+    // The window takes its background's corners: where nothing composites it is cut to them.
+    if (const auto* background = item->findChild<QQuickItem*>(QStringLiteral("popupBackground")))
+        window.setProperty("cornerRadius", background->property("radius"));
     // A hidden window lays out nothing: built ahead of a showing, the list is laid out now, so that
     // the cards of its first screen are built while nothing waits for them.
     if (!window.isVisible()) {

@@ -12,6 +12,8 @@ Window {
     height: 620
     flags: Qt.FramelessWindowHint | Qt.Window | Qt.WindowStaysOnTopHint
     color: "transparent"
+    // Where no compositing manager runs, the window is cut to its frame's rounded corners.
+    readonly property real cornerRadius: 24
 
     readonly property bool dark: brand.dark
     readonly property var view: featuredUpdate.view
@@ -96,7 +98,7 @@ Window {
     Rectangle {
         id: frame
         anchors.fill: parent
-        radius: 24
+        radius: window.cornerRadius
         clip: true
         border.width: 1
         border.color: window.primary(window.dark ? 0.14 : 0.12)

@@ -13,6 +13,8 @@ Window {
     height: column.implicitHeight + 12
     flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
     color: "transparent"
+    // Where no compositing manager runs, the window is cut to its frame's rounded corners.
+    readonly property real cornerRadius: 10
 
     onActiveChanged: if (!active) window.hide()
 
@@ -31,7 +33,7 @@ Window {
 
     Rectangle {
         anchors.fill: parent
-        radius: 10
+        radius: window.cornerRadius
         color: settingsTokens.surface
         border.width: 1
         border.color: settingsTokens.border

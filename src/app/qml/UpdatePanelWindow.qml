@@ -12,6 +12,8 @@ Window {
     height: 620
     flags: Qt.FramelessWindowHint | Qt.Window | Qt.WindowStaysOnTopHint
     color: "transparent"
+    // Where no compositing manager runs, the window is cut to its frame's rounded corners.
+    readonly property real cornerRadius: 24
 
     readonly property bool dark: brand.dark
     readonly property color cardFill: dark ? Qt.rgba(1, 1, 1, 0.052) : Qt.rgba(0, 0, 0, 0.045)
@@ -31,7 +33,7 @@ Window {
     Rectangle {
         id: frame
         anchors.fill: parent
-        radius: 24
+        radius: window.cornerRadius
         clip: true
         border.width: 1
         border.color: Qt.rgba(settingsTokens.primary.r, settingsTokens.primary.g, settingsTokens.primary.b,

@@ -11,6 +11,8 @@ Window {
     height: 560
     flags: Qt.FramelessWindowHint | Qt.Window
     color: "transparent"
+    // Where no compositing manager runs, the window is cut to its frame's rounded corners.
+    readonly property real cornerRadius: 24
     title: appText.tr("Welcome to Zelko", appText.revision)
 
     readonly property bool dark: brand.dark
@@ -28,7 +30,7 @@ Window {
     Rectangle {
         id: root
         anchors.fill: parent
-        radius: 24
+        radius: window.cornerRadius
         clip: true
         color: "transparent"
         border.width: 1
@@ -43,7 +45,7 @@ Window {
 
         Rectangle {
             anchors.fill: parent
-            radius: 24
+            radius: window.cornerRadius
             gradient: Gradient {
                 GradientStop { position: 0; color: brand.gradient("promotional", window.dark)[0] }
                 GradientStop { position: 1; color: brand.gradient("promotional", window.dark)[1] }

@@ -28,6 +28,7 @@
 #include "platform/linux/X11PopupWindowHost.h"
 #include "platform/linux/X11ScreenList.h"
 #include "platform/linux/X11SyntheticKeyPoster.h"
+#include "platform/linux/X11WindowCornerMasks.h"
 #include "platform/linux/X11WindowList.h"
 #include "platform/linux/X11Workspace.h"
 #include "platform/linux/XdgAutostartLoginItem.h"
@@ -67,6 +68,7 @@ PlatformServices makeLinuxPlatformServices() {
     auto& popup = p.popup;
     popup.screens = std::make_unique<X11ScreenList>();
     popup.window = std::make_unique<X11PopupWindowHost>();
+    X11WindowCornerMasks::install();
     popup.keyboardLayout = std::make_unique<X11KeyboardLayout>();
     popup.ownEvents = std::make_unique<OwnEventLedger>(p.scheduler->clock());
     popup.eventMonitors = std::make_unique<X11EventMonitors>(*popup.keyboardLayout, *popup.ownEvents);
