@@ -7,6 +7,8 @@
 #include "platform/LoginItem.h"
 #include "platform/PlatformServices.h"
 #include "platform/UrlOpener.h"
+#include "settings/CustomizationSettingsView.h"
+#include "settings/FlushDataSettingsView.h"
 #include "settings/GeneralSettingsView.h"
 #include "updates/AboutSettingsView.h"
 #include "updates/UpdateServices.h"
@@ -17,6 +19,12 @@ void AppServices::addSettingsPanes(
     std::map<SettingsSection, std::function<QObject*(SettingsToastCenter&, QObject*)>>& panes) {
     panes[SettingsSection::General] = [this](SettingsToastCenter& toasts, QObject* parent) {
         return makeGeneralSettingsPane(toasts, parent);
+    };
+    panes[SettingsSection::Customization] = [this](SettingsToastCenter&, QObject* parent) -> QObject* {
+        return new CustomizationSettingsView(userDefaults(), scheduler(), parent);
+    };
+    panes[SettingsSection::FlushData] = [this](SettingsToastCenter&, QObject* parent) -> QObject* {
+        return new FlushDataSettingsView(userDefaults(), parent);
     };
     panes[SettingsSection::About] = [this](SettingsToastCenter& toasts, QObject* parent) -> QObject* {
         PlatformServices& platform = platformServices();

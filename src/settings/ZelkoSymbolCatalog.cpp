@@ -33,7 +33,8 @@ const QHash<QString, QString>& table() {
         {QStringLiteral("checklist"), QStringLiteral("checkbox-checked-symbolic")},
         {QStringLiteral("text.viewfinder"), QStringLiteral("edit-select-all-symbolic")},
         {QStringLiteral("doc.on.clipboard"), QStringLiteral("edit-paste-symbolic")},
-        {QStringLiteral("rectangle.on.rectangle"), QStringLiteral("window-restore-symbolic")},
+        // Adwaita's window-restore draws a small square in the middle of its box.
+        {QStringLiteral("rectangle.on.rectangle"), QStringLiteral("view-paged-symbolic")},
         {QStringLiteral("cloud"), QStringLiteral("weather-overcast-symbolic")},
         {QStringLiteral("externaldrive.badge.timemachine"), QStringLiteral("document-open-recent-symbolic")},
         {QStringLiteral("info.circle"), QStringLiteral("help-about-symbolic")},
@@ -119,6 +120,12 @@ const QHash<QString, QString>& table() {
         {QStringLiteral("line.3.horizontal.decrease.circle"),
          QStringLiteral("view-sort-descending-symbolic")},
         {QStringLiteral("line.3.horizontal"), QStringLiteral("open-menu-symbolic")},
+        // Settings: the Customization and Flush Data panes
+        {QStringLiteral("rectangle.stack"), QStringLiteral("view-continuous-symbolic")},
+        {QStringLiteral("calendar"), QStringLiteral("x-office-calendar-symbolic")},
+        {QStringLiteral("app.dashed"), QStringLiteral("application-x-executable-symbolic")},
+        {QStringLiteral("rectangle.3.group"), QStringLiteral("preferences-desktop-apps-symbolic")},
+        {QStringLiteral("location.viewfinder"), QStringLiteral("find-location-symbolic")},
         // Update panel, featured update, About section
         {QStringLiteral("arrow.right"), QStringLiteral("go-next-symbolic")},
         {QStringLiteral("arrow.down"), QStringLiteral("go-down-symbolic")},

@@ -20,6 +20,7 @@
 #include "platform/memory/MemoryUserDefaults.h"
 #include "popup/HistoryPopupViewModel.h"
 #include "popup/PopupBannerList.h"
+#include "settings/FlushDataSettingsView.h"
 #include "settings/GeneralSettingsView.h"
 #include "settings/SettingsToastCenter.h"
 #include "updates/FeaturedUpdate.h"
@@ -261,6 +262,38 @@ TEST(AppServicesSettings, QuitInTheGeneralSettingsSavesACopyMadeJustBefore) {
     const auto saved = reader.loadEntries();
     ASSERT_FALSE(saved.isEmpty());
     EXPECT_EQ(saved.first().content(), QStringLiteral("the last copy"));
+}
+
+// The pane writes the keys the history enforces: an hour of retention set there removes the
+// older entry at once and the shorter history is saved.
+TEST(AppServicesSettings, AnHourSetInTheFlushDataPaneShortensTheSavedHistory) {
+    AppServices services(makeMemoryPlatformServices(), AppServices::Views{});
+    auto& scheduler = dynamic_cast<ManualScheduler&>(services.scheduler());
+    std::map<SettingsSection, std::function<QObject*(SettingsToastCenter&, QObject*)>> panes;
+    services.addSettingsPanes(panes);
+    ASSERT_TRUE(panes.contains(SettingsSection::FlushData));
+    SettingsToastCenter toasts(scheduler);
+    QObject parent;
+    auto* pane = qobject_cast<FlushDataSettingsView*>(panes[SettingsSection::FlushData](toasts, &parent));
+    ASSERT_NE(pane, nullptr);
+    const Date now = scheduler.now();
+    services.clipboardViewModel().setEntries(
+        {ClipboardEntry(QUuid::createUuid(), QStringLiteral("a minute old"), now - 60),
+         ClipboardEntry(QUuid::createUuid(), QStringLiteral("two hours old"), now - 7200)});
+
+    pane->normalizeStoredLimits();
+    pane->setAgeUnit(int(retention::allUnits().indexOf(FlushAgeUnit::hours)));
+    EXPECT_EQ(services.clipboardViewModel().activeEntryCount(), 2);
+    pane->setMaxAgeValue(1);
+    EXPECT_EQ(services.clipboardViewModel().activeEntryCount(), 1);
+    scheduler.advance(ClipboardViewModel::saveDelay);
+    services.historyStore().waitForPendingWrites();
+    HistoryStore reader(services.userDefaults(), services.secureItems(), scheduler.clock());
+    QStringList saved;
+    for (const ClipboardEntry& entry : reader.loadEntries())
+        if (!entry.isDeleted())
+            saved.append(entry.content());
+    EXPECT_EQ(saved, QStringList{QStringLiteral("a minute old")});
 }
 
 TEST_F(MemoryAppServicesTest, PasteKeyServicesStartWhenThePermissionArrivesAfterLaunch) {

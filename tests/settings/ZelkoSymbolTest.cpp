@@ -79,6 +79,13 @@ TEST(ZelkoSymbolTest, TheTrayWelcomeAndPermissionSymbolsHaveIcons) {
                                    "hand.raised.fill", "lock.shield"});
 }
 
+TEST(ZelkoSymbolTest, TheCustomizationAndFlushDataSymbolsHaveIcons) {
+    expectIconsThatReadAtTextSize({"rectangle.stack", "calendar", "app.dashed", "square.grid.2x2",
+                                   "rectangle.3.group", "location.viewfinder",
+                                   "arrow.up.left.and.arrow.down.right", "arrow.counterclockwise",
+                                   "icloud.slash"});
+}
+
 // Icons come from the theme the desktop chose, else from the built-in copies; "hicolor", where Qt
 // looks when no desktop chose a theme, is not asked.
 TEST(ZelkoSymbolTest, IconsComeFromTheDesktopsThemeElseFromTheBuiltInCopies) {
