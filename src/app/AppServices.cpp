@@ -8,6 +8,7 @@
 #include "app/AppLanguageController.h"
 #include "app/AppViews.h"
 #include "app/FeaturedUpdatePanelManager.h"
+#include "app/HistorySavingNotice.h"
 #include "app/PasteStackStatus.h"
 #include "app/SettingsPanelManager.h"
 #include "app/WelcomePanelManager.h"
@@ -53,6 +54,7 @@
 
 #include <QCoreApplication>
 #include <QQuickWindow>
+#include <QTextStream>
 
 namespace zelko {
 
@@ -85,6 +87,7 @@ struct AppServices::Members {
     std::unique_ptr<HistoryPopupViewModel> popup;
     std::unique_ptr<HistoryPopupContent> popupContent;
     std::unique_ptr<ClipboardViewModel> clipboardViewModel;
+    std::unique_ptr<HistorySavingNotice> savingNotice;
     std::unique_ptr<SmartPasteCoordinator> smartPaste;
     std::unique_ptr<FieldSenseCoordinator> fieldSense;
     std::unique_ptr<ZelkoAccountServices> account;
@@ -204,6 +207,9 @@ ClipboardViewModel& AppServices::clipboardViewModel() {
         dependencies.floatingPaste = m.popup.get();
         m.clipboardViewModel = std::make_unique<ClipboardViewModel>(dependencies);
         m.popup->setClipboardViewModel(m.clipboardViewModel.get());
+        m.savingNotice = std::make_unique<HistorySavingNotice>(
+            HistorySavingNotice::Dependencies{historyStore(), *p.keychain, m.popupBanners,
+                                              [&history = *m.clipboardViewModel] { history.saveNow(); }});
     }
     return *m.clipboardViewModel;
 }
@@ -277,6 +283,11 @@ AccessibleElementTree& AppServices::accessibleElements() {
 
 PopupBannerList& AppServices::popupBanners() {
     return m_members->popupBanners;
+}
+
+HistorySavingNotice& AppServices::historySavingNotice() {
+    clipboardViewModel();
+    return *m_members->savingNotice;
 }
 
 void AppServices::refreshPermissionBanner() {
@@ -602,6 +613,7 @@ void AppServices::startServices() {
         accessibility.startTrustedServices();
 
     ClipboardViewModel& history = clipboardViewModel();
+    historySavingNotice().start();
     setAppLanguageChangeEffect(AppLanguageChangeEffect::HistoryPreviews,
                                [&history] { history.applyLanguageChange(); });
     smartPasteCoordinator().start();
@@ -657,8 +669,13 @@ void AppServices::quit(const std::function<void()>& terminate) {
         m.historyStore->save(m.clipboardViewModel->entries());
     }
     // The write runs on the store's own queue: it must be on disk before the process ends.
-    if (m.historyStore)
+    if (m.historyStore) {
         m.historyStore->waitForPendingWrites();
+        // Said where whoever started the program looks, not only in the log.
+        if (m.historyStore->isWaitingForKey())
+            QTextStream(stderr) << "zelko: the history key cannot be read (is the keyring locked?): the "
+                                   "copies of this session are not saved\n";
+    }
     m.platform.userDefaults->synchronize();
     if (terminate)
         terminate();

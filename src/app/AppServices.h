@@ -22,6 +22,7 @@ class ClipboardViewModel;
 class FeaturedUpdatePanelManager;
 struct FeaturedUpdate;
 class HistoryPopupViewModel;
+class HistorySavingNotice;
 class HistoryStore;
 class LaunchPanelWindow;
 class MultiPasteCoordinator;
@@ -100,6 +101,8 @@ public:
     // The banners of the popup's header. To tell of another state, show a `PopupBanner` with an
     // id of its own whenever the state is noticed and hide it by that id when it ends.
     PopupBannerList& popupBanners();
+    // The banner and tray line while copies are not being saved for want of the history key.
+    HistorySavingNotice& historySavingNotice();
     // Shows the banner about pasting into other programs while that cannot work: outside an
     // X11 session, or with Field Sense on while the desktop's accessibility bus is off. Runs
     // when the popup shows, when the program becomes active and from the banner's refresh.

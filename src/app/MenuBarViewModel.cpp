@@ -1,5 +1,6 @@
 #include "app/MenuBarViewModel.h"
 
+#include "app/HistorySavingNotice.h"
 #include "foundation/AppLocaleState.h"
 
 #include <algorithm>
@@ -10,6 +11,22 @@ MenuBarViewModel::MenuBarViewModel(Dependencies dependencies, QObject* parent)
     : QObject(parent), m_dependencies(std::move(dependencies)) {
     connect(&m_dependencies.pasteStack, &PasteStackStatus::changed, this, [this] { pasteStackDidChange(); });
     connect(&m_dependencies.cloudItems, &UnseenCloudItems::changed, this, &MenuBarViewModel::badgeChanged);
+    if (m_dependencies.savingNotice)
+        connect(m_dependencies.savingNotice, &HistorySavingNotice::changed, this,
+                &MenuBarViewModel::savingNoticeChanged);
+}
+
+QString MenuBarViewModel::savingNotice() const {
+    return m_dependencies.savingNotice ? m_dependencies.savingNotice->title() : QString();
+}
+
+QString MenuBarViewModel::savingNoticeAction() const {
+    return savingNotice().isEmpty() ? QString() : m_dependencies.savingNotice->actionTitle();
+}
+
+void MenuBarViewModel::runSavingNoticeAction() {
+    if (m_dependencies.savingNotice)
+        m_dependencies.savingNotice->requestUnlock();
 }
 
 MenuBarViewModel::~MenuBarViewModel() = default;

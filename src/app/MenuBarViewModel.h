@@ -10,6 +10,8 @@
 
 namespace zelko {
 
+class HistorySavingNotice;
+
 // The state and commands of the tray's small window and the badge of its icon. Main thread.
 class MenuBarViewModel final : public QObject {
     Q_OBJECT
@@ -19,6 +21,9 @@ class MenuBarViewModel final : public QObject {
     Q_PROPERTY(QString countText READ countText NOTIFY pasteStackChanged)
     Q_PROPERTY(QStringList queueTitles READ queueTitles NOTIFY pasteStackChanged)
     Q_PROPERTY(bool queueVisible READ isPasteStackQueueVisible NOTIFY queueVisibleChanged)
+    // English keys: why copies are not being saved, and the action that may help; empty when they are.
+    Q_PROPERTY(QString savingNotice READ savingNotice NOTIFY savingNoticeChanged)
+    Q_PROPERTY(QString savingNoticeAction READ savingNoticeAction NOTIFY savingNoticeChanged)
 public:
     // The badge on the tray icon.
     enum class Badge { None, PasteStack, Dot };
@@ -33,6 +38,8 @@ public:
         std::function<void()> showClipboardHistory;
         std::function<void()> openSettings;
         std::function<void()> quit;
+        // None: the window never tells of saving.
+        HistorySavingNotice* savingNotice = nullptr;
     };
 
     explicit MenuBarViewModel(Dependencies dependencies, QObject* parent = nullptr);
@@ -59,12 +66,17 @@ public:
     Q_INVOKABLE void openSettings();
     Q_INVOKABLE void quit();
     Q_INVOKABLE void cancelPasteStack();
+
+    QString savingNotice() const;
+    QString savingNoticeAction() const;
+    Q_INVOKABLE void runSavingNoticeAction();
     void dismissThenPerform(std::function<void()> action);
 
 Q_SIGNALS:
     void pasteStackChanged();
     void queueVisibleChanged();
     void badgeChanged();
+    void savingNoticeChanged();
 
 private:
     void pasteStackDidChange();

@@ -90,7 +90,8 @@ void ZelkoApp::buildMenuBar() {
         [this] {
             qCInfo(lcApp, "Quitting from the tray");
             m_services.quitAndTerminate();
-        }});
+        },
+        &m_services.historySavingNotice()});
     auto views = std::make_unique<MenuBarViews>();
     AppViews* appViews = &views->views;
     m_menuBarViews = std::move(views);

@@ -104,8 +104,8 @@ HistoryStore::HistoryStore(UserDefaults& defaults, const SecureItemStore& secure
     m_cache = load(openedWithKey);
     // Make sure a key exists, unless the file waits for the one that could not be read or the
     // file was just opened with it: each read of the key may be a round trip to the keyring.
-    if (!m_deferredDiskData && !openedWithKey)
-        encryptionKey();
+    if (!m_deferredDiskData && !openedWithKey && !encryptionKey())
+        noteKeyUnavailable();
 }
 
 HistoryStore::HistoryStore(UserDefaults& defaults, const SecureItemStore& secureItems, Scheduler& scheduler,
@@ -147,7 +147,8 @@ std::optional<QByteArray> HistoryStore::encryptionKey() const {
         return std::nullopt;
     }
     // Adding never replaces: if an item turned up since the read, that one is the key.
-    switch (m_secureItems.addIfAbsent(fresh, keychainKey)) {
+    KeychainStatus addFailure = keychain_status::notAvailable;
+    switch (m_secureItems.addIfAbsent(fresh, keychainKey, &addFailure)) {
     case SecureItemStore::AddOutcome::Added:
         qCInfo(lcHistory, "Made a new history key");
         return fresh;
@@ -161,7 +162,7 @@ std::optional<QByteArray> HistoryStore::encryptionKey() const {
     case SecureItemStore::AddOutcome::Failed:
         break;
     }
-    m_keyFailure = keychain_status::notAvailable;
+    m_keyFailure = addFailure;
     return std::nullopt;
 }
 
@@ -205,6 +206,7 @@ QList<ClipboardEntry> HistoryStore::load(bool& openedWithKey) {
                           "The history key cannot be read now; holding the history file (%lld bytes) back",
                           static_cast<long long>(size));
                 m_deferredDiskData = std::move(*bytes);
+                noteKeyUnavailable();
                 break;
             case OpenFailure::KeyMissing:
                 setAside(*bytes, opened.reason);
@@ -354,6 +356,7 @@ void HistoryStore::writeCache() {
 }
 
 void HistoryStore::waitForKey() {
+    noteKeyUnavailable();
     if (!m_waitingForKey) {
         m_waitingForKey = true;
         qCWarning(lcHistory,
@@ -377,10 +380,25 @@ void HistoryStore::keyIsReadable() {
         m_scheduler->cancel(m_keyRetry);
         m_keyRetry = 0;
     }
+    setKeyState(KeyState::Readable);
     if (!m_waitingForKey)
         return;
     m_waitingForKey = false;
     qCInfo(lcHistory, "The history can be saved again");
+}
+
+void HistoryStore::noteKeyUnavailable() {
+    // A locked keyring says so; anything else (no answer, a bus error) is told as unreachable.
+    const bool locked =
+        m_keyFailure == keychain_status::interactionNotAllowed || m_keyFailure == keychain_status::authFailed;
+    setKeyState(locked ? KeyState::Locked : KeyState::Unreachable);
+}
+
+void HistoryStore::setKeyState(KeyState state) {
+    if (state == m_keyState)
+        return;
+    m_keyState = state;
+    Q_EMIT keyStateChanged();
 }
 
 bool HistoryStore::writeNow(const QByteArray& key, const QList<ClipboardEntry>& entries) {

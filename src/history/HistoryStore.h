@@ -59,6 +59,10 @@ public:
     // The last entries could not be sealed for want of the key; they are tried again.
     bool isWaitingForKey() const { return m_waitingForKey; }
 
+    // Whether the key could be read at the last attempt, and if not, why.
+    enum class KeyState { Readable, Locked, Unreachable };
+    KeyState keyState() const { return m_keyState; }
+
     QList<ClipboardEntry> loadEntries() const override { return m_cache; }
     void save(const QList<ClipboardEntry>& entries) override;
     void waitForPendingWrites() override;
@@ -67,6 +71,9 @@ public:
     // `updatedAt`; new ids are appended in their order.
     static QList<ClipboardEntry> merge(const QList<ClipboardEntry>& current,
                                        const QList<ClipboardEntry>& heldBack);
+
+Q_SIGNALS:
+    void keyStateChanged();
 
 private:
     enum class OpenFailure { None, KeyUnavailable, KeyMissing, Unreadable };
@@ -96,6 +103,9 @@ private:
     void writeCache();
     void waitForKey();
     void keyIsReadable();
+    // After an attempt to read the key failed with `m_keyFailure`.
+    void noteKeyUnavailable();
+    void setKeyState(KeyState state);
 
     UserDefaults& m_defaults;
     const SecureItemStore& m_secureItems;
@@ -105,6 +115,7 @@ private:
     bool m_waitingForKey = false;
     // Why the last attempt had no key, for the log.
     mutable KeychainStatus m_keyFailure = keychain_status::success;
+    KeyState m_keyState = KeyState::Readable;
     std::optional<QString> m_storageRoot;
     std::optional<QString> m_fileURL;
     QList<ClipboardEntry> m_cache;

@@ -101,7 +101,8 @@ bool SecureItemStore::write(const QByteArray& value, const QString& name) const 
     return true;
 }
 
-SecureItemStore::AddOutcome SecureItemStore::addIfAbsent(const QByteArray& value, const QString& name) const {
+SecureItemStore::AddOutcome SecureItemStore::addIfAbsent(const QByteArray& value, const QString& name,
+                                                         KeychainStatus* failure) const {
     auto addUnder = [&](const KeychainQuery& query) {
         return m_keychain.add(nonInteractiveQuery(query), value,
                               KeychainAccessibility::AfterFirstUnlockThisDeviceOnly);
@@ -115,6 +116,8 @@ SecureItemStore::AddOutcome SecureItemStore::addIfAbsent(const QByteArray& value
         return AddOutcome::AlreadyExists;
     // The caller logs the state it is in; a locked keychain would say this at every attempt.
     qCDebug(lcHistory, "A secure item could not be added (status %d)", int(status));
+    if (failure)
+        *failure = status;
     return AddOutcome::Failed;
 }
 

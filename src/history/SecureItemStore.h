@@ -70,8 +70,10 @@ public:
 
     // Stores the value; on success the legacy items and the mirror file go.
     bool write(const QByteArray& value, const QString& name) const;
-    // Adds the value only when no item is stored under the name; never replaces an item.
-    AddOutcome addIfAbsent(const QByteArray& value, const QString& name) const;
+    // Adds the value only when no item is stored under the name; never replaces an item. On
+    // `Failed`, `failure` receives the keychain's status.
+    AddOutcome addIfAbsent(const QByteArray& value, const QString& name,
+                           KeychainStatus* failure = nullptr) const;
     // Current names, then older names, then the mirror file; what is found elsewhere is moved to
     // the current names. A value that fails `isIntact` is damaged: it is kept aside (a keychain
     // item under the name + ".damaged", a mirror file renamed), logged, never stored under the

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <optional>
 
 namespace zelko {
@@ -62,6 +63,12 @@ public:
                                KeychainAccessibility accessibility) = 0;
     // Deletes every matching item; `itemNotFound` when there was none.
     virtual KeychainStatus remove(const KeychainQuery& query) = 0;
+
+    // The one call that may involve the user: asks the desktop to let the user unlock the store,
+    // with the desktop's own prompt, and returns at once. `answered` runs later on the calling
+    // thread, once: when the prompt ends, or when the store tells that it was unlocked some other
+    // way. A store that never locks answers at once. Main thread.
+    virtual void requestUnlock(std::function<void()> answered) { answered(); }
 };
 
 } // namespace zelko

@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import QtQuick.Window
 import Zelko.Native 1.0
 
-// The small window of the tray icon: a running Paste Stack and three commands. It closes when it
+// The small window of the tray icon: why copies are not being saved when they are not, a running
+// Paste Stack and three commands. It closes when it
 // loses focus.
 Window {
     id: window
@@ -44,6 +45,50 @@ Window {
         anchors.fill: parent
         anchors.margins: 6
         spacing: 8
+
+        ColumnLayout {
+            objectName: "savingNotice"
+            visible: menuBar.savingNotice.length > 0
+            Layout.fillWidth: true
+            Layout.leftMargin: 8
+            Layout.rightMargin: 8
+            Layout.topMargin: 6
+            spacing: 6
+
+            RowLayout {
+                spacing: 8
+                SymbolPainter {
+                    Layout.preferredWidth: 16
+                    Layout.preferredHeight: 16
+                    Layout.alignment: Qt.AlignTop
+                    name: "lock.fill"
+                    color: settingsTokens.primary
+                }
+                Text {
+                    objectName: "savingNoticeText"
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: 260
+                    text: menuBar.savingNotice.length > 0 ? appText.tr(menuBar.savingNotice, appText.revision) : ""
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                    color: settingsTokens.primary
+                }
+            }
+            MenuBarCommandRow {
+                objectName: "savingNoticeAction"
+                Layout.fillWidth: true
+                itemSpacing: 8
+                symbol: "lock.open.fill"
+                title: menuBar.savingNoticeAction.length > 0 ? appText.tr(menuBar.savingNoticeAction, appText.revision) : ""
+                onTriggered: menuBar.runSavingNoticeAction()
+            }
+            Rectangle {
+                Layout.fillWidth: true
+                height: 1
+                color: settingsTokens.divider
+            }
+        }
 
         ColumnLayout {
             objectName: "pasteStackSection"

@@ -8,6 +8,7 @@
 
 #include "foundation/Log.h"
 #include "platform/AppIdentity.h"
+#include "platform/linux/SecretServiceUnlock.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -257,6 +258,12 @@ SecretServiceKeychain::SecretServiceKeychain(int timeoutMilliseconds)
     : m_impl(std::make_unique<Impl>(timeoutMilliseconds)) {}
 
 SecretServiceKeychain::~SecretServiceKeychain() = default;
+
+void SecretServiceKeychain::requestUnlock(std::function<void()> answered) {
+    if (!m_unlock)
+        m_unlock = std::make_unique<SecretServiceUnlock>(QDBusConnection::sessionBus());
+    m_unlock->request(std::move(answered));
+}
 
 bool SecretServiceKeychain::isAvailableOnSessionBus() {
     const QDBusConnection bus = QDBusConnection::sessionBus();

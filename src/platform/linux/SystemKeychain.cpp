@@ -23,6 +23,14 @@ QString SystemKeychain::notePath(const KeychainQuery& query) const {
     return path + QStringLiteral(".secret-service");
 }
 
+void SystemKeychain::requestUnlock(std::function<void()> answered) {
+    // Private files never lock.
+    if (m_secretService)
+        m_secretService->requestUnlock(std::move(answered));
+    else
+        answered();
+}
+
 bool SystemKeychain::fileItemExists(const KeychainQuery& query) const {
     return QFile::exists(m_files.itemPath(query));
 }

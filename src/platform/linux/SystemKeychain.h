@@ -31,6 +31,7 @@ public:
     KeychainStatus add(const KeychainQuery& query, const QByteArray& data,
                        KeychainAccessibility accessibility) override;
     KeychainStatus remove(const KeychainQuery& query) override;
+    void requestUnlock(std::function<void()> answered) override;
 
     // Where the note of an item held by the Secret Service lies.
     QString notePath(const KeychainQuery& query) const;

@@ -128,4 +128,30 @@ void MemoryKeychain::clearCalls() {
     m_calls.clear();
 }
 
+void MemoryKeychain::requestUnlock(std::function<void()> answered) {
+    std::lock_guard lock(m_mutex);
+    ++m_unlockRequests;
+    m_unlockAnswer = std::move(answered);
+}
+
+int MemoryKeychain::unlockRequestCount() const {
+    std::lock_guard lock(m_mutex);
+    return m_unlockRequests;
+}
+
+bool MemoryKeychain::isUnlockRequestOpen() const {
+    std::lock_guard lock(m_mutex);
+    return bool(m_unlockAnswer);
+}
+
+void MemoryKeychain::answerUnlockRequest() {
+    std::function<void()> answered;
+    {
+        std::lock_guard lock(m_mutex);
+        answered = std::exchange(m_unlockAnswer, nullptr);
+    }
+    if (answered)
+        answered();
+}
+
 } // namespace zelko

@@ -31,6 +31,13 @@ public:
     KeychainStatus add(const KeychainQuery& query, const QByteArray& data,
                        KeychainAccessibility accessibility) override;
     KeychainStatus remove(const KeychainQuery& query) override;
+    // Kept open until `answerUnlockRequest`, as a prompt stays open until the user answers it.
+    void requestUnlock(std::function<void()> answered) override;
+
+    int unlockRequestCount() const;
+    bool isUnlockRequestOpen() const;
+    // Ends the open request, as the user closing the prompt does.
+    void answerUnlockRequest();
 
     // Puts an item in place directly (no call is logged).
     void setItem(const QString& service, const QString& account, const QByteArray& data,
@@ -69,6 +76,8 @@ private:
     QList<Item> m_items;
     std::vector<Script> m_scripts;
     std::vector<Call> m_calls;
+    int m_unlockRequests = 0;
+    std::function<void()> m_unlockAnswer;
 };
 
 } // namespace zelko
