@@ -116,9 +116,10 @@ int main(int argc, char** argv) {
     OwnEventLedger ledger(scheduler.clock());
     MemorySyntheticKeyPoster poster(&ledger);
     const OwnEventLedger::Reader reader = ledger.addReader();
-    X11PasteKeyInterceptor interceptor([&](quint32 keyCode, Qt::KeyboardModifiers modifiers) {
-        return ledger.takeIfOwn(reader, keyCode, modifiers, true);
-    });
+    X11PasteKeyInterceptor interceptor(
+        [&](quint32 keyCode, Qt::KeyboardModifiers modifiers, bool fromXTestDevice) {
+            return ledger.takeIfOwn(reader, keyCode, modifiers, fromXTestDevice);
+        });
     if (!interceptor.isConnected() || !accessibility.isTrusted()) {
         std::fprintf(stderr, "paste_bench needs XTEST and XInput 2\n");
         return 2;

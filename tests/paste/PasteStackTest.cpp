@@ -188,11 +188,12 @@ TEST_F(PasteStack, ALostOrSlowGrabIsTakenBackWhileTheStackRuns) {
     EXPECT_FALSE(multiPaste.isPasteStackEventTapEnabled());
     scheduler.runPending();
     EXPECT_TRUE(multiPaste.isPasteStackEventTapEnabled()) << "re-armed at once";
+    // A press that went on at the deadline before the stack saw it leaves the stack as it was.
     interceptor.pressTimingOut(ctrlV());
     scheduler.runPending();
     EXPECT_TRUE(multiPaste.isPasteStackEventTapEnabled());
     interceptor.press(ctrlV());
-    EXPECT_EQ(pasteboard.string(), QStringLiteral("second"));
+    EXPECT_EQ(pasteboard.string(), QStringLiteral("first"));
     multiPaste.cancelPasteStack();
     interceptor.dropGrabs();
     scheduler.runPending();

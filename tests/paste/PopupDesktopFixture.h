@@ -125,9 +125,10 @@ protected:
     OwnEventLedger::Reader interceptorReader = ledger.addReader();
     X11EventMonitors monitors{layout, ledger};
     X11SyntheticKeyPoster poster{ledger};
-    X11PasteKeyInterceptor interceptor{[this](quint32 keyCode, Qt::KeyboardModifiers modifiers) {
-        return ledger.takeIfOwn(interceptorReader, keyCode, modifiers, true);
-    }};
+    X11PasteKeyInterceptor interceptor{
+        [this](quint32 keyCode, Qt::KeyboardModifiers modifiers, bool fromXTestDevice) {
+            return ledger.takeIfOwn(interceptorReader, keyCode, modifiers, fromXTestDevice);
+        }};
     MarkedKeyStrokes strokes{poster, layout};
     PopupTriggerSuppression suppression{scheduler.clock()};
     NoAlerts alerts;

@@ -75,8 +75,9 @@ PlatformServices makeLinuxPlatformServices() {
     popup.keyPoster = std::make_unique<X11SyntheticKeyPoster>(*popup.ownEvents);
     OwnEventLedger& ledger = *popup.ownEvents;
     popup.pasteKeys = std::make_unique<X11PasteKeyInterceptor>(
-        [&ledger, reader = ledger.addReader()](quint32 keyCode, Qt::KeyboardModifiers modifiers) {
-            return ledger.takeIfOwn(reader, keyCode, modifiers, true);
+        [&ledger, reader = ledger.addReader()](quint32 keyCode, Qt::KeyboardModifiers modifiers,
+                                               bool fromXTestDevice) {
+            return ledger.takeIfOwn(reader, keyCode, modifiers, fromXTestDevice);
         });
     // Linux has no per-program permission: pasting and key watching need an X11 session.
     p.accessibilityProbe = std::make_unique<X11AccessibilityProbe>();

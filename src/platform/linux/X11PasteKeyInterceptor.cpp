@@ -1,6 +1,7 @@
 #include "platform/linux/X11PasteKeyInterceptor.h"
 
 #include "foundation/Log.h"
+#include "platform/linux/X11Connection.h"
 
 #include <QGuiApplication>
 #include <QTimer>
@@ -14,6 +15,12 @@
 #include <thread>
 #include <unistd.h>
 #include <xcb/xcb.h>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
+// Xlib's event names would hide the interceptor's own.
+#undef KeyPress
+#undef KeyRelease
 
 namespace zelko {
 
@@ -55,16 +62,28 @@ struct X11PasteKeyInterceptor::Grabber {
     int wakePipe[2] = {-1, -1};
     std::thread thread;
     std::atomic<bool> stopping{false};
-    // The last press whose deadline passed; its late verdict is not wanted any more.
-    std::atomic<quint64> lastExpiredPress{0};
+    // XInput 2 raw key presses, which tell the device of each press; none without XInput 2.
+    X11Connection devices;
+    int xinputOpcode = 0;
+    bool hasRawEvents = false;
+    QSet<int> xtestDevices;
+    struct RawPress {
+        quint32 keyCode;
+        int sourceDevice;
+    };
+    QList<RawPress> rawPresses;
 
     std::mutex lock;
-    std::optional<std::pair<quint64, Verdict>> answer; // guarded by `lock`
+    // Guarded by `lock`: the verdict of a press, the press the main thread is deciding, and the
+    // last press whose deadline passed before it was claimed (its decision is not wanted).
+    std::optional<std::pair<quint64, Verdict>> answer;
+    quint64 claimedPress = 0;
+    quint64 lastExpiredPress = 0;
 
     X11PasteKeyInterceptor* owner = nullptr;
 
     explicit Grabber(const QByteArray& displayName, X11PasteKeyInterceptor* interceptor)
-        : owner(interceptor) {
+        : devices(displayName), owner(interceptor) {
         connection = xcb_connect(displayName.isEmpty() ? nullptr : displayName.constData(), nullptr);
         if (xcb_connection_has_error(connection)) {
             xcb_disconnect(connection);
@@ -77,7 +96,88 @@ struct X11PasteKeyInterceptor::Grabber {
             connection = nullptr;
             return;
         }
+        watchRawPresses();
         thread = std::thread([this] { run(); });
+    }
+
+    // XInput 2.1 and later deliver raw events also while a grab holds the keyboard.
+    void watchRawPresses() {
+        Display* display = devices.display();
+        int event = 0;
+        int error = 0;
+        int major = 2;
+        int minor = 2;
+        if (!display || !XQueryExtension(display, "XInputExtension", &xinputOpcode, &event, &error) ||
+            XIQueryVersion(display, &major, &minor) != Success) {
+            qCInfo(lcPaste, "No XInput 2: a grabbed paste key is taken as synthetic when it matches one");
+            return;
+        }
+        unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+        XIEventMask mask{XIAllDevices, sizeof(bits), bits};
+        XISetMask(bits, XI_RawKeyPress);
+        XISetMask(bits, XI_HierarchyChanged);
+        XISelectEvents(display, devices.root(), &mask, 1);
+        findXTestDevices();
+        XFlush(display);
+        hasRawEvents = true;
+    }
+
+    // Synthetic input of any client arrives from the XTEST slave devices.
+    void findXTestDevices() {
+        xtestDevices.clear();
+        int count = 0;
+        XIDeviceInfo* info = XIQueryDevice(devices.display(), XIAllDevices, &count);
+        for (int i = 0; i < count; ++i)
+            if (QByteArray(info[i].name).contains("XTEST"))
+                xtestDevices.insert(info[i].deviceid);
+        XIFreeDeviceInfo(info);
+    }
+
+    void readRawPresses() {
+        Display* display = devices.display();
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            XGenericEventCookie* cookie = &event.xcookie;
+            if (cookie->type != GenericEvent || cookie->extension != xinputOpcode ||
+                !XGetEventData(display, cookie))
+                continue;
+            if (cookie->evtype == XI_RawKeyPress) {
+                const auto* raw = static_cast<const XIRawEvent*>(cookie->data);
+                rawPresses.append(RawPress{quint32(raw->detail), raw->sourceid});
+                if (rawPresses.size() > 32)
+                    rawPresses.removeFirst();
+            } else if (cookie->evtype == XI_HierarchyChanged) {
+                findXTestDevices();
+            }
+            XFreeEventData(display, cookie);
+        }
+    }
+
+    // Whether the grabbed press of `keyCode` came from an XTEST device. Its raw event was made
+    // before it, so after one round trip it is here; true when it cannot be told.
+    bool pressCameFromXTest(quint32 keyCode) {
+        if (!hasRawEvents)
+            return true;
+        XSync(devices.display(), False);
+        readRawPresses();
+        for (qsizetype i = rawPresses.size() - 1; i >= 0; --i) {
+            if (rawPresses[i].keyCode != keyCode)
+                continue;
+            const bool fromXTest = xtestDevices.contains(rawPresses[i].sourceDevice);
+            rawPresses.remove(0, i + 1);
+            return fromXTest;
+        }
+        return true;
+    }
+
+    // The main thread takes the press for its taps; false when the deadline let it go already.
+    bool claim(quint64 pressId) {
+        std::lock_guard guard(lock);
+        if (pressId <= lastExpiredPress)
+            return false;
+        claimedPress = pressId;
+        return true;
     }
 
     ~Grabber() {
@@ -118,22 +218,29 @@ struct X11PasteKeyInterceptor::Grabber {
     void run() {
         struct Pending {
             quint64 id;
-            SteadyClock::time_point deadline;
+            SteadyClock::time_point heldAt;
+            // When the thread looks again: the deadline, then while claimed, until the limit.
+            SteadyClock::time_point wakeAt;
             quint32 keyCode;
             quint16 state;
         };
         std::optional<Pending> pending;
         quint64 nextPress = 1;
         const auto deadline = std::chrono::microseconds(qint64(decisionDeadline * 1e6));
-        pollfd fds[2] = {{xcb_get_file_descriptor(connection), POLLIN, 0}, {wakePipe[0], POLLIN, 0}};
+        const auto claimedLimit = std::chrono::microseconds(qint64(claimedDecisionLimit * 1e6));
+        pollfd fds[3] = {{xcb_get_file_descriptor(connection), POLLIN, 0},
+                         {wakePipe[0], POLLIN, 0},
+                         {hasRawEvents ? ConnectionNumber(devices.display()) : -1, POLLIN, 0}};
         while (!stopping) {
             int timeout = -1;
             if (pending) {
-                const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(pending->deadline -
+                const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(pending->wakeAt -
                                                                                         SteadyClock::now());
                 timeout = int(std::max<qint64>(0, left.count() + 1));
             }
-            poll(fds, 2, timeout);
+            poll(fds, 3, timeout);
+            if (hasRawEvents)
+                readRawPresses();
             char drain[64];
             while (read(wakePipe[0], drain, sizeof drain) > 0) {
             }
@@ -148,11 +255,11 @@ struct X11PasteKeyInterceptor::Grabber {
                     if (pending) // cannot happen while frozen; never keep two presses waiting
                         thaw(Verdict::pass);
                     const auto heldAt = SteadyClock::now();
-                    pending = Pending{nextPress++, heldAt + deadline, key->detail, key->state};
+                    pending = Pending{nextPress++, heldAt, heldAt + deadline, key->detail, key->state};
                     toMainThread([owner = owner, id = pending->id, code = quint32(key->detail),
-                                  state = quint16(key->state),
+                                  state = quint16(key->state), fromXTest = pressCameFromXTest(key->detail),
                                   held = qint64(heldAt.time_since_epoch().count())] {
-                        owner->decide(id, code, state, held);
+                        owner->decide(id, code, state, fromXTest, held);
                     });
                 } else if (type == XCB_KEY_RELEASE) {
                     // Only a kept press leaves the grab active until its key is up.
@@ -167,15 +274,27 @@ struct X11PasteKeyInterceptor::Grabber {
                 free(event);
             }
             std::optional<std::pair<quint64, Verdict>> verdict;
+            bool expired = false;
             {
                 std::lock_guard guard(lock);
                 verdict.swap(answer);
+                const auto now = SteadyClock::now();
+                if (pending && !(verdict && verdict->first == pending->id) && now >= pending->wakeAt) {
+                    // A claimed press is being decided: it waits, up to the limit.
+                    if (claimedPress != pending->id) {
+                        lastExpiredPress = pending->id;
+                        expired = true;
+                    } else if (now >= pending->heldAt + claimedLimit) {
+                        expired = true;
+                    } else {
+                        pending->wakeAt = std::min(now + deadline, pending->heldAt + claimedLimit);
+                    }
+                }
             }
             if (pending && verdict && verdict->first == pending->id) {
                 thaw(verdict->second);
                 pending.reset();
-            } else if (pending && SteadyClock::now() >= pending->deadline) {
-                lastExpiredPress = pending->id;
+            } else if (pending && expired) {
                 thaw(Verdict::pass);
                 toMainThread([owner = owner, code = pending->keyCode, state = pending->state] {
                     owner->handleTimeout(code, state);
@@ -276,13 +395,14 @@ bool X11PasteKeyInterceptor::updateGrabs() {
     return ok;
 }
 
-void X11PasteKeyInterceptor::decide(quint64 pressId, quint32 keyCode, quint16 state,
+void X11PasteKeyInterceptor::decide(quint64 pressId, quint32 keyCode, quint16 state, bool fromXTestDevice,
                                     qint64 heldAtNanoseconds) {
-    // Too late: the press went on already, and the timeout notice follows.
-    if (pressId <= m_grabber->lastExpiredPress)
+    // Too late: the press went on already, and the timeout notice follows. No tap sees it, so
+    // none acts on a key that it can no longer keep or change.
+    if (!m_grabber->claim(pressId))
         return;
     KeyPress press{keyCode, qtModifiers(state), false};
-    press.isOwn = m_isOwn && m_isOwn(keyCode, press.modifiers);
+    press.isOwn = m_isOwn && m_isOwn(keyCode, press.modifiers, fromXTestDevice);
     const Verdict verdict = m_taps.dispatch(press);
     if (verdict == Verdict::pass) {
         // What the taps did on the display through Qt (a new clipboard owner) must be in effect

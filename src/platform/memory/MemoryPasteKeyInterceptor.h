@@ -36,10 +36,15 @@ public:
         ++pressCount;
         return m_taps.dispatch(press);
     }
-    // The press passes after the deadline whatever the taps said, and they are disabled.
+    // The main thread was busy past the deadline: the press went on before any tap saw it, and
+    // the taps that would have seen it are disabled.
     Verdict pressTimingOut(const KeyPress& press) {
         QList<Token> seen;
-        m_taps.dispatch(press, &seen);
+        for (const auto& entry : m_taps.entries()) {
+            if (entry.enabled && entry.tap.keyCode == press.keyCode &&
+                entry.tap.modifierCombinations.contains(press.modifiers))
+                seen.append(entry.token);
+        }
         m_taps.disable(seen, Notice::disabledByTimeout);
         return Verdict::pass;
     }
