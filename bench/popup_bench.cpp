@@ -66,6 +66,7 @@ public:
         return posted;
     }
     QStringList focusedWindowClass() const override { return m_poster.focusedWindowClass(); }
+    bool copyClipboardToPrimarySelection() override { return m_poster.copyClipboardToPrimarySelection(); }
     QElapsedTimer clock;
     qint64 postedAt = -1;
 

@@ -9,6 +9,7 @@
 #include "platform/AccessibilityProbe.h"
 #include "platform/PopupWindowHost.h"
 #include "platform/ScreenList.h"
+#include "platform/SyntheticKeyPoster.h"
 #include "platform/UserDefaults.h"
 #include "popup/HistoryPopupViewModel.h"
 
@@ -226,6 +227,9 @@ SmartPasteCoordinator::handleKeyDown(const PasteKeyInterceptor::KeyPress& press)
     if (press.keyCode != pasteKeyCode() || press.isOwn || !isPasteModifiers(press.modifiers))
         return Verdict::pass;
     const std::optional<RunningApplication> frontmost = m_deps.workspace.frontmostApplication();
+    // In a terminal Ctrl+V inserts the next key literally: it is no paste to act on.
+    if (frontmost && SyntheticKeyPoster::isTerminalWindowClass(frontmost->windowClass))
+        return Verdict::pass;
     const QList<AppTargetIdentity> identities =
         AppTargetIdentity::targets(std::nullopt, frontmost, true, m_deps.windows, m_deps.ownProcessId);
     const std::optional<QString> bundle = AppTargetIdentity::preferredBundleIdentifier(
@@ -394,6 +398,9 @@ std::optional<double> SmartPasteCoordinator::prepareForPopupPaste() {
 
 std::optional<double> SmartPasteCoordinator::undoOriginalPasteIfNeeded() {
     if (!m_didAllowOriginalPasteForSession || !m_activeFrontmostApplication)
+        return std::nullopt;
+    // Ctrl+Z suspends a terminal's program.
+    if (SyntheticKeyPoster::isTerminalWindowClass(m_activeFrontmostApplication->windowClass))
         return std::nullopt;
     m_deps.suppression.suppressPopupTriggers(undoSuppression);
     postToActiveApplication([](MarkedKeyStrokes& strokes) { strokes.postUndoShortcut(); });

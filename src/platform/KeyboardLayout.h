@@ -21,6 +21,7 @@ inline constexpr quint32 up = 111;
 inline constexpr quint32 left = 113;
 inline constexpr quint32 right = 114;
 inline constexpr quint32 down = 116;
+inline constexpr quint32 insertKey = 118;
 inline constexpr quint32 deleteKey = 119;
 // Where "v" and "z" are on a US layout: the callers' fallbacks when the layout gives none.
 inline constexpr quint32 fallbackV = 55;

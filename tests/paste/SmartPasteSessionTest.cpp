@@ -147,6 +147,35 @@ TEST_F(SmartPasteSession, OpeningClearsSearchAndFilterAndPreselectsByThePinnedSe
     EXPECT_TRUE(history->orderedSelectedEntries().first().isPinned()) << "all pinned: the first one";
 }
 
+// In a terminal Ctrl+V inserts the next key literally and Ctrl+Z suspends the program: Smart
+// Paste leaves the key alone there, held or let through, and never undoes into a terminal.
+TEST_F(SmartPasteSession, ATerminalsCtrlVIsLeftAloneAndNeverGetsCtrlZ) {
+    RunningApplication terminal = pasteTestEditor;
+    terminal.windowClass = {QStringLiteral("xterm"), QStringLiteral("XTerm")};
+    workspace.frontmost = terminal;
+    pressLetThrough();
+    scheduler.advance(0.5);
+    EXPECT_FALSE(popup->isVisible());
+    hold();
+    EXPECT_EQ(interceptor.press(ctrlV()), Verdict::pass);
+    scheduler.advance(0.5);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_TRUE(poster.strokes.isEmpty());
+
+    // Pasted in the editor, but a terminal came to the front before the popup: no undo there.
+    defaults.setBool(SmartPasteCoordinator::holdOriginalPasteKey, false);
+    scheduler.runPending();
+    workspace.frontmost = pasteTestEditor;
+    pressLetThrough();
+    scheduler.advance(0.05);
+    workspace.frontmost = terminal;
+    scheduler.advance(0.06);
+    ASSERT_TRUE(popup->isVisible());
+    popup->pasteEntry(entry(QStringLiteral("older")), *history, PasteMode::standard);
+    scheduler.advance(1);
+    EXPECT_FALSE(poster.strokes.contains(undoStroke));
+}
+
 TEST_F(SmartPasteSession, AHeldPasteIsKeptAndPastedWhenThePopupTimesOutUntouched) {
     hold();
     EXPECT_EQ(interceptor.press(ctrlV()), Verdict::swallow);

@@ -9,7 +9,12 @@
 #include "platform/linux/X11SyntheticKeyPoster.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace zelko {
@@ -71,10 +76,45 @@ TEST_F(SyntheticKeyPosterX11Test, TheStrokeCarriesOnlyItsOwnModifiersWhileTheUse
 }
 
 TEST_F(SyntheticKeyPosterX11Test, ATerminalGetsCtrlShiftV) {
-    TextFieldProcess terminal(QStringLiteral("Terminal"), QStringLiteral("xterm"));
+    TextFieldProcess terminal(QStringLiteral("Terminal"), QStringLiteral("konsole"));
     ASSERT_TRUE(terminal.waitUntilActive());
     ASSERT_TRUE(poster.postPaste(vKey()));
     EXPECT_TRUE(terminal.waitForKey(QStringLiteral("55 ctrl,shift")));
+}
+
+// xterm binds no key to the clipboard, and Ctrl+Shift+V types the byte 0x16 into it: the paste
+// goes through the PRIMARY selection and Shift+Insert. A real xterm runs cat into a file.
+TEST_F(SyntheticKeyPosterX11Test, AnXTermPastesTheClipboardThroughThePrimarySelection) {
+    const QString xterm = QStandardPaths::findExecutable(QStringLiteral("xterm"));
+    if (xterm.isEmpty())
+        ZELKO_SKIP_WITHOUT_DESKTOP("needs xterm (scripts/install-deps installs it)");
+    QTemporaryDir dir;
+    const QString output = dir.filePath(QStringLiteral("typed"));
+    QProcess terminal;
+    terminal.setProcessChannelMode(QProcess::ForwardedChannels);
+    // Without canonical mode cat gets each byte as it comes, no line end needed.
+    terminal.start(xterm, {QStringLiteral("-e"), QStringLiteral("sh"), QStringLiteral("-c"),
+                           QStringLiteral("stty -icanon -echo; exec cat > \"$0\""), output});
+    ASSERT_TRUE(terminal.waitForStarted(10000));
+    const auto stop = qScopeGuard([&] {
+        terminal.kill();
+        terminal.waitForFinished(5000);
+    });
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return poster.focusedWindowClass().contains(QStringLiteral("XTerm")) && QFile::exists(output);
+        },
+        30000))
+        << "the xterm never had the keyboard";
+    copy(QStringLiteral("pasted into xterm"));
+    ASSERT_TRUE(poster.postPaste(vKey()));
+    const auto typed = [&] {
+        QFile file(output);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    EXPECT_TRUE(waitUntil([&] { return typed() == "pasted into xterm"; }))
+        << "cat read: " << typed().toHex(' ').toStdString();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(QClipboard::Selection), QStringLiteral("pasted into xterm"));
 }
 
 TEST_F(SyntheticKeyPosterX11Test, OnlyOurOwnPostsPassAsOurs) {

@@ -2,7 +2,12 @@
 
 #include "foundation/Log.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QList>
+#include <QMimeData>
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
@@ -118,6 +123,26 @@ QStringList X11SyntheticKeyPoster::focusedWindowClass() const {
     if (const auto active = m_x.activeWindow())
         return m_x.windowClass(*active);
     return {};
+}
+
+bool X11SyntheticKeyPoster::copyClipboardToPrimarySelection() {
+    QClipboard* clipboard = qGuiApp ? QGuiApplication::clipboard() : nullptr;
+    const QMimeData* source = clipboard ? clipboard->mimeData(QClipboard::Clipboard) : nullptr;
+    if (!source || !clipboard->supportsSelection() || source->formats().isEmpty()) {
+        qCWarning(lcPaste, "The PRIMARY selection cannot be set: the paste into this terminal is off");
+        return false;
+    }
+    auto* copy = new QMimeData;
+    for (const QString& format : source->formats())
+        copy->setData(format, source->data(format));
+    clipboard->setMimeData(copy, QClipboard::Selection);
+    // The new owner must be in effect before the terminal sees the key, which is posted on
+    // another connection: one round trip on Qt's.
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        xcb_connection_t* qt = x11->connection();
+        free(xcb_get_input_focus_reply(qt, xcb_get_input_focus(qt), nullptr));
+    }
+    return true;
 }
 
 } // namespace zelko

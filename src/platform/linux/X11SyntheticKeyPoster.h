@@ -14,6 +14,8 @@ public:
 
     bool postKeyStroke(quint32 keyCode, Qt::KeyboardModifiers modifiers) override;
     QStringList focusedWindowClass() const override;
+    // Through Qt's clipboard, which serves the selection from this process's event loop.
+    bool copyClipboardToPrimarySelection() override;
 
     bool hasXTest() const { return m_hasXTest; }
 

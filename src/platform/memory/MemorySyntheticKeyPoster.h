@@ -28,10 +28,15 @@ public:
         return true;
     }
     QStringList focusedWindowClass() const override { return focusedClass; }
+    bool copyClipboardToPrimarySelection() override {
+        ++primarySelectionCopies;
+        return !fails;
+    }
 
     bool fails = false;
     QStringList focusedClass{};
     QList<Stroke> strokes{};
+    int primarySelectionCopies = 0;
 
 private:
     OwnEventLedger* m_ledger;
