@@ -97,6 +97,7 @@ SettingsView::SettingsView(SettingsSection section, ZelkoAccountCoordinator& acc
     connect(&AppLanguageNotifier::shared(), &AppLanguageNotifier::appLanguageDidChange, this, [this] {
         updateAccountHeader();
         Q_EMIT textsChanged();
+        Q_EMIT selectionTitleChanged();
     });
 }
 
@@ -142,6 +143,7 @@ void SettingsView::select(int value) {
     m_selection = *section;
     rebuildPane();
     Q_EMIT selectionChanged();
+    Q_EMIT selectionTitleChanged();
     Q_EMIT paneObjectChanged();
     m_newFeatures.markRead(settingsNewFeatures(m_selection));
     // A new pane starts flat and from its top; the scroll waits for the new content.

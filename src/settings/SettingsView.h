@@ -40,7 +40,7 @@ SettingsSection settingsSectionToOpen(int requested);
 class SettingsView final : public QObject {
     Q_OBJECT
     Q_PROPERTY(int selection READ selectionValue NOTIFY selectionChanged)
-    Q_PROPERTY(QString selectionTitle READ selectionTitle NOTIFY textsChanged)
+    Q_PROPERTY(QString selectionTitle READ selectionTitle NOTIFY selectionTitleChanged)
     Q_PROPERTY(QString selectionSymbol READ selectionSymbol NOTIFY selectionChanged)
     Q_PROPERTY(QString paneSource READ paneSource NOTIFY selectionChanged)
     Q_PROPERTY(QObject* paneObject READ paneObject NOTIFY paneObjectChanged)
@@ -97,6 +97,8 @@ public:
 
 Q_SIGNALS:
     void selectionChanged();
+    // The header's title: another section, or another interface language.
+    void selectionTitleChanged();
     void textsChanged();
     void hoveredSectionChanged();
     void isDetailScrolledChanged();

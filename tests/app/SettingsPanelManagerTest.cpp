@@ -1,6 +1,10 @@
 #include "app/SettingsPanelManager.h"
 #include "common/AccountCoordinatorFixture.h"
+#include "foundation/AppLanguageNotifier.h"
+#include "foundation/AppLocale.h"
+#include "foundation/AppLocaleState.h"
 #include "settings/SettingsNewFeatureState.h"
+#include "settings/SettingsSection.h"
 #include "settings/SettingsView.h"
 
 #include "common/SignalCounter.h"
@@ -145,6 +149,26 @@ TEST_F(SettingsPanelManagerTest, TheWindowShowsTheAccountStateAndMarksTheSection
     account.signIn(ZelkoAccountUser{QStringLiteral("u1"), QStringLiteral("Ana Lima"),
                                     QStringLiteral("ana@example.com")});
     EXPECT_EQ(title->property("text").toString(), QStringLiteral("Ana Lima"));
+}
+
+TEST_F(SettingsPanelManagerTest, TheHeaderNamesTheChosenSectionInTheInterfaceLanguage) {
+    manager.show(SettingsSection::ZelkoAccount);
+    QQuickWindow* window = manager.panel();
+    settle(window);
+    auto* detailTitle = findItem(window->contentItem(), QStringLiteral("detailTitle"));
+    ASSERT_NE(detailTitle, nullptr);
+    for (const auto section : sidebarSections()) {
+        manager.panelView()->select(static_cast<int>(section));
+        EXPECT_EQ(detailTitle->property("text").toString(), settingsSectionTitle(section));
+    }
+    AppLocaleState::shared().setLocaleOverride(AppLocale::fromIdentifier(QStringLiteral("ru_RU")));
+    AppLanguageNotifier::shared().post();
+    const QString shown = detailTitle->property("text").toString();
+    const QString russian = appLocalizedString(settingsSectionTitle(manager.panelView()->selection()));
+    AppLocaleState::shared().setLocaleOverride(std::nullopt);
+    AppLanguageNotifier::shared().post();
+    EXPECT_EQ(shown, russian);
+    EXPECT_NE(russian, settingsSectionTitle(manager.panelView()->selection()));
 }
 
 TEST_F(SettingsPanelManagerTest, ContinueWithAppleOpensTheSignInPageUntilCancelled) {
