@@ -19,6 +19,11 @@ bool AccessibilityCoordinator::isAccessibilityTrusted(bool prompt) {
     return trusted;
 }
 
+void AccessibilityCoordinator::explain() {
+    if (m_dependencies.prompt)
+        m_dependencies.prompt();
+}
+
 void AccessibilityCoordinator::startTrustedServices() {
     if (m_dependencies.registerShortcut)
         m_dependencies.registerShortcut();

@@ -45,6 +45,9 @@ public:
     void startTrustedServices();
     // With `prompt`, a missing permission also shows the explanation.
     bool isAccessibilityTrusted(bool prompt);
+    // Shows the explanation of what is missing, whatever the test says (Field Sense also needs
+    // the desktop's accessibility bus, which the test does not cover).
+    void explain();
 
     bool isPolling() const { return m_pollingTimer != 0 || m_pollingStarting; }
     bool didRequestPermission() const { return m_didRequestPermission; }

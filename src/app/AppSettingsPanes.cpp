@@ -1,15 +1,20 @@
 // The C++ sides of the settings panes that need the program's services, one function each.
+#include "app/AccessibilityCoordinator.h"
 #include "app/AppLanguageController.h"
 #include "app/AppServices.h"
 #include "foundation/Log.h"
+#include "platform/AccessibleElementTree.h"
 #include "platform/InstalledApplications.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/LoginItem.h"
 #include "platform/PlatformServices.h"
 #include "platform/UrlOpener.h"
 #include "settings/CustomizationSettingsView.h"
+#include "settings/FieldSenseSettingsView.h"
 #include "settings/FlushDataSettingsView.h"
 #include "settings/GeneralSettingsView.h"
+#include "settings/MultiSelectSettingsView.h"
+#include "settings/SmartPasteSettingsView.h"
 #include "updates/AboutSettingsView.h"
 #include "updates/UpdateServices.h"
 
@@ -25,6 +30,39 @@ void AppServices::addSettingsPanes(
     };
     panes[SettingsSection::FlushData] = [this](SettingsToastCenter&, QObject* parent) -> QObject* {
         return new FlushDataSettingsView(userDefaults(), parent);
+    };
+    panes[SettingsSection::SmartPaste] = [this](SettingsToastCenter& toasts, QObject* parent) -> QObject* {
+        PlatformServices& platform = platformServices();
+        if (!platform.installedApplications)
+            return nullptr;
+        auto* pane = new SmartPasteSettingsView(
+            userDefaults(),
+            [this](bool prompt) { return accessibilityCoordinator().isAccessibilityTrusted(prompt); },
+            parent);
+        pane->makeAppFilterEditor(*platform.installedApplications, toasts);
+        return pane;
+    };
+    panes[SettingsSection::FieldSense] = [this](SettingsToastCenter& toasts, QObject* parent) -> QObject* {
+        PlatformServices& platform = platformServices();
+        if (!platform.installedApplications)
+            return nullptr;
+        // Field Sense also reads the accessibility bus; the explanation covers both.
+        auto isTrusted = [this](bool prompt) {
+            AccessibilityCoordinator& accessibility = accessibilityCoordinator();
+            if (!accessibility.isAccessibilityTrusted(prompt))
+                return false;
+            if (accessibleElements().isEnabled())
+                return true;
+            if (prompt)
+                accessibility.explain();
+            return false;
+        };
+        auto* pane = new FieldSenseSettingsView(userDefaults(), std::move(isTrusted), parent);
+        pane->makeAppFilterEditor(*platform.installedApplications, toasts);
+        return pane;
+    };
+    panes[SettingsSection::MultiSelect] = [this](SettingsToastCenter&, QObject* parent) -> QObject* {
+        return new MultiSelectSettingsView(userDefaults(), parent);
     };
     panes[SettingsSection::About] = [this](SettingsToastCenter& toasts, QObject* parent) -> QObject* {
         PlatformServices& platform = platformServices();

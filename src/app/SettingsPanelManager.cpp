@@ -2,6 +2,7 @@
 
 #include "foundation/Log.h"
 #include "foundation/Scheduler.h"
+#include "settings/FloatingPasteSettingsView.h"
 #include "settings/SettingsAppText.h"
 #include "settings/SettingsNewFeatureState.h"
 #include "settings/SettingsQmlTypes.h"
@@ -95,8 +96,8 @@ void SettingsPanelManager::show(SettingsSection section) {
     QObject* owner = built->owner.get();
     built->newFeatures = new SettingsNewFeatureState(m_dependencies.defaults, owner);
     auto* toasts = new SettingsToastCenter(m_dependencies.scheduler, owner);
-    auto makePane = [this, toasts](SettingsSection shown, QObject* parent) {
-        return this->makePane(shown, *toasts, parent);
+    auto makePane = [this, toasts, newFeatures = built->newFeatures](SettingsSection shown, QObject* parent) {
+        return this->makePane(shown, *toasts, *newFeatures, parent);
     };
     built->view = new SettingsView(section, m_dependencies.account, *built->newFeatures,
                                    m_dependencies.scheduler, makePane, owner);
@@ -131,13 +132,16 @@ void SettingsPanelManager::show(SettingsSection section) {
 }
 
 QObject* SettingsPanelManager::makePane(SettingsSection section, SettingsToastCenter& toasts,
-                                        QObject* parent) {
+                                        SettingsNewFeatureState& newFeatures, QObject* parent) {
     // The C++ side of each section's pane, made afresh each time the section is shown; the
     // pane's QML file takes it as `pane`. Sections without one have a view-only pane.
     QObject* pane = nullptr;
     if (section == SettingsSection::ZelkoAccount)
         pane = new ZelkoAccountSettingsView(m_dependencies.account, toasts, m_dependencies.scheduler,
                                             m_dependencies.deviceId);
+    // Its rows' dots are the window's own new-feature marks.
+    else if (section == SettingsSection::FloatingPaste)
+        pane = new FloatingPasteSettingsView(m_dependencies.defaults, newFeatures, m_dependencies.scheduler);
     else if (const auto factory = m_dependencies.panes.find(section); factory != m_dependencies.panes.end())
         return factory->second ? factory->second(toasts, parent) : nullptr;
     if (pane)

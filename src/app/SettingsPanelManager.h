@@ -17,6 +17,7 @@ class QQuickWindow;
 namespace zelko {
 
 class Scheduler;
+class SettingsNewFeatureState;
 class SettingsToastCenter;
 class SettingsView;
 class UserDefaults;
@@ -58,7 +59,8 @@ public:
 
 private:
     struct Panel;
-    QObject* makePane(SettingsSection section, SettingsToastCenter& toasts, QObject* parent);
+    QObject* makePane(SettingsSection section, SettingsToastCenter& toasts,
+                      SettingsNewFeatureState& newFeatures, QObject* parent);
     void bringToFront(QQuickWindow& window);
     void scheduleRefocus();
     void forgetPanel(QQuickWindow* window);

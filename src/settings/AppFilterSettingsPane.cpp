@@ -32,9 +32,28 @@ void AppFilterSettingsPane::setBoolSetting(const QString& key, bool value, bool 
         m_defaults.setBool(key, value);
 }
 
+void AppFilterSettingsPane::makeAppFilterEditor(const InstalledApplications& applications,
+                                                SettingsToastCenter& toasts) {
+    if (m_editor)
+        return;
+    m_editor =
+        new AppRuleFilterEditor(appFilterTexts(), m_filter.editorBinding(), applications, toasts, this);
+    updateEditorEnabled();
+    // Each write of the editor reaches the pane's own list too.
+    connect(m_editor, &AppRuleFilterEditor::rulesChanged, this, &AppFilterSettingsPane::appRulesChanged);
+}
+
+void AppFilterSettingsPane::updateEditorEnabled() {
+    if (m_editor)
+        m_editor->setEnabled(editsWhileOff() || isFeatureEnabled());
+}
+
 void AppFilterSettingsPane::setAppRules(const QList<FieldSenseAppRule>& rules) {
     m_filter.setRules(rules);
-    Q_EMIT appRulesChanged();
+    if (m_editor)
+        m_editor->refresh();
+    else
+        Q_EMIT appRulesChanged();
 }
 
 void AppFilterSettingsPane::setAppRules(const QVariantList& rules) {
@@ -43,7 +62,10 @@ void AppFilterSettingsPane::setAppRules(const QVariantList& rules) {
 
 void AppFilterSettingsPane::appear() {
     m_filter.reload();
-    Q_EMIT appRulesChanged();
+    if (m_editor)
+        m_editor->refresh();
+    else
+        Q_EMIT appRulesChanged();
     m_shownEnabled = isFeatureEnabled();
     if (!m_appeared) {
         m_appeared = true;
@@ -54,10 +76,17 @@ void AppFilterSettingsPane::appear() {
 void AppFilterSettingsPane::featureEnabledChanged(bool, bool) {}
 
 void AppFilterSettingsPane::handleDefaultsChange(const QString& key) {
-    if (m_filter.handleDefaultsChange(key))
-        Q_EMIT appRulesChanged();
+    if (m_filter.handleDefaultsChange(key)) {
+        if (m_editor)
+            m_editor->refresh();
+        else
+            Q_EMIT appRulesChanged();
+    }
     if (key == m_filter.rulesKey())
         return;
+    if (m_editor && key == m_filter.modeKey())
+        m_editor->refresh();
+    updateEditorEnabled();
     Q_EMIT settingsChanged();
     if (const bool enabled = isFeatureEnabled(); enabled != m_shownEnabled) {
         m_shownEnabled = enabled;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/AppRuleFilterEditor.h"
 #include "settings/AppRuleFilterSettings.h"
 
 #include <QObject>
@@ -9,6 +10,8 @@
 
 namespace zelko {
 
+class InstalledApplications;
+class SettingsToastCenter;
 class UserDefaults;
 
 // The trust test of a paste feature: whether it can work now; with `prompt`, a missing grant
@@ -26,7 +29,14 @@ class AppFilterSettingsPane : public QObject {
     Q_PROPERTY(QString filterMode READ filterMode WRITE setFilterMode NOTIFY settingsChanged)
     Q_PROPERTY(QVariantList appRules READ appRulesList NOTIFY appRulesChanged)
     Q_PROPERTY(bool appeared READ appeared NOTIFY appearedChanged)
+    Q_PROPERTY(QObject* appFilter READ appFilterObject CONSTANT)
 public:
+    // The card's editor over this pane's filter, with the desktop's applications and the
+    // window's toasts. The window's pane factory makes it once, before the view is loaded.
+    void makeAppFilterEditor(const InstalledApplications& applications, SettingsToastCenter& toasts);
+    AppRuleFilterEditor* appFilterEditor() const { return m_editor; }
+    QObject* appFilterObject() const { return m_editor; }
+
     QString filterMode() const { return m_filter.modeRawValue(); }
     // A text that names no mode changes nothing.
     void setFilterMode(const QString& rawValue) { m_filter.setModeRawValue(rawValue); }
@@ -56,6 +66,10 @@ protected:
     // The feature was switched on (here or elsewhere) and asked for what it needs: `canWork` is
     // the answer. Not called for switching off.
     virtual void featureEnabledChanged(bool enabled, bool canWork);
+    // The editor's texts, English keys; the mode sentence follows the stored mode.
+    virtual AppRuleFilterEditor::Texts appFilterTexts() const = 0;
+    // Whether the editor takes input while the feature is off.
+    virtual bool editsWhileOff() const { return true; }
 
     UserDefaults& m_defaults;
     const AccessibilityTrustTest m_isTrusted;
@@ -64,7 +78,10 @@ protected:
 private:
     void handleDefaultsChange(const QString& key);
 
+    void updateEditorEnabled();
+
     const QString m_enabledKey;
+    AppRuleFilterEditor* m_editor = nullptr;
     bool m_shownEnabled = false;
     bool m_appeared = false;
 };

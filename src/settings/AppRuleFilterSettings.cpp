@@ -2,23 +2,9 @@
 
 #include "platform/UserDefaults.h"
 
-#include <QCollator>
 #include <QVariantMap>
-#include <algorithm>
 
 namespace zelko {
-
-namespace {
-
-void sortByDisplayName(QList<FieldSenseAppRule>& rules) {
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(rules.begin(), rules.end(), [&collator](const auto& a, const auto& b) {
-        return collator.compare(a.displayName, b.displayName) < 0;
-    });
-}
-
-} // namespace
 
 AppRuleFilterSettings::AppRuleFilterSettings(UserDefaults& defaults, QString modeKey, QString rulesKey)
     : m_defaults(defaults), m_modeKey(std::move(modeKey)), m_rulesKey(std::move(rulesKey)) {}
@@ -51,7 +37,7 @@ void AppRuleFilterSettings::setRules(const QList<FieldSenseAppRule>& rules) {
 void AppRuleFilterSettings::reload() {
     m_loadedText = storedText();
     m_rules = FieldSenseAppRule::decodeList(m_loadedText);
-    sortByDisplayName(m_rules);
+    sortAppRulesByDisplayName(m_rules);
 }
 
 bool AppRuleFilterSettings::handleDefaultsChange(const QString& key) {
@@ -59,6 +45,15 @@ bool AppRuleFilterSettings::handleDefaultsChange(const QString& key) {
         return false;
     reload();
     return true;
+}
+
+AppRuleFilterEditor::Binding AppRuleFilterSettings::editorBinding() {
+    return AppRuleFilterEditor::Binding{
+        [this] { return mode(); },
+        [this](FieldSenseAppFilterMode mode) { setMode(mode); },
+        [this] { return m_rules; },
+        [this](const QList<FieldSenseAppRule>& rules) { setRules(rules); },
+    };
 }
 
 QVariantList AppRuleFilterSettings::toVariantList(const QList<FieldSenseAppRule>& rules) {

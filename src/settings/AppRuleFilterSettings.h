@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/FieldSenseAppRule.h"
+#include "settings/AppRuleFilterEditor.h"
 
 #include <QList>
 #include <QString>
@@ -11,8 +12,9 @@ namespace zelko {
 class UserDefaults;
 
 // One app filter as a pane edits it: the mode and the rules, stored under two keys as the
-// features read them. The pane shows the stored rules sorted by name; an edit is stored in the
-// order the editor gives, and the list shown follows the stored text. Main thread only.
+// features read them. Every pane with an app filter keeps its editor's state here. The pane shows the stored
+// rules sorted by name; an edit is stored in the order the editor gives, and the list shown follows the
+// stored text. Main thread only.
 class AppRuleFilterSettings {
 public:
     AppRuleFilterSettings(UserDefaults& defaults, QString modeKey, QString rulesKey);
@@ -32,6 +34,9 @@ public:
     // A change of a defaults key: reloads when the stored rules text is not the one last read.
     // True when it did.
     bool handleDefaultsChange(const QString& key);
+
+    // The app filter editor's reads and writes of this filter; it must not outlive this object.
+    AppRuleFilterEditor::Binding editorBinding();
 
     const QString& modeKey() const { return m_modeKey; }
     const QString& rulesKey() const { return m_rulesKey; }

@@ -50,16 +50,32 @@ int FieldSenseSettingsView::recoverySeconds() const {
     return recovery.clamped(m_defaults);
 }
 
-QString FieldSenseSettingsView::modeDescription(int) const {
-    switch (m_filter.mode()) {
+namespace {
+
+QString modeDescriptionKey(FieldSenseAppFilterMode mode) {
+    switch (mode) {
     case FieldSenseAppFilterMode::whitelist:
-        return appLocalizedString(QStringLiteral("Field Sense only works in the apps enabled below."));
+        return QStringLiteral("Field Sense only works in the apps enabled below.");
     case FieldSenseAppFilterMode::blacklist:
-        return appLocalizedString(QStringLiteral("Field Sense stays off in the apps enabled below."));
+        return QStringLiteral("Field Sense stays off in the apps enabled below.");
     case FieldSenseAppFilterMode::off:
         break;
     }
-    return appLocalizedString(QStringLiteral("Field Sense works in every supported app."));
+    return QStringLiteral("Field Sense works in every supported app.");
+}
+
+} // namespace
+
+QString FieldSenseSettingsView::modeDescription(int) const {
+    return appLocalizedString(modeDescriptionKey(m_filter.mode()));
+}
+
+AppRuleFilterEditor::Texts FieldSenseSettingsView::appFilterTexts() const {
+    return AppRuleFilterEditor::Texts{
+        QStringLiteral("App Filter"),        modeDescriptionKey,
+        QStringLiteral("No apps added yet"), QStringLiteral("Add apps to build your whitelist or blacklist."),
+        QStringLiteral("Add App"),           QStringLiteral("Choose an app for the Field Sense filter."),
+    };
 }
 
 void FieldSenseSettingsView::handleAppear() {

@@ -59,6 +59,7 @@ Q_SIGNALS:
 
 private:
     void featureEnabledChanged(bool enabled, bool canWork) override;
+    AppRuleFilterEditor::Texts appFilterTexts() const override;
     void setWaitsForAccessibility(bool waits);
 
     bool m_waitsForAccessibility = false;

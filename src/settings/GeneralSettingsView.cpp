@@ -27,7 +27,8 @@ QString GeneralSettingsView::captureFilterDescriptionKey(const QString& storedMo
 }
 
 GeneralSettingsView::GeneralSettingsView(Dependencies dependencies, QObject* parent)
-    : QObject(parent), m_dependencies(std::move(dependencies)) {
+    : QObject(parent), m_dependencies(std::move(dependencies)),
+      m_captureSettings(m_dependencies.defaults, captureModeKey, captureRulesKey) {
     UserDefaults& defaults = m_dependencies.defaults;
     m_launchAtLogin = m_dependencies.loginItem.status() == LoginItem::Status::Enabled;
     m_language =
@@ -38,55 +39,26 @@ GeneralSettingsView::GeneralSettingsView(Dependencies dependencies, QObject* par
 
     AppRuleFilterEditor::Texts texts{
         QStringLiteral("Clipboard Capture Filter"),
-        [this](FieldSenseAppFilterMode) { return captureFilterDescriptionKey(storedCaptureMode()); },
+        [this](FieldSenseAppFilterMode) {
+            return captureFilterDescriptionKey(m_captureSettings.modeRawValue());
+        },
         QStringLiteral("No apps added yet"),
         QStringLiteral("Add apps to allow only these apps or to ignore copies coming from them."),
         QStringLiteral("Add App"),
         QStringLiteral("Choose an app for the clipboard capture filter."),
     };
-    AppRuleFilterEditor::Binding binding{
-        [this] {
-            return app_filter::modeFromRawValue(storedCaptureMode()).value_or(FieldSenseAppFilterMode::off);
-        },
-        [this](FieldSenseAppFilterMode mode) {
-            m_dependencies.defaults.setString(captureModeKey, app_filter::rawValue(mode));
-        },
-        [this] { return m_captureRules; },
-        [this](const QList<FieldSenseAppRule>& rules) {
-            // Shown as the editor gave it until the stored text comes back sorted.
-            m_captureRules = rules;
-            m_dependencies.defaults.setString(captureRulesKey, FieldSenseAppRule::encodeList(rules));
-        },
-    };
-    m_captureFilter =
-        new AppRuleFilterEditor(texts, binding, m_dependencies.applications, m_dependencies.toasts, this);
+    m_captureFilter = new AppRuleFilterEditor(texts, m_captureSettings.editorBinding(),
+                                              m_dependencies.applications, m_dependencies.toasts, this);
 
     refreshLaunchAtLogin();
-    reloadCaptureRules();
+    m_captureSettings.reload();
     connect(&defaults, &UserDefaults::changed, this, [this](const QString& key) {
-        if (key == captureRulesKey)
-            reloadCaptureRules();
-        else if (key == captureModeKey)
+        // Writing the same rules text again is no change.
+        if (m_captureSettings.handleDefaultsChange(key) || key == captureModeKey)
             m_captureFilter->refresh();
         else if (key == showsMenuBarIconKey)
             Q_EMIT showsMenuBarIconChanged();
     });
-}
-
-QString GeneralSettingsView::storedCaptureMode() const {
-    return m_dependencies.defaults.stringValue(captureModeKey).value_or(QStringLiteral("off"));
-}
-
-void GeneralSettingsView::reloadCaptureRules() {
-    const QString text = m_dependencies.defaults.stringValue(captureRulesKey).value_or(QStringLiteral("[]"));
-    // Writing the same text again is no change.
-    if (m_storedCaptureRulesText == text)
-        return;
-    m_storedCaptureRulesText = text;
-    auto rules = FieldSenseAppRule::decodeList(text);
-    sortAppRulesByDisplayName(rules);
-    m_captureRules = rules;
-    m_captureFilter->refresh();
 }
 
 void GeneralSettingsView::setLaunchAtLogin(bool on) {

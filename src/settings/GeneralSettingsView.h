@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/FieldSenseAppRule.h"
+#include "settings/AppRuleFilterSettings.h"
 #include "settings/GlobalShortcutSettingsView.h"
 
 #include <QObject>
@@ -73,7 +74,7 @@ public:
     QObject* privacyObject() const;
 
     // What the capture filter shows: the stored rules sorted by name.
-    QList<FieldSenseAppRule> captureRules() const { return m_captureRules; }
+    QList<FieldSenseAppRule> captureRules() const { return m_captureSettings.rules(); }
 
 Q_SIGNALS:
     void launchAtLoginChanged();
@@ -81,18 +82,15 @@ Q_SIGNALS:
 
 private:
     void launchAtLoginDidChange(bool on, int round);
-    void reloadCaptureRules();
-    QString storedCaptureMode() const;
 
     Dependencies m_dependencies;
+    AppRuleFilterSettings m_captureSettings;
     bool m_launchAtLogin = false;
     AppLanguageSettingsCard* m_language = nullptr;
     GlobalShortcutSettingsView* m_shortcut = nullptr;
     ContentKindFilterSettingsCard* m_categories = nullptr;
     AppRuleFilterEditor* m_captureFilter = nullptr;
     CapturePrivacySettingsView* m_privacy = nullptr;
-    QList<FieldSenseAppRule> m_captureRules;
-    std::optional<QString> m_storedCaptureRulesText;
 };
 
 } // namespace zelko

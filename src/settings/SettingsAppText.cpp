@@ -2,6 +2,7 @@
 
 #include "foundation/AppLanguageNotifier.h"
 #include "foundation/AppLocaleState.h"
+#include "settings/SettingsDurationText.h"
 
 namespace zelko {
 
@@ -13,6 +14,10 @@ SettingsAppText::SettingsAppText(AppLanguageNotifier& notifier, QObject* parent)
 
 QString SettingsAppText::tr(const QString& englishKey, int) const {
     return appLocalizedString(englishKey);
+}
+
+QString SettingsAppText::duration(int seconds, int) const {
+    return settingsDurationText(seconds);
 }
 
 void SettingsAppText::languageChanged() {

@@ -20,6 +20,8 @@ public:
     int revision() const { return m_revision; }
     // The text of `englishKey` in the interface language; `revision` only ties bindings to it.
     Q_INVOKABLE QString tr(const QString& englishKey, int revision = 0) const;
+    // Whole seconds as the short time of the settings' sliders ("5s", "1m 30s").
+    Q_INVOKABLE QString duration(int seconds, int revision = 0) const;
 
 Q_SIGNALS:
     void revisionChanged();

@@ -35,16 +35,35 @@ int SmartPasteSettingsView::autoDismissSeconds() const {
     return autoDismiss.stored(m_defaults);
 }
 
-QString SmartPasteSettingsView::modeDescription(int) const {
-    switch (m_filter.mode()) {
+namespace {
+
+QString modeDescriptionKey(FieldSenseAppFilterMode mode) {
+    switch (mode) {
     case FieldSenseAppFilterMode::whitelist:
-        return appLocalizedString(QStringLiteral("Smart Paste only triggers in the apps enabled below."));
+        return QStringLiteral("Smart Paste only triggers in the apps enabled below.");
     case FieldSenseAppFilterMode::blacklist:
-        return appLocalizedString(QStringLiteral("Smart Paste never triggers in the apps enabled below."));
+        return QStringLiteral("Smart Paste never triggers in the apps enabled below.");
     case FieldSenseAppFilterMode::off:
         break;
     }
-    return appLocalizedString(QStringLiteral("Smart Paste can trigger in every app."));
+    return QStringLiteral("Smart Paste can trigger in every app.");
+}
+
+} // namespace
+
+QString SmartPasteSettingsView::modeDescription(int) const {
+    return appLocalizedString(modeDescriptionKey(m_filter.mode()));
+}
+
+AppRuleFilterEditor::Texts SmartPasteSettingsView::appFilterTexts() const {
+    return AppRuleFilterEditor::Texts{
+        QStringLiteral("Trigger Apps"),
+        modeDescriptionKey,
+        QStringLiteral("No apps added yet"),
+        QStringLiteral("Add apps to limit where Smart Paste can intercept Ctrl+V."),
+        QStringLiteral("Add App"),
+        QStringLiteral("Choose an app for Smart Paste."),
+    };
 }
 
 QString SmartPasteSettingsView::pasteNote(int) const {

@@ -40,6 +40,11 @@ public:
 
     Q_INVOKABLE void handleAppear();
     Q_INVOKABLE void setAutoDismissSliderValue(double value);
+
+private:
+    AppRuleFilterEditor::Texts appFilterTexts() const override;
+    // The trigger apps are chosen only while Smart Paste is on.
+    bool editsWhileOff() const override { return false; }
 };
 
 } // namespace zelko

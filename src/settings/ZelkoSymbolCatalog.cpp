@@ -106,6 +106,9 @@ const QHash<QString, QString>& table() {
         // Settings: shared controls and the General pane
         {QStringLiteral("app.badge.checkmark"), QStringLiteral("view-app-grid-symbolic")},
         {QStringLiteral("macwindow.badge.plus"), QStringLiteral("application-x-executable-symbolic")},
+        // Paste helpers' panes
+        {QStringLiteral("text.cursor"), QStringLiteral("insert-text-symbolic")},
+        {QStringLiteral("macwindow"), QStringLiteral("view-paged-symbolic")},
         {QStringLiteral("minus"), QStringLiteral("list-remove-symbolic")},
         {QStringLiteral("menubar.rectangle"), QStringLiteral("video-display-symbolic")},
         {QStringLiteral("command"), QStringLiteral("input-keyboard-symbolic")},

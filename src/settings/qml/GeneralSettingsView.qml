@@ -16,29 +16,6 @@ Item {
         root.appeared = true
     }
 
-    // Each card fades in from a little lower, after its own delay.
-    component Entrance: Item {
-        id: entrance
-        property bool shown: false
-        property real offset: 10
-        property int delay: 0
-        property int duration: 360
-        default property alias content: holder.data
-        width: parent.width
-        height: holder.childrenRect.height
-        opacity: shown ? 1 : 0
-        transform: Translate { y: entrance.shown ? 0 : entrance.offset; Behavior on y { SequentialAnimation {
-            PauseAnimation { duration: entrance.delay }
-            NumberAnimation { duration: entrance.duration; easing.type: Easing.OutCubic } } } }
-        Behavior on opacity { SequentialAnimation {
-            PauseAnimation { duration: entrance.delay }
-            NumberAnimation { duration: entrance.duration; easing.type: Easing.OutCubic } } }
-        Item {
-            id: holder
-            width: parent.width
-        }
-    }
-
     Column {
         id: cards
         x: 10
@@ -46,7 +23,7 @@ Item {
         width: parent.width - 20
         spacing: 16
 
-        Entrance {
+        ZelkoSettingsEntrance {
             shown: root.appeared
             delay: 20
             AppLanguageSettingsCard {
@@ -56,7 +33,7 @@ Item {
             }
         }
 
-        Entrance {
+        ZelkoSettingsEntrance {
             shown: root.appeared
             delay: 30
             ZelkoSettingsCard {
@@ -78,7 +55,7 @@ Item {
             }
         }
 
-        Entrance {
+        ZelkoSettingsEntrance {
             shown: root.appeared
             delay: 45
             ZelkoSettingsCard {
@@ -90,7 +67,7 @@ Item {
             }
         }
 
-        Entrance {
+        ZelkoSettingsEntrance {
             shown: root.appeared
             delay: 60
             offset: 12
@@ -104,7 +81,7 @@ Item {
             }
         }
 
-        Entrance {
+        ZelkoSettingsEntrance {
             shown: root.appeared
             delay: 85
             offset: 13
@@ -116,7 +93,7 @@ Item {
             }
         }
 
-        Entrance {
+        ZelkoSettingsEntrance {
             shown: root.appeared
             delay: 90
             offset: 14
@@ -130,7 +107,7 @@ Item {
             }
         }
 
-        Entrance {
+        ZelkoSettingsEntrance {
             shown: root.appeared
             delay: 95
             offset: 15

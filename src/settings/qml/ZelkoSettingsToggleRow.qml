@@ -10,6 +10,8 @@ Item {
     property string subtitle
     property string symbol
     property bool checked: false
+    // Tile, texts and switch at the top of a row whose subtitle wraps, instead of centred.
+    property bool topAligned: false
     default property alias accessory: accessoryRow.data
     readonly property alias toggle: toggleSwitch
 
@@ -24,7 +26,7 @@ Item {
         id: tile
         objectName: "rowTile"
         x: 10
-        anchors.verticalCenter: parent.verticalCenter
+        y: row.topAligned ? 9 : (row.height - height) / 2
         symbol: row.symbol
         tint: row.checked ? settingsTokens.accent : settingsTokens.secondary
     }
@@ -33,8 +35,8 @@ Item {
         id: textColumn
         x: tile.x + tile.width + 10
         width: accessoryRow.x - x - 12
-        anchors.verticalCenter: parent.verticalCenter
-        spacing: 2
+        y: row.topAligned ? 9 : (row.height - height) / 2
+        spacing: row.topAligned ? 3 : 2
 
         Text {
             id: titleText
@@ -73,7 +75,7 @@ Item {
         objectName: "rowSwitch"
         anchors.right: parent.right
         anchors.rightMargin: 10
-        anchors.verticalCenter: parent.verticalCenter
+        y: row.topAligned ? 10 : (row.height - height) / 2
         checked: row.checked
         accessibleName: row.title
         onSwitched: (on) => row.switched(on)
