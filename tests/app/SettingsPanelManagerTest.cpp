@@ -4,7 +4,6 @@
 #include "foundation/AppLocale.h"
 #include "foundation/AppLocaleState.h"
 #include "settings/SettingsNewFeatureState.h"
-#include "settings/SettingsSection.h"
 #include "settings/SettingsView.h"
 
 #include "common/SignalCounter.h"
@@ -151,24 +150,26 @@ TEST_F(SettingsPanelManagerTest, TheWindowShowsTheAccountStateAndMarksTheSection
     EXPECT_EQ(title->property("text").toString(), QStringLiteral("Ana Lima"));
 }
 
+// Both sections' panes are made by the window itself.
 TEST_F(SettingsPanelManagerTest, TheHeaderNamesTheChosenSectionInTheInterfaceLanguage) {
     manager.show(SettingsSection::ZelkoAccount);
     QQuickWindow* window = manager.panel();
     settle(window);
     auto* detailTitle = findItem(window->contentItem(), QStringLiteral("detailTitle"));
     ASSERT_NE(detailTitle, nullptr);
-    for (const auto section : sidebarSections()) {
-        manager.panelView()->select(static_cast<int>(section));
-        EXPECT_EQ(detailTitle->property("text").toString(), settingsSectionTitle(section));
-    }
+    manager.panelView()->select(static_cast<int>(SettingsSection::FloatingPaste));
+    EXPECT_EQ(detailTitle->property("text").toString(), QStringLiteral("Floating Paste"));
+    manager.panelView()->select(static_cast<int>(SettingsSection::ZelkoAccount));
+    EXPECT_EQ(detailTitle->property("text").toString(), QStringLiteral("Zelko Account"));
+
     AppLocaleState::shared().setLocaleOverride(AppLocale::fromIdentifier(QStringLiteral("ru_RU")));
     AppLanguageNotifier::shared().post();
     const QString shown = detailTitle->property("text").toString();
-    const QString russian = appLocalizedString(settingsSectionTitle(manager.panelView()->selection()));
+    const QString russian = appLocalizedString(QStringLiteral("Zelko Account"));
     AppLocaleState::shared().setLocaleOverride(std::nullopt);
     AppLanguageNotifier::shared().post();
     EXPECT_EQ(shown, russian);
-    EXPECT_NE(russian, settingsSectionTitle(manager.panelView()->selection()));
+    EXPECT_NE(russian, QStringLiteral("Zelko Account"));
 }
 
 TEST_F(SettingsPanelManagerTest, ContinueWithAppleOpensTheSignInPageUntilCancelled) {

@@ -1,7 +1,11 @@
 #include "settings/SmartPasteSettingsView.h"
 
+#include "foundation/Scheduler.h"
+#include "platform/memory/MemoryInstalledApplications.h"
 #include "platform/memory/MemoryUserDefaults.h"
+#include "settings/FieldSenseSettingsView.h"
 #include "settings/SettingsTestSupport.h"
+#include "settings/SettingsToastCenter.h"
 
 #include <gtest/gtest.h>
 
@@ -136,6 +140,59 @@ TEST_F(SmartPasteSettingsViewTest, SwitchingOnAsksOnlyWhenUntrustedAndSwitchingO
         pane.setSmartPasteEnabled(false);
         EXPECT_TRUE(trustCalls.isEmpty());
     }
+}
+
+// The card's editor works on the pane's own filter: its writes land in the pane's keys, an
+// outside change reaches it, and it takes input only while the feature lets it.
+TEST_F(SmartPasteSettingsViewTest, TheTriggerAppsEditorSharesThePanesFilterAndFollowsTheSwitch) {
+    ManualScheduler scheduler;
+    SettingsToastCenter toasts(scheduler);
+    MemoryInstalledApplications apps;
+    apps.list = {{QStringLiteral("xterm"), QStringLiteral("XTerm"), QString(),
+                  QStringLiteral("/usr/share/applications/xterm.desktop")},
+                 {QStringLiteral("org.gnome.gedit"), QStringLiteral("gedit"), QString(),
+                  QStringLiteral("/usr/share/applications/org.gnome.gedit.desktop")}};
+    SmartPasteSettingsView smartPaste(defaults, trustTest());
+    FieldSenseSettingsView fieldSense(defaults, trustTest());
+    smartPaste.makeAppFilterEditor(apps, toasts);
+    fieldSense.makeAppFilterEditor(apps, toasts);
+    smartPaste.handleAppear();
+    fieldSense.handleAppear();
+    AppRuleFilterEditor& editor = *smartPaste.appFilterEditor();
+    EXPECT_EQ(editor.title(), QStringLiteral("Trigger Apps"));
+    EXPECT_EQ(fieldSense.appFilterEditor()->title(), QStringLiteral("App Filter"));
+
+    // Off: Smart Paste's editor is inert; Field Sense's filter can be edited all the same.
+    EXPECT_FALSE(editor.isEnabled());
+    editor.addApp(QStringLiteral("xterm"));
+    EXPECT_FALSE(defaults.stringValue(rulesKey).has_value());
+    EXPECT_TRUE(fieldSense.appFilterEditor()->isEnabled());
+
+    smartPaste.setSmartPasteEnabled(true);
+    EXPECT_TRUE(editor.isEnabled());
+    editor.addApp(QStringLiteral("xterm"));
+    editor.addApp(QStringLiteral("org.gnome.gedit"));
+    QStringList shown;
+    for (const auto& rule : smartPaste.appRules())
+        shown.append(rule.displayName);
+    EXPECT_EQ(shown, (QStringList{"gedit", "XTerm"}));
+    EXPECT_EQ(FieldSenseAppRule::decodeList(*defaults.stringValue(rulesKey)).size(), 2);
+    EXPECT_EQ(editor.statusMessage(), QStringLiteral("gedit added."));
+    editor.setMode(static_cast<int>(FieldSenseAppFilterMode::blacklist));
+    EXPECT_EQ(defaults.stringValue(modeKey), QStringLiteral("blacklist"));
+    EXPECT_EQ(editor.modeDescription(),
+              QStringLiteral("Smart Paste never triggers in the apps enabled below."));
+    // Field Sense's filter has keys of its own.
+    EXPECT_TRUE(fieldSense.appRules().isEmpty());
+
+    // Written elsewhere: the editor shows the new list and mode.
+    defaults.setString(rulesKey, QStringLiteral("[]"));
+    defaults.setString(modeKey, QStringLiteral("whitelist"));
+    EXPECT_TRUE(editor.rules().isEmpty());
+    EXPECT_EQ(editor.mode(), FieldSenseAppFilterMode::whitelist);
+
+    smartPaste.setSmartPasteEnabled(false);
+    EXPECT_FALSE(editor.isEnabled());
 }
 
 } // namespace
