@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Window
 
 // A copy popover of the popup cards, under the chip it belongs to: the size popover
 // (`kind` "size") or the position popover, which in the shared-position state picks the saved
@@ -44,9 +45,22 @@ Popup {
     onClosed: if (wanted) hide()
     onOpened: content.forceActiveFocus()
 
-    // Under the chip, its arrow pointing at it; kept inside the window.
+    // Under the chip, its arrow pointing at it; above it when the window has more room there.
+    // Kept inside the window either way.
+    property bool above: false
+    readonly property real wantedY: above ? -implicitHeight - 8 : (parent ? parent.height : 0) + 8
+    onAboutToShow: {
+        const window = parent ? parent.Window.window : null
+        if (!window) {
+            above = false
+            return
+        }
+        const top = parent.mapToItem(null, 0, 0).y
+        const bottom = top + parent.height
+        above = bottom + implicitHeight + 16 > window.height && top > window.height - bottom
+    }
     x: Math.round((parent ? parent.width : 0) - width + 24)
-    y: (parent ? parent.height : 0) + 8
+    y: wantedY
     margins: 8
     width: 350
     padding: 16
@@ -66,24 +80,25 @@ Popup {
             border.width: 1
             border.color: settingsTokens.border
         }
-        // The arrow on the top edge, over the chip's centre.
+        // The arrow on the edge towards the chip, over its centre; none where the window moved
+        // the popover away from it.
         Rectangle {
             width: 12
             height: 12
             rotation: 45
             x: popover.parent ? popover.parent.mapToItem(popover.background, popover.parent.width / 2, 0).x - 6
                               : parent.width - 30
-            y: -6
+            y: popover.above ? parent.height - 6 : -6
             color: panel.color
             border.width: 1
             border.color: settingsTokens.border
-            visible: popover.y >= (popover.parent ? popover.parent.height : 0)
-            // Hides the arrow's lower half behind the panel's edge.
+            visible: Math.abs(popover.y - popover.wantedY) < 1
+            // Hides the arrow's inner half behind the panel's edge.
             Rectangle {
                 width: 12
                 height: 12
-                x: 2
-                y: 2
+                x: popover.above ? -2 : 2
+                y: popover.above ? -2 : 2
                 color: panel.color
             }
         }
