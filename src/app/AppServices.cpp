@@ -11,6 +11,7 @@
 #include "app/HistorySavingNotice.h"
 #include "app/PasteStackStatus.h"
 #include "app/SettingsPanelManager.h"
+#include "app/TraylessNotices.h"
 #include "app/WelcomePanelManager.h"
 #include "capture/BackgroundRunner.h"
 #include "capture/ClipboardViewModel.h"
@@ -101,6 +102,8 @@ struct AppServices::Members {
     std::unique_ptr<PasteStackStatus> pasteStack;
     // Zelko Cloud; its views for the popup and the tray come first, the coordinator with the account.
     std::unique_ptr<AppCloudServices> cloud;
+    // The notices where there is no tray; they watch the Paste Stack.
+    std::unique_ptr<TraylessNotices> trayless;
     TimerId updateCheckStartTimer = 0;
     std::unique_ptr<QObject> shortcutWatch;
 };
@@ -637,6 +640,18 @@ void AppServices::presentFeaturedUpdateIfNeeded(double delay) {
         featuredUpdatePanelManager().show(
             update, [this] { openCloudSettings(); }, [] {});
     });
+}
+
+void AppServices::startTraylessNotices() {
+    auto& m = *m_members;
+    if (m.trayless || !m.platform.notifications)
+        return;
+    m.trayless = std::make_unique<TraylessNotices>(TraylessNotices::Dependencies{
+        m.platform.statusIcon.get(), *m.platform.notifications, pasteStack(), [this] {
+            const auto combination = toggleClipboardShortcut();
+            return combination ? combination->capLabels() : QStringList();
+        }});
+    m.trayless->start();
 }
 
 void AppServices::openCloudSettings() {

@@ -168,6 +168,10 @@ public:
     void addSettingsPanes(
         std::map<SettingsSection, std::function<QObject*(SettingsToastCenter&, QObject*)>>& panes);
 
+    // Where the desktop has no tray: says that Zelko runs and shows a running Paste Stack in
+    // desktop notifications. Once; after the services started.
+    void startTraylessNotices();
+
     // The menu's quit: no pending save, limits enforced, the history written and on disk, then
     // `terminate`.
     void quit(const std::function<void()>& terminate);

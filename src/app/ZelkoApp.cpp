@@ -52,6 +52,7 @@ ZelkoApp::ZelkoApp(AppServices& services, bool withTray, QObject* parent)
 
     services.startLaunchTasks();
     services.startServices();
+    services.startTraylessNotices();
     // Built ahead, the popup's first showing only shows it.
     services.scheduler().schedule(popupPreparationDelay,
                                   [&services] { services.popupViewModel().preparePanel(); });

@@ -92,6 +92,8 @@ struct PlatformServices {
     std::unique_ptr<GlobalShortcuts> globalShortcuts;
     // The tray icon; none where the desktop has no tray.
     std::unique_ptr<StatusIcon> statusIcon;
+    // The shell's own desktop notifications (where there is no tray); none: no notifications.
+    std::unique_ptr<NotificationCenter> notifications;
     Popup popup;
     // Whether pasting into other programs and watching their keys can work here.
     std::unique_ptr<AccessibilityProbe> accessibilityProbe;

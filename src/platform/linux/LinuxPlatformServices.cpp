@@ -65,6 +65,7 @@ PlatformServices makeLinuxPlatformServices() {
     p.windowList = std::move(windows);
     p.globalShortcuts = std::make_unique<X11GlobalShortcuts>();
     p.statusIcon = std::make_unique<QtStatusIcon>();
+    p.notifications = std::make_unique<FreedesktopNotificationCenter>(p.scheduler->clock());
     auto& popup = p.popup;
     popup.screens = std::make_unique<X11ScreenList>();
     popup.window = std::make_unique<X11PopupWindowHost>();

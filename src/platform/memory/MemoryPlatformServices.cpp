@@ -9,6 +9,7 @@
 #include "platform/memory/MemoryEventMonitors.h"
 #include "platform/memory/MemoryGlobalShortcuts.h"
 #include "platform/memory/MemoryKeychain.h"
+#include "platform/memory/MemoryNotificationCenter.h"
 #include "platform/memory/MemoryPasteKeyInterceptor.h"
 #include "platform/memory/MemoryPasteboard.h"
 #include "platform/memory/MemoryPopupWindowHost.h"
@@ -38,6 +39,7 @@ PlatformServices makeMemoryPlatformServices() {
     p.workspace = std::make_unique<MemoryWorkspace>();
     p.globalShortcuts = std::make_unique<MemoryGlobalShortcuts>();
     p.statusIcon = std::make_unique<MemoryStatusIcon>();
+    p.notifications = std::make_unique<MemoryNotificationCenter>(p.scheduler->clock());
     auto& popup = p.popup;
     popup.screens = std::make_unique<MemoryScreenList>();
     popup.window = std::make_unique<MemoryPopupWindowHost>();
