@@ -49,9 +49,11 @@ CopyOutcome copyExclusively(const QString& source, const QString& destination) {
     if (!input.open(QIODevice::ReadOnly))
         return CopyOutcome::Failed;
     QFile output(destination);
-    if (!output.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    // Made 0600 by the call that creates it: the copy is never readable by others, not even
+    // for a moment, whatever the umask.
+    if (!output.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                     QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return QFile::exists(destination) ? CopyOutcome::Exists : CopyOutcome::Failed;
-    output.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QByteArray buffer;
     while (!input.atEnd()) {
         buffer = input.read(1 << 20);

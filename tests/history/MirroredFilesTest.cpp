@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace zelko;
 
@@ -80,6 +81,34 @@ TEST(MirroredFilesTest, CopiesNeverReplaceAnotherStoredCopy) {
     EXPECT_FALSE(copyFileIntoMirror(root, dir.filePath(QStringLiteral("missing.png"))).has_value());
     EXPECT_FALSE(copyFileIntoMirror(std::nullopt, first).has_value());
     EXPECT_EQ(QDir(root + QStringLiteral("/files")).entryList(QDir::Files).size(), 2);
+}
+
+// Stored copies of files and images are kept in clear: nobody but the user may read them, also
+// under a permissive umask and in folders that another program left open.
+TEST(MirroredFilesTest, StoredCopiesAreTheUsersAloneWhateverTheUmask) {
+    QTemporaryDir dir;
+    const QString root = dir.filePath(QStringLiteral("sys-root"));
+    const QString files = root + QStringLiteral("/files");
+    ASSERT_TRUE(QDir().mkpath(files));
+    const auto open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                      QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                      QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(root, open));
+    ASSERT_TRUE(QFile::setPermissions(files, open));
+    const QString source = dir.filePath(QStringLiteral("shared/picture.png"));
+    writeFile(source, "pixels");
+    ASSERT_TRUE(QFile::setPermissions(source, open));
+
+    const mode_t before = umask(0);
+    const auto name = copyFileIntoMirror(root, source);
+    umask(before);
+    ASSERT_TRUE(name);
+    const auto ownerOnly =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+    const auto ownerFolder = ownerOnly | QFileDevice::ExeOwner | QFileDevice::ExeUser;
+    EXPECT_EQ(QFile::permissions(*mirroredFileURL(root, *name)), ownerOnly);
+    EXPECT_EQ(QFile::permissions(files), ownerFolder);
+    EXPECT_EQ(QFile::permissions(root), ownerFolder);
 }
 
 TEST(MirroredFilesTest, CloudFileNames) {
