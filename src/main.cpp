@@ -64,7 +64,16 @@ int main(int argc, char** argv) {
     // Started by the desktop with a "zelko:" URL (the sign-in callback), or started again: the
     // running Zelko takes the URL or shows its settings, and no second copy watches the
     // clipboard or writes the history.
-    switch (zelko::DBusSingleInstance::claim(commandLine.urls)) {
+    QStringList refusedUrls;
+    switch (zelko::DBusSingleInstance::claim(commandLine.urls, &refusedUrls)) {
+    case zelko::DBusSingleInstance::Outcome::Refused:
+        // The link's text is not repeated: it came from outside and may be long or hostile.
+        QTextStream(stderr) << "zelko: Zelko is already running and was not given "
+                            << (refusedUrls.size() == 1 ? QStringLiteral("the link")
+                                                        : QStringLiteral("%1 links").arg(refusedUrls.size()))
+                            << " this start was asked to open: only zelko: links of at most 8192 characters"
+                               " are handed over\n";
+        return 1;
     case zelko::DBusSingleInstance::Outcome::HandedOver:
         qCInfo(lcApp, "Zelko is already running; it took the request");
         return 0;

@@ -134,6 +134,40 @@ TEST(ZelkoExecutable, StartingItAgainShowsTheRunningOnesSettings) {
     EXPECT_TRUE(running.waitForFinished(30000));
 }
 
+TEST(ZelkoExecutable, ASecondStartWithARefusedLinkSaysSoAndTheRunningOneDoesNothing) {
+    QTemporaryDir home;
+    const auto environment = programEnvironment(home, QStringLiteral("xcb"));
+    QProcess running;
+    startProgram(running, environment);
+    ASSERT_TRUE(running.waitForStarted(30000));
+    QByteArray output;
+    ASSERT_TRUE(waitForOutput(running, output, "started")) << output.constData();
+
+    for (const QString& link :
+         {QStringLiteral("zelko://auth/apple?code=a b%"),
+          QStringLiteral("zelko://auth/apple?state=") + QString(9000, QLatin1Char('a'))}) {
+        SCOPED_TRACE(link.left(40).toStdString());
+        QProcess second;
+        second.setProcessEnvironment(environment);
+        second.start(executable(), {link});
+        ASSERT_TRUE(second.waitForFinished(30000));
+        EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+        EXPECT_NE(second.exitCode(), 0);
+        const QByteArray errors = second.readAllStandardError();
+        EXPECT_TRUE(errors.contains("was not given the link")) << errors.constData();
+        EXPECT_FALSE(errors.contains("aaaaaaaa")) << "the link is not echoed";
+    }
+    // Well past the moment a taken start would have shown the settings.
+    running.waitForFinished(2000);
+    output += running.readAll();
+    EXPECT_FALSE(output.contains("Settings window opened")) << output.constData();
+    EXPECT_FALSE(output.contains("handed-over URL")) << output.constData();
+    EXPECT_EQ(running.state(), QProcess::Running);
+
+    ::kill(static_cast<pid_t>(running.processId()), SIGTERM);
+    EXPECT_TRUE(running.waitForFinished(30000));
+}
+
 TEST(ZelkoExecutable, TwoStartsAtOnceLeaveExactlyOneRunning) {
     QTemporaryDir home;
     const auto environment = programEnvironment(home, QStringLiteral("xcb"));

@@ -165,6 +165,27 @@ TEST_F(JsonFileUserDefaultsTest, SecondDamagedFileInTheSameSecondGetsItsOwnName)
     EXPECT_NE(first, second);
 }
 
+TEST_F(JsonFileUserDefaultsTest, AnOversizedFileIsMovedAsideUnread) {
+    // Valid settings padded to a size: up to 1 MiB is read, one byte more is set aside whole.
+    const auto padded = [](qsizetype size) {
+        const QByteArray head = R"({"version":1,"values":{"k":{"type":"bool","value":true}},"pad":")";
+        const QByteArray tail = "\"}";
+        return head + QByteArray(size - head.size() - tail.size(), 'x') + tail;
+    };
+    writeFile(padded(1024 * 1024));
+    EXPECT_EQ(open()->boolValue(QStringLiteral("k")), true);
+
+    const QByteArray oversized = padded(1024 * 1024 + 1);
+    writeFile(oversized);
+    auto defaults = open();
+    EXPECT_TRUE(defaults->keys().isEmpty());
+    ASSERT_FALSE(defaults->movedAsidePath().isEmpty());
+    QFile aside(defaults->movedAsidePath());
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), oversized);
+    EXPECT_FALSE(QFileInfo::exists(settingsPath()));
+}
+
 TEST_F(JsonFileUserDefaultsTest, UnreadableEntriesAreKeptOnSave) {
     writeFile(R"({"version":1,"values":{"future":{"type":"date","value":3},
                   "broken":{"type":"bool","value":"yes"},"ok":{"type":"bool","value":true}}})");

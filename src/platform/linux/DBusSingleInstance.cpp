@@ -9,20 +9,24 @@
 
 namespace zelko {
 
-DBusSingleInstance::Outcome DBusSingleInstance::claim(const QStringList& urls, QDBusConnection connection,
+DBusSingleInstance::Outcome DBusSingleInstance::claim(const QStringList& urls, QStringList* refusedUrls,
+                                                      QDBusConnection connection,
                                                       std::chrono::milliseconds patience) {
     if (!connection.isConnected() || !connection.interface())
         return Outcome::NoBus;
     const QDeadlineTimer deadline(patience);
     QStringList pending;
+    QStringList refused;
     for (const QString& url : urls) {
         if (DBusUrlHandoff::isAcceptable(url))
             pending.append(url);
         else
-            qCInfo(lcPlatform, "Ignored a start URL that is not Zelko's");
+            refused.append(url);
     }
-    // Without a URL to hand over, the request is a reopen.
-    const bool reopen = pending.isEmpty();
+    if (refusedUrls)
+        *refusedUrls = refused;
+    // Without any URL the request is a reopen; URLs that were all refused ask for nothing.
+    const bool reopen = urls.isEmpty();
     for (;;) {
         const auto reply = connection.interface()->registerService(
             DBusUrlHandoff::serviceName, QDBusConnectionInterface::DontQueueService,
@@ -34,6 +38,8 @@ DBusSingleInstance::Outcome DBusSingleInstance::claim(const QStringList& urls, Q
         }
         if (reply.value() == QDBusConnectionInterface::ServiceRegistered)
             return Outcome::Primary;
+        if (!reopen && pending.isEmpty())
+            return Outcome::Refused;
         // The owner answers once its handoff object is registered; until then, and while it is
         // busy starting, a call fails and is tried again.
         if (reopen) {
@@ -44,7 +50,7 @@ DBusSingleInstance::Outcome DBusSingleInstance::claim(const QStringList& urls, Q
                 return DBusUrlHandoff::forwardToRunningInstance(url, connection);
             });
             if (pending.isEmpty())
-                return Outcome::HandedOver;
+                return refused.isEmpty() ? Outcome::HandedOver : Outcome::Refused;
         }
         if (deadline.hasExpired())
             return Outcome::Unanswered;

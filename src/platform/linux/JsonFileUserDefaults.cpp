@@ -22,6 +22,9 @@ const QString valuesKey = QStringLiteral("values");
 const QString typeKey = QStringLiteral("type");
 const QString valueKey = QStringLiteral("value");
 
+// Far above any real settings file; a larger one is not read into memory at all.
+constexpr qint64 maximumFileSize = 1024 * 1024;
+
 // Largest magnitude a JSON number carries exactly.
 constexpr double maxExactDouble = 9007199254740992.0;
 
@@ -174,6 +177,12 @@ void JsonFileUserDefaults::load() {
         m_writeBlocked = true;
         qCWarning(lcPlatform, "Cannot read the settings file %s (%s); settings of this run will not be saved",
                   qPrintable(m_filePath), qPrintable(file.errorString()));
+        return;
+    }
+    if (file.size() > maximumFileSize) {
+        file.close();
+        moveFileAside(QStringLiteral("damaged"),
+                      QStringLiteral("%1 bytes, more than a settings file ever holds").arg(file.size()));
         return;
     }
     const QByteArray bytes = file.readAll();
