@@ -19,5 +19,17 @@
         <source>Remote computer</source>
         <translation>Ordenador remoto</translation>
     </message>
+    <message>
+        <source>A copy of %1 MB was not kept: Zelko keeps copies of up to %2 MB.</source>
+        <translation>No se guardó una copia de %1 MB: Zelko guarda copias de hasta %2 MB.</translation>
+    </message>
+    <message>
+        <source>A copy of %1 files was not kept: Zelko keeps copies of up to %2 files.</source>
+        <translation>No se guardó una copia de %1 archivos: Zelko guarda copias de hasta %2 archivos.</translation>
+    </message>
+    <message>
+        <source>Copied files whose names are not valid UTF-8 were not kept (%1).</source>
+        <translation>No se guardaron los archivos copiados cuyos nombres no son UTF-8 válido (%1).</translation>
+    </message>
 </context>
 </TS>

@@ -9,7 +9,9 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLocale>
+#include <QStringDecoder>
 
 namespace zelko {
 
@@ -17,9 +19,22 @@ ClipboardMonitor::ClipboardMonitor(Pasteboard& pasteboard, Scheduler& scheduler,
                                    ConcealedTest dropsConcealed)
     : m_pasteboard(pasteboard), m_scheduler(scheduler),
       m_imageParentDirectory(std::move(imageParentDirectory)), m_dropsConcealed(std::move(dropsConcealed)),
-      m_changeCount(pasteboard.changeCount()) {}
+      m_changeCount(pasteboard.changeCount()) {
+    std::weak_ptr<bool> alive = m_alive;
+    m_changedConnection = QObject::connect(&m_pasteboard, &Pasteboard::changed, [this, alive] {
+        if (alive.expired() || !m_timer || m_announcedTick)
+            return;
+        m_announcedTick = m_scheduler.post([this, alive] {
+            if (alive.expired())
+                return;
+            m_announcedTick.reset();
+            poll();
+        });
+    });
+}
 
 ClipboardMonitor::~ClipboardMonitor() {
+    QObject::disconnect(m_changedConnection);
     *m_alive = false;
     stop();
 }
@@ -35,6 +50,9 @@ void ClipboardMonitor::stop() {
     if (m_timer)
         m_scheduler.cancel(*m_timer);
     m_timer.reset();
+    if (m_announcedTick)
+        m_scheduler.cancel(*m_announcedTick);
+    m_announcedTick.reset();
 }
 
 void ClipboardMonitor::arm() {
@@ -60,22 +78,55 @@ void ClipboardMonitor::poll() {
     const Handler handler = m_handler;
     if (!handler)
         return;
+    if (!report(handler) && m_refusalHandler) {
+        if (const auto refused = m_pasteboard.refusedForm())
+            m_refusalHandler({Refusal::Kind::tooLarge, refused->first, refused->second});
+    }
+}
+
+bool ClipboardMonitor::report(const Handler& handler) {
+    if (const qsizetype files = offeredFileCount(); files > maximumFilesPerCopy) {
+        if (m_refusalHandler)
+            m_refusalHandler({Refusal::Kind::tooManyFiles, PasteboardType::fileURL, files});
+        return true;
+    }
     const auto source = sourceApp();
     if (auto urls = readFileURLs()) {
         handler(ClipboardFilesChange{*urls, source});
-        return;
+        return true;
     }
     if (auto text = readText()) {
         handler(ClipboardTextChange{text->first, text->second, source});
-        return;
+        return true;
     }
     if (auto image = readImage()) {
         handler(ClipboardImageFileChange{image->first, image->second, source});
-        return;
+        return true;
     }
     const auto plain = m_pasteboard.string();
-    if (plain && !plain->isEmpty())
+    if (plain && !plain->isEmpty()) {
         handler(ClipboardTextChange{*plain, readRichText(), source});
+        return true;
+    }
+    return false;
+}
+
+qsizetype ClipboardMonitor::offeredFileCount() const {
+    auto list = m_pasteboard.data(PasteboardType::fileURL);
+    if (!list)
+        list = m_pasteboard.data(PasteboardType::gnomeCopiedFiles);
+    if (!list)
+        return 0;
+    qsizetype lines = 0;
+    for (qsizetype start = 0; start < list->size();) {
+        qsizetype end = list->indexOf('\n', start);
+        if (end < 0)
+            end = list->size();
+        if (end - start > 1 && list->at(start) != '#')
+            ++lines;
+        start = end + 1;
+    }
+    return lines;
 }
 
 std::optional<ClipboardSourceApp> ClipboardMonitor::sourceApp() const {
@@ -90,10 +141,22 @@ std::optional<QList<QUrl>> ClipboardMonitor::readFileURLs() const {
     if (!urls)
         return std::nullopt;
     QList<QUrl> standardized;
+    qint64 notUtf8 = 0;
     for (const QUrl& url : *urls) {
-        if (url.isLocalFile())
-            standardized.append(QUrl::fromLocalFile(text::standardizingPath(url.toLocalFile())));
+        if (!url.isLocalFile())
+            continue;
+        // A name whose bytes are not UTF-8 would turn into another name that names no file.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        [[maybe_unused]] const QString decoded =
+            utf8.decode(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+        if (utf8.hasError()) {
+            ++notUtf8;
+            continue;
+        }
+        standardized.append(QUrl::fromLocalFile(text::standardizingPath(url.toLocalFile())));
     }
+    if (notUtf8 > 0 && m_refusalHandler)
+        m_refusalHandler({Refusal::Kind::fileNamesNotUtf8, PasteboardType::fileURL, notUtf8});
     if (standardized.isEmpty())
         return std::nullopt;
     return standardized;
@@ -145,13 +208,24 @@ QString ClipboardMonitor::uniqueImageFileName(const QString& folder, const QStri
 }
 
 std::optional<std::pair<QUrl, QString>> ClipboardMonitor::readImage() const {
-    const auto image = m_pasteboard.image();
-    if (!image || image->isNull())
-        return std::nullopt;
-    QByteArray png;
-    QBuffer buffer(&png);
-    if (!buffer.open(QIODevice::WriteOnly) || !image->save(&buffer, "PNG") || png.isEmpty())
-        return std::nullopt;
+    // A PNG is kept as it came: decoding and encoding a large picture again on this thread would
+    // stall the program for nothing.
+    QByteArray png = m_pasteboard.data(PasteboardType::png).value_or(QByteArray());
+    if (!png.isEmpty()) {
+        QBuffer header(&png);
+        header.open(QIODevice::ReadOnly);
+        QImageReader reader(&header, "png");
+        if (!reader.canRead() || !reader.size().isValid())
+            png.clear(); // not a PNG after all: decoded below like any other image
+    }
+    if (png.isEmpty()) {
+        const auto image = m_pasteboard.image();
+        if (!image || image->isNull())
+            return std::nullopt;
+        QBuffer buffer(&png);
+        if (!buffer.open(QIODevice::WriteOnly) || !image->save(&buffer, "PNG") || png.isEmpty())
+            return std::nullopt;
+    }
     const QString fingerprint = sha256HexString(png);
     const QString folder = QDir(m_imageParentDirectory).filePath(imageFolderName);
     if (!createPrivateFolder(folder))

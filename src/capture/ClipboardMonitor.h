@@ -19,10 +19,23 @@ public:
     // True when the current content must be dropped unseen (concealed copies while the privacy
     // setting is on).
     using ConcealedTest = std::function<bool(const Pasteboard&)>;
+    // What a copy held that the watcher could not take: a form too large to be read (nothing
+    // else was reported for that copy), more files than `maximumFilesPerCopy` (nothing of that
+    // copy is reported), or files whose names are not UTF-8, which Qt cannot name.
+    struct Refusal {
+        enum class Kind { tooLarge, tooManyFiles, fileNamesNotUtf8 };
+        Kind kind = Kind::tooLarge;
+        QString type;
+        qint64 amount = 0; // bytes, or files
+    };
+    using RefusalHandler = std::function<void(const Refusal&)>;
 
     static constexpr double pollInterval = 0.25;
     static inline const QString continuityMarkerType = QStringLiteral("com.apple.is-remote-clipboard");
     static inline const QString imageFolderName = QStringLiteral("zelko-pasteboard-images");
+    // Each file would become an entry, and together they would push the whole history out; the
+    // list is counted before it is parsed, so a huge one costs nothing.
+    static constexpr qsizetype maximumFilesPerCopy = 1000;
 
     // Remembers the current change count, so what the clipboard holds now is never reported.
     // Copied images are written (0600) to `imageFolderName` in `imageParentDirectory`.
@@ -32,7 +45,10 @@ public:
     ClipboardMonitor(const ClipboardMonitor&) = delete;
     ClipboardMonitor& operator=(const ClipboardMonitor&) = delete;
 
-    // Stops, then ticks every `interval` seconds with `handler`.
+    void setRefusalHandler(RefusalHandler handler) { m_refusalHandler = std::move(handler); }
+
+    // Stops, then ticks every `interval` seconds with `handler`, and on the next turn after the
+    // clipboard announces a change, so a copy is taken in at once rather than at the next tick.
     void start(Handler handler, double interval);
     // Keeps the remembered change count: a change made while stopped is seen after a restart.
     void stop();
@@ -55,6 +71,9 @@ public:
 
 private:
     void arm();
+    bool report(const Handler& handler);
+    // Lines of the offered file list; counted, not parsed.
+    qsizetype offeredFileCount() const;
 
     Pasteboard& m_pasteboard;
     Scheduler& m_scheduler;
@@ -64,6 +83,9 @@ private:
     Handler m_handler;
     double m_interval = pollInterval;
     std::optional<TimerId> m_timer;
+    std::optional<TimerId> m_announcedTick;
+    RefusalHandler m_refusalHandler;
+    QMetaObject::Connection m_changedConnection;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

@@ -197,6 +197,16 @@ ClipboardViewModel::ClipboardViewModel(Dependencies dependencies, QObject* paren
         m_pasteboard, m_scheduler, m_storagePaths.cacheDirectory(), [this](const Pasteboard& pasteboard) {
             return ignoresConcealedCopies() && pasteboardHasConcealedType(pasteboard);
         });
+    m_monitor->setRefusalHandler([this](const ClipboardMonitor::Refusal& refusal) {
+        switch (refusal.kind) {
+        case ClipboardMonitor::Refusal::Kind::tooLarge:
+            return reportRefusedCopy(refusal.type, refusal.amount);
+        case ClipboardMonitor::Refusal::Kind::tooManyFiles:
+            return reportRefusedFiles(refusal.amount);
+        case ClipboardMonitor::Refusal::Kind::fileNamesNotUtf8:
+            return reportUnnamableFiles(refusal.amount);
+        }
+    });
 
     const QList<ClipboardEntry> loaded = m_store.loadEntries();
     // Silent: nothing is reported and no stored copy is deleted.
@@ -658,13 +668,44 @@ ClipboardViewModel::captureSourceApp(const std::optional<RunningApplication>& ap
     return ClipboardSourceApp{*name, trimmedNonEmpty(app->bundleIdentifier), std::nullopt};
 }
 
+std::optional<RunningApplication> ClipboardViewModel::clipboardSourceApplication() const {
+    const qint64 ownProcess = QCoreApplication::applicationPid();
+    if (const auto owner = m_pasteboard.owner(); owner && !owner->isThisProgram) {
+        if (owner->processId && m_windowList) {
+            if (auto app = m_windowList->applicationForProcess(*owner->processId)) {
+                app->windowClass = owner->windowClass;
+                return app;
+            }
+        }
+        if (owner->windowClass.size() == 2 && !owner->windowClass[1].isEmpty()) {
+            RunningApplication app;
+            app.processIdentifier = owner->processId.value_or(0);
+            app.localizedName = owner->windowClass[1];
+            app.bundleIdentifier = owner->windowClass[1].toLower();
+            app.windowClass = owner->windowClass;
+            return app;
+        }
+    }
+    // An owner that tells nothing about itself: the window in front is the best guess, unless it
+    // is our own (the popup), which never made a copy that another program owns.
+    auto front = m_workspace.frontmostApplication();
+    if (front && front->processIdentifier == ownProcess)
+        return std::nullopt;
+    return front;
+}
+
 void ClipboardViewModel::handleClipboardChange(const ClipboardChange& change) {
-    const std::optional<RunningApplication> app = m_workspace.frontmostApplication();
+    // The program's own write, read again: the filters judge it by the window in front as they
+    // always did, and it names no source, so an entry it refreshes keeps the one it has.
+    const auto owner = m_pasteboard.owner();
+    const bool ownWrite = owner && owner->isThisProgram;
+    const std::optional<RunningApplication> app =
+        ownWrite ? m_workspace.frontmostApplication() : clipboardSourceApplication();
     if (!isCaptureAllowedForApp(app))
         return;
     if (ignoresPasswordManagerApps() && app && isPasswordManagerIdentifier(app->bundleIdentifier))
         return;
-    const std::optional<ClipboardSourceApp> fallback = captureSourceApp(app);
+    const std::optional<ClipboardSourceApp> fallback = ownWrite ? std::nullopt : captureSourceApp(app);
 
     if (const auto* textChange = std::get_if<ClipboardTextChange>(&change)) {
         if (m_suppressedTextCaptures.remove(text::CanonicalKey(textChange->text)))
@@ -795,11 +836,16 @@ void ClipboardViewModel::processCapturedFiles(const QList<QUrl>& urls,
 
     std::weak_ptr<bool> alive = m_alive;
     m_backgroundRunner.run(
-        [result, fileURLs, rules, snapshot, source, fingerprints, filesDirectory, now] {
+        [result, fileURLs, rules, snapshot, source, fingerprints, filesDirectory, now,
+         cancelled = m_preparationCancelled] {
             const QList<QUrl> kept = filterFilesByExclusionRules(fileURLs, rules);
             if (kept.isEmpty())
                 return;
-            *result = addCapturedFiles(kept, snapshot, source, fingerprints, filesDirectory, now);
+            // Quitting does not wait for the rest of a long list.
+            *result =
+                addCapturedFiles(kept, snapshot, source, fingerprints, filesDirectory, now, cancelled.get());
+            if (*cancelled)
+                result->reset();
         },
         [this, alive, result, token] {
             if (alive.expired() || !result->has_value())
@@ -826,10 +872,12 @@ CapturedFilesResult ClipboardViewModel::addCapturedFiles(const QList<QUrl>& urls
                                                          const std::optional<ClipboardSourceApp>& source,
                                                          const QHash<QString, QString>& fingerprints,
                                                          const std::optional<QString>& filesDirectory,
-                                                         Date now) {
+                                                         Date now, const std::atomic<bool>* cancelled) {
     CapturedFilesResult result;
     QList<ClipboardEntry> working = snapshot;
     for (const QUrl& url : urls) {
+        if (cancelled && cancelled->load())
+            break;
         const QUrl u = standardizedFileURL(url);
         const QString path = u.toLocalFile();
         result.paths.append(path);
@@ -1300,6 +1348,39 @@ void ClipboardViewModel::showPinLimitToast(qint64 cap) {
         appLocalizedString(
             QStringLiteral("You already reached the limit of %1 pinned items. Remove one to pin another."))
             .arg(cap);
+    showToast(ClipboardToastMessage{QUuid::createUuid(), text, ClipboardToastMessage::Style::warning});
+}
+
+void ClipboardViewModel::reportRefusedCopy(const QString& type, qint64 bytes) {
+    const auto megabytes = [](qint64 size) {
+        return QString::number((size + 1024 * 1024 - 1) / (1024 * 1024));
+    };
+    qCWarning(lcCapture, "A copy of %s MB or more (%s) was not kept: Zelko keeps copies of up to %s MB",
+              qPrintable(megabytes(bytes)), qPrintable(type),
+              qPrintable(megabytes(Pasteboard::maximumFormBytes)));
+    const QString text =
+        appLocalizedString(QStringLiteral("A copy of %1 MB was not kept: Zelko keeps copies of up to %2 MB."))
+            .arg(megabytes(bytes), megabytes(Pasteboard::maximumFormBytes));
+    showToast(ClipboardToastMessage{QUuid::createUuid(), text, ClipboardToastMessage::Style::warning});
+}
+
+void ClipboardViewModel::reportUnnamableFiles(qint64 count) {
+    qCWarning(lcCapture, "%lld copied files were not kept: their names are not UTF-8",
+              static_cast<long long>(count));
+    const QString text =
+        appLocalizedString(QStringLiteral("Copied files whose names are not valid UTF-8 were not kept (%1)."))
+            .arg(count);
+    showToast(ClipboardToastMessage{QUuid::createUuid(), text, ClipboardToastMessage::Style::warning});
+}
+
+void ClipboardViewModel::reportRefusedFiles(qsizetype count) {
+    qCWarning(lcCapture, "A copy of %lld files was not kept: Zelko keeps copies of up to %lld files",
+              static_cast<long long>(count), static_cast<long long>(ClipboardMonitor::maximumFilesPerCopy));
+    const QString text =
+        appLocalizedString(
+            QStringLiteral("A copy of %1 files was not kept: Zelko keeps copies of up to %2 files."))
+            .arg(count)
+            .arg(ClipboardMonitor::maximumFilesPerCopy);
     showToast(ClipboardToastMessage{QUuid::createUuid(), text, ClipboardToastMessage::Style::warning});
 }
 
@@ -2017,6 +2098,10 @@ QString ClipboardViewModel::copyFailureMessage(const QList<ClipboardEntry>& entr
 }
 
 // MARK: Smart Paste usage and candidates
+
+std::optional<QString> ClipboardViewModel::clipboardText() const {
+    return m_pasteboard.string();
+}
 
 std::optional<ClipboardEntry> ClipboardViewModel::entryMatchingPasteboard() const {
     return smart_paste::entryMatchingPasteboard(

@@ -221,7 +221,8 @@ public:
                                                 const QList<ClipboardEntry>& snapshot,
                                                 const std::optional<ClipboardSourceApp>& source,
                                                 const QHash<QString, QString>& fingerprints,
-                                                const std::optional<QString>& filesDirectory, Date now);
+                                                const std::optional<QString>& filesDirectory, Date now,
+                                                const std::atomic<bool>* cancelled = nullptr);
     void applyCapturedFiles(const CapturedFilesResult& result);
     static std::optional<ClipboardEntry> makeFileEntry(const QUrl& url,
                                                        const std::optional<ClipboardSourceApp>& source,
@@ -311,6 +312,11 @@ public:
     // MARK: Toasts
 
     void showToast(const ClipboardToastMessage& message);
+    void reportRefusedCopy(const QString& type, qint64 bytes);
+    void reportRefusedFiles(qsizetype count);
+    void reportUnnamableFiles(qint64 count);
+    // The program that made the current copy: the clipboard's owner, else the window in front.
+    std::optional<RunningApplication> clipboardSourceApplication() const;
     void dismissToast();
 
     // MARK: Floating Paste
@@ -353,6 +359,8 @@ public:
     // MARK: Smart Paste usage and candidates
 
     std::optional<ClipboardEntry> entryMatchingPasteboard() const;
+    // The text on the clipboard as last read; never waits for its owner.
+    std::optional<QString> clipboardText() const;
     std::optional<ClipboardEntry> topFilteredEntry(bool preferUnpinned) const;
     void recordSmartPasteUsage(const QList<ClipboardEntry>& entries,
                                const std::optional<QString>& bundleIdentifier);

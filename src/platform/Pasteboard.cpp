@@ -3,6 +3,7 @@
 #include "platform/PasteboardContent.h"
 
 #include <QDir>
+#include <QStringDecoder>
 
 namespace zelko {
 
@@ -106,6 +107,74 @@ QString PasteboardContent::normalizedType(const QString& type) {
     if (lower.startsWith(QLatin1String("text/html")))
         return PasteboardType::html;
     return type;
+}
+
+std::optional<QString> PasteboardContent::decodedText(const QString& type, const QByteArray& bytes) {
+    QByteArray charset = "UTF-8";
+    for (const QString& parameter : type.split(QLatin1Char(';')).mid(1)) {
+        const QString trimmed = parameter.trimmed();
+        if (trimmed.startsWith(QLatin1String("charset="), Qt::CaseInsensitive))
+            charset = trimmed.mid(8).remove(QLatin1Char('"')).toLatin1();
+    }
+    QStringDecoder decoder(charset.constData(), QStringDecoder::Flag::Stateless);
+    if (!decoder.isValid())
+        return std::nullopt; // a character set we cannot read is not guessed at
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+std::optional<QByteArray> PasteboardContent::form(const QString& type) const {
+    if (auto exact = get(type))
+        return exact;
+    for (const auto& [name, bytes] : entries) {
+        if (normalizedType(name) == type)
+            return bytes;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> PasteboardContent::text() const {
+    for (const auto& [name, bytes] : entries) {
+        if (normalizedType(name) != PasteboardType::string)
+            continue;
+        if (auto decoded = decodedText(name, bytes))
+            return decoded;
+    }
+    return std::nullopt;
+}
+
+std::optional<QList<QUrl>> PasteboardContent::localFileURLs() const {
+    std::optional<QList<QUrl>> urls;
+    if (const auto uriList = get(PasteboardType::fileURL)) {
+        urls = parseFileURLs(*uriList);
+    } else if (const auto gnome = get(PasteboardType::gnomeCopiedFiles)) {
+        // "copy" or "cut", then one URI a line.
+        const qsizetype firstBreak = gnome->indexOf('\n');
+        urls = parseFileURLs(firstBreak < 0 ? QByteArray() : gnome->mid(firstBreak + 1));
+    }
+    if (!urls)
+        return std::nullopt;
+    QList<QUrl> files;
+    for (const QUrl& url : *urls) {
+        if (url.isLocalFile())
+            files.append(url);
+    }
+    if (files.isEmpty())
+        return std::nullopt;
+    return files;
+}
+
+std::optional<QImage> PasteboardContent::image() const {
+    for (const auto& [type, bytes] : entries) {
+        if (!type.startsWith(QLatin1String("image/")))
+            continue;
+        QImage image;
+        if (image.loadFromData(bytes))
+            return image;
+    }
+    return std::nullopt;
 }
 
 } // namespace zelko

@@ -32,6 +32,14 @@ using PasteboardObject = std::variant<QString, QUrl>;
 
 struct PasteboardContent;
 
+// The program that holds the clipboard's content, as far as the window system tells.
+struct PasteboardOwner {
+    std::optional<qint64> processId{};
+    QStringList windowClass{}; // WM_CLASS: instance, class; empty when the owner has none
+    bool isThisProgram = false;
+    friend bool operator==(const PasteboardOwner&, const PasteboardOwner&) = default;
+};
+
 // The general clipboard. Reads reflect the current owner's offer; writes replace it.
 // Write results are real: false means the clipboard did not take what was written.
 class Pasteboard : public QObject {
@@ -39,6 +47,9 @@ class Pasteboard : public QObject {
 public:
     using QObject::QObject;
     ~Pasteboard() override = default;
+
+    // The largest form read from another program; a larger one is refused (see refusedForm).
+    static constexpr qint64 maximumFormBytes = 64LL * 1024 * 1024;
 
     // Moves on every change of the clipboard, by anyone (the program's own writes included).
     virtual qint64 changeCount() const = 0;
@@ -48,6 +59,11 @@ public:
     // The file URLs on the clipboard, in order; nullopt when there are none.
     virtual std::optional<QList<QUrl>> fileURLs() const = 0;
     virtual std::optional<QImage> image() const = 0;
+    // Who holds the current content; nullopt when that is not known.
+    virtual std::optional<PasteboardOwner> owner() const { return std::nullopt; }
+    // A form of the current content that was too large to be read (its type and size in bytes,
+    // at least); the other forms were read.
+    virtual std::optional<std::pair<QString, qint64>> refusedForm() const { return std::nullopt; }
 
     // Starts a new, empty content. Following set* calls add types to it.
     virtual void clearContents() = 0;
@@ -55,6 +71,10 @@ public:
     bool setData(const QString& type, const QByteArray& bytes);
     // Writes texts and file URLs as the clipboard's content, in order.
     bool writeObjects(const QList<PasteboardObject>& objects);
+
+Q_SIGNALS:
+    // The change count moved. Emitted after the new content can be read.
+    void changed();
 
 protected:
     // Adds forms to the content started by the last clearContents; false when refused.

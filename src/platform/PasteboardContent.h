@@ -23,6 +23,16 @@ struct PasteboardContent {
     static std::optional<QList<QUrl>> parseFileURLs(const QByteArray& uriList);
     // Folds the names owners use for one form into the program's type names.
     static QString normalizedType(const QString& type);
+    // The text of data offered as `type` ("text/plain;charset=..."; UTF-8 without a charset);
+    // nothing for a character set that is unknown or bytes that are not in it.
+    static std::optional<QString> decodedText(const QString& type, const QByteArray& bytes);
+
+    // Readers over the forms held, whatever names the owner gave them: the first text form that
+    // decodes, the local files of the file list, the first image form that decodes.
+    std::optional<QByteArray> form(const QString& type) const;
+    std::optional<QString> text() const;
+    std::optional<QList<QUrl>> localFileURLs() const;
+    std::optional<QImage> image() const;
 };
 
 } // namespace zelko

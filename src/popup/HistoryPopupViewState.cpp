@@ -619,6 +619,10 @@ QVariantList HistoryPopupViewState::brandGradient(const QString& intensity, bool
     return ZelkoBrandPalette(dark).gradient(intensity, dark);
 }
 
+QString HistoryPopupViewState::clipboardText() const {
+    return m_deps.history.clipboardText().value_or(QString());
+}
+
 QString HistoryPopupViewState::text(const QString& englishKey, int) const {
     return appLocalizedString(englishKey);
 }

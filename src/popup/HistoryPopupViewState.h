@@ -145,6 +145,9 @@ public:
     Q_INVOKABLE QVariantList brandGradient(const QString& intensity, bool dark) const;
     // A fixed text of the views in the interface language; `revision` ties bindings to changes.
     Q_INVOKABLE QString text(const QString& englishKey, int revision = 0) const;
+    // The clipboard's text for a paste into the search field, from what the program has already
+    // read: a paste never waits on the program that owns the clipboard.
+    Q_INVOKABLE QString clipboardText() const;
     // A text with a count ("Paste %n selected items") in the language's plural form.
     Q_INVOKABLE QString pluralText(const QString& englishKey, int count, int revision = 0) const;
     // The width of a card's leading column; 0 when it has none.

@@ -1,6 +1,7 @@
 // The capture road for real: the zelko program watches the X11 clipboard while another client
 // copies; after it quits, the sealed history on disk holds what was copied.
 #include "common/DesktopRequirement.h"
+#include "common/WaitUntil.h"
 #include "foundation/Crypto.h"
 #include "history/ClipboardEntry.h"
 #include "history/HistoryStore.h"
@@ -11,6 +12,7 @@
 #include "platform/linux/XdgStoragePaths.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -21,7 +23,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace zelko {
 namespace {
@@ -92,9 +96,11 @@ protected:
         return path;
     }
 
-    // Another client copies `forms`; returns once the program has read `awaitedTarget`.
-    void copy(const QList<std::pair<QString, QByteArray>>& forms, const QString& awaitedTarget) {
-        QStringList arguments;
+    // Another client copies `forms`; returns once the program has read `awaitedTarget` (or, for
+    // an owner told to ignore it, asked for it).
+    void copy(const QList<std::pair<QString, QByteArray>>& forms, const QString& awaitedTarget,
+              const QStringList& options = {}) {
+        QStringList arguments = options;
         for (const auto& [type, bytes] : forms)
             arguments << type + QLatin1Char('=') +
                              writeFile(QStringLiteral("form-%1-%2").arg(owners.size()).arg(arguments.size()),
@@ -106,7 +112,8 @@ protected:
         const bool read = waitUntil([&] {
             zelkoLog += zelko.readAllStandardError();
             served += owner->readAllStandardOutput();
-            return served.contains("served " + awaitedTarget.toUtf8() + "\n");
+            return served.contains("served " + awaitedTarget.toUtf8() + "\n") ||
+                   served.contains("ignored " + awaitedTarget.toUtf8() + "\n");
         });
         ASSERT_TRUE(read) << "the program never read " << awaitedTarget.toStdString() << "; owner said "
                           << served.constData() << "; zelko said " << zelkoLog.constData();
@@ -160,21 +167,8 @@ TEST_F(CaptureEndToEnd, KeepsWhatOtherApplicationsCopyAndNotTheSecrets) {
     ASSERT_TRUE(imageFile.open(QIODevice::ReadOnly));
 
     startZelko();
-    copy({{QStringLiteral("UTF8_STRING"), "plain words from an editor"}}, QStringLiteral("UTF8_STRING"));
-    copy({{QStringLiteral("text/html"), "<p>Some <b>bold</b> words</p>"},
-          {QStringLiteral("UTF8_STRING"), "Some bold words"}},
-         QStringLiteral("text/html"));
-    // Text offered only with a character set in its type, alone and beside HTML.
-    copy({{QStringLiteral("text/plain;charset=utf-8"), "caf\xc3\xa9 only with a charset"}},
-         QStringLiteral("text/plain;charset=utf-8"));
-    copy({{QStringLiteral("text/html"), "<p>A <i>browser</i> copy</p>"},
-          {QStringLiteral("text/plain;charset=utf-8"), "A browser copy"}},
-         QStringLiteral("text/plain;charset=utf-8"));
-    copy({{QStringLiteral("text/uri-list"), (QUrl::fromLocalFile(fileA).toEncoded() + "\r\n" +
-                                             QUrl::fromLocalFile(fileB).toEncoded() + "\r\n")}},
-         QStringLiteral("text/uri-list"));
-    // A newer file or image capture discards the result of one still being prepared, so the
-    // image waits until the files are in the saved history.
+    // The program reads a copy on a thread of its own and takes in the latest of several made at
+    // once, as a person never makes them: each copy here waits until it is in the saved history.
     std::optional<QList<ClipboardEntry>> saved;
     const auto savedAtLeast = [&](qsizetype count) {
         return waitUntil([&] {
@@ -183,14 +177,34 @@ TEST_F(CaptureEndToEnd, KeepsWhatOtherApplicationsCopyAndNotTheSecrets) {
             return saved && live(*saved).size() >= count;
         });
     };
-    ASSERT_TRUE(savedAtLeast(6)) << "saved " << (saved ? live(*saved).size() : -1) << " entries; zelko said "
-                                 << zelkoLog.constData();
+    const QList<QList<std::pair<QString, QByteArray>>> copies = {
+        {{QStringLiteral("UTF8_STRING"), "plain words from an editor"}},
+        {{QStringLiteral("text/html"), "<p>Some <b>bold</b> words</p>"},
+         {QStringLiteral("UTF8_STRING"), "Some bold words"}},
+        // Text offered only with a character set in its type, alone and beside HTML.
+        {{QStringLiteral("text/plain;charset=utf-8"), "caf\xc3\xa9 only with a charset"}},
+        {{QStringLiteral("text/html"), "<p>A <i>browser</i> copy</p>"},
+         {QStringLiteral("text/plain;charset=utf-8"), "A browser copy"}},
+        {{QStringLiteral("text/uri-list"), (QUrl::fromLocalFile(fileA).toEncoded() + "\r\n" +
+                                            QUrl::fromLocalFile(fileB).toEncoded() + "\r\n")}},
+    };
+    qsizetype expected = 0;
+    for (const auto& forms : copies) {
+        copy(forms, forms.back().first);
+        expected += forms.back().first == QStringLiteral("text/uri-list") ? 2 : 1;
+        ASSERT_TRUE(savedAtLeast(expected)) << "saved " << (saved ? live(*saved).size() : -1)
+                                            << " entries; zelko said " << zelkoLog.constData();
+    }
     copy({{QStringLiteral("image/png"), imageFile.readAll()}}, QStringLiteral("image/png"));
+    ASSERT_TRUE(savedAtLeast(7)) << "saved " << (saved ? live(*saved).size() : -1) << " entries; zelko said "
+                                 << zelkoLog.constData();
+    // The secret is read (its hint first) and dropped; the copy after it is kept.
     copy({{QStringLiteral("UTF8_STRING"), "correct horse battery staple"},
           {QStringLiteral("x-kde-passwordManagerHint"), "secret"}},
-         QStringLiteral("x-kde-passwordManagerHint"));
-
-    ASSERT_TRUE(savedAtLeast(7)) << "saved " << (saved ? live(*saved).size() : -1) << " entries; zelko said "
+         QStringLiteral("UTF8_STRING"));
+    test::runEventLoopFor(500);
+    copy({{QStringLiteral("UTF8_STRING"), "after the secret"}}, QStringLiteral("UTF8_STRING"));
+    ASSERT_TRUE(savedAtLeast(8)) << "saved " << (saved ? live(*saved).size() : -1) << " entries; zelko said "
                                  << zelkoLog.constData();
 
     zelko.terminate();
@@ -202,7 +216,7 @@ TEST_F(CaptureEndToEnd, KeepsWhatOtherApplicationsCopyAndNotTheSecrets) {
     const auto entries = readHistory();
     ASSERT_TRUE(entries.has_value());
     const auto kept = live(*entries);
-    ASSERT_EQ(kept.size(), 7);
+    ASSERT_EQ(kept.size(), 8);
     auto find = [&](const std::function<bool(const ClipboardEntry&)>& test) -> const ClipboardEntry* {
         for (const auto& entry : kept) {
             if (test(entry))
@@ -249,6 +263,165 @@ TEST_F(CaptureEndToEnd, KeepsWhatOtherApplicationsCopyAndNotTheSecrets) {
     EXPECT_FALSE(zelkoLog.contains("File capture")) << zelkoLog.constData();
 
     EXPECT_EQ(find([](const auto& e) { return e.content().contains(QStringLiteral("horse")); }), nullptr);
+}
+
+// The ids of the program's windows that are on screen.
+QByteArray visibleWindows(const QProcess& program) {
+    QProcess search;
+    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                             QStringLiteral("--pid"), QString::number(program.processId())});
+    search.waitForFinished(10000);
+    return search.readAllStandardOutput().trimmed();
+}
+
+TEST_F(CaptureEndToEnd, OwnersThatMisbehaveNeverHoldItUp) {
+    if (QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("version")}) != 0)
+        ZELKO_SKIP_WITHOUT_DESKTOP("needs xdotool");
+    // Not a first start, and no Floating Paste: no other window stands in for the popup.
+    QDir().mkpath(home.filePath(QStringLiteral("config/zelko")));
+    writeFile(QStringLiteral("config/zelko/settings.json"),
+              R"({"version":1,"values":{"zelko.app.hasLaunchedBefore":{"type":"bool","value":true},)"
+              R"("floatingPasteEnabled":{"type":"bool","value":false}}})");
+    startZelko();
+    copy({{QStringLiteral("UTF8_STRING"), "kept before the trouble"}}, QStringLiteral("UTF8_STRING"));
+    std::optional<QList<ClipboardEntry>> saved;
+    const auto savedTexts = [&](const QStringList& texts) {
+        return test::waitUntil(
+            [&] {
+                zelkoLog += zelko.readAllStandardError();
+                saved = readHistory();
+                if (!saved)
+                    return false;
+                QStringList have;
+                for (const auto& entry : live(*saved))
+                    have.append(entry.content());
+                return std::all_of(texts.begin(), texts.end(),
+                                   [&](const QString& t) { return have.contains(t); });
+            },
+            20000);
+    };
+    ASSERT_TRUE(savedTexts({QStringLiteral("kept before the trouble")})) << zelkoLog.constData();
+    test::runEventLoopFor(1500); // past the launch steps that grab the shortcut
+
+    // How long the shortcut takes to show the popup and Escape to close it.
+    const auto popupRoundTrip = [&](int patience = 10000) {
+        QElapsedTimer shown;
+        shown.start();
+        EXPECT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                                    {QStringLiteral("key"), QStringLiteral("super+shift+v")}),
+                  0);
+        const bool opened = test::waitUntil([&] { return !visibleWindows(zelko).isEmpty(); }, patience,
+                                            test::WhileWaiting::LeaveEventsAlone);
+        const qint64 elapsed = shown.elapsed();
+        EXPECT_TRUE(opened) << "the popup did not open";
+        EXPECT_EQ(
+            QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")}),
+            0);
+        EXPECT_TRUE(test::waitUntil([&] { return visibleWindows(zelko).isEmpty(); }, 10000,
+                                    test::WhileWaiting::LeaveEventsAlone))
+            << "the popup did not close";
+        return elapsed;
+    };
+    popupRoundTrip(60000); // the first showing builds the popup
+    // A loaded machine varies; what must never happen is a wait on the clipboard's owner.
+    const qint64 usual = std::max(popupRoundTrip(), popupRoundTrip());
+
+    QByteArray uriList;
+    for (int i = 0; i < 10000; ++i)
+        uriList += QUrl::fromLocalFile(home.filePath(QStringLiteral("many/file-%1.txt").arg(i))).toEncoded() +
+                   "\r\n";
+    // Names with control characters, and one whose bytes are not UTF-8, which Qt cannot name.
+    QDir().mkpath(home.filePath(QStringLiteral("odd")));
+    QByteArray oddList;
+    for (const QByteArray& name : {QByteArray("line\nbreak.txt"), QByteArray("tab\tand\rcr.txt"),
+                                   QByteArray("bad-\xff\xfe-utf8.txt"), QByteArray("ok.txt")}) {
+        const QByteArray path = QFile::encodeName(home.filePath(QStringLiteral("odd/"))) + name;
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, "x", 1), 1);
+        ::close(fd);
+        oddList += "file://" + path.toPercentEncoding("/") + "\r\n";
+    }
+    struct Owner {
+        const char* name;
+        QStringList options;
+        QList<std::pair<QString, QByteArray>> forms;
+        QString awaited;
+        const char* logged; // what the log says once the copy has been dealt with
+    };
+    const Owner owners[] = {
+        {"never answers TARGETS",
+         {QStringLiteral("--ignore=TARGETS"), QStringLiteral("--class=HangsOnTargets")},
+         {{QStringLiteral("UTF8_STRING"), "never read"}},
+         QStringLiteral("TARGETS"),
+         "HangsOnTargets"},
+        {"never sends its text",
+         {QStringLiteral("--ignore=UTF8_STRING"), QStringLiteral("--class=HangsOnText")},
+         {{QStringLiteral("UTF8_STRING"), "never read"}},
+         QStringLiteral("UTF8_STRING"),
+         "HangsOnText"},
+        {"sends a large text slowly",
+         {QStringLiteral("--incr=65536"), QStringLiteral("--chunk-delay=2")},
+         {{QStringLiteral("UTF8_STRING"), QByteArray(2 * 1024 * 1024, 's')}},
+         QStringLiteral("UTF8_STRING"),
+         nullptr},
+        {"offers 70 MB of text",
+         {QStringLiteral("--incr=1048576")},
+         {{QStringLiteral("UTF8_STRING"), QByteArray(70 * 1024 * 1024, 'x')}},
+         QStringLiteral("UTF8_STRING"),
+         "A copy of 70 MB or more"},
+        {"offers 10,000 files",
+         {},
+         {{QStringLiteral("text/uri-list"), uriList}},
+         QStringLiteral("text/uri-list"),
+         "A copy of 10000 files was not kept"},
+        {"offers odd file names",
+         {},
+         {{QStringLiteral("text/uri-list"), oddList}},
+         QStringLiteral("text/uri-list"),
+         "1 copied files were not kept: their names are not UTF-8"},
+    };
+    for (const Owner& owner : owners) {
+        SCOPED_TRACE(owner.name);
+        copy(owner.forms, owner.awaited, owner.options);
+        EXPECT_LT(popupRoundTrip(), usual + 800) << zelkoLog.constData();
+        if (owner.logged) {
+            EXPECT_TRUE(test::waitUntil(
+                [&] {
+                    zelkoLog += zelko.readAllStandardError();
+                    return zelkoLog.contains(owner.logged);
+                },
+                10000))
+                << zelkoLog.constData();
+        }
+    }
+    zelkoLog += zelko.readAllStandardError();
+    EXPECT_EQ(zelkoLog.count("did not answer"), 2) << zelkoLog.constData();
+    EXPECT_EQ(zelkoLog.count("HangsOnTargets"), 1) << zelkoLog.constData();
+    EXPECT_EQ(zelkoLog.count("HangsOnText"), 1) << zelkoLog.constData();
+    EXPECT_TRUE(zelkoLog.contains("A copy of 70 MB or more")) << zelkoLog.constData();
+    EXPECT_TRUE(zelkoLog.contains("A copy of 10000 files was not kept")) << zelkoLog.constData();
+    EXPECT_TRUE(zelkoLog.contains("1 copied files were not kept: their names are not UTF-8"))
+        << zelkoLog.constData();
+
+    // The next copy is taken in as usual, the slow large one too.
+    copy({{QStringLiteral("UTF8_STRING"), "kept after the trouble"}}, QStringLiteral("UTF8_STRING"));
+    ASSERT_TRUE(savedTexts({QStringLiteral("kept after the trouble"),
+                            QString(2 * 1024 * 1024, QLatin1Char('s')), QStringLiteral("line\nbreak.txt"),
+                            QStringLiteral("tab\tand\rcr.txt"), QStringLiteral("ok.txt")}))
+        << zelkoLog.constData();
+
+    // Quitting while an owner hangs takes no longer than usual, and saves.
+    copy({{QStringLiteral("UTF8_STRING"), "never read"}}, QStringLiteral("TARGETS"),
+         {QStringLiteral("--ignore=TARGETS")});
+    QElapsedTimer quitting;
+    quitting.start();
+    zelko.terminate();
+    ASSERT_TRUE(zelko.waitForFinished(10000));
+    EXPECT_LT(quitting.elapsed(), 2000);
+    EXPECT_EQ(zelko.exitCode(), 0);
+    ASSERT_TRUE(
+        savedTexts({QStringLiteral("kept before the trouble"), QStringLiteral("kept after the trouble")}));
 }
 
 } // namespace

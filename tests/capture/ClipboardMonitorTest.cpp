@@ -178,6 +178,62 @@ TEST_F(ClipboardMonitorTest, WritesImagesAsNumberedPngFilesWithTheirFingerprint)
     EXPECT_NE(first.fingerprint, second.fingerprint);
 }
 
+TEST_F(ClipboardMonitorTest, AnAnnouncedChangeIsTakenInOnTheNextTurnNotAtTheNextTick) {
+    auto& watcher = makeMonitor();
+    pasteboard.simulateTextCopy(QStringLiteral("first"));
+    pasteboard.simulateTextCopy(QStringLiteral("second"));
+    scheduler.advance(0);
+    ASSERT_EQ(reports.size(), 1); // two announcements before the turn: one report, of the latest
+    EXPECT_EQ(std::get<ClipboardTextChange>(reports[0]).text, QStringLiteral("second"));
+    scheduler.advance(1);
+    EXPECT_EQ(reports.size(), 1);
+
+    // While stopped an announcement does nothing; the first tick after the restart reports it.
+    watcher.stop();
+    pasteboard.simulateTextCopy(QStringLiteral("while stopped"));
+    scheduler.advance(1);
+    EXPECT_EQ(reports.size(), 1);
+    watcher.start([this](const ClipboardChange& change) { reports.append(change); }, 0.25);
+    scheduler.advance(0);
+    EXPECT_EQ(reports.size(), 1);
+    scheduler.advance(0.25);
+    ASSERT_EQ(reports.size(), 2);
+    EXPECT_EQ(std::get<ClipboardTextChange>(reports[1]).text, QStringLiteral("while stopped"));
+}
+
+TEST_F(ClipboardMonitorTest, SaysWhatItCouldNotTake) {
+    auto& watcher = makeMonitor();
+    QList<ClipboardMonitor::Refusal> refusals;
+    watcher.setRefusalHandler([&](const ClipboardMonitor::Refusal& refusal) { refusals.append(refusal); });
+
+    // A form too large to read: refused when nothing else of the copy is taken.
+    pasteboard.simulateCopy({}, std::nullopt,
+                            std::make_pair(QStringLiteral("UTF8_STRING"), qint64(500'000'000)));
+    scheduler.advance(0.25);
+    EXPECT_TRUE(reports.isEmpty());
+    ASSERT_EQ(refusals.size(), 1);
+    EXPECT_EQ(refusals[0].kind, ClipboardMonitor::Refusal::Kind::tooLarge);
+    EXPECT_EQ(refusals[0].amount, 500'000'000);
+    pasteboard.simulateCopy(contentWith({{PasteboardType::string, "the text beside it"}}), std::nullopt,
+                            std::make_pair(QStringLiteral("image/png"), qint64(90'000'000)));
+    scheduler.advance(0.25);
+    EXPECT_EQ(reports.size(), 1);
+    EXPECT_EQ(refusals.size(), 1);
+
+    // Files whose names are not UTF-8 are counted out; the others are reported.
+    refusals.clear();
+    reports.clear();
+    pasteboard.simulateCopy(contentWith(
+        {{PasteboardType::fileURL, "file:///tmp/bad-%FF%FE.txt\r\nfile:///tmp/line%0Abreak.txt\r\n"}}));
+    scheduler.advance(0.25);
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(std::get<ClipboardFilesChange>(reports[0]).urls,
+              QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/tmp/line\nbreak.txt"))});
+    ASSERT_EQ(refusals.size(), 1);
+    EXPECT_EQ(refusals[0].kind, ClipboardMonitor::Refusal::Kind::fileNamesNotUtf8);
+    EXPECT_EQ(refusals[0].amount, 1);
+}
+
 TEST(ClipboardMonitorReaders, RecognisesASingleURL) {
     struct Case {
         const char* text;

@@ -11,9 +11,10 @@ protected:
         store.stored = std::move(stored);
         return makeModel();
     }
+    // The clipboard announces the copy, and the watcher takes it in on the next turn.
     void copyText(const QString& text) {
         pasteboard.simulateTextCopy(text);
-        scheduler.advance(ClipboardMonitor::pollInterval);
+        scheduler.advance(0);
     }
     static RunningApplication app(const QString& id, const QString& name) {
         return RunningApplication{42, id, name, std::nullopt, std::nullopt};
@@ -265,6 +266,75 @@ TEST_F(CaptureTest, AContinuityCopyKeepsItsOwnSource) {
     vm.handleClipboardChange(ClipboardTextChange{QStringLiteral("from phone"), std::nullopt, remote});
     ASSERT_TRUE(vm.entries()[0].sourceApp());
     EXPECT_EQ(*vm.entries()[0].sourceApp(), remote);
+}
+
+TEST_F(CaptureTest, TheSourceIsTheProgramThatOwnsTheClipboard) {
+    auto& vm = modelWith({});
+    windows.addApplication(RunningApplication{7, QStringLiteral("org.gnome.gedit"),
+                                              QStringLiteral("Text Editor"), std::nullopt, std::nullopt});
+    const RunningApplication browser = app(QStringLiteral("org.mozilla.firefox"), QStringLiteral("Firefox"));
+    RunningApplication ourselves = app(QStringLiteral("app.zelko.Zelko"), QStringLiteral("Zelko"));
+    ourselves.processIdentifier = QCoreApplication::applicationPid();
+    struct Case {
+        const char* name;
+        std::optional<PasteboardOwner> owner;
+        RunningApplication front;
+        std::optional<QString> source;
+    };
+    const Case cases[] = {
+        {"an owner that names its process", PasteboardOwner{7, {}, false}, browser,
+         QStringLiteral("Text Editor")},
+        {"an owner with only a class",
+         PasteboardOwner{std::nullopt, {QStringLiteral("xterm"), QStringLiteral("XTerm")}, false}, browser,
+         QStringLiteral("XTerm")},
+        {"an owner that tells nothing", std::nullopt, browser, QStringLiteral("Firefox")},
+        {"nothing known and the popup in front", std::nullopt, ourselves, std::nullopt},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        workspace.frontmost = c.front;
+        PasteboardContent content;
+        content.set(PasteboardType::string, QStringLiteral("copy %1").arg(++n).toUtf8());
+        pasteboard.simulateCopy(content, c.owner);
+        scheduler.advance(ClipboardMonitor::pollInterval);
+        ASSERT_EQ(vm.entries()[0].content(), QStringLiteral("copy %1").arg(n));
+        const auto& source = vm.entries()[0].sourceApp();
+        EXPECT_EQ(source ? std::optional<QString>(source->name) : std::nullopt, c.source);
+    }
+
+    // Our own write of an entry, read again, leaves the entry its source whatever is in front.
+    workspace.frontmost = app(QStringLiteral("xterm"), QStringLiteral("XTerm"));
+    PasteboardContent own;
+    own.set(PasteboardType::string, "copy 1");
+    pasteboard.simulateCopy(own, PasteboardOwner{QCoreApplication::applicationPid(), {}, true});
+    scheduler.advance(ClipboardMonitor::pollInterval);
+    ASSERT_EQ(vm.entries()[0].content(), QStringLiteral("copy 1"));
+    ASSERT_TRUE(vm.entries()[0].sourceApp());
+    EXPECT_EQ(vm.entries()[0].sourceApp()->name, QStringLiteral("Text Editor"));
+}
+
+TEST_F(CaptureTest, RefusedCopiesAreToldNotDropped) {
+    auto& vm = modelWith({});
+    QList<QUrl> many;
+    for (int i = 0; i <= ClipboardMonitor::maximumFilesPerCopy; ++i)
+        many.append(QUrl::fromLocalFile(QStringLiteral("/tmp/many/%1.txt").arg(i)));
+    pasteboard.simulateFilesCopy(many);
+    scheduler.advance(ClipboardMonitor::pollInterval);
+    ASSERT_TRUE(vm.toastMessage());
+    EXPECT_TRUE(vm.toastMessage()->text.contains(QStringLiteral("1001 files")))
+        << vm.toastMessage()->text.toStdString();
+    EXPECT_TRUE(vm.entries().isEmpty());
+
+    pasteboard.simulateCopy({}, std::nullopt,
+                            std::make_pair(QStringLiteral("UTF8_STRING"), qint64(500) * 1024 * 1024));
+    scheduler.advance(ClipboardMonitor::pollInterval);
+    ASSERT_TRUE(vm.toastMessage());
+    EXPECT_TRUE(vm.toastMessage()->text.contains(QStringLiteral("500 MB")))
+        << vm.toastMessage()->text.toStdString();
+    EXPECT_TRUE(vm.toastMessage()->text.contains(QStringLiteral("64 MB")))
+        << vm.toastMessage()->text.toStdString();
+    EXPECT_TRUE(vm.entries().isEmpty());
 }
 
 TEST_F(CaptureTest, LimitsApplyAtOnceAndTheNewestStays) {

@@ -9,6 +9,7 @@
 #include "platform/UserDefaults.h"
 #include "platform/memory/MemoryPasteboard.h"
 #include "platform/memory/MemoryUserDefaults.h"
+#include "platform/memory/MemoryWindowList.h"
 #include "platform/memory/MemoryWorkspace.h"
 
 #include <QDir>
@@ -151,7 +152,7 @@ protected:
             filesDirectory(),
             runner,
             &floatingPaste,
-            nullptr,
+            &windows,
             preparationRunner,
         });
         return *model;
@@ -179,6 +180,7 @@ protected:
     MapUserDefaults defaults;
     MemoryPasteboard pasteboard;
     MemoryWorkspace workspace;
+    MemoryWindowList windows;
     ManualBackgroundRunner runner;
     // Where a test lets the model make its canonical texts ahead; none by default.
     BackgroundRunner* preparationRunner = nullptr;

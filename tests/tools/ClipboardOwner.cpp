@@ -1,15 +1,25 @@
 // Owns the X11 CLIPBOARD with the given forms, like a copy in another application, and prints
-// "served <target>" for every request it answers, so tests can wait for a reader instead of
-// sleeping. Usage: zelko-test-clipboard-owner TYPE=FILE [TYPE=FILE ...]
-// Exits when another client takes the clipboard, or after 60 seconds.
+// "served <target>" for every request it answers (and "ignored <target>" for one it leaves
+// unanswered), so tests can wait for a reader instead of sleeping.
+// Usage: zelko-test-clipboard-owner [OPTION...] TYPE=FILE [TYPE=FILE ...]
+//   --ignore=TARGET    never answers requests for TARGET (TARGETS included): a hung owner
+//   --incr=BYTES       sends forms larger than BYTES through INCR, in chunks of BYTES
+//   --chunk-delay=MS   waits this long before each INCR chunk: a slow owner
+//   --class=NAME       names its window like an application's: WM_CLASS and _NET_WM_PID
+//   --seconds=N        exits after N seconds (default 60)
+// Exits when another client takes the clipboard, or when its time is up.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fstream>
-#include <iterator>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -20,9 +30,31 @@ struct Form {
     std::string bytes;
 };
 
+// An INCR transfer under way: the rest of `bytes` goes to `property` of `requestor`.
+struct Transfer {
+    Window requestor;
+    Atom property;
+    Atom type;
+    const std::string* bytes;
+    size_t sent = 0;
+    bool finished = false;
+};
+
+// In one read: a form may be tens of megabytes.
 std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::string bytes(size_t(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), std::streamsize(bytes.size()));
+    return bytes;
+}
+
+void say(const char* what, Display* display, Atom target) {
+    char* name = XGetAtomName(display, target);
+    std::printf("%s %s\n", what, name ? name : "?");
+    std::fflush(stdout);
+    if (name)
+        XFree(name);
 }
 
 } // namespace
@@ -34,8 +66,37 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::vector<Form> forms;
+    std::vector<std::string> ignored;
+    size_t incrChunk = 0;
+    int chunkDelayMs = 0;
+    int seconds = 60;
+    std::string className;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
+        const auto option = [&](const char* name) -> const char* {
+            const size_t length = std::strlen(name);
+            return argument.compare(0, length, name) == 0 ? argv[i] + length : nullptr;
+        };
+        if (const char* value = option("--ignore=")) {
+            ignored.emplace_back(value);
+            continue;
+        }
+        if (const char* value = option("--incr=")) {
+            incrChunk = std::stoul(value);
+            continue;
+        }
+        if (const char* value = option("--chunk-delay=")) {
+            chunkDelayMs = std::stoi(value);
+            continue;
+        }
+        if (const char* value = option("--class=")) {
+            className = value;
+            continue;
+        }
+        if (const char* value = option("--seconds=")) {
+            seconds = std::stoi(value);
+            continue;
+        }
         // The last "=" splits: a type may carry parameters ("text/plain;charset=utf-8").
         const auto split = argument.rfind('=');
         if (split == std::string::npos)
@@ -46,14 +107,26 @@ int main(int argc, char** argv) {
     }
     const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
     const Atom targets = XInternAtom(display, "TARGETS", False);
+    const Atom incr = XInternAtom(display, "INCR", False);
     const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    if (!className.empty()) {
+        std::string instance = className;
+        for (char& c : instance)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        XClassHint hint{instance.data(), className.data()};
+        XSetClassHint(display, window, &hint);
+        const long pid = long(getpid());
+        XChangeProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32,
+                        PropModeReplace, reinterpret_cast<const unsigned char*>(&pid), 1);
+    }
     XSetSelectionOwner(display, clipboard, window, CurrentTime);
     if (XGetSelectionOwner(display, clipboard) != window)
         return 3;
     std::printf("owner\n");
     std::fflush(stdout);
 
-    const std::time_t deadline = std::time(nullptr) + 60;
+    std::vector<Transfer> transfers;
+    const std::time_t deadline = std::time(nullptr) + seconds;
     while (std::time(nullptr) < deadline) {
         if (!XPending(display)) {
             timespec pause{0, 5'000'000};
@@ -64,9 +137,37 @@ int main(int argc, char** argv) {
         XNextEvent(display, &event);
         if (event.type == SelectionClear)
             break;
+        if (event.type == PropertyNotify && event.xproperty.state == PropertyDelete) {
+            // The reader took the last chunk: send the next one (an empty one ends the transfer).
+            for (Transfer& transfer : transfers) {
+                if (transfer.finished || transfer.requestor != event.xproperty.window ||
+                    transfer.property != event.xproperty.atom)
+                    continue;
+                if (chunkDelayMs > 0)
+                    usleep(useconds_t(chunkDelayMs) * 1000);
+                const size_t size = std::min(incrChunk, transfer.bytes->size() - transfer.sent);
+                XChangeProperty(
+                    display, transfer.requestor, transfer.property, transfer.type, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(transfer.bytes->data() + transfer.sent),
+                    int(size));
+                transfer.sent += size;
+                transfer.finished = size == 0;
+                XFlush(display);
+            }
+            continue;
+        }
         if (event.type != SelectionRequest)
             continue;
         const XSelectionRequestEvent& request = event.xselectionrequest;
+        char* requested = XGetAtomName(display, request.target);
+        const bool ignore =
+            requested && std::find(ignored.begin(), ignored.end(), std::string(requested)) != ignored.end();
+        if (requested)
+            XFree(requested);
+        if (ignore) {
+            say("ignored", display, request.target);
+            continue;
+        }
         XSelectionEvent reply{};
         reply.type = SelectionNotify;
         reply.display = request.display;
@@ -88,19 +189,23 @@ int main(int argc, char** argv) {
             for (const auto& form : forms) {
                 if (form.target != request.target)
                     continue;
-                XChangeProperty(display, request.requestor, property, request.target, 8, PropModeReplace,
-                                reinterpret_cast<const unsigned char*>(form.bytes.data()),
-                                static_cast<int>(form.bytes.size()));
+                if (incrChunk > 0 && form.bytes.size() > incrChunk) {
+                    XSelectInput(display, request.requestor, PropertyChangeMask);
+                    const long announced = long(form.bytes.size());
+                    XChangeProperty(display, request.requestor, property, incr, 32, PropModeReplace,
+                                    reinterpret_cast<const unsigned char*>(&announced), 1);
+                    transfers.push_back({request.requestor, property, form.target, &form.bytes});
+                } else {
+                    XChangeProperty(display, request.requestor, property, request.target, 8, PropModeReplace,
+                                    reinterpret_cast<const unsigned char*>(form.bytes.data()),
+                                    static_cast<int>(form.bytes.size()));
+                }
                 reply.property = property;
             }
         }
         XSendEvent(display, request.requestor, False, 0, reinterpret_cast<XEvent*>(&reply));
         XFlush(display);
-        char* name = XGetAtomName(display, request.target);
-        std::printf("served %s\n", name ? name : "?");
-        std::fflush(stdout);
-        if (name)
-            XFree(name);
+        say("served", display, request.target);
     }
     XCloseDisplay(display);
     return 0;

@@ -11,37 +11,12 @@ std::optional<QString> MemoryPasteboard::string() const {
     return QString::fromUtf8(*bytes);
 }
 
-std::optional<QList<QUrl>> MemoryPasteboard::fileURLs() const {
-    const auto bytes = m_content.get(PasteboardType::fileURL);
-    if (!bytes)
-        return std::nullopt;
-    auto urls = PasteboardContent::parseFileURLs(*bytes);
-    if (!urls)
-        return std::nullopt;
-    QList<QUrl> files;
-    for (const QUrl& url : *urls) {
-        if (url.isLocalFile())
-            files.append(url);
-    }
-    if (files.isEmpty())
-        return std::nullopt;
-    return files;
-}
-
-std::optional<QImage> MemoryPasteboard::image() const {
-    for (const auto& [type, bytes] : m_content.entries) {
-        if (!type.startsWith(QLatin1String("image/")))
-            continue;
-        QImage image;
-        if (image.loadFromData(bytes))
-            return image;
-    }
-    return std::nullopt;
-}
-
 void MemoryPasteboard::clearContents() {
     m_content = {};
+    m_owner = PasteboardOwner{std::nullopt, {}, true};
+    m_refusedForm.reset();
     ++m_changeCount;
+    Q_EMIT changed();
 }
 
 bool MemoryPasteboard::addContent(const PasteboardContent& added) {
@@ -51,12 +26,17 @@ bool MemoryPasteboard::addContent(const PasteboardContent& added) {
         m_content.set(type, bytes);
     ++m_changeCount;
     m_writeLog.append(m_content);
+    Q_EMIT changed();
     return true;
 }
 
-void MemoryPasteboard::simulateCopy(const PasteboardContent& content) {
+void MemoryPasteboard::simulateCopy(const PasteboardContent& content, std::optional<PasteboardOwner> owner,
+                                    std::optional<std::pair<QString, qint64>> refusedForm) {
     m_content = content;
+    m_owner = std::move(owner);
+    m_refusedForm = std::move(refusedForm);
     ++m_changeCount;
+    Q_EMIT changed();
 }
 
 void MemoryPasteboard::simulateTextCopy(const QString& text) {

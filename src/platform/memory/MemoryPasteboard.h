@@ -16,13 +16,17 @@ public:
     QStringList types() const override { return m_content.types(); }
     std::optional<QString> string() const override;
     std::optional<QByteArray> data(const QString& type) const override { return m_content.get(type); }
-    std::optional<QList<QUrl>> fileURLs() const override;
-    std::optional<QImage> image() const override;
+    std::optional<QList<QUrl>> fileURLs() const override { return m_content.localFileURLs(); }
+    std::optional<QImage> image() const override { return m_content.image(); }
+    std::optional<PasteboardOwner> owner() const override { return m_owner; }
+    std::optional<std::pair<QString, qint64>> refusedForm() const override { return m_refusedForm; }
 
     void clearContents() override;
 
-    // Another application copies: replaces the content and moves the change count once.
-    void simulateCopy(const PasteboardContent& content);
+    // Another application copies: replaces the content and moves the change count once. The
+    // owner is unknown unless given; `refusedForm` plays a form too large to be read.
+    void simulateCopy(const PasteboardContent& content, std::optional<PasteboardOwner> owner = std::nullopt,
+                      std::optional<std::pair<QString, qint64>> refusedForm = std::nullopt);
     void simulateTextCopy(const QString& text);
     void simulateFilesCopy(const QList<QUrl>& urls);
     void simulateImageCopy(const QImage& image);
@@ -40,6 +44,8 @@ private:
     QList<PasteboardContent> m_writeLog;
     qint64 m_changeCount = 0;
     bool m_failsWrites = false;
+    std::optional<PasteboardOwner> m_owner;
+    std::optional<std::pair<QString, qint64>> m_refusedForm;
 };
 
 } // namespace zelko

@@ -132,6 +132,23 @@ Item {
                         selectByMouse: true
                         clip: true
                         onActiveFocusChanged: viewState.isSearchFocused = activeFocus
+                        // A paste takes the clipboard text the program has already read, so a
+                        // clipboard owner that does not answer cannot freeze the popup.
+                        Keys.onPressed: (event) => {
+                            if (!event.matches(StandardKey.Paste))
+                                return
+                            event.accepted = true
+                            const pasted = viewState.clipboardText()
+                            if (search.selectedText.length > 0)
+                                search.remove(search.selectionStart, search.selectionEnd)
+                            search.insert(search.cursorPosition, pasted)
+                            viewState.query = search.text
+                        }
+                        // The middle button would paste the primary selection the same blocking way.
+                        MouseArea {
+                            anchors.fill: parent
+                            acceptedButtons: Qt.MiddleButton
+                        }
                         // Built while the popup shows (or before its first showing).
                         Component.onCompleted: if (viewState.isSearchFocused) forceActiveFocus()
                         Text {

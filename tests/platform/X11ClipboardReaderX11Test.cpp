@@ -1,0 +1,177 @@
+// The clipboard reader against real owners on the X server, well-behaved and not.
+#include "common/DesktopRequirement.h"
+#include "common/LogCapture.h"
+#include "common/WaitUntil.h"
+#include "platform/linux/X11ClipboardReader.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace zelko {
+namespace {
+
+class X11ClipboardReaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            ZELKO_SKIP_WITHOUT_DESKTOP("needs an X11 display");
+    }
+    void TearDown() override {
+        for (auto& owner : owners) {
+            owner->kill();
+            owner->waitForFinished(2000);
+        }
+    }
+
+    // Short deadlines keep the waits for broken owners short; the program's own are longer.
+    static X11ClipboardReader::Limits testLimits() {
+        X11ClipboardReader::Limits limits;
+        limits.targetsDeadline = std::chrono::milliseconds(300);
+        limits.dataDeadline = std::chrono::milliseconds(500);
+        limits.maximumFormBytes = 4 * 1024 * 1024;
+        return limits;
+    }
+
+    void startReader(X11ClipboardReader::Limits limits = testLimits()) {
+        reader = std::make_unique<X11ClipboardReader>(QByteArray(), limits);
+        QObject::connect(reader.get(), &X11ClipboardReader::snapshotRead,
+                         [this](const ClipboardSnapshot& snapshot) { snapshots.append(snapshot); });
+        ASSERT_TRUE(reader->start());
+        ASSERT_TRUE(test::waitUntil([&] { return !snapshots.isEmpty(); })); // the content at start
+        ASSERT_TRUE(snapshots.front().initial);
+        snapshots.clear();
+    }
+
+    // Another program copies; returns its output channel for "served"/"ignored" lines.
+    QProcess* copy(const QStringList& options, const QList<std::pair<QString, QByteArray>>& forms) {
+        QStringList arguments = options;
+        for (const auto& [type, bytes] : forms) {
+            const QString path = folder.filePath(QStringLiteral("form-%1").arg(++files));
+            QFile file(path);
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+            arguments << type + QLatin1Char('=') + path;
+        }
+        auto owner = std::make_unique<QProcess>();
+        owner->start(QStringLiteral(ZELKO_BINARY_DIR "/tests/zelko-test-clipboard-owner"), arguments);
+        EXPECT_TRUE(owner->waitForStarted(5000));
+        owners.push_back(std::move(owner));
+        return owners.back().get();
+    }
+
+    std::optional<ClipboardSnapshot> nextSnapshot(int milliseconds = 5000) {
+        if (!test::waitUntil([&] { return !snapshots.isEmpty(); }, milliseconds))
+            return std::nullopt;
+        return snapshots.takeFirst();
+    }
+
+    QTemporaryDir folder;
+    int files = 0;
+    std::vector<std::unique_ptr<QProcess>> owners;
+    std::unique_ptr<X11ClipboardReader> reader;
+    QList<ClipboardSnapshot> snapshots;
+};
+
+TEST_F(X11ClipboardReaderTest, ReadsTheFormsTheProgramUsesAndNamesTheOwner) {
+    startReader();
+    copy({QStringLiteral("--class=Gedit")}, {{QStringLiteral("UTF8_STRING"), "words"},
+                                             {QStringLiteral("text/html"), "<b>words</b>"},
+                                             {QStringLiteral("application/x-private"), "never read"}});
+    const auto snapshot = nextSnapshot();
+    ASSERT_TRUE(snapshot.has_value());
+    EXPECT_FALSE(snapshot->initial);
+    EXPECT_FALSE(snapshot->ownerDidNotAnswer);
+    EXPECT_EQ(snapshot->forms.text(), QStringLiteral("words"));
+    EXPECT_EQ(snapshot->forms.form(QStringLiteral("text/html")), QByteArray("<b>words</b>"));
+    EXPECT_FALSE(snapshot->forms.get(QStringLiteral("application/x-private")).has_value());
+    EXPECT_TRUE(snapshot->types.contains(QStringLiteral("application/x-private")));
+    EXPECT_TRUE(snapshot->types.contains(QStringLiteral("text/plain")));
+    EXPECT_EQ(snapshot->ownerClass, QStringList({QStringLiteral("gedit"), QStringLiteral("Gedit")}));
+    EXPECT_EQ(snapshot->ownerProcess, owners.back()->processId());
+}
+
+TEST_F(X11ClipboardReaderTest, AnOwnerThatDoesNotAnswerCostsOneDeadlineAndOneLogLine) {
+    struct Case {
+        const char* name;
+        QString ignored;
+        bool textRead; // the forms before the unanswered one are kept
+    };
+    for (const auto& c : {Case{"TARGETS", QStringLiteral("TARGETS"), false},
+                          Case{"the HTML", QStringLiteral("text/html"), true}}) {
+        SCOPED_TRACE(c.name);
+        testing::LogCapture log;
+        startReader();
+        QProcess* owner =
+            copy({QStringLiteral("--ignore=") + c.ignored, QStringLiteral("--class=Stuck")},
+                 {{QStringLiteral("UTF8_STRING"), "text"}, {QStringLiteral("text/html"), "<p>"}});
+        QElapsedTimer waited;
+        waited.start();
+        const auto snapshot = nextSnapshot();
+        ASSERT_TRUE(snapshot.has_value());
+        EXPECT_LT(waited.elapsed(), 300 + 500 + 1000);
+        EXPECT_TRUE(snapshot->ownerDidNotAnswer);
+        EXPECT_EQ(snapshot->forms.text().has_value(), c.textRead);
+
+        // Not asked again while it holds the clipboard.
+        test::runEventLoopFor(1200);
+        EXPECT_TRUE(snapshots.isEmpty());
+        const QByteArray said = owner->readAllStandardOutput();
+        EXPECT_EQ(said.count("ignored " + c.ignored.toUtf8()), 1) << said.constData();
+        EXPECT_EQ(log.count(QStringLiteral("The program that owns the clipboard did not answer")), 1);
+        EXPECT_EQ(log.count(QStringLiteral("Stuck")), 1);
+
+        // The next copy is read as usual.
+        copy({}, {{QStringLiteral("UTF8_STRING"), "next"}});
+        const auto next = nextSnapshot();
+        ASSERT_TRUE(next.has_value());
+        EXPECT_EQ(next->forms.text(), QStringLiteral("next"));
+        reader.reset();
+    }
+}
+
+TEST_F(X11ClipboardReaderTest, LargeFormsComeThroughIncrAndTooLargeOnesAreRefused) {
+    startReader();
+    // 3 MiB in 256 KiB chunks, each after 20 ms: slow, but every chunk within its deadline.
+    QByteArray large(3 * 1024 * 1024, 'a');
+    for (qsizetype i = 0; i < large.size(); i += 4096)
+        large[i] = char('a' + (i / 4096) % 26);
+    copy({QStringLiteral("--incr=262144"), QStringLiteral("--chunk-delay=20")},
+         {{QStringLiteral("UTF8_STRING"), large}});
+    auto snapshot = nextSnapshot(10000);
+    ASSERT_TRUE(snapshot.has_value());
+    EXPECT_FALSE(snapshot->ownerDidNotAnswer);
+    EXPECT_EQ(snapshot->forms.form(QStringLiteral("text/plain")), large);
+    EXPECT_FALSE(snapshot->refusedForm.has_value());
+
+    // Over the limit: refused by its announced size through INCR, by its size in one piece.
+    const QByteArray tooLarge(5 * 1024 * 1024, 'b');
+    for (const QString& incr : {QStringLiteral("--incr=262144"), QStringLiteral("--incr=0")}) {
+        SCOPED_TRACE(incr.toStdString());
+        copy({incr},
+             {{QStringLiteral("UTF8_STRING"), tooLarge}, {QStringLiteral("text/html"), "<p>small</p>"}});
+        snapshot = nextSnapshot(10000);
+        ASSERT_TRUE(snapshot.has_value());
+        ASSERT_TRUE(snapshot->refusedForm.has_value());
+        EXPECT_EQ(snapshot->refusedForm->first, QStringLiteral("UTF8_STRING"));
+        EXPECT_GE(snapshot->refusedForm->second, tooLarge.size());
+        EXPECT_FALSE(snapshot->forms.text().has_value());
+        EXPECT_EQ(snapshot->forms.form(QStringLiteral("text/html")), QByteArray("<p>small</p>"));
+    }
+}
+
+TEST_F(X11ClipboardReaderTest, StopsAtOnceInTheMiddleOfAWait) {
+    startReader(X11ClipboardReader::Limits{});
+    QProcess* owner = copy({QStringLiteral("--ignore=TARGETS")}, {{QStringLiteral("UTF8_STRING"), "x"}});
+    ASSERT_TRUE(test::waitUntil([&] { return owner->readAllStandardOutput().contains("ignored TARGETS"); }));
+    QElapsedTimer stopping;
+    stopping.start();
+    reader.reset();
+    EXPECT_LT(stopping.elapsed(), 200);
+}
+
+} // namespace
+} // namespace zelko
