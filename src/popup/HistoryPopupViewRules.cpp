@@ -382,4 +382,27 @@ std::optional<QString> groupIDContainingEntry(const QList<ClipboardEntryGroup>& 
     return std::nullopt;
 }
 
+namespace {
+
+// The start of a span of `length` on [low, high): `preferred` when it fits, else `fallback`,
+// then pushed inside, the low end winning when the span is longer than the room.
+double placedStart(double preferred, double fallback, double length, double low, double high) {
+    double start = preferred + length <= high ? preferred : fallback;
+    start = std::min(start, high - length);
+    return std::max(start, low);
+}
+
+} // namespace
+
+QPointF menuOrigin(const QRectF& area, QPointF anchor, QSizeF size) {
+    return {placedStart(anchor.x(), anchor.x() - size.width(), size.width(), area.left(), area.right()),
+            placedStart(anchor.y(), anchor.y() - size.height(), size.height(), area.top(), area.bottom())};
+}
+
+QPointF submenuOrigin(const QRectF& area, const QRectF& parentMenu, const QRectF& parentRow, QSizeF size) {
+    return {placedStart(parentMenu.right(), parentMenu.left() - size.width(), size.width(), area.left(),
+                        area.right()),
+            placedStart(parentRow.top(), parentRow.top(), size.height(), area.top(), area.bottom())};
+}
+
 } // namespace zelko::popup_view

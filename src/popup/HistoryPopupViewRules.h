@@ -8,6 +8,8 @@
 #include "popup/MultiPasteCoordinating.h"
 
 #include <QList>
+#include <QPointF>
+#include <QRectF>
 #include <QSet>
 #include <QSizeF>
 #include <QString>
@@ -150,5 +152,15 @@ QList<ListRow> listRows(const QList<ClipboardEntryGroup>& pinnedGroups,
 std::optional<QString> groupIDContainingEntry(const QList<ClipboardEntryGroup>& pinnedGroups,
                                               const QList<ClipboardEntryGroup>& regularGroups,
                                               const QUuid& id);
+
+// MARK: Menus
+
+// Where a menu opened at `anchor` on a screen of `area` lies (desktop coordinates, y down): right
+// of and below the anchor, on its left or above it where the screen ends there, and never beyond
+// the screen's top left corner.
+QPointF menuOrigin(const QRectF& area, QPointF anchor, QSizeF size);
+// Where a submenu of the row `parentRow` of the menu `parentMenu` lies: right of the menu, else on
+// its left, with its first row level with the row, moved up where the screen ends.
+QPointF submenuOrigin(const QRectF& area, const QRectF& parentMenu, const QRectF& parentRow, QSizeF size);
 
 } // namespace zelko::popup_view

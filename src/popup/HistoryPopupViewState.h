@@ -137,6 +137,15 @@ public:
     Q_INVOKABLE QVariantList contextMenu(const QString& entryID);
     // A menu of the view opened or closed (it takes the keys while open).
     Q_INVOKABLE void setMenuOpen(bool open);
+    // Where a menu of `size` opens at `anchor`, and a submenu beside its row (desktop
+    // coordinates, y down), whole on the screen `area`.
+    Q_INVOKABLE QPointF menuOrigin(const QRectF& area, const QPointF& anchor, const QSizeF& size) const {
+        return popup_view::menuOrigin(area, anchor, size);
+    }
+    Q_INVOKABLE QPointF submenuOrigin(const QRectF& area, const QRectF& menu, const QRectF& row,
+                                      const QSizeF& size) const {
+        return popup_view::submenuOrigin(area, menu, row, size);
+    }
     Q_INVOKABLE void setImagePreviewOpen(const QString& entryID, bool open);
     // {opacity, radius, offsetY} of a card's shadow for the length of the list.
     Q_INVOKABLE QVariantMap cardShadow(bool isSelected, bool isHovered) const;

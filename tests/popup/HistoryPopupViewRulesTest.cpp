@@ -632,5 +632,46 @@ TEST(SymbolCatalogTest, EverySymbolThePopupNamesHasAnIcon) {
     }
 }
 
+// MARK: Menus
+
+// A menu stays whole on the screen it opens on, however close to an edge the click was.
+TEST(PopupMenuPlacementTest, MenusLieOnTheScreenBesideTheirAnchorOrRow) {
+    const QRectF screen(0, 0, 1600, 1000);
+    const QRectF second(1600, 0, 1280, 1024);
+    struct Case {
+        QRectF area;
+        QPointF anchor;
+        QSizeF size;
+        QPointF origin;
+    };
+    const Case menus[] = {
+        {screen, {100, 100}, {200, 300}, {100, 100}},                // room right and below
+        {screen, {1500, 100}, {200, 300}, {1300, 100}},              // left of a click near the right edge
+        {screen, {100, 900}, {200, 300}, {100, 600}},                // above a click near the bottom
+        {screen, {1550, 950}, {200, 300}, {1350, 650}},              // both
+        {screen, {100, 200}, {200, 250}, {100, 200}},                // just fits below
+        {screen, {100, 200}, {200, 1200}, {100, 0}},                 // taller than the screen: from its top
+        {QRectF(0, 0, 1600, 300), {100, 200}, {200, 250}, {100, 0}}, // fits neither way: moved up
+        {second, {1650, 950}, {200, 300}, {1650, 650}},              // a screen right of the primary one
+        {second, {1610, 20}, {200, 300}, {1610, 20}},
+    };
+    for (const Case& c : menus)
+        EXPECT_EQ(menuOrigin(c.area, c.anchor, c.size), c.origin) << c.anchor.x() << "," << c.anchor.y();
+
+    struct SubmenuCase {
+        QRectF menu;
+        QRectF row;
+        QPointF origin;
+    };
+    const QSizeF size(150, 200);
+    const SubmenuCase submenus[] = {
+        {{100, 100, 200, 300}, {100, 160, 200, 24}, {300, 160}},    // right of the menu, level with the row
+        {{1400, 100, 200, 300}, {1400, 160, 200, 24}, {1250, 160}}, // on the left at the right edge
+        {{100, 600, 200, 390}, {100, 900, 200, 24}, {300, 800}},    // moved up at the bottom
+    };
+    for (const SubmenuCase& c : submenus)
+        EXPECT_EQ(submenuOrigin(screen, c.menu, c.row, size), c.origin) << c.row.y();
+}
+
 } // namespace
 } // namespace zelko

@@ -18,6 +18,8 @@
 #include "settings/SettingsSection.h"
 
 #include <QBuffer>
+#include <QCursor>
+#include <QDir>
 #include <QImage>
 #include <QJSValue>
 #include <QQmlComponent>
@@ -25,6 +27,7 @@
 #include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 
 namespace zelko {
 namespace {
@@ -827,31 +830,103 @@ TEST_F(PopupViewsTest, ThePopupFadesInOnItsGradient) {
     EXPECT_EQ(stops[1], expected[1].value<QColor>());
 }
 
-// An entry's menu opened near the popup's bottom edge stays whole inside the popup.
-TEST_F(PopupViewsTest, AnEntrysMenuNearTheBottomIsNotCutOff) {
+// An entry's menu lies whole on the screen in windows of its own: opened near the screen's bottom
+// from a popup smaller than the menu, it opens upwards, and its submenu lies beside it.
+TEST_F(PopupViewsTest, AnEntrysMenuLiesWholeOnTheScreen) {
+    plantRichHistory();
+    show();
+    ASSERT_TRUE(load());
+    QQuickWindow* window = harness->window();
+    const QRect screen = window->screen()->geometry();
+    window->resize(380, 116);
+    window->setPosition(screen.left() + 200, screen.bottom() + 1 - 116);
+    ASSERT_TRUE(test::waitUntil([&] { return window->geometry().bottom() == screen.bottom(); }));
+    auto* menu = qobject_cast<QQuickWindow*>(
+        harness->rootItem()->findChild<QObject*>(QStringLiteral("entryContextMenu")));
+    ASSERT_NE(menu, nullptr);
+    QMetaObject::invokeMethod(menu, "openFor", Q_ARG(QVariant, idOf("42.5")),
+                              Q_ARG(QVariant, QVariant::fromValue(QPointF(200, 104))));
+    ASSERT_TRUE(test::waitUntil([&] { return menu->isExposed(); }));
+    EXPECT_GT(menu->height(), window->height());
+    EXPECT_LE(menu->geometry().bottom(), screen.bottom());
+    EXPECT_EQ(menu->geometry().bottom() + 1, window->y() + 104); // above the click
+    EXPECT_TRUE(popup->isShowingMenu());
+
+    // The lifetime submenu beside its line, level with it or moved up to stay on the screen.
+    int lifetimeLine = -1;
+    for (int i = 0; i < menu->property("count").toInt(); ++i) {
+        QQuickItem* line = nullptr;
+        QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, line), Q_ARG(int, i));
+        if (line && line->objectName() == QLatin1String("subMenu_lifetime"))
+            lifetimeLine = i;
+    }
+    ASSERT_GE(lifetimeLine, 0);
+    QMetaObject::invokeMethod(menu, "highlight", Q_ARG(QVariant, lifetimeLine), Q_ARG(QVariant, false));
+    auto* submenu =
+        qobject_cast<QQuickWindow*>(harness->rootItem()->findChild<QObject*>(QStringLiteral("entrySubmenu")));
+    ASSERT_NE(submenu, nullptr);
+    ASSERT_TRUE(test::waitUntil([&] { return submenu->isExposed(); }));
+    EXPECT_EQ(submenu->x(), menu->geometry().right() + 1);
+    EXPECT_LE(submenu->geometry().bottom(), screen.bottom());
+    test::runEventLoopFor(100);
+    const QString shot = screenshotDirectory() + QStringLiteral("/popup-context-menu-screen-bottom.png");
+    QDir().mkpath(screenshotDirectory());
+    window->screen()
+        ->grabWindow(0, window->x() - 20, menu->y() - 20, 640, screen.bottom() - menu->y() + 21)
+        .save(shot);
+
+    // Esc, handed on by the popup, closes the submenu and then the menu, and the keys go back.
+    QQuickItem* keys = harness->item(QStringLiteral("menuKeys"));
+    EXPECT_TRUE(keys->hasActiveFocus());
+    harness->key(Qt::Key_Escape);
+    EXPECT_FALSE(submenu->isVisible());
+    EXPECT_TRUE(menu->isVisible());
+    harness->key(Qt::Key_Escape);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_FALSE(popup->isShowingMenu());
+    EXPECT_FALSE(keys->hasActiveFocus());
+}
+
+// Picking a line of the menu runs its action on the entry, by the pointer or by the keyboard.
+TEST_F(PopupViewsTest, AMenuLineRunsItsActionOnTheEntry) {
     plantRichHistory();
     show();
     ASSERT_TRUE(load());
     auto* menu = harness->rootItem()->findChild<QObject*>(QStringLiteral("entryContextMenu"));
     ASSERT_NE(menu, nullptr);
-    const double bottom = harness->window()->height();
-    QMetaObject::invokeMethod(menu, "openFor", Q_ARG(QVariant, idOf("42.5")),
-                              Q_ARG(QVariant, QVariant::fromValue(QPointF(200, bottom - 12))));
-    ASSERT_TRUE(test::waitUntil([&] { return menu->property("opened").toBool(); }));
-    harness->render();
-    EXPECT_GT(menu->property("height").toDouble(), 100);
-    EXPECT_LE(menu->property("y").toDouble() + menu->property("height").toDouble(), bottom);
-    EXPECT_GE(menu->property("y").toDouble(), 0);
-    harness->saveScreenshot(QStringLiteral("popup-context-menu-bottom"));
-    QMetaObject::invokeMethod(menu, "close");
+    // The pointer away from where the menu opens: a line under it would take the highlight.
+    QCursor::setPos(harness->window()->screen(), QPoint(0, 0));
+    const auto open = [&](const QString& content) {
+        QMetaObject::invokeMethod(menu, "openFor", Q_ARG(QVariant, idOf(content)),
+                                  Q_ARG(QVariant, QVariant::fromValue(QPointF(100, 100))));
+        ASSERT_TRUE(menu->property("visible").toBool());
+    };
+    open(QStringLiteral("42.5"));
+    const bool wasPinned = entryNamed(*history, QStringLiteral("42.5")).isPinned();
+    // Down to "Pin" / "Unpin" and Return.
+    QStringList names;
+    for (int i = 0; i < menu->property("count").toInt(); ++i) {
+        QQuickItem* line = nullptr;
+        QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, line), Q_ARG(int, i));
+        names.append(line->objectName());
+    }
+    const qsizetype pin = names.indexOf(QStringLiteral("menuItem_togglePin"));
+    ASSERT_GE(pin, 0) << names.join(QLatin1Char(',')).toStdString();
+    int downs = 0;
+    for (qsizetype i = 0; i <= pin; ++i)
+        downs += names[i] != QLatin1String("menuSeparator");
+    for (int i = 0; i < downs; ++i)
+        harness->key(Qt::Key_Down);
+    harness->key(Qt::Key_Return);
+    EXPECT_FALSE(menu->property("visible").toBool());
+    EXPECT_NE(entryNamed(*history, QStringLiteral("42.5")).isPinned(), wasPinned);
 }
 
 // Typed, changed and cleared searches, with keystrokes faster than the rows' motion, leave on
 // screen only the rows of the current list: each drawn row is the list's item for a current row
 // and shows that row, at full strength, and no two drawn rows overlap.
-// Disabled: rows handed to the pool are hidden now, but clearing a search still leaves a row
-// that the list no longer holds drawn over the first ones (seen with the pool off as well, so
-// likely a row built ahead that arrives after the list stopped wanting it).
+// Disabled: the ghosts are gone (the list keeps no current row), but a search cleared at once can
+// still leave two rows of the pinned section overlapping until the list is scrolled.
 TEST_F(PopupViewsTest, DISABLED_SearchesLeaveNoGhostOrOverlappingRows) {
     const Date now = scheduler.now();
     const char* words[] = {"alpha", "beta", "gamma", "delta", "vector", "cafe"};

@@ -310,8 +310,8 @@ TEST_F(PopupEndToEnd, TheKeyboardAndPointerDriveTheViews) {
     for (int i = 0; i < menu->property("count").toInt(); ++i) {
         QQuickItem* line = nullptr;
         QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, line), Q_ARG(int, i));
-        titles.append(line && !line->property("text").isNull() ? line->property("text").toString()
-                                                               : QStringLiteral("—"));
+        titles.append(line && !line->property("isSeparator").toBool() ? line->property("text").toString()
+                                                                      : QStringLiteral("—"));
     }
     EXPECT_EQ(titles, QStringList({"Paste", "Paste as Plain Text", "Copy", "—", "Edit Text…", "Category",
                                    "Delete After", "Pin", "—", "Remove"}));

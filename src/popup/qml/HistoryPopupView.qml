@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Window
 
 // The whole content of the history popup in its four modes. Everything it shows and does comes
 // from `viewState`; this file only lays it out.
@@ -262,6 +263,9 @@ Item {
             // first built, two pages below: going back to one hands the second on, so that a first
             // scroll, like later ones, reuses rows rather than builds them.
             reuseItems: true
+            // The selection is the view state's. A current row would be kept built and drawn where
+            // it was, also once a search no longer holds it (a ghost over the new rows).
+            currentIndex: -1
             readonly property int pageAhead: Math.max(320, height)
             cacheBuffer: !viewState.buildsAhead ? 0 : viewState.buildsExtraRows ? 2 * pageAhead : pageAhead
             boundsBehavior: Flickable.StopAtBounds
@@ -909,86 +913,88 @@ Item {
         }
     }
 
-    Menu {
+    // An entry's menu, in windows of its own: whole on the screen whatever the popup's size.
+    PopupMenuWindow {
         id: contextMenu
         objectName: "entryContextMenu"
-        // Kept inside the popup, moved up from a click near its bottom (and scrolling when taller
-        // than the popup) rather than cut off by its edge.
-        margins: 4
+        theme: popupTheme
+        viewState: root.popupState
+        submenu: contextSubmenu
         property string entryId
-        property var created: []
+        // Where the keys go back to once the menu has closed.
+        property Item keysReturnTo: null
+        readonly property bool opened: visible
 
-        function clear() {
-            for (let i = 0; i < created.length; ++i)
-                created[i].destroy()
-            created = []
-            while (count > 0)
-                takeItem(0)
-        }
-        function add(object) {
-            created.push(object)
-            return object
-        }
-        function openFor(id, at) {
-            clear()
-            entryId = id
-            const lines = viewState.contextMenu(id)
-            for (let i = 0; i < lines.length; ++i) {
-                const line = lines[i]
-                if (line.type === "separator") {
-                    addItem(add(separatorComponent.createObject(null)))
-                } else if (line.type === "action") {
-                    addItem(add(itemComponent.createObject(null, {
-                        text: line.title, actionName: line.action, destructive: line.destructive,
-                        objectName: "menuItem_" + line.action })))
-                } else {
-                    const sub = add(subMenuComponent.createObject(null, {
-                        title: line.title, objectName: "subMenu_" + line.type }))
-                    for (let k = 0; k < line.choices.length; ++k) {
-                        const choice = line.choices[k]
-                        if (choice.separator)
-                            sub.addItem(add(separatorComponent.createObject(null)))
-                        else
-                            sub.addItem(add(choiceComponent.createObject(null, {
-                                text: choice.title, value: choice.value, kindMenu: line.type === "category",
-                                checkable: line.type === "category", checked: choice.current === true })))
-                    }
-                    addMenu(sub)
+        // The view's menu lines as the menu's lines.
+        function linesOf(items) {
+            return items.map(item => {
+                if (item.type === "separator" || item.type === "action")
+                    return item
+                const kindMenu = item.type === "category"
+                return {
+                    type: "submenu", title: item.title, submenuType: item.type,
+                    lines: item.choices.map(choice => choice.separator ? { type: "separator" } : {
+                        type: "choice", title: choice.title, value: choice.value, kindMenu: kindMenu,
+                        checked: choice.current === true, symbol: choice.symbol || "" })
                 }
-            }
-            popup(at.x, at.y)
+            })
         }
-        onOpened: viewState.setMenuOpen(true)
+        // `at` in the popup's coordinates.
+        function openFor(id, at) {
+            dismiss()
+            entryId = id
+            lines = linesOf(viewState.contextMenu(id))
+            if (lines.length === 0)
+                return
+            if (!menuKeys.activeFocus)
+                keysReturnTo = root.Window.activeFocusItem
+            menuKeys.forceActiveFocus()
+            viewState.setMenuOpen(true)
+            openAt(Qt.rect(root.Screen.virtualX, root.Screen.virtualY, root.Screen.width, root.Screen.height),
+                   root.mapToGlobal(at.x, at.y))
+        }
+        function close() { dismissAll() }
         onClosed: {
             viewState.setMenuOpen(false)
-            Qt.callLater(clear)
+            if (keysReturnTo && menuKeys.activeFocus)
+                keysReturnTo.forceActiveFocus()
+            keysReturnTo = null
+        }
+        onChosen: line => {
+            if (line.type === "action")
+                viewState.rowAction(entryId, line.action)
+            else if (line.kindMenu)
+                viewState.setEntryCategory(entryId, line.value)
+            else
+                viewState.setEntryLifetime(entryId, line.value)
         }
     }
-    Component {
-        id: separatorComponent
-        MenuSeparator {}
+    PopupMenuWindow {
+        id: contextSubmenu
+        objectName: "entrySubmenu"
+        theme: popupTheme
+        viewState: root.popupState
+        parentMenu: contextMenu
     }
-    Component {
-        id: itemComponent
-        MenuItem {
-            property string actionName
-            property bool destructive: false
-            onTriggered: viewState.rowAction(contextMenu.entryId, actionName)
+    // The popup keeps the keyboard while the menu is open; its keys go to the menu.
+    Item {
+        id: menuKeys
+        objectName: "menuKeys"
+        Keys.onPressed: event => { event.accepted = contextMenu.handleKey(event.key) }
+    }
+    // A press anywhere in the popup closes the menu and goes on to what lies under it.
+    MouseArea {
+        objectName: "menuCloser"
+        anchors.fill: parent
+        z: 100
+        enabled: contextMenu.visible
+        acceptedButtons: Qt.AllButtons
+        onPressed: mouse => {
+            contextMenu.close()
+            mouse.accepted = false
         }
     }
-    Component {
-        id: subMenuComponent
-        Menu {}
-    }
-    Component {
-        id: choiceComponent
-        MenuItem {
-            property var value
-            property bool kindMenu: false
-            onTriggered: kindMenu ? viewState.setEntryCategory(contextMenu.entryId, value)
-                                  : viewState.setEntryLifetime(contextMenu.entryId, value)
-        }
-    }
+    Window.onVisibilityChanged: if (Window.visibility === Window.Hidden) contextMenu.close()
 
     Connections {
         target: viewState
