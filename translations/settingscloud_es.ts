@@ -311,5 +311,13 @@
         <source>Your account session needs a quick verification. Finish signing in with Apple, then return to Zelko. Your Recovery Key has not been changed yet.</source>
         <translation>La sesión de tu cuenta necesita una verificación rápida. Termina de iniciar sesión con Apple y vuelve a Zelko. Tu clave de recuperación aún no ha cambiado.</translation>
     </message>
+    <message>
+        <source>Zelko Cloud keeps its records in a PostgreSQL database that all your computers share. This computer has no &quot;zelko-cloud&quot; service in ~/.pg_service.conf yet.</source>
+        <translation>Zelko Cloud guarda sus registros en una base de datos PostgreSQL que comparten todos tus ordenadores. Este ordenador todavía no tiene el servicio &quot;zelko-cloud&quot; en ~/.pg_service.conf.</translation>
+    </message>
+    <message>
+        <source>Zelko Cloud keeps its records in a PostgreSQL database that all your computers share. The database turned this computer away: ~/.pgpass has no password for it, or the server refused the user or the password.</source>
+        <translation>Zelko Cloud guarda sus registros en una base de datos PostgreSQL que comparten todos tus ordenadores. La base de datos rechazó este ordenador: ~/.pgpass no tiene contraseña para ella, o el servidor rechazó el usuario o la contraseña.</translation>
+    </message>
 </context>
 </TS>

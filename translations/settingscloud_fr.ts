@@ -311,5 +311,13 @@
         <source>Your account session needs a quick verification. Finish signing in with Apple, then return to Zelko. Your Recovery Key has not been changed yet.</source>
         <translation>La session de votre compte nécessite une vérification rapide. Terminez la connexion avec Apple, puis revenez à Zelko. Votre clé de récupération n&apos;a pas encore été modifiée.</translation>
     </message>
+    <message>
+        <source>Zelko Cloud keeps its records in a PostgreSQL database that all your computers share. This computer has no &quot;zelko-cloud&quot; service in ~/.pg_service.conf yet.</source>
+        <translation>Zelko Cloud conserve ses enregistrements dans une base de données PostgreSQL que partagent tous vos ordinateurs. Cet ordinateur n’a pas encore de service « zelko-cloud » dans ~/.pg_service.conf.</translation>
+    </message>
+    <message>
+        <source>Zelko Cloud keeps its records in a PostgreSQL database that all your computers share. The database turned this computer away: ~/.pgpass has no password for it, or the server refused the user or the password.</source>
+        <translation>Zelko Cloud conserve ses enregistrements dans une base de données PostgreSQL que partagent tous vos ordinateurs. La base de données a refusé cet ordinateur : ~/.pgpass n’a pas de mot de passe pour elle, ou le serveur a refusé l’utilisateur ou le mot de passe.</translation>
+    </message>
 </context>
 </TS>

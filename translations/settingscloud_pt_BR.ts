@@ -311,5 +311,13 @@
         <source>Your account session needs a quick verification. Finish signing in with Apple, then return to Zelko. Your Recovery Key has not been changed yet.</source>
         <translation>A sessão da sua conta precisa de uma verificação rápida. Termine de entrar com a Apple e volte ao Zelko. Sua Chave de Recuperação ainda não foi alterada.</translation>
     </message>
+    <message>
+        <source>Zelko Cloud keeps its records in a PostgreSQL database that all your computers share. This computer has no &quot;zelko-cloud&quot; service in ~/.pg_service.conf yet.</source>
+        <translation>O Zelko Cloud guarda seus registros em um banco de dados PostgreSQL que todos os seus computadores compartilham. Este computador ainda não tem o serviço &quot;zelko-cloud&quot; em ~/.pg_service.conf.</translation>
+    </message>
+    <message>
+        <source>Zelko Cloud keeps its records in a PostgreSQL database that all your computers share. The database turned this computer away: ~/.pgpass has no password for it, or the server refused the user or the password.</source>
+        <translation>O Zelko Cloud guarda seus registros em um banco de dados PostgreSQL que todos os seus computadores compartilham. O banco de dados recusou este computador: o ~/.pgpass não tem senha para ele, ou o servidor recusou o usuário ou a senha.</translation>
+    </message>
 </context>
 </TS>

@@ -311,5 +311,13 @@
         <source>Your account session needs a quick verification. Finish signing in with Apple, then return to Zelko. Your Recovery Key has not been changed yet.</source>
         <translation>Сеансу аккаунта нужна быстрая проверка. Завершите вход через Apple и вернитесь в Zelko. Ключ восстановления пока не изменён.</translation>
     </message>
+    <message>
+        <source>Zelko Cloud keeps its records in a PostgreSQL database that all your computers share. This computer has no &quot;zelko-cloud&quot; service in ~/.pg_service.conf yet.</source>
+        <translation>Zelko Cloud хранит свои записи в базе данных PostgreSQL, общей для всех ваших компьютеров. На этом компьютере ещё нет службы «zelko-cloud» в ~/.pg_service.conf.</translation>
+    </message>
+    <message>
+        <source>Zelko Cloud keeps its records in a PostgreSQL database that all your computers share. The database turned this computer away: ~/.pgpass has no password for it, or the server refused the user or the password.</source>
+        <translation>Zelko Cloud хранит свои записи в базе данных PostgreSQL, общей для всех ваших компьютеров. База данных не пустила этот компьютер: в ~/.pgpass нет пароля для неё, или сервер отклонил пользователя или пароль.</translation>
+    </message>
 </context>
 </TS>

@@ -361,6 +361,10 @@ SettingsPanelManager* AppServices::settingsPanelManager() const {
     return m_members->settingsPanel.get();
 }
 
+ZelkoCloudCoordinator* AppServices::cloudCoordinator() const {
+    return m_members->cloud ? m_members->cloud->coordinator() : nullptr;
+}
+
 std::unique_ptr<LaunchPanelWindow> AppServices::makeWelcomePanel(WelcomePanelManager& manager) {
     auto& m = *m_members;
     if (m.views.welcomePanel)

@@ -47,6 +47,7 @@ class UserDefaults;
 class WelcomePanelManager;
 class Workspace;
 class ZelkoAccountServices;
+class ZelkoCloudCoordinator;
 struct PlatformServices;
 
 // The composition root: takes the platform it is given (the desktop's from the program's entry,
@@ -119,6 +120,8 @@ public:
     ZelkoAccountServices* accountServices() const;
     // The one settings window's owner; with the account only.
     SettingsPanelManager* settingsPanelManager() const;
+    // Zelko Cloud; none before it is made, and where the desktop has no cloud database.
+    ZelkoCloudCoordinator* cloudCoordinator() const;
     AccessibilityCoordinator& accessibilityCoordinator();
     WelcomePanelManager& welcomePanelManager();
     FeaturedUpdatePanelManager& featuredUpdatePanelManager();
@@ -190,6 +193,7 @@ private:
     void makeCloud();
     std::unique_ptr<LaunchPanelWindow> makeWelcomePanel(WelcomePanelManager& manager);
     QObject* makeGeneralSettingsPane(SettingsToastCenter& toasts, QObject* parent);
+    QObject* makeCloudSettingsPane(SettingsToastCenter& toasts, QObject* parent);
     PlatformServices& platformServices() const;
     std::unique_ptr<LaunchPanelWindow> makeFeaturedUpdatePanel(FeaturedUpdatePanelManager& manager);
     std::unique_ptr<LaunchPanelWindow> makeUpdatePanel(UpdatePanelManager& manager);

@@ -1,7 +1,9 @@
 // The C++ sides of the settings panes that need the program's services, one function each.
+#include "account/ZelkoAccountServices.h"
 #include "app/AccessibilityCoordinator.h"
 #include "app/AppLanguageController.h"
 #include "app/AppServices.h"
+#include "app/SettingsPanelManager.h"
 #include "foundation/Log.h"
 #include "platform/AccessibleElementTree.h"
 #include "platform/InstalledApplications.h"
@@ -15,8 +17,11 @@
 #include "settings/GeneralSettingsView.h"
 #include "settings/MultiSelectSettingsView.h"
 #include "settings/SmartPasteSettingsView.h"
+#include "settings/ZelkoCloudSettingsView.h"
 #include "updates/AboutSettingsView.h"
 #include "updates/UpdateServices.h"
+
+#include <QProcess>
 
 namespace zelko {
 
@@ -64,6 +69,9 @@ void AppServices::addSettingsPanes(
     panes[SettingsSection::MultiSelect] = [this](SettingsToastCenter&, QObject* parent) -> QObject* {
         return new MultiSelectSettingsView(userDefaults(), parent);
     };
+    panes[SettingsSection::ZelkoCloud] = [this](SettingsToastCenter& toasts, QObject* parent) {
+        return makeCloudSettingsPane(toasts, parent);
+    };
     panes[SettingsSection::About] = [this](SettingsToastCenter& toasts, QObject* parent) -> QObject* {
         PlatformServices& platform = platformServices();
         if (!platform.account || !platform.account->urlOpener)
@@ -107,6 +115,35 @@ QObject* AppServices::makeGeneralSettingsPane(SettingsToastCenter& toasts, QObje
             pane->shortcut().grabStatusChanged();
     });
     return pane;
+}
+
+QObject* AppServices::makeCloudSettingsPane(SettingsToastCenter& toasts, QObject* parent) {
+    ZelkoAccountServices* account = accountServices();
+    ZelkoCloudCoordinator* cloud = cloudCoordinator();
+    if (!account || !cloud)
+        return nullptr;
+    PlatformServices& platform = platformServices();
+    UrlOpener* opener = platform.account ? platform.account->urlOpener.get() : nullptr;
+    return new ZelkoCloudSettingsView(
+        ZelkoCloudSettingsView::Dependencies{
+            account->coordinator(),
+            *cloud,
+            toasts,
+            userDefaults(),
+            scheduler(),
+            pasteboard(),
+            &clipboardViewModel(),
+            [opener](const QUrl& url) { return opener && opener->openUrl(url); },
+            [](const QString& program, const QStringList& arguments) {
+                return QProcess::startDetached(program, arguments);
+            },
+            qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts),
+            [this] {
+                if (SettingsPanelManager* settings = settingsPanelManager())
+                    settings->bringToFrontIfVisible();
+            },
+        },
+        parent);
 }
 
 } // namespace zelko

@@ -315,6 +315,7 @@ QCoro::Task<std::optional<ZelkoCloudStatus>> ZelkoCloudCoordinator::checkICloudA
         co_return std::nullopt;
     if (!status)
         co_return ZelkoCloudStatus(ZelkoCloudStatus::Case::temporarilyUnavailable);
+    m_lastCloudAccountStatus = status;
     switch (*status) {
     case CloudAccountStatus::available:
         m_iCloudAccountAvailable = true;

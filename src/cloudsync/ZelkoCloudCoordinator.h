@@ -137,6 +137,8 @@ public:
 
     // The cloud database's account answered as available at the last check.
     bool iCloudAccountAvailable() const { return m_iCloudAccountAvailable; }
+    // What the cloud database said of this computer's connection when last asked; none before.
+    std::optional<CloudAccountStatus> lastCloudAccountStatus() const { return m_lastCloudAccountStatus; }
     qint64 connectedDeviceCount() const;
     bool hasActiveSyncKey() const;
     bool isEncryptionBusy() const;
@@ -399,6 +401,7 @@ private:
     QList<ClipboardEntry> m_lastObservedEntries;
     std::optional<QString> m_lastAccountUserID;
     bool m_iCloudAccountAvailable = true;
+    std::optional<CloudAccountStatus> m_lastCloudAccountStatus;
     ZelkoCloudUnsyncedChanges m_unsyncedChanges;
     Date m_lastSyncActivityAt;
     std::optional<ZelkoCloudRecoveryKeyPresentation> m_pendingResetRecoveryKeyPresentation;

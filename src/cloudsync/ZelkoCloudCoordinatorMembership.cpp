@@ -155,7 +155,9 @@ QCoro::Task<> ZelkoCloudCoordinator::joinTask() {
             accountStatus = co_await checkICloudAccountStatus();
         if (!self)
             co_return;
-        if (accountStatus && accountStatus->statusCase() != ZelkoCloudStatus::Case::iCloudRequired)
+        // Kept when the user has to mend it: the files, or a password other than the others'.
+        if (accountStatus && accountStatus->statusCase() != ZelkoCloudStatus::Case::iCloudRequired &&
+            accountStatus->statusCase() != ZelkoCloudStatus::Case::failed)
             accountStatus.reset();
         finishParticipationFailure(failure, registered, accountStatus);
         co_return;
@@ -187,6 +189,8 @@ void ZelkoCloudCoordinator::finishParticipationFailure(std::exception_ptr error,
     if (registered)
         setEncryptionError(appLocalizedString(QStringLiteral(
             "This computer joined Zelko Cloud, but setup could not finish. Please try again.")));
+    else if (accountStatus && accountStatus->statusCase() == ZelkoCloudStatus::Case::failed)
+        setEncryptionError(accountStatus->failureMessage());
     else if (accountStatus)
         setEncryptionError(appLocalizedString(QStringLiteral(
             "Zelko Cloud couldn't open the cloud database with this computer's settings. Set up the "

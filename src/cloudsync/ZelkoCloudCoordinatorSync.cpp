@@ -385,6 +385,10 @@ ZelkoCloudCoordinator::pullRemoteChanges(CancellationToken token) {
         co_return std::nullopt;
     if (failure)
         co_return m_provider.statusForError(failure);
+    // Which path brought changes tells a user's Sync Now from the checks and the notices.
+    if (!changes.records.isEmpty())
+        qCInfo(lcCloud, "Zelko Cloud fetched %d change(s) %s", int(changes.records.size()),
+               m_isSyncing ? "in a sync run" : "in a check");
     auto result = applyFetchedChanges(changes.records, changes.nextCursor, reference, token);
     if (!self || token.isCancelled())
         co_return result;

@@ -8,7 +8,10 @@
 #include "platform/Pasteboard.h"
 #include "settings/SettingsToastCenter.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 namespace zelko {
 
@@ -66,6 +69,13 @@ QString ZelkoCloudRecoveryKeySheet::explanation() const {
                : appLocalizedString(QStringLiteral("Zelko stores this key only in this computer's protected "
                                                    "keyring. You need it to connect "
                                                    "another computer, and Zelko cannot recover it."));
+}
+
+QUrl ZelkoCloudRecoveryKeySheet::proposedExportFile() const {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return QUrl::fromLocalFile(QDir(folder).filePath(exportFileNameText));
 }
 
 void ZelkoCloudRecoveryKeySheet::setConfirmsSaved(bool confirmed) {

@@ -37,6 +37,7 @@ class ZelkoCloudRecoveryKeySheet : public QObject {
     Q_PROPERTY(bool doneEnabled READ doneEnabled NOTIFY changed)
     Q_PROPERTY(bool closesOnEscape READ closesOnEscape CONSTANT)
     Q_PROPERTY(QString exportFileName READ exportFileName CONSTANT)
+    Q_PROPERTY(QUrl proposedExportFile READ proposedExportFile CONSTANT)
 public:
     struct Dependencies {
         ZelkoCloudRecoveryKeyPresentation presentation;
@@ -67,6 +68,8 @@ public:
     bool doneEnabled() const { return !requiresConfirmation() || m_confirmsSaved; }
     bool closesOnEscape() const { return !requiresConfirmation(); }
     QString exportFileName() const { return exportFileNameText; }
+    // Where the save panel starts: the file name in the documents folder (the home without one).
+    QUrl proposedExportFile() const;
 
     // Puts the key on the clipboard, marked as a secret for clipboard managers, and clears it 90 s
     // later if the clipboard still holds exactly the key.

@@ -6,6 +6,7 @@
 #include "cloudsync/ZelkoCloudCoordinator.h"
 #include "foundation/AppLanguageNotifier.h"
 #include "foundation/AppLocaleState.h"
+#include "foundation/Log.h"
 #include "foundation/Scheduler.h"
 #include "platform/UserDefaults.h"
 #include "settings/SettingsErrorText.h"
@@ -271,6 +272,26 @@ bool ZelkoCloudSettingsView::showsDatabaseSetup() const {
     return m_cloud && m_cloud->status().statusCase() == Case::iCloudRequired;
 }
 
+QString ZelkoCloudSettingsView::databaseProblemText() const {
+    switch (m_cloud ? m_cloud->lastCloudAccountStatus().value_or(CloudAccountStatus::couldNotDetermine)
+                    : CloudAccountStatus::couldNotDetermine) {
+    case CloudAccountStatus::noAccount:
+        return appLocalizedString(QStringLiteral(
+            "Zelko Cloud keeps its records in a PostgreSQL database that all your computers share. This "
+            "computer has no \"zelko-cloud\" service in ~/.pg_service.conf yet."));
+    case CloudAccountStatus::restricted:
+        return appLocalizedString(QStringLiteral(
+            "Zelko Cloud keeps its records in a PostgreSQL database that all your computers share. The "
+            "database turned this computer away: ~/.pgpass has no password for it, or the server refused "
+            "the user or the password."));
+    default:
+        return appLocalizedString(QStringLiteral(
+            "Zelko Cloud keeps its records in a PostgreSQL database that all your computers share. Zelko "
+            "couldn't open it with this computer's settings: the service or its password is missing, or the "
+            "server refused them."));
+    }
+}
+
 QString ZelkoCloudSettingsView::deviceCountText() const {
     return QString::number(m_cloud ? m_cloud->connectedDeviceCount() : 0);
 }
@@ -412,6 +433,7 @@ void ZelkoCloudSettingsView::pressStatusButton() {
         setUnlockSheetShown(true);
         return;
     case CloudStatusButton::SyncNow:
+        qCInfo(lcSettings, "Sync Now pressed");
         m_cloud->syncNow(true);
         return;
     }

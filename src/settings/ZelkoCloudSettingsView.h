@@ -109,6 +109,7 @@ class ZelkoCloudSettingsView : public QObject {
     Q_PROPERTY(bool statusButtonEnabled READ statusButtonEnabled NOTIFY changed)
     Q_PROPERTY(bool statusButtonPrimary READ statusButtonPrimary NOTIFY changed)
     Q_PROPERTY(bool showsDatabaseSetup READ showsDatabaseSetup NOTIFY changed)
+    Q_PROPERTY(QString databaseProblemText READ databaseProblemText NOTIFY changed)
     Q_PROPERTY(QString deviceCountText READ deviceCountText NOTIFY changed)
     Q_PROPERTY(QString pendingCountText READ pendingCountText NOTIFY changed)
     Q_PROPERTY(QString lastSyncText READ lastSyncText NOTIFY changed)
@@ -120,6 +121,7 @@ class ZelkoCloudSettingsView : public QObject {
     Q_PROPERTY(zelko::ZelkoCloudUnlockSheet* unlockSheet READ unlockSheet NOTIFY sheetsChanged)
     Q_PROPERTY(zelko::ZelkoCloudResetEncryptionSheet* resetSheet READ resetSheet NOTIFY sheetsChanged)
     Q_PROPERTY(bool showsRecoveryKeyRemoval READ showsRecoveryKeyRemoval NOTIFY sheetsChanged)
+    Q_PROPERTY(zelko::SettingsToastCenter* toastCenter READ toastCenter CONSTANT)
 public:
     struct Dependencies {
         ZelkoAccountCoordinator& account;
@@ -165,6 +167,8 @@ public:
     // The cloud database cannot be opened with this computer's files: the pane shows what to put
     // in them, also while Cloud is off (a failed join turns it off again).
     bool showsDatabaseSetup() const;
+    // What stands in the way, above the set-up steps.
+    QString databaseProblemText() const;
     QString deviceCountText() const;
     QString pendingCountText() const;
     QString lastSyncText() const;
@@ -176,6 +180,8 @@ public:
     ZelkoCloudUnlockSheet* unlockSheet() const { return m_unlockSheet; }
     ZelkoCloudResetEncryptionSheet* resetSheet() const { return m_resetSheet; }
     bool showsRecoveryKeyRemoval() const { return m_showsRecoveryKeyRemoval; }
+    // The sheets show its messages themselves, over the window's.
+    SettingsToastCenter* toastCenter() const { return &m_toastCenter; }
 
     // The pane came on screen: refresh Cloud, then check the notification permission.
     Q_INVOKABLE void handleAppear();

@@ -88,6 +88,7 @@ const QHash<QString, QString>& table() {
         {QStringLiteral("arrow.triangle.2.circlepath"), QStringLiteral("emblem-synchronizing-symbolic")},
         {QStringLiteral("icloud.slash"), QStringLiteral("network-offline-symbolic")},
         {QStringLiteral("icloud.fill"), QStringLiteral("weather-overcast-symbolic")},
+        {QStringLiteral("icloud"), QStringLiteral("weather-overcast-symbolic")},
         {QStringLiteral("arrow.clockwise.icloud"), QStringLiteral("view-refresh-symbolic")},
         {QStringLiteral("arrow.up.left.and.arrow.down.right"), QStringLiteral("view-fullscreen-symbolic")},
         {QStringLiteral("rectangle.stack.badge.play"), QStringLiteral("view-paged-symbolic")},

@@ -55,31 +55,54 @@ TEST_F(CoordinatorParticipation, AJoinRegistersSetsUpAndStartsOneRun) {
 }
 
 TEST_F(CoordinatorParticipation, AJoinFailureBeforeOrAfterRegistration) {
+    const QString otherPassword = QStringLiteral(
+        "This computer's database password differs from the one the other computers used. Put the same "
+        "password in ~/.pgpass on every computer.");
     struct Row {
         Op failing;
+        // What the cloud database says of this computer when asked after the failure.
+        CloudAccountStatus database;
         bool staysOn;
-        const char* message;
+        QString message;
+        ZelkoCloudStatus status;
     };
     const Row rows[] = {
-        {Op::registerDevice, false,
-         "Zelko Cloud couldn't connect this computer. Check your connection and try again."},
-        {Op::fetchStatus, true,
-         "This computer joined Zelko Cloud, but setup could not finish. Please try again."},
+        {Op::registerDevice, CloudAccountStatus::available, false,
+         QStringLiteral("Zelko Cloud couldn't connect this computer. Check your connection and try again."),
+         Case::rateLimited},
+        {Op::fetchStatus, CloudAccountStatus::available, true,
+         QStringLiteral("This computer joined Zelko Cloud, but setup could not finish. Please try again."),
+         Case::rateLimited},
+        // The files are missing or refused: the set-up is what to mend.
+        {Op::registerDevice, CloudAccountStatus::noAccount, false,
+         QStringLiteral("Zelko Cloud couldn't open the cloud database with this computer's settings. Set up "
+                        "the connection as the Cloud settings show, then turn Cloud on again."),
+         Case::iCloudRequired},
+        {Op::registerDevice, CloudAccountStatus::restricted, false,
+         QStringLiteral("Zelko Cloud couldn't open the cloud database with this computer's settings. Set up "
+                        "the connection as the Cloud settings show, then turn Cloud on again."),
+         Case::iCloudRequired},
+        // Another password than the other computers': said as such, not as a connection failure.
+        {Op::registerDevice, CloudAccountStatus::sealedWithOtherPassword, false, otherPassword,
+         ZelkoCloudStatus::failed(otherPassword)},
     };
     for (const Row& row : rows) {
+        SCOPED_TRACE(row.message.toStdString());
         coordinator.reset();
         defaults().remove(ZelkoCloudCoordinator::enabledDefaultsKey);
+        cloudAccount = CloudAccountStatus::available;
         make(false);
         settle();
         provider.failNext(row.failing, providerFailure(Case::rateLimited));
+        cloudAccount = row.database;
         coordinator->setParticipation(true);
         scheduler().advance(0.001);
         settle();
         EXPECT_EQ(coordinator->isParticipating(), row.staysOn);
-        EXPECT_EQ(coordinator->encryptionError(), QString::fromUtf8(row.message));
+        EXPECT_EQ(coordinator->encryptionError(), row.message);
         EXPECT_FALSE(coordinator->isUpdatingParticipation());
         if (!row.staysOn) {
-            EXPECT_EQ(coordinator->status(), ZelkoCloudStatus(Case::rateLimited));
+            EXPECT_EQ(coordinator->status(), row.status);
         }
     }
 }
