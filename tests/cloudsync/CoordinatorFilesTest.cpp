@@ -247,7 +247,9 @@ TEST_F(CoordinatorNotifications, CopyOpenAndOpenFileActions) {
     using Action = ZelkoCloudMacNotificationService::Action;
     EXPECT_TRUE(finish(coordinator->handleNotificationAction(Action::copy, text.id())));
     EXPECT_EQ(coordinator->unseenIOSItemCount(), 0);
-    EXPECT_TRUE(viewModel->suppressedTextCaptures().contains(text::CanonicalKey(QStringLiteral("copy me"))));
+    EXPECT_EQ(pasteboard.string(), QStringLiteral("copy me"));
+    // The watcher learns of the write at once and takes it as our own: no entry of it again.
+    EXPECT_EQ(viewModel->entries().size(), 3);
     viewModel->suppressedTextCaptures().clear();
     EXPECT_TRUE(finish(coordinator->handleNotificationAction(Action::copy, empty.id())));
     EXPECT_TRUE(viewModel->suppressedTextCaptures().isEmpty());
