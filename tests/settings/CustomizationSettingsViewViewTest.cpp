@@ -288,6 +288,14 @@ TEST_F(CustomizationPaneViewTest, PositionMenusWriteTheChosenPosition) {
     settle(harness);
     ASSERT_TRUE(config().sharedSourcePrompt().has_value());
     harness.click(overlayItem(harness, modeName("promptRow_", Mode::smartPaste)));
+    // The prompt takes the keyboard once its opening transition ends, later on a loaded machine.
+    ASSERT_TRUE(test::waitUntil([&] {
+        QQuickItem* const content = overlayItem(harness, QStringLiteral("promptContent"));
+        for (QQuickItem* item = harness.window()->activeFocusItem(); item; item = item->parentItem())
+            if (item == content)
+                return true;
+        return false;
+    }));
     harness.key(Qt::Key_Return);
     settle(harness);
     EXPECT_TRUE(config().usesSharedPosition());

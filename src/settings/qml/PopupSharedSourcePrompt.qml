@@ -54,6 +54,7 @@ Popup {
 
     contentItem: Column {
         id: content
+        objectName: "promptContent"
         spacing: 12
         focus: true
         Keys.onReturnPressed: sheet.cfg.confirmPrompt()
