@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <cstdio>
+#include <random>
 #include <thread>
 
 #include <X11/Xatom.h>
@@ -153,6 +154,9 @@ void measure(const char* name, QtClipboardPasteboard::Reading reading, int copie
     QElapsedTimer clock;
     clock.start();
     QList<double> latencies;
+    // The same pauses for both ways of reading, so that they meet the same timings.
+    std::mt19937 random(20261217);
+    std::uniform_int_distribution<qint64> pauses(20, 400);
     for (int i = 0; i < copies; ++i) {
         const QString text = QStringLiteral("copy number %1 from another program").arg(i);
         qint64 takenAt = 0;
@@ -168,9 +172,11 @@ void measure(const char* name, QtClipboardPasteboard::Reading reading, int copie
             continue;
         }
         latencies.append(double(seenAt - takenAt) / 1e6);
-        // Copies a person makes are apart; the next one does not fall into the same tick.
+        // Copies a person makes are apart, by no fixed step: a fixed one could keep every copy at
+        // the same phase of a timer, always just before (or after) its tick.
+        const qint64 pause = pauses(random);
         const qint64 pauseFrom = clock.elapsed();
-        while (clock.elapsed() - pauseFrom < 37)
+        while (clock.elapsed() - pauseFrom < pause)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     std::printf("%-8s copies %3lld  median %7.1f ms  p99 %7.1f ms  max %7.1f ms\n", name,
