@@ -671,17 +671,25 @@ ClipboardViewModel::captureSourceApp(const std::optional<RunningApplication>& ap
 std::optional<RunningApplication> ClipboardViewModel::clipboardSourceApplication() const {
     const qint64 ownProcess = QCoreApplication::applicationPid();
     if (const auto owner = m_pasteboard.owner(); owner && !owner->isThisProgram) {
+        // The class of the window that holds the copy names a program that shows no window of
+        // its own, so that the capture rules still know it.
+        const bool classed = owner->windowClass.size() == 2 && !owner->windowClass[1].isEmpty();
+        const auto nameByClass = [&](RunningApplication& app) {
+            app.localizedName = owner->windowClass[1];
+            app.bundleIdentifier = owner->windowClass[1].toLower();
+        };
         if (owner->processId && m_windowList) {
             if (auto app = m_windowList->applicationForProcess(*owner->processId)) {
                 app->windowClass = owner->windowClass;
+                if (!app->bundleIdentifier && classed)
+                    nameByClass(*app);
                 return app;
             }
         }
-        if (owner->windowClass.size() == 2 && !owner->windowClass[1].isEmpty()) {
+        if (classed) {
             RunningApplication app;
             app.processIdentifier = owner->processId.value_or(0);
-            app.localizedName = owner->windowClass[1];
-            app.bundleIdentifier = owner->windowClass[1].toLower();
+            nameByClass(app);
             app.windowClass = owner->windowClass;
             return app;
         }

@@ -272,6 +272,9 @@ TEST_F(CaptureTest, TheSourceIsTheProgramThatOwnsTheClipboard) {
     auto& vm = modelWith({});
     windows.addApplication(RunningApplication{7, QStringLiteral("org.gnome.gedit"),
                                               QStringLiteral("Text Editor"), std::nullopt, std::nullopt});
+    // A program with no window on screen: the window list knows its process name only.
+    windows.addApplication(
+        RunningApplication{9, std::nullopt, QStringLiteral("keepassxc-proxy"), std::nullopt, std::nullopt});
     const RunningApplication browser = app(QStringLiteral("org.mozilla.firefox"), QStringLiteral("Firefox"));
     RunningApplication ourselves = app(QStringLiteral("app.zelko.Zelko"), QStringLiteral("Zelko"));
     ourselves.processIdentifier = QCoreApplication::applicationPid();
@@ -280,15 +283,20 @@ TEST_F(CaptureTest, TheSourceIsTheProgramThatOwnsTheClipboard) {
         std::optional<PasteboardOwner> owner;
         RunningApplication front;
         std::optional<QString> source;
+        std::optional<QString> identifier;
     };
     const Case cases[] = {
         {"an owner that names its process", PasteboardOwner{7, {}, false}, browser,
-         QStringLiteral("Text Editor")},
+         QStringLiteral("Text Editor"), QStringLiteral("org.gnome.gedit")},
         {"an owner with only a class",
          PasteboardOwner{std::nullopt, {QStringLiteral("xterm"), QStringLiteral("XTerm")}, false}, browser,
-         QStringLiteral("XTerm")},
-        {"an owner that tells nothing", std::nullopt, browser, QStringLiteral("Firefox")},
-        {"nothing known and the popup in front", std::nullopt, ourselves, std::nullopt},
+         QStringLiteral("XTerm"), QStringLiteral("xterm")},
+        {"a windowless process whose clipboard window has a class",
+         PasteboardOwner{9, {QStringLiteral("keepassxc"), QStringLiteral("KeePassXC")}, false}, browser,
+         QStringLiteral("KeePassXC"), QStringLiteral("keepassxc")},
+        {"an owner that tells nothing", std::nullopt, browser, QStringLiteral("Firefox"),
+         QStringLiteral("org.mozilla.firefox")},
+        {"nothing known and the popup in front", std::nullopt, ourselves, std::nullopt, std::nullopt},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -301,6 +309,7 @@ TEST_F(CaptureTest, TheSourceIsTheProgramThatOwnsTheClipboard) {
         ASSERT_EQ(vm.entries()[0].content(), QStringLiteral("copy %1").arg(n));
         const auto& source = vm.entries()[0].sourceApp();
         EXPECT_EQ(source ? std::optional<QString>(source->name) : std::nullopt, c.source);
+        EXPECT_EQ(source ? source->bundleIdentifier : std::nullopt, c.identifier);
     }
 
     // Our own write of an entry, read again, leaves the entry its source whatever is in front.

@@ -1,14 +1,21 @@
 // The General pane on the real desktop, driven with xdotool as a user would: the global
 // shortcut recorded in the card, the autostart entry, the category rows dragged with the mouse
-// and an application picked for the capture filter.
+// and an application picked for the capture filter, whose copies then stay out of the history.
 #include "app/SettingsPanelManager.h"
+#include "capture/ClipboardViewModel.h"
+#include "capture/ClipboardViewModelTestSupport.h"
+#include "capture/HistoryLimits.h"
 #include "common/AccountCoordinatorFixture.h"
 #include "common/DesktopRequirement.h"
 #include "common/WaitUntil.h"
+#include "foundation/Scheduler.h"
 #include "platform/linux/DesktopEntryIndex.h"
 #include "platform/linux/DesktopInstalledApplications.h"
+#include "platform/linux/QtClipboardPasteboard.h"
 #include "platform/linux/X11GlobalShortcuts.h"
 #include "platform/linux/X11KeyboardLayout.h"
+#include "platform/linux/X11WindowList.h"
+#include "platform/linux/X11Workspace.h"
 #include "platform/linux/XdgAutostartLoginItem.h"
 #include "settings/AppRuleFilterEditor.h"
 #include "settings/ContentKindFilterSettingsCard.h"
@@ -155,8 +162,9 @@ protected:
     XdgAutostartLoginItem loginItem{config.path(), QStringLiteral("app.zelko.Zelko"),
                                     [this] { return programPath; }};
     QString programPath;
-    DesktopInstalledApplications applications{
-        std::make_shared<DesktopEntryIndex>(QStringList{applicationsHome.path()})};
+    std::shared_ptr<DesktopEntryIndex> desktopEntries =
+        std::make_shared<DesktopEntryIndex>(QStringList{applicationsHome.path()});
+    DesktopInstalledApplications applications{desktopEntries};
     std::unique_ptr<SettingsPanelManager> manager;
     int popupOpenings = 0;
 };
@@ -255,7 +263,7 @@ TEST_F(GeneralPaneX11, TheCategoryRowsReorderByAMouseDrag) {
     }));
 }
 
-TEST_F(GeneralPaneX11, AnApplicationPickedFromTheDesktopEntriesBecomesACaptureRule) {
+TEST_F(GeneralPaneX11, AnApplicationPickedFromTheDesktopEntriesKeepsItsCopiesOut) {
     {
         QFile entry(applicationsHome.path() + QStringLiteral("/org.zelko.TestOwner.desktop"));
         ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
@@ -282,6 +290,64 @@ TEST_F(GeneralPaneX11, AnApplicationPickedFromTheDesktopEntriesBecomesACaptureRu
     EXPECT_TRUE(rule.isEnabled);
     EXPECT_EQ(pane()->captureFilter().statusMessage(), QStringLiteral("Test Owner added."));
     EXPECT_FALSE(QFile::exists(applicationsHome.path() + QStringLiteral("/ran")));
+
+    // The listed applications are ignored once the mode says so.
+    QQuickItem* ignoreListed = item(QStringLiteral("segment_2"));
+    ASSERT_NE(ignoreListed, nullptr);
+    ASSERT_TRUE(clickAt(onScreen(ignoreListed)));
+    ASSERT_TRUE(test::spinUntil(
+        [&] { return pane()->captureFilter().mode() == FieldSenseAppFilterMode::blacklist; }));
+
+    // The capture over the same settings and the real clipboard: the picked program's copy is
+    // read and dropped, another program's copy after it is kept.
+    using namespace zelko::testing;
+    QtScheduler scheduler;
+    RecordingHistoryStore store{scheduler.clock()};
+    QtClipboardPasteboard pasteboard;
+    X11WindowList windows{{}, desktopEntries};
+    X11Workspace workspace{windows};
+    FolderStoragePaths paths{config.path()};
+    ManualBackgroundRunner runner;
+    ClipboardViewModel history(ClipboardViewModel::Dependencies{
+        .store = store,
+        .limitsProvider = [] { return HistoryLimits{}; },
+        .pasteboard = pasteboard,
+        .scheduler = scheduler,
+        .defaults = account.defaults,
+        .workspace = workspace,
+        .storagePaths = paths,
+        .filesDirectory = config.path() + QStringLiteral("/files"),
+        .backgroundRunner = runner,
+        .windowList = &windows,
+    });
+    std::vector<std::unique_ptr<QProcess>> owners;
+    const auto copyAs = [&](const QString& windowClass, const QString& text) {
+        const QString path = config.path() + QLatin1Char('/') + windowClass;
+        QFile form(path);
+        if (!form.open(QIODevice::WriteOnly))
+            return false;
+        form.write(text.toUtf8());
+        form.close();
+        auto owner = std::make_unique<QProcess>();
+        owner->start(QStringLiteral(ZELKO_BINARY_DIR "/tests/zelko-test-clipboard-owner"),
+                     {QStringLiteral("--class=") + windowClass, QStringLiteral("UTF8_STRING=") + path});
+        QByteArray said;
+        const bool read = test::waitUntil([&] {
+            said += owner->readAllStandardOutput();
+            return said.contains("served UTF8_STRING\n");
+        });
+        owners.push_back(std::move(owner));
+        return read;
+    };
+    ASSERT_TRUE(copyAs(QStringLiteral("org.zelko.TestOwner"), QStringLiteral("from the picked program")));
+    ASSERT_TRUE(copyAs(QStringLiteral("org.zelko.Other"), QStringLiteral("from another program")));
+    ASSERT_TRUE(test::waitUntil([&] { return !history.entries().isEmpty(); }));
+    ASSERT_EQ(history.entries().size(), 1);
+    EXPECT_EQ(history.entries().first().content(), QStringLiteral("from another program"));
+    for (auto& owner : owners) {
+        owner->kill();
+        owner->waitForFinished(2000);
+    }
 }
 
 TEST_F(GeneralPaneX11, EveryControlIsReachedWithTabAndPressedFromTheKeyboard) {
