@@ -924,10 +924,8 @@ TEST_F(PopupViewsTest, AMenuLineRunsItsActionOnTheEntry) {
 
 // Typed, changed and cleared searches, with keystrokes faster than the rows' motion, leave on
 // screen only the rows of the current list: each drawn row is the list's item for a current row
-// and shows that row, at full strength, and no two drawn rows overlap.
-// Disabled: the ghosts are gone (the list keeps no current row), but a search cleared at once can
-// still leave two rows of the pinned section overlapping until the list is scrolled.
-TEST_F(PopupViewsTest, DISABLED_SearchesLeaveNoGhostOrOverlappingRows) {
+// and shows that row, at full strength, and the rows lie one after the other, without overlap or gap.
+TEST_F(PopupViewsTest, SearchesLeaveNoGhostOrOverlappingRows) {
     const Date now = scheduler.now();
     const char* words[] = {"alpha", "beta", "gamma", "delta", "vector", "cafe"};
     QList<ClipboardEntry> entries;
@@ -974,9 +972,15 @@ TEST_F(PopupViewsTest, DISABLED_SearchesLeaveNoGhostOrOverlappingRows) {
         std::sort(drawn.begin(), drawn.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
         for (qsizetype i = 1; i < drawn.size(); ++i) {
             if (drawn[i - 1]->y() + drawn[i - 1]->height() > drawn[i]->y() + 0.5)
-                found.append(QStringLiteral("rows %1 and %2 overlap")
+                found.append(QStringLiteral("rows %1 (%2 high at %3) and %4 (at %5) overlap")
                                  .arg(drawn[i - 1]->property("index").toInt())
-                                 .arg(drawn[i]->property("index").toInt()));
+                                 .arg(drawn[i - 1]->height())
+                                 .arg(drawn[i - 1]->y())
+                                 .arg(drawn[i]->property("index").toInt())
+                                 .arg(drawn[i]->y()));
+            else if (drawn[i]->property("index").toInt() == drawn[i - 1]->property("index").toInt() + 1 &&
+                     drawn[i - 1]->y() + drawn[i - 1]->height() < drawn[i]->y() - 0.5)
+                found.append(QStringLiteral("a gap above row %1").arg(drawn[i]->property("index").toInt()));
         }
         return found;
     };

@@ -274,9 +274,16 @@ Item {
             // Rows come and go with an ease-out that is shorter for longer lists and absent for
             // long ones.
             readonly property int motionMs: Math.round(viewState.motionDuration * 1000)
+            // A row in motion keeps the place it was sent to: a row above that changes its height
+            // meanwhile (a reused row takes its new content's height at the next frame) would
+            // leave it overlapping its neighbours. So the list lays its rows out again once they
+            // have come to rest.
             add: Transition {
                 enabled: list.motionMs > 0
-                NumberAnimation { property: "opacity"; from: 0; to: 1; duration: list.motionMs; easing.type: Easing.OutQuad }
+                SequentialAnimation {
+                    NumberAnimation { property: "opacity"; from: 0; to: 1; duration: list.motionMs; easing.type: Easing.OutQuad }
+                    ScriptAction { script: list.layOutAtRest() }
+                }
             }
             remove: Transition {
                 enabled: list.motionMs > 0
@@ -284,8 +291,26 @@ Item {
             }
             displaced: Transition {
                 enabled: list.motionMs > 0
-                NumberAnimation { property: "y"; duration: list.motionMs; easing.type: Easing.OutQuad }
-                NumberAnimation { property: "opacity"; to: 1; duration: list.motionMs }
+                SequentialAnimation {
+                    ParallelAnimation {
+                        NumberAnimation { property: "y"; duration: list.motionMs; easing.type: Easing.OutQuad }
+                        NumberAnimation { property: "opacity"; to: 1; duration: list.motionMs }
+                    }
+                    ScriptAction { script: list.layOutAtRest() }
+                }
+            }
+            // Once per turn, after the rows' motions of that turn ended: a change of spacing is
+            // what makes the list place every row anew (there is no other public way).
+            property bool layOutPending: false
+            function layOutAtRest() {
+                if (layOutPending)
+                    return
+                layOutPending = true
+                Qt.callLater(() => {
+                    layOutPending = false
+                    spacing = 1
+                    spacing = 0
+                })
             }
             NumberAnimation {
                 id: focusScroll
