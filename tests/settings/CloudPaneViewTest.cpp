@@ -12,6 +12,7 @@
 #include "settings/ZelkoCloudUnlockSheet.h"
 #include "settings/ZelkoSymbolItem.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <gtest/gtest.h>
@@ -96,6 +97,16 @@ protected:
     static QString text(QmlViewHarness& harness, const char* name) {
         return item(harness, name)->property("text").toString();
     }
+    // What a screen reader hears of a text: its name, then its description; empty when it is
+    // not offered as text at all.
+    static QString spoken(QmlViewHarness& harness, const char* name) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item(harness, name));
+        if (!accessible || accessible->role() != QAccessible::StaticText)
+            return {};
+        const QString description = accessible->text(QAccessible::Description);
+        return accessible->text(QAccessible::Name) +
+               (description.isEmpty() ? QString() : QStringLiteral(" / ") + description);
+    }
     void screenshot(QmlViewHarness& harness, const QString& name, bool dark, const QString& locale) {
         harness.saveScreenshot(
             QStringLiteral("cloud-%1-%2-%3")
@@ -178,6 +189,8 @@ TEST_F(CloudPaneView, JoiningShowsProgressThenReadyWithTheStatistics) {
     EXPECT_TRUE(shows(harness, "statusPanel"));
     EXPECT_FALSE(shows(harness, "statisticsRow"));
     EXPECT_EQ(text(harness, "statusTitle"), QStringLiteral("Checking Zelko Cloud"));
+    EXPECT_EQ(spoken(harness, "statusTexts"),
+              QStringLiteral("Checking Zelko Cloud / ") + pane().statusDetail());
     harness.saveScreenshot(QStringLiteral("cloud-joining-light-en"));
 
     provider.release(FakeSyncProvider::Op::registerDevice);
@@ -186,6 +199,8 @@ TEST_F(CloudPaneView, JoiningShowsProgressThenReadyWithTheStatistics) {
     EXPECT_TRUE(item(harness, "participationSwitch")->isEnabled());
     EXPECT_FALSE(shows(harness, "progressCard"));
     EXPECT_EQ(text(harness, "statusTitle"), QStringLiteral("Ready"));
+    EXPECT_TRUE(spoken(harness, "statusTexts").startsWith(QStringLiteral("Ready")))
+        << spoken(harness, "statusTexts").toStdString();
     EXPECT_TRUE(shows(harness, "statisticsRow"));
     EXPECT_EQ(text(harness, "statValue_devices"), QStringLiteral("1"));
     EXPECT_EQ(text(harness, "statValue_pending"), QStringLiteral("0"));
@@ -218,6 +233,9 @@ TEST_F(CloudPaneView, EachStateInBothAppearancesAndLanguages) {
         coordinator->applyErrorStatus(Case::temporarilyUnavailable);
         show(harness);
         EXPECT_EQ(text(harness, "statusTitle"), ZelkoCloudStatus(Case::temporarilyUnavailable).title());
+        EXPECT_EQ(spoken(harness, "statusTexts"),
+                  ZelkoCloudStatus(Case::temporarilyUnavailable).title() + QStringLiteral(" / ") +
+                      ZelkoCloudStatus(Case::temporarilyUnavailable).detail());
         EXPECT_EQ(item(harness, "statusSymbol")->property("color").value<QColor>().name(),
                   harness.tokens().orange().name());
         EXPECT_EQ(item(harness, "statusButton")->property("text").toString(),
@@ -242,6 +260,7 @@ TEST_F(CloudPaneView, ADatabaseThisComputerCannotOpenShowsTheSetUpAndChecksAgain
         EXPECT_FALSE(item(harness, "participationSwitch")->property("checked").toBool());
         EXPECT_TRUE(shows(harness, "setupCheckAgainButton"));
         EXPECT_EQ(text(harness, "setupExplanation"), pane().databaseProblemText());
+        EXPECT_EQ(spoken(harness, "setupExplanation"), pane().databaseProblemText());
         if (locale.startsWith(QStringLiteral("en"))) {
             EXPECT_TRUE(pane().databaseProblemText().contains(QStringLiteral("no \"zelko-cloud\" service")));
         }

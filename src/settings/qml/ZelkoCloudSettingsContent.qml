@@ -104,10 +104,15 @@ Item {
                             }
                             Column {
                                 id: statusTexts
+                                objectName: "statusTexts"
                                 x: 48
                                 width: statusButton.x - x - 10
                                 anchors.verticalCenter: parent.verticalCenter
                                 spacing: 2
+                                // A screen reader hears whether joining worked and what went wrong.
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: root.pane.statusTitle
+                                Accessible.description: root.pane.statusDetail
 
                                 Text {
                                     objectName: "statusTitle"
@@ -299,6 +304,8 @@ Item {
                     objectName: "setupExplanation"
                     width: parent.width
                     text: root.pane.databaseProblemText
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.pixelSize: 11
