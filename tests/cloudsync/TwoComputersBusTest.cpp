@@ -100,6 +100,30 @@ public:
         return node && doAction(*node);
     }
 
+    // Whether a control of that name is on screen.
+    bool shows(const QString& name) { return find(name).has_value(); }
+
+    // Whether the switch of that name is on screen and shows `on`.
+    bool showsSwitch(const QString& name, bool on) {
+        const auto node = find(name);
+        constexpr uint checked = 4; // ATSPI_STATE_CHECKED
+        return node && has(states(*node), checked) == on;
+    }
+
+    // The names of everything on screen, for a failure's message.
+    QStringList shownNames() {
+        QStringList names;
+        QList<Node> queue{
+            {QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/accessible/root")}};
+        for (int seen = 0; !queue.isEmpty() && seen < 4000; ++seen) {
+            const Node node = queue.takeFirst();
+            if (const QString name = accessibleName(node); !name.isEmpty() && isShowing(node))
+                names << name;
+            queue += children(node);
+        }
+        return names;
+    }
+
     // The screen point in the middle of the first control of that name on screen.
     std::optional<QPoint> centre(const QString& name) {
         const auto node = find(name);
@@ -167,17 +191,21 @@ private:
             return {};
         return reply.arguments().constFirst().value<QDBusVariant>().variant().toString();
     }
-    // Hidden controls stay in the tree; only those on screen count.
-    bool isShowing(const Node& node) {
+    QList<uint> states(const Node& node) {
         const QDBusMessage reply =
             call(node, QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("GetState"));
-        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-            return false;
-        const QDBusArgument words = reply.arguments().constFirst().value<QDBusArgument>();
-        QList<uint> states;
-        words >> states;
+        QList<uint> words;
+        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
+            reply.arguments().constFirst().value<QDBusArgument>() >> words;
+        return words;
+    }
+    static bool has(const QList<uint>& words, uint state) {
+        return words.size() == 2 && (words[state / 32] & (1u << (state % 32)));
+    }
+    // Hidden controls stay in the tree; only those on screen count.
+    bool isShowing(const Node& node) {
         constexpr uint showing = 25; // ATSPI_STATE_SHOWING
-        return states.size() == 2 && (states[showing / 32] & (1u << (showing % 32)));
+        return has(states(node), showing);
     }
     bool doAction(const Node& node) {
         const QDBusMessage reply =
@@ -215,7 +243,8 @@ public:
     }
 
     // Home, settings and the desktop services; empty on success, else why it cannot run.
-    QString prepare(const test::FakeZelkoServer& server, bool ownMachineId) {
+    // `joined`: Cloud is on in the settings file, as a computer that joined before has it.
+    QString prepare(const test::FakeZelkoServer& server, bool ownMachineId, bool joined = true) {
         if (!m_home.isValid())
             return QStringLiteral("no temporary home");
         m_machineId = QUuid::createUuid().toString(QUuid::Id128);
@@ -226,20 +255,20 @@ public:
         const QByteArray service =
             "[zelko-cloud]\nhost=" + PostgresCloudTestServer::socketDirectory().toUtf8() +
             "\ndbname=zelko_test\nuser=zelko\n";
-        // Cloud on and deletions shared: the Cloud pane that would set them is not there yet.
-        const QJsonObject settings{
-            {QStringLiteral("version"), 1},
-            {QStringLiteral("values"),
-             QJsonObject{{QStringLiteral("zelkoCloudEnabled"),
+        // No welcome panel over the popup.
+        QJsonObject values{
+            {QStringLiteral("zelko.app.hasLaunchedBefore"),
+             QJsonObject{{QStringLiteral("type"), QStringLiteral("bool")}, {QStringLiteral("value"), true}}}};
+        // Cloud on and deletions shared.
+        if (joined) {
+            values.insert(QStringLiteral("zelkoCloudEnabled"),
                           QJsonObject{{QStringLiteral("type"), QStringLiteral("bool")},
-                                      {QStringLiteral("value"), true}}},
-                         {QStringLiteral("zelkoCloudSyncMode"),
+                                      {QStringLiteral("value"), true}});
+            values.insert(QStringLiteral("zelkoCloudSyncMode"),
                           QJsonObject{{QStringLiteral("type"), QStringLiteral("string")},
-                                      {QStringLiteral("value"), QStringLiteral("full")}}},
-                         // No welcome panel over the popup.
-                         {QStringLiteral("zelko.app.hasLaunchedBefore"),
-                          QJsonObject{{QStringLiteral("type"), QStringLiteral("bool")},
-                                      {QStringLiteral("value"), true}}}}}};
+                                      {QStringLiteral("value"), QStringLiteral("full")}});
+        }
+        const QJsonObject settings{{QStringLiteral("version"), 1}, {QStringLiteral("values"), values}};
         // The browser, in bash alone: it asks the page, which answers with the callback, and hands
         // that to zelko as the desktop would.
         const QByteArray host = "127.0.0.1";
@@ -326,6 +355,19 @@ public:
                log().contains(text);
     }
 
+    // Starts the program and signs in; empty on success, else the step that failed.
+    QString startSignedIn(const test::FakeZelkoServer& server) {
+        const int signIns = server.count(QStringLiteral("POST /v1/auth/apple"));
+        if (QString why = start(); !why.isEmpty())
+            return why;
+        if (!signIn())
+            return QStringLiteral("the sign-in could not be started");
+        if (!test::waitUntil(
+                [&] { return server.count(QStringLiteral("POST /v1/auth/apple")) == signIns + 1; }, 60000))
+            return QStringLiteral("the sign-in never reached the server");
+        return {};
+    }
+
     // Signs in as a user does: starting zelko again opens its settings, the account button and
     // "Continue with Apple" are pressed, the browser follows the page to the callback.
     bool signIn() {
@@ -335,6 +377,28 @@ public:
         // Signed out, the account button is named "Login or sign up"; the pane may already show.
         tree.press(QStringLiteral("Login or sign up"));
         return test::waitUntil([&] { return tree.press(QStringLiteral("Continue with Apple")); }, 30000);
+    }
+
+    // Presses a control of the program's windows by its name, as a screen reader does; waits
+    // until there is one on screen.
+    bool pressControl(const QString& name, int timeoutMs = 30000) {
+        AccessibleTree tree(m_accessibility.address());
+        return test::waitUntil([&] { return tree.press(name); }, timeoutMs);
+    }
+    // Waits until a control or text of that name is on screen.
+    bool waitForControl(const QString& name, int timeoutMs) {
+        AccessibleTree tree(m_accessibility.address());
+        return test::waitUntil([&] { return tree.shows(name); }, timeoutMs);
+    }
+    // Waits until the switch of that name is on screen and shows `on`.
+    bool waitForSwitch(const QString& name, bool on, int timeoutMs) {
+        AccessibleTree tree(m_accessibility.address());
+        return test::waitUntil([&] { return tree.showsSwitch(name, on); }, timeoutMs);
+    }
+    // What is on screen, for a failure's message.
+    QString shownNames() {
+        AccessibleTree tree(m_accessibility.address());
+        return tree.shownNames().join(QStringLiteral(" | "));
     }
 
     // Closes the program's windows (the settings) with Escape, as a user would before using the
@@ -533,14 +597,21 @@ bool canGiveOwnMachineIds(const QString& folder) {
                               QStringLiteral("mount --bind \"$0\" /etc/machine-id"), file}) == 0;
 }
 
-TEST(TwoComputers, CopiesPinsAndDeletionsTravelEncryptedAndTheDatabaseHoldsNoClearText) {
+// What the two computers need of this machine; empty when it has all of it.
+std::string missingForTwoComputers() {
     if (!PostgresCloudTestServer::isAvailable())
-        ZELKO_SKIP_WITHOUT_DESKTOP(PostgresCloudTestServer::missing);
+        return PostgresCloudTestServer::missing;
     for (const char* tool :
          {"Xvfb", "openbox", "dbus-daemon", "gnome-keyring-daemon", "xdotool", "xclip", "bash"}) {
         if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
-            ZELKO_SKIP_WITHOUT_DESKTOP(std::string("needs ") + tool);
+            return std::string("needs ") + tool;
     }
+    return {};
+}
+
+TEST(TwoComputers, CopiesPinsAndDeletionsTravelEncryptedAndTheDatabaseHoldsNoClearText) {
+    if (const std::string missing = missingForTwoComputers(); !missing.empty())
+        ZELKO_SKIP_WITHOUT_DESKTOP(missing);
     QTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
     const bool ownMachineIds = canGiveOwnMachineIds(scratch.path());
@@ -573,12 +644,7 @@ TEST(TwoComputers, CopiesPinsAndDeletionsTravelEncryptedAndTheDatabaseHoldsNoCle
 
     for (Computer* computer : {&a, &b}) {
         SCOPED_TRACE(computer->label().toStdString());
-        const int signIns = server.count(QStringLiteral("POST /v1/auth/apple"));
-        ASSERT_EQ(computer->start().toStdString(), "");
-        ASSERT_TRUE(computer->signIn()) << computer->log().constData();
-        ASSERT_TRUE(test::waitUntil(
-            [&] { return server.count(QStringLiteral("POST /v1/auth/apple")) == signIns + 1; }, 60000))
-            << computer->log().constData();
+        ASSERT_EQ(computer->startSignedIn(server).toStdString(), "") << computer->log().constData();
         ASSERT_EQ(computer->closeWindows().toStdString(), "");
     }
 
@@ -730,6 +796,120 @@ TEST(TwoComputers, CopiesPinsAndDeletionsTravelEncryptedAndTheDatabaseHoldsNoCle
         EXPECT_FALSE(dump.contains(secret.toBase64()));
         EXPECT_FALSE(dump.contains(secret.left(12).toHex()));
     }
+}
+
+// The account's zone in the database: how far its changes have gone, and whether the database
+// announces them.
+qint64 zoneSequence(const QString& userID) {
+    PgConnection db(PostgresCloudTestServer::connectionInfo());
+    const PgResult result = db.exec("select last_sequence from zelko_zones where zone_name = $1",
+                                    PgParams().text(ZelkoCloudKitTransport::zoneName(userID)));
+    return result.rows() > 0 ? result.integer(0, 0) : 0;
+}
+void setZoneAnnounced(const QString& userID, bool announced) {
+    PgConnection db(PostgresCloudTestServer::connectionInfo());
+    db.exec("update zelko_zones set subscribed = $2 where zone_name = $1",
+            PgParams().text(ZelkoCloudKitTransport::zoneName(userID)).boolean(announced));
+}
+
+void copyText(Computer& computer, const QString& text) {
+    computer.copy({{QStringLiteral("UTF8_STRING"), text.toUtf8()},
+                   {QStringLiteral("text/plain;charset=utf-8"), text.toUtf8()}});
+}
+
+// What a new user does: two computers that have never synced sign in, join Cloud through the
+// settings' Cloud section, and sync; Sync Now fetches; leaving stops the sync and takes the
+// computer off the other's devices.
+TEST(TwoComputers, JoinThroughTheCloudSectionSyncNowAndLeave) {
+    if (const std::string missing = missingForTwoComputers(); !missing.empty())
+        ZELKO_SKIP_WITHOUT_DESKTOP(missing);
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    if (!canGiveOwnMachineIds(scratch.path()))
+        GTEST_SKIP() << "No mount namespace here: the two programs would be one device.";
+
+    test::FakeZelkoServer server;
+    const QString tag = QUuid::createUuid().toString(QUuid::Id128).left(10);
+    server.user.insert(QStringLiteral("id"), QStringLiteral("joining-") + tag);
+    const QString userID = server.user.value(QStringLiteral("id")).toString();
+
+    Computer a(QStringLiteral("A"));
+    Computer b(QStringLiteral("B"));
+    for (Computer* computer : {&a, &b}) {
+        SCOPED_TRACE(computer->label().toStdString());
+        const QString why = computer->prepare(server, true, false);
+        if (!why.isEmpty())
+            ZELKO_SKIP_WITHOUT_DESKTOP(why.toStdString());
+    }
+
+    // Each signs in, opens the Cloud section and turns on "Sync this computer".
+    for (Computer* computer : {&a, &b}) {
+        SCOPED_TRACE(computer->label().toStdString());
+        ASSERT_EQ(computer->startSignedIn(server).toStdString(), "") << computer->log().constData();
+        ASSERT_TRUE(computer->pressControl(QStringLiteral("Zelko Cloud"))) << computer->log().constData();
+        ASSERT_TRUE(computer->pressControl(QStringLiteral("Sync this computer")))
+            << computer->log().constData();
+        ASSERT_TRUE(computer->waitForControl(QStringLiteral("Ready"), travelMs))
+            << computer->shownNames().toStdString() << "\n"
+            << computer->log().constData();
+    }
+    // B joined second and counted both.
+    ASSERT_TRUE(b.waitForControl(QStringLiteral("Devices: 2"), 30000)) << b.log().constData();
+
+    // A copy on A appears in B's history: the database announces it.
+    const QString first = QStringLiteral("joined copy %1").arg(tag);
+    copyText(a, first);
+    ASSERT_TRUE(test::waitUntil([&] { return entryOf(b.history(), first).has_value(); }, travelMs))
+        << "A:\n"
+        << a.log().constData() << "\nB:\n"
+        << b.log().constData();
+
+    // With the announcements off, a copy that has reached the database comes to B through Sync
+    // Now's own fetch. B also checks on its own every few seconds; when a check takes the copy
+    // first, that round proves nothing and another copy is tried.
+    setZoneAnnounced(userID, false);
+    bool fetchedBySyncNow = false;
+    for (int round = 0; round < 5 && !fetchedBySyncNow; ++round) {
+        const QString copy = QStringLiteral("fetched copy %1 %2").arg(tag).arg(round);
+        const qint64 before = zoneSequence(userID);
+        copyText(a, copy);
+        ASSERT_TRUE(test::waitUntil([&] { return zoneSequence(userID) > before; }, travelMs))
+            << a.log().constData();
+        const qsizetype mark = b.log().size();
+        ASSERT_TRUE(b.pressControl(QStringLiteral("Sync Now"))) << b.log().constData();
+        ASSERT_TRUE(test::waitUntil([&] { return entryOf(b.history(), copy).has_value(); }, travelMs))
+            << b.log().constData();
+        const QByteArray since = b.log().mid(mark);
+        const qsizetype pressed = since.indexOf("Sync Now pressed");
+        const qsizetype byRun = since.indexOf("fetched 1 change(s) in a sync run");
+        const qsizetype byCheck = since.indexOf("change(s) in a check");
+        fetchedBySyncNow = pressed >= 0 && byRun > pressed && (byCheck < 0 || byCheck > byRun);
+    }
+    EXPECT_TRUE(fetchedBySyncNow) << b.log().constData();
+    setZoneAnnounced(userID, true);
+
+    // A leaves: B's Sync Now finds one device left, and B's copies no longer reach A.
+    ASSERT_TRUE(a.pressControl(QStringLiteral("Sync this computer"))) << a.log().constData();
+    ASSERT_TRUE(a.waitForSwitch(QStringLiteral("Sync this computer"), false, travelMs))
+        << a.shownNames().toStdString() << "\n"
+        << a.log().constData();
+    ASSERT_TRUE(test::waitUntil(
+        [&] {
+            b.pressControl(QStringLiteral("Sync Now"), 5000);
+            return b.waitForControl(QStringLiteral("Devices: 1"), 5000);
+        },
+        travelMs))
+        << b.log().constData();
+    const QString after = QStringLiteral("after leaving %1").arg(tag);
+    const qint64 before = zoneSequence(userID);
+    copyText(b, after);
+    ASSERT_TRUE(test::waitUntil([&] { return zoneSequence(userID) > before; }, travelMs))
+        << b.log().constData();
+    test::runEventLoopFor(10000);
+    EXPECT_FALSE(entryOf(a.history(), after).has_value()) << a.log().constData();
+    // Long after leaving, A's switch still follows its coordinator: off.
+    EXPECT_TRUE(a.waitForSwitch(QStringLiteral("Sync this computer"), false, 5000))
+        << a.shownNames().toStdString();
 }
 
 } // namespace
