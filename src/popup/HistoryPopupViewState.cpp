@@ -72,7 +72,7 @@ HistoryPopupViewState::HistoryPopupViewState(Dependencies dependencies, QObject*
     m_rows = std::make_unique<HistoryPopupRowModel>(rowDeps);
     m_floatingRows = std::make_unique<HistoryPopupRowModel>(rowDeps);
     m_rows->setBodyLineLimit(lineLimit());
-    m_floatingRows->setBodyLineLimit(lineLimit());
+    m_floatingRows->setBodyLineLimit(floatingLineLimit);
 
     ClipboardViewModel& history = m_deps.history;
     HistoryPopupViewModel& popup = m_deps.popup;
@@ -161,7 +161,6 @@ HistoryPopupViewState::HistoryPopupViewState(Dependencies dependencies, QObject*
         } else if (key == showsTimestampKey || key == showsSourceAppKey || key == showsCategoryIconKey ||
                    key == lineLimitKey) {
             m_rows->setBodyLineLimit(lineLimit());
-            m_floatingRows->setBodyLineLimit(lineLimit());
             Q_EMIT cardSettingsChanged();
         }
     });

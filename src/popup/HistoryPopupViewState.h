@@ -82,6 +82,7 @@ class HistoryPopupViewState final : public QObject {
     Q_PROPERTY(bool showsSourceApp READ showsSourceApp NOTIFY cardSettingsChanged)
     Q_PROPERTY(bool showsCategoryIcon READ showsCategoryIcon NOTIFY cardSettingsChanged)
     Q_PROPERTY(int lineLimit READ lineLimit NOTIFY cardSettingsChanged)
+    Q_PROPERTY(int floatingLineLimit MEMBER floatingLineLimit CONSTANT)
     Q_PROPERTY(int textRevision READ textRevision NOTIFY textRevisionChanged)
     // Whether the list builds a second page of rows ahead: until the first time it has built
     // what it asked for ahead, so that a first scroll has rows to hand on as later ones have.
@@ -114,6 +115,8 @@ public:
     static inline const QString showsSourceAppKey = QStringLiteral("historyCardShowsSourceApp");
     static inline const QString showsCategoryIconKey = QStringLiteral("historyCardShowsCategoryIcon");
     static inline const QString lineLimitKey = QStringLiteral("historyCardTextLineLimit");
+    // A Floating Paste card has about 78 px, whatever the line setting: one line of body fits.
+    static constexpr int floatingLineLimit = 1;
 
     explicit HistoryPopupViewState(Dependencies dependencies, QObject* parent = nullptr);
     ~HistoryPopupViewState() override;

@@ -368,6 +368,48 @@ TEST_F(PopupViewsTest, ScreenshotsInLightAndDark) {
     }
 }
 
+// At its real size, one entry of two lines (or more, with the two body lines cards show by
+// default): the whole card lies inside the panel, above its bottom padding, with its time on the
+// badge row, and the resize marks in the corners cover none of its texts.
+TEST_F(PopupViewsTest, AFloatingPasteCardOfTwoLinesFitsItsPanel) {
+    const QString texts[] = {
+        QStringLiteral(
+            "Deploy notes for the release\nrun the migration before noon, then restart the workers"),
+        QStringLiteral(
+            "Deploy notes for the release\nrun the migration before noon\nthen restart the workers")};
+    for (const QString& text : texts) {
+        setHistory({textEntry(text, scheduler.now() - 60)});
+        popup->showFloatingPaste(entryNamed(*history, text).id(), {}, 5);
+        for (const bool dark : {false, true}) {
+            SCOPED_TRACE((text + (dark ? QStringLiteral(" dark") : QString())).toStdString());
+            QQuickItem* root = load(dark, QSize(380, 116));
+            ASSERT_TRUE(root);
+            QQuickItem* card = harness->item(QStringLiteral("entryCard_") + idOf(text));
+            const QRectF cardRect = harness->sceneRect(card);
+            EXPECT_GE(cardRect.top(), 0);
+            EXPECT_LE(cardRect.bottom(), 116 - 5);
+            EXPECT_FALSE(QmlViewHarness::findItemUnder(card, QStringLiteral("metaRow"))->isVisible());
+            for (const char* part : {"cardTitle", "cardBody", "badgeMetaRow"}) {
+                SCOPED_TRACE(part);
+                QQuickItem* item = QmlViewHarness::findItemUnder(card, QString::fromLatin1(part));
+                ASSERT_NE(item, nullptr);
+                EXPECT_TRUE(item->isVisible());
+                const QRectF rect = harness->sceneRect(item);
+                EXPECT_LE(rect.bottom(), cardRect.bottom() - 4);
+                for (const char* handle : {"resizeHandleBottomLeft", "resizeHandleBottomRight"}) {
+                    QQuickItem* mark = QmlViewHarness::findItemUnder(
+                        harness->item(QString::fromLatin1(handle)), QStringLiteral("resizeMark"));
+                    ASSERT_NE(mark, nullptr);
+                    EXPECT_FALSE(rect.intersects(harness->sceneRect(mark))) << handle;
+                }
+            }
+            harness->saveScreenshot(dark ? QStringLiteral("popup-floating-paste-real-size-dark")
+                                         : QStringLiteral("popup-floating-paste-real-size-light"));
+        }
+        popup->dismiss();
+    }
+}
+
 TEST_F(PopupViewsTest, RussianFollowsTheInterfaceLanguage) {
     AppLocaleState::shared().setLocaleOverride(AppLocale::fromIdentifier(QStringLiteral("ru_RU")));
     plantRichHistory();

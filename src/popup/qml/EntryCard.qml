@@ -43,6 +43,45 @@ Item {
     readonly property real leadingWidth: viewState.leadingColumnWidth(isPinned, isImage)
     readonly property real verticalPadding: floating ? 5 : 8
 
+    // The time and the source application. A Floating Paste card puts it on its badge row, so that
+    // the card fits its 116 px panel.
+    component MetaRow: Row {
+        // Where the card does not show this row, its texts stay empty: no text to lay out for
+        // every card handed over.
+        property bool used: true
+        readonly property bool showsTime: used && card.viewState.showsTimestamp
+        readonly property bool showsSource: used && card.viewState.showsSourceApp && card.sourceApp.length > 0
+        visible: showsTime || showsSource
+        spacing: 6
+        Text {
+            visible: parent.showsTime
+            anchors.verticalCenter: parent.verticalCenter
+            text: visible ? card.timeText : ""
+            textFormat: Text.PlainText
+            font.pixelSize: 10
+            font.weight: Font.Medium
+            color: card.theme.alpha(card.theme.primary, 0.5)
+        }
+        Rectangle {
+            visible: parent.showsTime && parent.showsSource
+            anchors.verticalCenter: parent.verticalCenter
+            width: 3
+            height: 3
+            radius: 1.5
+            color: card.theme.alpha(card.theme.primary, 0.22)
+        }
+        Text {
+            visible: parent.showsSource
+            anchors.verticalCenter: parent.verticalCenter
+            text: visible ? card.sourceApp : ""
+            textFormat: Text.PlainText
+            font.pixelSize: 10
+            font.weight: Font.Medium
+            color: card.theme.alpha(card.theme.primary, 0.42)
+            elide: Text.ElideRight
+        }
+    }
+
     EntryCardColors {
         id: colors
         kindColor: card.kindColor
@@ -252,6 +291,13 @@ Item {
                         shown: expiryHover.hovered
                     }
                 }
+                MetaRow {
+                    objectName: "badgeMetaRow"
+                    used: card.floating
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                    clip: true
+                }
                 Item {
                     Layout.fillWidth: true
                     height: 1
@@ -391,7 +437,8 @@ Item {
             HighlightedText {
                 objectName: "cardBody"
                 visible: !empty
-                width: parent.width
+                // Clear of the resize mark in the panel's corner, which a Floating Paste card reaches.
+                width: parent.width - (card.floating ? 12 : 0)
                 rowModel: card.rowModel
                 row: card.rowIndex
                 part: HighlightedText.Body
@@ -400,41 +447,12 @@ Item {
                 color: card.theme.secondary
                 markColor: card.theme.mark
                 markTextColor: card.theme.label
-                maximumLineCount: card.viewState.lineLimit
+                maximumLineCount: card.floating ? card.viewState.floatingLineLimit : card.viewState.lineLimit
                 lineSpacing: 1
             }
-            Row {
+            MetaRow {
                 objectName: "metaRow"
-                visible: card.viewState.showsTimestamp || (card.viewState.showsSourceApp && card.sourceApp.length > 0)
-                spacing: 6
-                Text {
-                    visible: card.viewState.showsTimestamp
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: card.timeText
-                    textFormat: Text.PlainText
-                    font.pixelSize: 10
-                    font.weight: Font.Medium
-                    color: card.theme.alpha(card.theme.primary, 0.5)
-                }
-                Rectangle {
-                    visible: card.viewState.showsTimestamp && card.viewState.showsSourceApp
-                             && card.sourceApp.length > 0
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 3
-                    height: 3
-                    radius: 1.5
-                    color: card.theme.alpha(card.theme.primary, 0.22)
-                }
-                Text {
-                    visible: card.viewState.showsSourceApp && card.sourceApp.length > 0
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: card.sourceApp
-                    textFormat: Text.PlainText
-                    font.pixelSize: 10
-                    font.weight: Font.Medium
-                    color: card.theme.alpha(card.theme.primary, 0.42)
-                    elide: Text.ElideRight
-                }
+                used: !card.floating
             }
         }
     }

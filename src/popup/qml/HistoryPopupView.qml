@@ -642,6 +642,7 @@ Item {
                 radius: 7
                 color: popupTheme.alpha(popupTheme.primary, strong ? 0.075 : 0.001)
                 PopupSymbol {
+                    objectName: "resizeMark"
                     anchors.centerIn: parent
                     name: "arrow.up.left.and.arrow.down.right"
                     pointSize: 10
