@@ -2,8 +2,8 @@
 #include "app/PasteStackStatus.h"
 #include "app/TraylessNotices.h"
 #include "capture/ClipboardViewModel.h"
-#include "cloud/NotificationFakeDaemon.h"
 #include "common/DesktopRequirement.h"
+#include "common/FakeNotificationService.h"
 #include "common/WaitUntil.h"
 #include "foundation/Scheduler.h"
 #include "paste/MultiPasteCoordinator.h"
@@ -12,42 +12,24 @@
 #include "platform/memory/MemoryPlatformServices.h"
 #include "platform/memory/MemoryStatusIcon.h"
 
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <gtest/gtest.h>
 
 namespace zelko {
 namespace {
 
-using cloudtest::NotificationFakeDaemon;
+using testing::FakeNotificationService;
 
 // A desktop without a tray (the test's X server has none), with a notification service on the
 // session bus: what tells the user that Zelko runs and how a Paste Stack goes.
 class TraylessNoticesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!QDBusConnection::sessionBus().isConnected())
-            ZELKO_SKIP_WITHOUT_DESKTOP("no session bus");
-        if (QDBusConnection::sessionBus().interface()->isServiceRegistered(
-                FreedesktopNotificationCenter::serviceName))
-            ZELKO_SKIP_WITHOUT_DESKTOP("a real notification service runs on this bus");
-        daemonBus =
-            QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("fake-notifications"));
-        ASSERT_TRUE(
-            daemonBus->registerObject(FreedesktopNotificationCenter::objectPath, &daemon,
-                                      QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
-        ASSERT_TRUE(daemonBus->registerService(FreedesktopNotificationCenter::serviceName));
-    }
-    void TearDown() override {
-        if (daemonBus) {
-            daemonBus->unregisterService(FreedesktopNotificationCenter::serviceName);
-            daemonBus->unregisterObject(FreedesktopNotificationCenter::objectPath);
-            QDBusConnection::disconnectFromBus(QStringLiteral("fake-notifications"));
-        }
+        if (const QString why = FakeNotificationService::missing(); !why.isEmpty())
+            ZELKO_SKIP_WITHOUT_DESKTOP(why.toStdString());
+        ASSERT_EQ(daemon.start().toStdString(), "");
     }
 
-    NotificationFakeDaemon daemon;
-    std::optional<QDBusConnection> daemonBus;
+    FakeNotificationService daemon;
 };
 
 TEST_F(TraylessNoticesTest, NotificationsTellThatZelkoRunsAndHowAPasteStackGoes) {
@@ -72,7 +54,7 @@ TEST_F(TraylessNoticesTest, NotificationsTellThatZelkoRunsAndHowAPasteStackGoes)
         history.insertCapturedText(QLatin1String(text), std::nullopt, std::nullopt);
     services.multiPasteCoordinator().startPasteStack(history.entries().mid(0, 3), history, std::nullopt);
     ASSERT_TRUE(test::waitUntil([&] { return daemon.calls.size() == 2; }));
-    const NotificationFakeDaemon::Call stack = daemon.calls[1];
+    const FakeNotificationService::Call stack = daemon.calls[1];
     EXPECT_EQ(stack.summary, QStringLiteral("Paste Stack"));
     EXPECT_TRUE(stack.body.startsWith(QStringLiteral("0 of 3 pasted"))) << stack.body.toStdString();
     EXPECT_TRUE(stack.actions.contains(TraylessNotices::cancelAction));

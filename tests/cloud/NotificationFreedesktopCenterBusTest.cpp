@@ -1,16 +1,15 @@
-#include "NotificationFakeDaemon.h"
 #include "common/DesktopRequirement.h"
+#include "common/FakeNotificationService.h"
 
 #include "foundation/Scheduler.h"
 #include "platform/linux/FreedesktopNotificationCenter.h"
 
 #include <QCoreApplication>
-#include <QDBusConnectionInterface>
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 using namespace zelko;
-using namespace zelko::cloudtest;
+using zelko::testing::FakeNotificationService;
 
 namespace {
 
@@ -52,31 +51,13 @@ NotificationRequest request(const QString& identifier, const QString& body, cons
 class NotificationFreedesktopCenterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!QDBusConnection::sessionBus().isConnected())
-            ZELKO_SKIP_WITHOUT_DESKTOP("no session bus");
-        if (QDBusConnection::sessionBus().interface()->isServiceRegistered(
-                FreedesktopNotificationCenter::serviceName))
-            ZELKO_SKIP_WITHOUT_DESKTOP("a real notification service runs on this bus");
+        if (const QString why = FakeNotificationService::missing(); !why.isEmpty())
+            ZELKO_SKIP_WITHOUT_DESKTOP(why.toStdString());
     }
-    void startDaemon() {
-        daemonBus =
-            QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("fake-notifications"));
-        ASSERT_TRUE(
-            daemonBus->registerObject(FreedesktopNotificationCenter::objectPath, &daemon,
-                                      QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
-        ASSERT_TRUE(daemonBus->registerService(FreedesktopNotificationCenter::serviceName));
-    }
-    void TearDown() override {
-        if (daemonBus) {
-            daemonBus->unregisterService(FreedesktopNotificationCenter::serviceName);
-            daemonBus->unregisterObject(FreedesktopNotificationCenter::objectPath);
-            QDBusConnection::disconnectFromBus(QStringLiteral("fake-notifications"));
-        }
-    }
+    void startDaemon() { ASSERT_EQ(daemon.start().toStdString(), ""); }
 
     ManualScheduler scheduler;
-    NotificationFakeDaemon daemon;
-    std::optional<QDBusConnection> daemonBus;
+    FakeNotificationService daemon;
 };
 
 } // namespace

@@ -4,11 +4,13 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
+#include <optional>
 
-namespace zelko::cloudtest {
+namespace zelko::testing {
 
-// A stand-in for the desktop's notification service, on its own connection to the test's bus.
-class NotificationFakeDaemon : public QObject {
+// A stand-in for the desktop's notification service, on its own connection to the test's
+// session bus; it records what it is asked and gives the service name back when destroyed.
+class FakeNotificationService : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
 public:
@@ -21,6 +23,17 @@ public:
         QVariantMap hints;
         uint id = 0;
     };
+
+    FakeNotificationService() = default;
+    ~FakeNotificationService() override;
+    FakeNotificationService(const FakeNotificationService&) = delete;
+    FakeNotificationService& operator=(const FakeNotificationService&) = delete;
+
+    // Why the service name cannot be taken on the session bus (no bus, or a real service runs
+    // there); empty when it can.
+    static QString missing();
+    // Takes the service name; empty once it answers, otherwise why not.
+    QString start();
 
     QList<Call> calls;
     QList<uint> closed;
@@ -51,6 +64,7 @@ Q_SIGNALS:
 
 private:
     uint m_nextID = 1;
+    std::optional<QDBusConnection> m_bus;
 };
 
-} // namespace zelko::cloudtest
+} // namespace zelko::testing
