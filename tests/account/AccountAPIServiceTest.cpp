@@ -89,7 +89,7 @@ TEST_F(AccountAPIServiceTest, ThreeConcurrentCallersShareOneRefresh) {
     auto first = api.accessToken();
     auto second = api.accessToken();
     auto third = api.accessToken();
-    ASSERT_TRUE(spinUntil([&] { return server.heldCount() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
     server.release(refreshRoute);
     const auto token = run(std::move(first));
     EXPECT_EQ(run(std::move(second)), token);
@@ -107,7 +107,7 @@ TEST_F(AccountAPIServiceTest, ConcurrentCallersShareTheRefreshFailure) {
     auto first = api.accessToken();
     auto second = api.accessToken();
     auto third = api.accessToken();
-    ASSERT_TRUE(spinUntil([&] { return server.heldCount() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
     server.release(refreshRoute);
     for (auto* task : {&first, &second, &third}) {
         const auto error = apiError(std::move(*task));
@@ -296,7 +296,7 @@ TEST_F(AccountAPIServiceTest, LateRefreshAfterClearingWritesNothingBack) {
     seed(QStringLiteral("old"), QStringLiteral("r1"), 0);
     server.hold(refreshRoute);
     auto pending = api.accessToken();
-    ASSERT_TRUE(spinUntil([&] { return server.heldCount() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
     api.clearStoredSession();
     server.rotateOnNextResponse(QStringLiteral("rotated-late"), "3600");
     server.release(refreshRoute);
@@ -308,7 +308,7 @@ TEST_F(AccountAPIServiceTest, LateProfileAfterClearingIsNotStored) {
     seed(QStringLiteral("a1"), QStringLiteral("r1"), 600);
     server.hold(meRoute);
     auto pending = api.restoreSession();
-    ASSERT_TRUE(spinUntil([&] { return server.heldCount() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
     api.clearStoredSession();
     server.release(meRoute);
     run(std::move(pending));

@@ -55,14 +55,14 @@ TEST(AccountScenario, SignInRestartDevicesPushAndSignOut) {
     const auto state = QUrlQuery(browser.opened[0]).queryItemValue(QStringLiteral("state"));
     secondLaunch.deliver(QStringLiteral("zelko://auth/apple?state=%1&id_token=tok&code=abc").arg(state));
     scheduler.runPending();
-    ASSERT_TRUE(spinUntil([&] { return !coordinator->isLoading(); }));
+    ASSERT_TRUE(waitUntil([&] { return !coordinator->isLoading(); }));
     ASSERT_TRUE(coordinator->isSignedIn());
     EXPECT_EQ(coordinator->user()->displayName, QStringLiteral("Ada"));
 
     // The push registration scheduled by the sign-in fails and is shown as the push issue.
     server.enqueueError(QStringLiteral("POST /v1/me/push-subscription"), 500, QStringLiteral("oops"));
     scheduler.runPending();
-    ASSERT_TRUE(spinUntil([&] { return coordinator->pushRegistrationIssue().has_value(); }));
+    ASSERT_TRUE(waitUntil([&] { return coordinator->pushRegistrationIssue().has_value(); }));
     EXPECT_TRUE(coordinator->pushRegistrationIssue()->startsWith(
         QStringLiteral("Zelko couldn't register this computer for Cloud push notifications: ")));
     EXPECT_TRUE(coordinator->isSignedIn());
@@ -73,8 +73,8 @@ TEST(AccountScenario, SignInRestartDevicesPushAndSignOut) {
     run(coordinator->refreshAccount(false));
     EXPECT_TRUE(coordinator->hasLoadedRemoteAccount());
     scheduler.runPending();
-    ASSERT_TRUE(spinUntil([&] { return server.pushSubscription.has_value(); }));
-    ASSERT_TRUE(spinUntil([&] { return !coordinator->pushRegistrationIssue().has_value(); }));
+    ASSERT_TRUE(waitUntil([&] { return server.pushSubscription.has_value(); }));
+    ASSERT_TRUE(waitUntil([&] { return !coordinator->pushRegistrationIssue().has_value(); }));
 
     // Devices: the active ones, then one removed at the server.
     run(coordinator->refreshDevices(true));
@@ -88,7 +88,7 @@ TEST(AccountScenario, SignInRestartDevicesPushAndSignOut) {
     scheduler.advance(3600);
     server.hold(QStringLiteral("POST /v1/auth/refresh"));
     auto lateRefresh = coordinator->refreshAccount(true);
-    ASSERT_TRUE(spinUntil([&] { return server.heldCount() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
     auto signOut = coordinator->signOut(); // waits behind the same refresh for its token
     server.release(QStringLiteral("POST /v1/auth/refresh"));
     run(std::move(lateRefresh));
@@ -169,7 +169,7 @@ TEST(AccountScenario, SecretsNeverReachTheLogOrTheSettings) {
         QStringLiteral("zelko://auth/apple?state=%1&id_token=identity-7f3a9c&code=authcode-91c2e4")
             .arg(state));
     scheduler.runPending();
-    const bool signedIn = spinUntil([&] { return !coordinator.isLoading(); }) && coordinator.isSignedIn();
+    const bool signedIn = waitUntil([&] { return !coordinator.isLoading(); }) && coordinator.isSignedIn();
     scheduler.advance(7200); // the access token has expired: the next load refreshes and rotates
     run(coordinator.refreshAccount(true));
     server.rotateOnNextResponse(QStringLiteral("rotated-5d1e88"), QByteArrayLiteral("3600"));

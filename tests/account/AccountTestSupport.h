@@ -2,6 +2,7 @@
 
 #include "account/AccountSecureItems.h"
 #include "account/ZelkoAccountEnvironment.h"
+#include "common/WaitUntil.h"
 #include "platform/memory/MemoryUserDefaults.h"
 
 #include <QCoreApplication>
@@ -65,18 +66,6 @@ inline ZelkoAccountEnvironment testEnvironment() {
     return environment;
 }
 
-// Runs the event loop until `done` holds; false when the bound passes first. The bound only
-// guards against a hung test: nothing waits for time to pass.
-inline bool spinUntil(const std::function<bool()>& done, int boundMs = 10000) {
-    QDeadlineTimer deadline(boundMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    }
-    return true;
-}
-
 namespace detail {
 template <typename T> struct Outcome {
     std::optional<std::conditional_t<std::is_void_v<T>, bool, T>> value;
@@ -104,7 +93,7 @@ template <typename T> QCoro::Task<> capture(QCoro::Task<T> task, Outcome<T>& out
 template <typename T> T run(QCoro::Task<T> task, int boundMs = 120000) {
     detail::Outcome<T> outcome;
     detail::capture(std::move(task), outcome);
-    if (!spinUntil([&] { return outcome.done; }, boundMs))
+    if (!waitUntil([&] { return outcome.done; }, boundMs))
         throw std::runtime_error("task did not finish");
     if (outcome.error)
         std::rethrow_exception(outcome.error);

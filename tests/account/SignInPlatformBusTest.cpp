@@ -151,7 +151,7 @@ TEST_F(DesktopUrlOpenerTest, ALauncherErrorIsReportedAndItsOutputNeverReachesThe
         ::testing::internal::CaptureStdout();
         const bool started = opener.openUrl(page, [&failed] { failed = true; });
         QFile got(folder.filePath(QStringLiteral("launcher-%1.got").arg(status)));
-        const bool launched = spinUntil([&] { return got.exists() && (status == 0 || failed); });
+        const bool launched = waitUntil([&] { return got.exists() && (status == 0 || failed); });
         const std::string errors = ::testing::internal::GetCapturedStderr();
         const std::string output = ::testing::internal::GetCapturedStdout();
         EXPECT_TRUE(started);

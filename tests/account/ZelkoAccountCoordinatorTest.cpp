@@ -63,7 +63,7 @@ protected:
     // Delivers the callback and waits until the attempt has ended.
     void answer(const QString& url) {
         ASSERT_TRUE(web.deliverCallback(url));
-        ASSERT_TRUE(spinUntil([&] { return !coordinator->isLoading(); }));
+        ASSERT_TRUE(waitUntil([&] { return !coordinator->isLoading(); }));
     }
 
     void signIn() {
@@ -142,13 +142,13 @@ TEST_F(ZelkoAccountCoordinatorTest, WakeRefreshesForcedOnlyWithoutAUser) {
     run(coordinator->refreshAccount(true));
     wake.simulateWake();
     scheduler.runPending();
-    ASSERT_TRUE(spinUntil([&] { return !coordinator->isLoading(); }));
+    ASSERT_TRUE(waitUntil([&] { return !coordinator->isLoading(); }));
     EXPECT_EQ(server.count(meRoute), 1); // within 1800 s of the last load
 
     coordinator->setUser(std::nullopt);
     wake.simulateWake();
     scheduler.runPending();
-    ASSERT_TRUE(spinUntil([&] { return server.count(meRoute) == 2 && !coordinator->isLoading(); }));
+    ASSERT_TRUE(waitUntil([&] { return server.count(meRoute) == 2 && !coordinator->isLoading(); }));
     EXPECT_EQ(coordinator->user()->id, "user-1");
 }
 
@@ -266,7 +266,7 @@ TEST_F(ZelkoAccountCoordinatorTest, LateLoadsAfterSignOutChangeNothing) {
     seedSignedIn(0); // the load needs a refresh first
     server.hold(refreshRoute);
     auto load = coordinator->refreshAccount(true);
-    ASSERT_TRUE(spinUntil([&] { return server.heldCount() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
     server.rotateOnNextResponse(QStringLiteral("late-rotated"), "3600");
     coordinator->clearSession();
     server.release(refreshRoute);
@@ -280,7 +280,7 @@ TEST_F(ZelkoAccountCoordinatorTest, LateLoadsAfterSignOutChangeNothing) {
     server.hold(devicesRoute);
     server.devices = QJsonArray{device("1", true)};
     auto devices = coordinator->refreshDevices(true);
-    ASSERT_TRUE(spinUntil([&] { return server.heldCount() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
     coordinator->clearSession();
     server.release(devicesRoute);
     run(std::move(devices));
@@ -470,8 +470,8 @@ TEST_F(ZelkoAccountCoordinatorTest, PushSubscriptionIsRegisteredAfterSignIn) {
 
     signIn();
     scheduler.runPending();
-    ASSERT_TRUE(spinUntil([&] { return server.count(pushRoute) == 1; }));
-    ASSERT_TRUE(spinUntil([&] { return server.pushSubscription.has_value(); }));
+    ASSERT_TRUE(waitUntil([&] { return server.count(pushRoute) == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return server.pushSubscription.has_value(); }));
     const auto body = *server.pushSubscription;
     EXPECT_EQ(body.value("deviceToken").toString(), "000aff10");
     EXPECT_EQ(body.value("platform").toString(), "macos");

@@ -35,7 +35,7 @@ protected:
         process.start(QStringLiteral("xdotool"), arguments);
         if (!process.waitForStarted(5000))
             return false;
-        return test::spinUntil([&] { return process.state() == QProcess::NotRunning; }) &&
+        return test::waitUntil([&] { return process.state() == QProcess::NotRunning; }) &&
                process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     }
 
@@ -43,10 +43,10 @@ protected:
     QQuickWindow* open() {
         manager.show(SettingsSection::ZelkoAccount);
         QQuickWindow* window = manager.panel();
-        if (!window || !test::spinUntil([&] { return window->isExposed(); }))
+        if (!window || !test::waitUntil([&] { return window->isExposed(); }))
             return nullptr;
         xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())});
-        if (!test::spinUntil([&] { return window->isActive(); }))
+        if (!test::waitUntil([&] { return window->isActive(); }))
             return nullptr;
         return window;
     }
@@ -63,7 +63,7 @@ protected:
     bool tabTo(const QString& name) {
         for (int i = 0; i < 40 && focused() != name; ++i) {
             const QString before = focused();
-            if (!press(QStringLiteral("Tab")) || !test::spinUntil([&] { return focused() != before; }, 3000))
+            if (!press(QStringLiteral("Tab")) || !test::waitUntil([&] { return focused() != before; }, 3000))
                 return false;
         }
         return focused() == name;
@@ -103,7 +103,7 @@ TEST_F(SettingsKeyboard, SignedOutEveryControlIsReachedAndPressedFromTheKeyboard
     EXPECT_TRUE(focusIsVisible());
     screenshot(QStringLiteral("settings-keyboard-continue"));
     ASSERT_TRUE(press(QStringLiteral("Return")));
-    ASSERT_TRUE(test::spinUntil([&] { return account.web.isRunning(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return account.web.isRunning(); }));
     EXPECT_EQ(account.web.startedURLs.size(), 1);
 
     // While the browser is open the pane waits, and its Cancel is reached the same way.
@@ -111,7 +111,7 @@ TEST_F(SettingsKeyboard, SignedOutEveryControlIsReachedAndPressedFromTheKeyboard
     EXPECT_TRUE(focusIsVisible());
     screenshot(QStringLiteral("settings-keyboard-cancel"));
     ASSERT_TRUE(press(QStringLiteral("space")));
-    ASSERT_TRUE(test::spinUntil([&] { return !account.web.isRunning(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return !account.web.isRunning(); }));
     EXPECT_FALSE(account.coordinator.isSignInAttemptRunning());
 }
 
@@ -126,7 +126,7 @@ TEST_F(SettingsKeyboard, SignedInRefreshAndSignOutAreReachedAndPressed) {
     screenshot(QStringLiteral("settings-keyboard-sign-out"));
     ASSERT_TRUE(press(QStringLiteral("Return")));
     // Sign Out runs as a task on the scheduler.
-    EXPECT_TRUE(test::spinUntil([&] {
+    EXPECT_TRUE(test::waitUntil([&] {
         account.scheduler.runPending();
         return !account.coordinator.isSignedIn();
     }));
@@ -137,7 +137,7 @@ TEST_F(SettingsKeyboard, EscapeAndCtrlWCloseTheWindow) {
         SCOPED_TRACE(key.toStdString());
         ASSERT_NE(open(), nullptr);
         ASSERT_TRUE(press(key));
-        EXPECT_TRUE(test::spinUntil([&] { return manager.panel() == nullptr; }));
+        EXPECT_TRUE(test::waitUntil([&] { return manager.panel() == nullptr; }));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

@@ -66,7 +66,7 @@ protected:
     // Runs the work the provider started in the background (diagnostics, upgrades) to its end.
     void settle() {
         scheduler.runPending();
-        test::spinUntil([] { return false; }, 50);
+        test::waitUntil([] { return false; }, 50);
         scheduler.runPending();
     }
 
@@ -394,7 +394,7 @@ TEST_F(CloudKitProviderTest, ErrorsMapToCloudStates) {
         return list;
     }();
     EXPECT_EQ(keys, QStringList{QStringLiteral("zelko.cloudkit.error.cloudkit_not_authenticated")});
-    ASSERT_TRUE(test::spinUntil([&] { return server.diagnostics.size() == 1; }));
+    ASSERT_TRUE(test::waitUntil([&] { return server.diagnostics.size() == 1; }));
 }
 
 TEST_F(CloudKitProviderTest, APartialFailureIsJudgedByItsMostSeriousRecordError) {
@@ -433,7 +433,7 @@ TEST_F(CloudKitProviderTest, APartialFailureIsJudgedByItsMostSeriousRecordError)
               QStringLiteral("zelko.cloudkit.error.cloudkit_quota_exceeded"));
     EXPECT_EQ(center.addedRequests()[0].content.body,
               ZelkoCloudKitProvider::attentionMessage(QStringLiteral("cloudkit_quota_exceeded")));
-    ASSERT_TRUE(test::spinUntil([&] { return server.diagnostics.size() == 1; }));
+    ASSERT_TRUE(test::waitUntil([&] { return server.diagnostics.size() == 1; }));
     EXPECT_EQ(server.diagnostics[0].value(QStringLiteral("code")).toString(),
               QStringLiteral("cloudkit_quota_exceeded"));
 }
@@ -444,7 +444,7 @@ TEST_F(CloudKitProviderTest, AProblemTheUserMustFixIsReportedOncePerTwelveHours)
     };
     EXPECT_EQ(raise(), ZelkoCloudStatus::Case::iCloudRequired);
     settle();
-    ASSERT_TRUE(test::spinUntil([&] { return server.diagnostics.size() == 1; }));
+    ASSERT_TRUE(test::waitUntil([&] { return server.diagnostics.size() == 1; }));
     EXPECT_EQ(server.diagnostics[0].value(QStringLiteral("code")).toString(),
               QStringLiteral("cloudkit_not_authenticated"));
     EXPECT_EQ(server.diagnostics[0].value(QStringLiteral("severity")).toString(), QStringLiteral("error"));
@@ -460,7 +460,7 @@ TEST_F(CloudKitProviderTest, AProblemTheUserMustFixIsReportedOncePerTwelveHours)
     scheduler.advance(1);
     raise();
     settle();
-    ASSERT_TRUE(test::spinUntil([&] { return server.diagnostics.size() == 2; }));
+    ASSERT_TRUE(test::waitUntil([&] { return server.diagnostics.size() == 2; }));
     EXPECT_EQ(center.addedRequests().size(), 2);
 
     // A diagnostic the server refuses is logged and dropped.
@@ -469,7 +469,7 @@ TEST_F(CloudKitProviderTest, AProblemTheUserMustFixIsReportedOncePerTwelveHours)
     kit->statusForError(std::make_exception_ptr(CloudError(CloudErrorCode::permissionFailure)));
     settle();
     ASSERT_TRUE(
-        test::spinUntil([&] { return log.count(QStringLiteral("diagnostic could not be reported")) == 1; }));
+        test::waitUntil([&] { return log.count(QStringLiteral("diagnostic could not be reported")) == 1; }));
 }
 
 // --- Server import ---------------------------------------------------------------------------------

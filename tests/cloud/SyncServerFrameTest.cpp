@@ -116,10 +116,10 @@ TEST_F(SyncServerFrameTest, ALockedKeyringDuringTheRefreshKeepsTheSession) {
     server.hold(statusRoute);
     detail::Outcome<ZelkoCloudSnapshot> outcome;
     detail::capture(provider->fetchStatus(), outcome);
-    ASSERT_TRUE(spinUntil([&] { return server.heldCount() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
     items.locked = true;
     server.release(statusRoute);
-    ASSERT_TRUE(spinUntil([&] { return outcome.done; }));
+    ASSERT_TRUE(waitUntil([&] { return outcome.done; }));
     items.locked = false;
     try {
         std::rethrow_exception(outcome.error);
@@ -276,9 +276,9 @@ TEST_F(SyncServerFrameTest, ConcurrentRejectionsShareOneRefresh) {
     detail::Outcome<ZelkoCloudSnapshot> second;
     detail::capture(provider->fetchStatus(), first);
     detail::capture(provider->fetchStatus(), second);
-    ASSERT_TRUE(spinUntil([&] { return server.heldCount() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 2; }));
     server.release(statusRoute);
-    ASSERT_TRUE(spinUntil([&] { return first.done && second.done; }));
+    ASSERT_TRUE(waitUntil([&] { return first.done && second.done; }));
     EXPECT_FALSE(first.error);
     EXPECT_FALSE(second.error);
     EXPECT_EQ(server.count(refreshRoute), 1);

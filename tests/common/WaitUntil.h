@@ -11,10 +11,11 @@ namespace zelko::test {
 enum class WhileWaiting { RunEventLoop, LeaveEventsAlone };
 
 // Runs the event loop until `done` holds or the deadline passes: for tests against the real
-// desktop (X server, session bus), which answer in their own time. Returns whether `done` held.
+// desktop (X server, session bus) or a local server, which answer in their own time. The deadline
+// only guards against a hung test. Returns whether `done` held.
 // With `LeaveEventsAlone` it only polls: code under test then learns of changes on the desktop
 // through its own calls alone, as it does on a thread without an event loop.
-inline bool waitUntil(const std::function<bool()>& done, int timeoutMilliseconds = 5000,
+inline bool waitUntil(const std::function<bool()>& done, int timeoutMilliseconds = 10000,
                       WhileWaiting meanwhile = WhileWaiting::RunEventLoop) {
     if (done())
         return true;

@@ -121,7 +121,7 @@ TEST_F(MemoryCloudDatabaseTest, HeldCallsWaitForTheirReleaseAndEveryCallIsLogged
     QCoreApplication::processEvents();
     EXPECT_FALSE(done);
     server.release(CloudOperation::fetchRecords);
-    EXPECT_TRUE(test::spinUntil([&] { return done; }));
+    EXPECT_TRUE(test::waitUntil([&] { return done; }));
 
     ASSERT_EQ(server.requestLog().size(), 1);
     const CloudRequest& logged = server.requestLog().first();

@@ -58,12 +58,12 @@ protected:
         const QString url = QStringLiteral("zelko://auth/apple?state=%1&id_token=it&code=c")
                                 .arg(started.queryItemValue(QStringLiteral("state")));
         ASSERT_TRUE(web.deliverCallback(url));
-        ASSERT_TRUE(spinUntil([&] { return !coordinator->isLoading(); }));
+        ASSERT_TRUE(waitUntil([&] { return !coordinator->isLoading(); }));
     }
 
     // Waits until the coordinator has no account or device request running.
     bool settle() {
-        return spinUntil([&] { return !coordinator->isLoading() && !coordinator->isLoadingDevices(); });
+        return waitUntil([&] { return !coordinator->isLoading() && !coordinator->isLoadingDevices(); });
     }
 
     FakeZelkoServer server;

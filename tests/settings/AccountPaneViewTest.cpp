@@ -173,7 +173,7 @@ TEST_F(AccountPaneViewTest, DevicesCardWaitsForTheFirstLoad) {
     harness.load(QStringLiteral("ZelkoAccountSettingsView"),
                  {{QStringLiteral("pane"), QVariant::fromValue<QObject*>(pane.get())}}, QSize(560, 240));
     scheduler.runPending();
-    ASSERT_TRUE(spinUntil([&] { return server.heldCount() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
     harness.render();
     animations.step(400);
     EXPECT_TRUE(visible(harness, "devicesLoadingRow"));

@@ -138,11 +138,11 @@ protected:
     QQuickWindow* open(SettingsSection section) {
         manager->show(section);
         QQuickWindow* settings = manager->panel();
-        if (!settings || !test::spinUntil([&] { return settings->isExposed(); }))
+        if (!settings || !test::waitUntil([&] { return settings->isExposed(); }))
             return nullptr;
         xdotool(
             {QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(settings->winId())});
-        if (!test::spinUntil([&] { return settings->isActive(); }))
+        if (!test::waitUntil([&] { return settings->isActive(); }))
             return nullptr;
         test::runEventLoopFor(500);
         return settings;
@@ -154,7 +154,7 @@ protected:
     QQuickItem* item(const QString& name) const { return findItem(manager->panel()->contentItem(), name); }
     QQuickItem* waitForItem(const QString& name) const {
         QQuickItem* found = nullptr;
-        test::spinUntil([&] { return (found = item(name)) && found->isVisible(); });
+        test::waitUntil([&] { return (found = item(name)) && found->isVisible(); });
         return found;
     }
     // Scrolls the detail column so that the item is on screen, then clicks its centre.
@@ -226,7 +226,7 @@ TEST_F(CustomizationPaneX11, ASizeCopiedInThePaneIsTheSizeThePopupOpensWithNext)
     ASSERT_TRUE(click(waitForItem(QStringLiteral("listRow_%1").arg(int(Mode::standard)))));
     screenshot(QStringLiteral("customization-x11-size-copy"));
     ASSERT_TRUE(click(waitForItem(QStringLiteral("applyButton"))));
-    ASSERT_TRUE(test::spinUntil([&] {
+    ASSERT_TRUE(test::waitUntil([&] {
         return pane<CustomizationSettingsView>()->popupConfiguration().displayedSize(Mode::standard) ==
                QSizeF(380, 280);
     }));
@@ -255,7 +255,7 @@ TEST_F(CustomizationPaneX11, AnHourOfRetentionRemovesOlderEntriesFromThePopupAnd
 
     // "Hours", then 1 typed into the age field.
     ASSERT_TRUE(click(item(QStringLiteral("segment_1"))));
-    ASSERT_TRUE(test::spinUntil([&] {
+    ASSERT_TRUE(test::waitUntil([&] {
         return defaults().stringValue(QStringLiteral("flushDataMaxAgeUnit")) == QStringLiteral("hours");
     }));
     // 15 hours keep both.
@@ -264,7 +264,7 @@ TEST_F(CustomizationPaneX11, AnHourOfRetentionRemovesOlderEntriesFromThePopupAnd
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")}));
     ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("1")}));
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
-    ASSERT_TRUE(test::spinUntil(
+    ASSERT_TRUE(test::waitUntil(
         [&] { return defaults().integerValue(QStringLiteral("flushDataMaxAgeValue")) == 1; }));
     EXPECT_EQ(pane<FlushDataSettingsView>()->summary(), QStringLiteral("Keep up to 500 items for 1 hour."));
     screenshot(QStringLiteral("flush-data-x11-one-hour"));

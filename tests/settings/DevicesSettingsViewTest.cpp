@@ -179,9 +179,9 @@ TEST_F(DevicesSettingsViewTest, AppearingLoadsOnceAndShowsProgressWhileNothingIs
     EXPECT_FALSE(list->showsEmptyText());
     EXPECT_EQ(list->rowCount(), 0);
 
-    ASSERT_TRUE(spinUntil([&] { return server.heldCount() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
     server.release(devicesRoute);
-    ASSERT_TRUE(spinUntil([&] { return !list->isLoading(); }));
+    ASSERT_TRUE(waitUntil([&] { return !list->isLoading(); }));
     EXPECT_FALSE(list->showsProgress());
     ASSERT_EQ(list->rowCount(), 2);
     EXPECT_EQ(role(*list, 0, DevicesSettingsView::DeviceNameRole), "Device 1");
@@ -318,7 +318,7 @@ TEST_F(DevicesSettingsViewTest, AFailedLoadKeepsTheListAndShowsTheEmptyText) {
     server.enqueueError(devicesRoute, 500, QStringLiteral("server_error"));
     auto list = makeList();
     list->handleAppear();
-    ASSERT_TRUE(spinUntil([&] { return !list->isLoading(); }));
+    ASSERT_TRUE(waitUntil([&] { return !list->isLoading(); }));
     EXPECT_TRUE(coordinator->devicesStatusMessage().has_value());
     EXPECT_FALSE(coordinator->hasLoadedRemoteDevices());
     EXPECT_EQ(list->rowCount(), 0);

@@ -112,10 +112,10 @@ protected:
     QQuickWindow* open() {
         manager->show(SettingsSection::General);
         QQuickWindow* window = manager->panel();
-        if (!window || !test::spinUntil([&] { return window->isExposed(); }))
+        if (!window || !test::waitUntil([&] { return window->isExposed(); }))
             return nullptr;
         xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())});
-        if (!test::spinUntil([&] { return window->isActive(); }))
+        if (!test::waitUntil([&] { return window->isActive(); }))
             return nullptr;
         return window;
     }
@@ -175,19 +175,19 @@ TEST_F(GeneralPaneX11, ARecordedShortcutOpensThePopupAndTheOldOneNoLonger) {
     QQuickItem* recorder = item(QStringLiteral("shortcutRecorder"));
     ASSERT_NE(recorder, nullptr);
     ASSERT_TRUE(clickAt(onScreen(recorder)));
-    ASSERT_TRUE(test::spinUntil([&] { return pane()->shortcut().isRecording(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return pane()->shortcut().isRecording(); }));
     screenshot(QStringLiteral("general-recorder-recording"));
     // The grab is released while recording: the current combination reaches the recorder.
     const int openings = popupOpenings;
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("super+shift+v")}));
-    ASSERT_TRUE(test::spinUntil([&] { return !pane()->shortcut().isRecording(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return !pane()->shortcut().isRecording(); }));
     EXPECT_EQ(popupOpenings, openings);
     EXPECT_EQ(account.defaults.stringValue(shortcutKey), QStringLiteral("Super+Shift+V"));
 
     ASSERT_TRUE(clickAt(onScreen(recorder)));
-    ASSERT_TRUE(test::spinUntil([&] { return pane()->shortcut().isRecording(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return pane()->shortcut().isRecording(); }));
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+k")}));
-    ASSERT_TRUE(test::spinUntil([&] { return !pane()->shortcut().isRecording(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return !pane()->shortcut().isRecording(); }));
     EXPECT_EQ(account.defaults.stringValue(shortcutKey), QStringLiteral("Ctrl+Alt+K"));
     EXPECT_EQ(pane()->shortcut().recorderText(), QStringLiteral("Ctrl+Alt+K"));
     EXPECT_TRUE(opensPopup(QStringLiteral("ctrl+alt+k")));
@@ -198,9 +198,9 @@ TEST_F(GeneralPaneX11, EscWhileRecordingKeepsTheOldCombinationWorking) {
     QQuickWindow* window = open();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(clickAt(onScreen(item(QStringLiteral("shortcutRecorder")))));
-    ASSERT_TRUE(test::spinUntil([&] { return pane()->shortcut().isRecording(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return pane()->shortcut().isRecording(); }));
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
-    ASSERT_TRUE(test::spinUntil([&] { return !pane()->shortcut().isRecording(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return !pane()->shortcut().isRecording(); }));
     // Esc went to the recorder: the window stays open.
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(account.defaults.stringValue(shortcutKey), QStringLiteral("Super+Shift+V"));
@@ -227,7 +227,7 @@ TEST_F(GeneralPaneX11, TheAutostartEntryComesAndGoesAndStartsTheProgramFromAPath
     QQuickItem* toggle = item(QStringLiteral("launchAtLoginSwitch"));
     ASSERT_NE(toggle, nullptr);
     ASSERT_TRUE(clickAt(onScreen(toggle)));
-    ASSERT_TRUE(test::spinUntil([&] { return QFile::exists(loginItem.entryPath()); }));
+    ASSERT_TRUE(test::waitUntil([&] { return QFile::exists(loginItem.entryPath()); }));
     EXPECT_TRUE(pane()->launchAtLogin());
     EXPECT_EQ(account.defaults.boolValue(GeneralSettingsView::launchAtLoginKey), true);
 
@@ -235,7 +235,7 @@ TEST_F(GeneralPaneX11, TheAutostartEntryComesAndGoesAndStartsTheProgramFromAPath
     EXPECT_TRUE(test::waitUntil([&] { return QFile::exists(mark); }, 5000));
 
     ASSERT_TRUE(clickAt(onScreen(toggle)));
-    ASSERT_TRUE(test::spinUntil([&] { return !QFile::exists(loginItem.entryPath()); }));
+    ASSERT_TRUE(test::waitUntil([&] { return !QFile::exists(loginItem.entryPath()); }));
     EXPECT_FALSE(pane()->launchAtLogin());
 }
 
@@ -257,7 +257,7 @@ TEST_F(GeneralPaneX11, TheCategoryRowsReorderByAMouseDrag) {
         test::runEventLoopFor(40);
     }
     ASSERT_TRUE(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
-    ASSERT_TRUE(test::spinUntil([&] {
+    ASSERT_TRUE(test::waitUntil([&] {
         return account.defaults.stringValue(QStringLiteral("clipboardContentKindFilterOrder")) ==
                QStringLiteral("code,number,url,text,files");
     }));
@@ -277,13 +277,13 @@ TEST_F(GeneralPaneX11, AnApplicationPickedFromTheDesktopEntriesKeepsItsCopiesOut
     QQuickItem* add = item(QStringLiteral("addAppButton"));
     ASSERT_NE(add, nullptr);
     ASSERT_TRUE(clickAt(onScreen(add)));
-    ASSERT_TRUE(test::spinUntil([&] { return item(QStringLiteral("pickerSearch")) != nullptr; }));
+    ASSERT_TRUE(test::waitUntil([&] { return item(QStringLiteral("pickerSearch")) != nullptr; }));
     test::runEventLoopFor(300);
     ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("test own")}));
     test::runEventLoopFor(300);
     screenshot(QStringLiteral("general-app-picker"));
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
-    ASSERT_TRUE(test::spinUntil([&] { return !pane()->captureRules().isEmpty(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return !pane()->captureRules().isEmpty(); }));
     const auto rule = pane()->captureRules().first();
     EXPECT_EQ(rule.bundleIdentifier, QStringLiteral("org.zelko.TestOwner"));
     EXPECT_EQ(rule.displayName, QStringLiteral("Test Owner"));
@@ -295,7 +295,7 @@ TEST_F(GeneralPaneX11, AnApplicationPickedFromTheDesktopEntriesKeepsItsCopiesOut
     QQuickItem* ignoreListed = item(QStringLiteral("segment_2"));
     ASSERT_NE(ignoreListed, nullptr);
     ASSERT_TRUE(clickAt(onScreen(ignoreListed)));
-    ASSERT_TRUE(test::spinUntil(
+    ASSERT_TRUE(test::waitUntil(
         [&] { return pane()->captureFilter().mode() == FieldSenseAppFilterMode::blacklist; }));
 
     // The capture over the same settings and the real clipboard: the picked program's copy is
@@ -376,10 +376,10 @@ TEST_F(GeneralPaneX11, EveryControlIsReachedWithTabAndPressedFromTheKeyboard) {
     }
     ASSERT_EQ(window->activeFocusItem()->objectName(), QStringLiteral("menuBarIconSwitch"));
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("space")}));
-    EXPECT_TRUE(test::spinUntil([&] { return !pane()->showsMenuBarIcon(); }));
+    EXPECT_TRUE(test::waitUntil([&] { return !pane()->showsMenuBarIcon(); }));
     screenshot(QStringLiteral("general-keyboard-tray-hint"));
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
-    EXPECT_TRUE(test::spinUntil([&] { return pane()->showsMenuBarIcon(); }));
+    EXPECT_TRUE(test::waitUntil([&] { return pane()->showsMenuBarIcon(); }));
 }
 
 } // namespace

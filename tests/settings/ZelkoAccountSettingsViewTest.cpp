@@ -94,7 +94,7 @@ TEST_F(ZelkoAccountSettingsViewTest, LeavingThePaneStopsItsRefreshButNotARefresh
     auto pane = makePane();
     pane->handleAppear();
     scheduler.runPending();
-    ASSERT_TRUE(spinUntil([&] { return server.heldCount() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
     pane.reset();
     server.release(meRoute);
     ASSERT_TRUE(settle());
@@ -132,7 +132,7 @@ TEST_F(ZelkoAccountSettingsViewTest, SignedOutItStartsNothingAndASignInRefreshes
     // Sign Out shows the sign-in card again; it starts nothing.
     pane->signOutPressed();
     scheduler.runPending();
-    ASSERT_TRUE(spinUntil([&] { return !pane->isSignedIn(); }));
+    ASSERT_TRUE(waitUntil([&] { return !pane->isSignedIn(); }));
     EXPECT_EQ(server.count(logoutRoute), 1);
     EXPECT_EQ(server.count(devicesRoute), 1);
 }
@@ -148,7 +148,7 @@ TEST_F(ZelkoAccountSettingsViewTest, CancelledSignInShowsNothingAndFailedOnesToa
     for (int attempt = 1; attempt <= 2; ++attempt) {
         pane->continueWithApple();
         ASSERT_TRUE(web.fail());
-        ASSERT_TRUE(spinUntil([&] { return !pane->isLoading(); }));
+        ASSERT_TRUE(waitUntil([&] { return !pane->isLoading(); }));
         ASSERT_EQ(toasts.shown.size(), attempt);
     }
     // The reason, not a sentence that hides it.
