@@ -27,9 +27,5 @@
         <source>A copy of %1 files was not kept: Zelko keeps copies of up to %2 files.</source>
         <translation>No se guardó una copia de %1 archivos: Zelko guarda copias de hasta %2 archivos.</translation>
     </message>
-    <message>
-        <source>Copied files whose names are not valid UTF-8 were not kept (%1).</source>
-        <translation>No se guardaron los archivos copiados cuyos nombres no son UTF-8 válido (%1).</translation>
-    </message>
 </context>
 </TS>

@@ -27,9 +27,5 @@
         <source>A copy of %1 files was not kept: Zelko keeps copies of up to %2 files.</source>
         <translation>Une copie de %1 fichiers n’a pas été conservée : Zelko conserve les copies jusqu’à %2 fichiers.</translation>
     </message>
-    <message>
-        <source>Copied files whose names are not valid UTF-8 were not kept (%1).</source>
-        <translation>Les fichiers copiés dont le nom n’est pas en UTF-8 valide n’ont pas été conservés (%1).</translation>
-    </message>
 </context>
 </TS>

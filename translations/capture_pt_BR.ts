@@ -27,9 +27,5 @@
         <source>A copy of %1 files was not kept: Zelko keeps copies of up to %2 files.</source>
         <translation>Uma cópia de %1 arquivos não foi guardada: o Zelko guarda cópias de até %2 arquivos.</translation>
     </message>
-    <message>
-        <source>Copied files whose names are not valid UTF-8 were not kept (%1).</source>
-        <translation>Arquivos copiados cujos nomes não são UTF-8 válido não foram guardados (%1).</translation>
-    </message>
 </context>
 </TS>

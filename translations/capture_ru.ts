@@ -27,9 +27,5 @@
         <source>A copy of %1 files was not kept: Zelko keeps copies of up to %2 files.</source>
         <translation>Копия из %1 файлов не сохранена: Zelko сохраняет копии не более чем из %2 файлов.</translation>
     </message>
-    <message>
-        <source>Copied files whose names are not valid UTF-8 were not kept (%1).</source>
-        <translation>Скопированные файлы с именами не в UTF-8 не сохранены (%1).</translation>
-    </message>
 </context>
 </TS>

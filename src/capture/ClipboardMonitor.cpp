@@ -2,6 +2,7 @@
 
 #include "foundation/AppLocaleState.h"
 #include "foundation/Hashing.h"
+#include "foundation/LocalPath.h"
 #include "foundation/Text.h"
 #include "history/PrivateFiles.h"
 #include "platform/Pasteboard.h"
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLocale>
-#include <QStringDecoder>
 
 namespace zelko {
 
@@ -141,22 +141,11 @@ std::optional<QList<QUrl>> ClipboardMonitor::readFileURLs() const {
     if (!urls)
         return std::nullopt;
     QList<QUrl> standardized;
-    qint64 notUtf8 = 0;
     for (const QUrl& url : *urls) {
-        if (!url.isLocalFile())
-            continue;
-        // A name whose bytes are not UTF-8 would turn into another name that names no file.
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        [[maybe_unused]] const QString decoded =
-            utf8.decode(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
-        if (utf8.hasError()) {
-            ++notUtf8;
-            continue;
-        }
-        standardized.append(QUrl::fromLocalFile(text::standardizingPath(url.toLocalFile())));
+        // A name's bytes are kept as they came, UTF-8 or not, so that it still names the file.
+        if (url.isLocalFile())
+            standardized.append(localpath::toFileURL(text::standardizingPath(localpath::fromFileURL(url))));
     }
-    if (notUtf8 > 0 && m_refusalHandler)
-        m_refusalHandler({Refusal::Kind::fileNamesNotUtf8, PasteboardType::fileURL, notUtf8});
     if (standardized.isEmpty())
         return std::nullopt;
     return standardized;

@@ -20,10 +20,10 @@ public:
     // setting is on).
     using ConcealedTest = std::function<bool(const Pasteboard&)>;
     // What a copy held that the watcher could not take: a form too large to be read (nothing
-    // else was reported for that copy), more files than `maximumFilesPerCopy` (nothing of that
-    // copy is reported), or files whose names are not UTF-8, which Qt cannot name.
+    // else was reported for that copy), or more files than `maximumFilesPerCopy` (nothing of that
+    // copy is reported).
     struct Refusal {
-        enum class Kind { tooLarge, tooManyFiles, fileNamesNotUtf8 };
+        enum class Kind { tooLarge, tooManyFiles };
         Kind kind = Kind::tooLarge;
         QString type;
         qint64 amount = 0; // bytes, or files

@@ -1,6 +1,7 @@
 #include "capture/ClipboardPasteboardWriter.h"
 
 #include "foundation/AppLocaleState.h"
+#include "foundation/LocalPath.h"
 #include "foundation/Text.h"
 
 #include <QBuffer>
@@ -40,7 +41,8 @@ bool isPlainFileName(const QString& name) {
 }
 
 bool isRegularFile(const QString& path) {
-    return QDir::isAbsolutePath(path) && QFileInfo(path).isFile();
+    const auto status = localpath::status(path);
+    return QDir::isAbsolutePath(path) && status && status->isFile;
 }
 
 } // namespace
@@ -66,7 +68,7 @@ void ClipboardPasteboardWriter::withdraw(QSet<QString>& set, const QSet<QString>
 }
 
 QString ClipboardPasteboardWriter::standardizedPath(const QUrl& fileURL) {
-    return text::standardizingPath(fileURL.isLocalFile() ? fileURL.toLocalFile() : fileURL.path());
+    return text::standardizingPath(fileURL.isLocalFile() ? localpath::fromFileURL(fileURL) : fileURL.path());
 }
 
 bool ClipboardPasteboardWriter::copyEntriesToPasteboard(const QList<ClipboardEntry>& entries) {

@@ -5,6 +5,7 @@
 #include "capture/FloatingPastePresenter.h"
 #include "capture/SmartPasteCandidates.h"
 #include "foundation/AppLocaleState.h"
+#include "foundation/LocalPath.h"
 #include "foundation/Log.h"
 #include "foundation/Uuid.h"
 #include "history/AppTargetIdentity.h"
@@ -106,14 +107,15 @@ std::optional<QString> trimmedNonEmpty(const std::optional<QString>& text) {
     return trimmed;
 }
 
+// File names are bytes: a path keeps those that are not UTF-8 (see LocalPath.h).
 QString standardizedPath(const QUrl& url) {
-    return text::standardizingPath(url.toLocalFile());
+    return text::standardizingPath(localpath::fromFileURL(url));
 }
 
 QUrl standardizedFileURL(const QUrl& url) {
     if (!url.isLocalFile())
         return url;
-    return QUrl::fromLocalFile(standardizedPath(url));
+    return localpath::toFileURL(standardizedPath(url));
 }
 
 bool entryListsEqual(const QList<ClipboardEntry>& a, const QList<ClipboardEntry>& b) {
@@ -130,14 +132,14 @@ struct FileFacts {
 };
 
 std::optional<FileFacts> readFileFacts(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists())
+    const auto status = localpath::status(path);
+    if (!status)
         return std::nullopt;
     FileFacts facts;
-    facts.knownNotRegular = !info.isFile();
-    if (info.isFile())
-        facts.size = info.size();
-    if (!info.isDir()) {
+    facts.knownNotRegular = !status->isFile;
+    if (status->isFile)
+        facts.size = status->size;
+    if (!status->isDirectory) {
         if (const auto type = FileContentType::forFile(path)) {
             facts.contentType = type->identifier;
             facts.isImage = type->isImage;
@@ -148,8 +150,8 @@ std::optional<FileFacts> readFileFacts(const QString& path) {
 }
 
 std::optional<QString> sha256OfFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!localpath::openForReading(file, path))
         return std::nullopt;
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (!hash.addData(&file))
@@ -203,8 +205,6 @@ ClipboardViewModel::ClipboardViewModel(Dependencies dependencies, QObject* paren
             return reportRefusedCopy(refusal.type, refusal.amount);
         case ClipboardMonitor::Refusal::Kind::tooManyFiles:
             return reportRefusedFiles(refusal.amount);
-        case ClipboardMonitor::Refusal::Kind::fileNamesNotUtf8:
-            return reportUnnamableFiles(refusal.amount);
         }
     });
 
@@ -887,7 +887,7 @@ CapturedFilesResult ClipboardViewModel::addCapturedFiles(const QList<QUrl>& urls
         if (cancelled && cancelled->load())
             break;
         const QUrl u = standardizedFileURL(url);
-        const QString path = u.toLocalFile();
+        const QString path = localpath::fromFileURL(u);
         result.paths.append(path);
         const auto fingerprintIt = fingerprints.constFind(path);
         const std::optional<QString> f =
@@ -1011,7 +1011,7 @@ std::optional<ClipboardEntry>
 ClipboardViewModel::makeFileEntry(const QUrl& url, const std::optional<ClipboardSourceApp>& source,
                                   const std::optional<QString>& fingerprint,
                                   const std::optional<QString>& filesDirectory, Date now) {
-    const QString path = url.toLocalFile();
+    const QString path = localpath::fromFileURL(url);
     const auto facts = readFileFacts(path);
     if (!facts || facts->knownNotRegular)
         return std::nullopt;
@@ -1027,8 +1027,9 @@ ClipboardViewModel::makeFileEntry(const QUrl& url, const std::optional<Clipboard
         mirroredFileName = copyFileIntoMirror(path, filesDirectory);
 
     ClipboardFileMetadata metadata;
-    metadata.displayName = text::lastPathComponent(path);
-    const QString extension = text::pathExtension(path).toLower();
+    // Shown with U+FFFD for bytes that are not UTF-8; originalPath keeps them.
+    metadata.displayName = localpath::displayed(text::lastPathComponent(path));
+    const QString extension = localpath::displayed(text::pathExtension(path)).toLower();
     if (!extension.isEmpty())
         metadata.fileExtension = extension;
     metadata.contentTypeIdentifier = facts->contentType;
@@ -1067,7 +1068,8 @@ bool ClipboardViewModel::fileEntryMatches(const ClipboardEntry& entry, const QUr
     if (!facts)
         return false;
     const QLocale locale;
-    if (locale.toLower(text::lastPathComponent(path)) != locale.toLower(metadata->displayName))
+    if (locale.toLower(localpath::displayed(text::lastPathComponent(path))) !=
+        locale.toLower(metadata->displayName))
         return false;
     if (metadata->fileSizeBytes && facts->size && *metadata->fileSizeBytes != *facts->size)
         return false;
@@ -1088,7 +1090,7 @@ std::optional<QUrl> ClipboardViewModel::fileURL(const ClipboardEntry& entry) con
         }
     }
     if (!text::trimmedWhitespaceAndNewlines(metadata->originalPath).isEmpty()) {
-        const QUrl url = QUrl::fromLocalFile(metadata->originalPath);
+        const QUrl url = localpath::toFileURL(metadata->originalPath);
         if (isExistingRegularFile(url))
             return url;
     }
@@ -1098,8 +1100,8 @@ std::optional<QUrl> ClipboardViewModel::fileURL(const ClipboardEntry& entry) con
 bool ClipboardViewModel::isExistingRegularFile(const QUrl& url) {
     if (!url.isLocalFile())
         return false;
-    const QFileInfo info(url.toLocalFile());
-    return info.exists() && info.isFile();
+    const auto status = localpath::status(localpath::fromFileURL(url));
+    return status && status->isFile;
 }
 
 std::optional<QString> ClipboardViewModel::stagingDirectory() const {
@@ -1134,13 +1136,17 @@ std::optional<QUrl> ClipboardViewModel::pasteboardFileURL(const ClipboardEntry& 
     const QString folder = text::appendingPathComponent(*staging, uuidUpperString(entry.id()));
     if (!makePrivateFolder(*staging) || !makePrivateFolder(folder))
         return fallback();
-    const QUrl destination = uniqueStagingFileURL(folder, metadata->displayName, usedNames);
-    const QString destinationPath = destination.toLocalFile();
-    if (QFileInfo::exists(destinationPath) || QFileInfo(destinationPath).isSymLink()) {
-        if (!QFile::remove(destinationPath))
-            return fallback();
-    }
-    if (!QFile::copy(stored->toLocalFile(), destinationPath))
+    // The copy takes the original's own name, bytes that are not UTF-8 included, when that is
+    // the name shown.
+    const QString originalName = text::lastPathComponent(metadata->originalPath);
+    const QUrl destination = uniqueStagingFileURL(
+        folder,
+        localpath::displayed(originalName) == metadata->displayName ? originalName : metadata->displayName,
+        usedNames);
+    const QString destinationPath = localpath::fromFileURL(destination);
+    if (localpath::isTaken(destinationPath) && !localpath::remove(destinationPath))
+        return fallback();
+    if (copyFileExclusively(localpath::fromFileURL(*stored), destinationPath) != CopyOutcome::Copied)
         return fallback();
     m_suppressedFileCapturePaths.insert(standardizedPath(destination));
     return destination;
@@ -1155,7 +1161,7 @@ QUrl ClipboardViewModel::uniqueStagingFileURL(const QString& folder, const QStri
     const QLocale locale;
     if (!usedNames.contains(locale.toLower(name))) {
         usedNames.insert(locale.toLower(name));
-        return QUrl::fromLocalFile(text::appendingPathComponent(folder, name));
+        return localpath::toFileURL(text::appendingPathComponent(folder, name));
     }
     const QString base = text::deletingPathExtension(name);
     const QString extension = text::pathExtension(name);
@@ -1165,7 +1171,7 @@ QUrl ClipboardViewModel::uniqueStagingFileURL(const QString& folder, const QStri
             candidate += QLatin1Char('.') + extension;
         if (!usedNames.contains(locale.toLower(candidate))) {
             usedNames.insert(locale.toLower(candidate));
-            return QUrl::fromLocalFile(text::appendingPathComponent(folder, candidate));
+            return localpath::toFileURL(text::appendingPathComponent(folder, candidate));
         }
     }
 }
@@ -1299,7 +1305,7 @@ std::optional<QString> ClipboardViewModel::copyFileIntoMirror(const QString& sou
 bool ClipboardViewModel::isSafeFileName(const QString& name) {
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return false;
-    if (name.toUtf8().size() > 255)
+    if (localpath::toBytes(name).size() > 255)
         return false;
     for (const QChar c : name) {
         if (c == QLatin1Char('/') || c.unicode() < 0x20 || c.unicode() == 0x7f)
@@ -1369,15 +1375,6 @@ void ClipboardViewModel::reportRefusedCopy(const QString& type, qint64 bytes) {
     const QString text =
         appLocalizedString(QStringLiteral("A copy of %1 MB was not kept: Zelko keeps copies of up to %2 MB."))
             .arg(megabytes(bytes), megabytes(Pasteboard::maximumFormBytes));
-    showToast(ClipboardToastMessage{QUuid::createUuid(), text, ClipboardToastMessage::Style::warning});
-}
-
-void ClipboardViewModel::reportUnnamableFiles(qint64 count) {
-    qCWarning(lcCapture, "%lld copied files were not kept: their names are not UTF-8",
-              static_cast<long long>(count));
-    const QString text =
-        appLocalizedString(QStringLiteral("Copied files whose names are not valid UTF-8 were not kept (%1)."))
-            .arg(count);
     showToast(ClipboardToastMessage{QUuid::createUuid(), text, ClipboardToastMessage::Style::warning});
 }
 

@@ -314,7 +314,6 @@ public:
     void showToast(const ClipboardToastMessage& message);
     void reportRefusedCopy(const QString& type, qint64 bytes);
     void reportRefusedFiles(qsizetype count);
-    void reportUnnamableFiles(qint64 count);
     // The program that made the current copy: the clipboard's owner, else the window in front.
     std::optional<RunningApplication> clipboardSourceApplication() const;
     void dismissToast();

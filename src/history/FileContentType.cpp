@@ -1,5 +1,8 @@
 #include "history/FileContentType.h"
 
+#include "foundation/LocalPath.h"
+
+#include <QFile>
 #include <QImageReader>
 #include <QMimeDatabase>
 #include <QMimeType>
@@ -41,7 +44,14 @@ QSize limitedSize(QSize size, int maxPixelSize) {
 } // namespace
 
 std::optional<FileContentType> FileContentType::forFile(const QString& path) {
-    return describe(QMimeDatabase().mimeTypeForFile(path));
+    if (!localpath::holdsRawBytes(path))
+        return describe(QMimeDatabase().mimeTypeForFile(path));
+    // Qt cannot open a name whose bytes are not UTF-8: its content is read through the bytes.
+    const QString shown = localpath::displayed(path);
+    QFile file;
+    if (!localpath::openForReading(file, path))
+        return describe(QMimeDatabase().mimeTypeForFile(shown, QMimeDatabase::MatchExtension));
+    return describe(QMimeDatabase().mimeTypeForFileNameAndData(shown, &file));
 }
 
 std::optional<FileContentType> FileContentType::forFileName(const QString& fileName) {

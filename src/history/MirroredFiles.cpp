@@ -1,11 +1,13 @@
 #include "history/MirroredFiles.h"
 
+#include "foundation/LocalPath.h"
 #include "foundation/Uuid.h"
 #include "history/PrivateFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 
 namespace zelko {
 
@@ -38,22 +40,22 @@ QString suffixedName(const QString& name) {
 
 QString sourceName(const QString& source) {
     const QString name = QFileInfo(source).fileName();
-    return isPlainFileName(name) ? name : uuidLowerString(QUuid::createUuid());
+    // A stored name is stored as text: one whose bytes are not UTF-8 is not kept.
+    return isPlainFileName(name) && !localpath::holdsRawBytes(name) ? name
+                                                                    : uuidLowerString(QUuid::createUuid());
 }
 
-// Copies into a file that this call creates; false when `destination` already exists.
-enum class CopyOutcome { Copied, Exists, Failed };
+} // namespace
 
-CopyOutcome copyExclusively(const QString& source, const QString& destination) {
-    QFile input(source);
-    if (!input.open(QIODevice::ReadOnly))
+CopyOutcome copyFileExclusively(const QString& source, const QString& destination) {
+    QFile input;
+    if (!localpath::openForReading(input, source))
         return CopyOutcome::Failed;
-    QFile output(destination);
+    QFile output;
     // Made 0600 by the call that creates it: the copy is never readable by others, not even
     // for a moment, whatever the umask.
-    if (!output.open(QIODevice::WriteOnly | QIODevice::NewOnly,
-                     QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        return QFile::exists(destination) ? CopyOutcome::Exists : CopyOutcome::Failed;
+    if (!localpath::createForWriting(output, destination))
+        return errno == EEXIST ? CopyOutcome::Exists : CopyOutcome::Failed;
     QByteArray buffer;
     while (!input.atEnd()) {
         buffer = input.read(1 << 20);
@@ -66,13 +68,11 @@ CopyOutcome copyExclusively(const QString& source, const QString& destination) {
     output.close();
     if (!complete || output.error() != QFileDevice::NoError) {
         // Only the file this call created is removed.
-        QFile::remove(destination);
+        localpath::remove(destination);
         return CopyOutcome::Failed;
     }
     return CopyOutcome::Copied;
 }
-
-} // namespace
 
 std::optional<QString> mirroredFileURL(const std::optional<QString>& storageRoot, const QString& name) {
     if (!storageRoot || !isPlainFileName(name))
@@ -105,7 +105,7 @@ std::optional<QString> copyFileIntoFolder(const QString& folder, const QString& 
         return std::nullopt;
     for (int attempt = 0; attempt < maximumNameAttempts; ++attempt) {
         const QString destination = uniqueDestinationURL(folder, source);
-        switch (copyExclusively(source, destination)) {
+        switch (copyFileExclusively(source, destination)) {
         case CopyOutcome::Copied:
             return QFileInfo(destination).fileName();
         case CopyOutcome::Exists:

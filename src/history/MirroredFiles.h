@@ -20,6 +20,11 @@ std::optional<QString> copyFileIntoMirror(const std::optional<QString>& storageR
 // The same into a files folder given directly.
 std::optional<QString> copyFileIntoFolder(const QString& folder, const QString& source);
 
+// Copies `source` into a file that this call creates, readable by its owner only. Either path
+// may keep bytes that are not UTF-8 (see LocalPath.h).
+enum class CopyOutcome { Copied, Exists, Failed };
+CopyOutcome copyFileExclusively(const QString& source, const QString& destination);
+
 // A location in `folder` for a copy of `source`: its own name when that is free, else the name
 // with "-" and 6 random lower-case hex digits before the extension.
 QString uniqueDestinationURL(const QString& folder, const QString& source);

@@ -72,6 +72,9 @@ protected:
             zelko.kill();
             zelko.waitForFinished(2000);
         }
+        // Qt cannot remove names that are not UTF-8 with the test's folder.
+        for (const QByteArray& path : rawNames)
+            ::unlink(path.constData());
     }
 
     void startZelko() {
@@ -154,6 +157,7 @@ protected:
     QProcess zelko;
     QByteArray zelkoLog;
     std::vector<std::unique_ptr<QProcess>> owners;
+    QList<QByteArray> rawNames;
 };
 
 TEST_F(CaptureEndToEnd, KeepsWhatOtherApplicationsCopyAndNotTheSecrets) {
@@ -330,7 +334,7 @@ TEST_F(CaptureEndToEnd, OwnersThatMisbehaveNeverHoldItUp) {
     for (int i = 0; i < 10000; ++i)
         uriList += QUrl::fromLocalFile(home.filePath(QStringLiteral("many/file-%1.txt").arg(i))).toEncoded() +
                    "\r\n";
-    // Names with control characters, and one whose bytes are not UTF-8, which Qt cannot name.
+    // Names with control characters, and one whose bytes are not UTF-8: all are kept.
     QDir().mkpath(home.filePath(QStringLiteral("odd")));
     QByteArray oddList;
     for (const QByteArray& name : {QByteArray("line\nbreak.txt"), QByteArray("tab\tand\rcr.txt"),
@@ -340,6 +344,7 @@ TEST_F(CaptureEndToEnd, OwnersThatMisbehaveNeverHoldItUp) {
         ASSERT_GE(fd, 0);
         ASSERT_EQ(::write(fd, "x", 1), 1);
         ::close(fd);
+        rawNames.append(path);
         oddList += "file://" + path.toPercentEncoding("/") + "\r\n";
     }
     struct Owner {
@@ -379,7 +384,7 @@ TEST_F(CaptureEndToEnd, OwnersThatMisbehaveNeverHoldItUp) {
          {},
          {{QStringLiteral("text/uri-list"), oddList}},
          QStringLiteral("text/uri-list"),
-         "1 copied files were not kept: their names are not UTF-8"},
+         nullptr},
     };
     for (const Owner& owner : owners) {
         SCOPED_TRACE(owner.name);
@@ -401,14 +406,13 @@ TEST_F(CaptureEndToEnd, OwnersThatMisbehaveNeverHoldItUp) {
     EXPECT_EQ(zelkoLog.count("HangsOnText"), 1) << zelkoLog.constData();
     EXPECT_TRUE(zelkoLog.contains("A copy of 70 MB or more")) << zelkoLog.constData();
     EXPECT_TRUE(zelkoLog.contains("A copy of 10000 files was not kept")) << zelkoLog.constData();
-    EXPECT_TRUE(zelkoLog.contains("1 copied files were not kept: their names are not UTF-8"))
-        << zelkoLog.constData();
 
     // The next copy is taken in as usual, the slow large one too.
     copy({{QStringLiteral("UTF8_STRING"), "kept after the trouble"}}, QStringLiteral("UTF8_STRING"));
-    ASSERT_TRUE(savedTexts({QStringLiteral("kept after the trouble"),
-                            QString(2 * 1024 * 1024, QLatin1Char('s')), QStringLiteral("line\nbreak.txt"),
-                            QStringLiteral("tab\tand\rcr.txt"), QStringLiteral("ok.txt")}))
+    ASSERT_TRUE(
+        savedTexts({QStringLiteral("kept after the trouble"), QString(2 * 1024 * 1024, QLatin1Char('s')),
+                    QStringLiteral("line\nbreak.txt"), QStringLiteral("tab\tand\rcr.txt"),
+                    QStringLiteral("bad-\uFFFD\uFFFD-utf8.txt"), QStringLiteral("ok.txt")}))
         << zelkoLog.constData();
 
     // Quitting while an owner hangs takes no longer than usual, and saves.

@@ -219,19 +219,22 @@ TEST_F(ClipboardMonitorTest, SaysWhatItCouldNotTake) {
     scheduler.advance(0.25);
     EXPECT_EQ(reports.size(), 1);
     EXPECT_EQ(refusals.size(), 1);
+}
 
-    // Files whose names are not UTF-8 are counted out; the others are reported.
-    refusals.clear();
-    reports.clear();
+TEST_F(ClipboardMonitorTest, KeepsTheBytesOfFileNames) {
+    auto& watcher = makeMonitor();
+    QList<ClipboardMonitor::Refusal> refusals;
+    watcher.setRefusalHandler([&](const ClipboardMonitor::Refusal& refusal) { refusals.append(refusal); });
+    // A name that is not UTF-8 is taken like any other, its bytes as they came, and standardized.
     pasteboard.simulateCopy(contentWith(
-        {{PasteboardType::fileURL, "file:///tmp/bad-%FF%FE.txt\r\nfile:///tmp/line%0Abreak.txt\r\n"}}));
+        {{PasteboardType::fileURL, "file:///tmp/x/../bad-%FF%FE.txt\r\nfile:///tmp/line%0Abreak.txt\r\n"}}));
     scheduler.advance(0.25);
+    EXPECT_TRUE(refusals.isEmpty());
     ASSERT_EQ(reports.size(), 1);
-    EXPECT_EQ(std::get<ClipboardFilesChange>(reports[0]).urls,
-              QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/tmp/line\nbreak.txt"))});
-    ASSERT_EQ(refusals.size(), 1);
-    EXPECT_EQ(refusals[0].kind, ClipboardMonitor::Refusal::Kind::fileNamesNotUtf8);
-    EXPECT_EQ(refusals[0].amount, 1);
+    const QList<QUrl> urls = std::get<ClipboardFilesChange>(reports[0]).urls;
+    ASSERT_EQ(urls.size(), 2);
+    EXPECT_EQ(urls[0].toEncoded(), QByteArray("file:///tmp/bad-%FF%FE.txt"));
+    EXPECT_EQ(urls[1], QUrl::fromLocalFile(QStringLiteral("/tmp/line\nbreak.txt")));
 }
 
 TEST(ClipboardMonitorReaders, RecognisesASingleURL) {

@@ -1,5 +1,6 @@
 #include "ClipboardViewModelTestSupport.h"
 
+#include "foundation/LocalPath.h"
 #include "foundation/Uuid.h"
 #include "history/ClipboardExclusionRules.h"
 
@@ -290,6 +291,54 @@ TEST_F(FilesTest, PastingStagesStoredCopiesInThePrivateTemporaryFolder) {
                                          uuidUpperString(entry.id()) + QStringLiteral("/Report.pdf"));
     EXPECT_TRUE(QFile::exists(staged->toLocalFile()));
     EXPECT_TRUE(vm().suppressedFileCapturePaths().contains(staged->toLocalFile()));
+}
+
+TEST_F(FilesTest, ANameThatIsNotUtf8IsShownReplacedAndPastedAsItsBytes) {
+    QDir().mkpath(temp.path() + QStringLiteral("/docs"));
+    const QByteArray bytes = QFile::encodeName(temp.path()) + "/docs/bad-\xff\xfe-utf8.txt";
+    const QString path = localpath::fromBytes(bytes);
+    QFile file;
+    ASSERT_TRUE(localpath::createForWriting(file, path));
+    file.write("seven b");
+    file.close();
+    const QUrl offered = QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"));
+    vm().handleClipboardChange(ClipboardFilesChange{{offered}, std::nullopt});
+    runner.runAll();
+    ASSERT_EQ(vm().entries().size(), 1);
+    const ClipboardEntry entry = vm().entries()[0];
+    const ClipboardFileMetadata& metadata = *entry.fileMetadata();
+    EXPECT_EQ(entry.content(), QStringLiteral("bad-\uFFFD\uFFFD-utf8.txt"));
+    EXPECT_EQ(localpath::toBytes(metadata.originalPath), bytes);
+    EXPECT_EQ(metadata.fileSizeBytes, 7);
+    EXPECT_EQ(metadata.contentTypeIdentifier, QStringLiteral("text/plain"));
+    EXPECT_TRUE(storedCopyExists(entry));
+
+    // The stored copy is staged under the original's own bytes, and offered as them.
+    ASSERT_TRUE(vm().copyEntriesToPasteboard({entry}));
+    const QString stagingFolder = paths.temporaryDirectory() + QStringLiteral("/zelko-pasteboard-staging/") +
+                                  uuidUpperString(entry.id());
+    const QByteArray staged = QFile::encodeName(stagingFolder) + "/bad-\xff\xfe-utf8.txt";
+    const QByteArray stagedURL = "file://" + staged.toPercentEncoding("/");
+    EXPECT_EQ(pasteboard.data(PasteboardType::fileURL), stagedURL + "\r\n");
+    QFile copy;
+    ASSERT_TRUE(localpath::openForReading(copy, localpath::fromBytes(staged)));
+    EXPECT_EQ(copy.readAll(), QByteArray("seven b"));
+    // Copied in again by the program itself, it is not a new copy.
+    EXPECT_TRUE(vm().suppressedFileCapturePaths().contains(localpath::fromBytes(staged)));
+
+    // Without the stored copy the entry is served from the original, as the same bytes.
+    QFile::remove(filesDirectory() + QLatin1Char('/') + *metadata.mirroredFileName);
+    ASSERT_TRUE(vm().fileURL(entry));
+    EXPECT_EQ(vm().fileURL(entry)->toEncoded(), offered.toEncoded());
+
+    // Copied again, the same name is the same entry.
+    vm().handleClipboardChange(ClipboardFilesChange{{offered}, std::nullopt});
+    runner.runAll();
+    ASSERT_EQ(vm().entries().size(), 1);
+    EXPECT_EQ(vm().entries()[0].id(), entry.id());
+    // Qt cannot remove these names with the test's folder.
+    EXPECT_TRUE(localpath::remove(localpath::fromBytes(staged)));
+    EXPECT_TRUE(localpath::remove(path));
 }
 
 TEST_F(FilesTest, AMissingFileIsExplainedAndAMissingCopyFallsBackToTheOriginal) {
