@@ -355,7 +355,7 @@ private:
         const Atom property = m_properties[m_nextProperty++ % 4];
         XDeleteProperty(m_display, m_window, property);
         XConvertSelection(m_display, m_clipboard, target, property, m_window, m_stamp);
-        XEvent answer;
+        XEvent answer{};
         Conversion result;
         result.outcome = waitFor(
             [&](const XEvent& event) {

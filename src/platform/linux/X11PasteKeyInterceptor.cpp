@@ -217,14 +217,14 @@ struct X11PasteKeyInterceptor::Grabber {
 
     void run() {
         struct Pending {
-            quint64 id;
-            SteadyClock::time_point heldAt;
+            quint64 id = 0;
+            SteadyClock::time_point heldAt{};
             // When the thread looks again: the deadline, then while claimed, until the limit.
-            SteadyClock::time_point wakeAt;
-            quint32 keyCode;
-            quint16 state;
+            SteadyClock::time_point wakeAt{};
+            quint32 keyCode = 0;
+            quint16 state = 0;
         };
-        std::optional<Pending> pending;
+        Pending pending; // none while its id is 0 (presses count from 1)
         quint64 nextPress = 1;
         const auto deadline = std::chrono::microseconds(qint64(decisionDeadline * 1e6));
         const auto claimedLimit = std::chrono::microseconds(qint64(claimedDecisionLimit * 1e6));
@@ -233,8 +233,8 @@ struct X11PasteKeyInterceptor::Grabber {
                          {hasRawEvents ? ConnectionNumber(devices.display()) : -1, POLLIN, 0}};
         while (!stopping) {
             int timeout = -1;
-            if (pending) {
-                const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(pending->wakeAt -
+            if (pending.id) {
+                const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(pending.wakeAt -
                                                                                         SteadyClock::now());
                 timeout = int(std::max<qint64>(0, left.count() + 1));
             }
@@ -252,11 +252,11 @@ struct X11PasteKeyInterceptor::Grabber {
                 const int type = event->response_type & ~0x80;
                 if (type == XCB_KEY_PRESS) {
                     const auto* key = reinterpret_cast<xcb_key_press_event_t*>(event);
-                    if (pending) // cannot happen while frozen; never keep two presses waiting
+                    if (pending.id) // cannot happen while frozen; never keep two presses waiting
                         thaw(Verdict::pass);
                     const auto heldAt = SteadyClock::now();
                     pending = Pending{nextPress++, heldAt, heldAt + deadline, key->detail, key->state};
-                    toMainThread([owner = owner, id = pending->id, code = quint32(key->detail),
+                    toMainThread([owner = owner, id = pending.id, code = quint32(key->detail),
                                   state = quint16(key->state), fromXTest = pressCameFromXTest(key->detail),
                                   held = qint64(heldAt.time_since_epoch().count())] {
                         owner->decide(id, code, state, fromXTest, held);
@@ -279,30 +279,30 @@ struct X11PasteKeyInterceptor::Grabber {
                 std::lock_guard guard(lock);
                 verdict.swap(answer);
                 const auto now = SteadyClock::now();
-                if (pending && !(verdict && verdict->first == pending->id) && now >= pending->wakeAt) {
+                if (pending.id && !(verdict && verdict->first == pending.id) && now >= pending.wakeAt) {
                     // A claimed press is being decided: it waits, up to the limit.
-                    if (claimedPress != pending->id) {
-                        lastExpiredPress = pending->id;
+                    if (claimedPress != pending.id) {
+                        lastExpiredPress = pending.id;
                         expired = true;
-                    } else if (now >= pending->heldAt + claimedLimit) {
+                    } else if (now >= pending.heldAt + claimedLimit) {
                         expired = true;
                     } else {
-                        pending->wakeAt = std::min(now + deadline, pending->heldAt + claimedLimit);
+                        pending.wakeAt = std::min(now + deadline, pending.heldAt + claimedLimit);
                     }
                 }
             }
-            if (pending && verdict && verdict->first == pending->id) {
+            if (pending.id && verdict && verdict->first == pending.id) {
                 thaw(verdict->second);
-                pending.reset();
-            } else if (pending && expired) {
+                pending = {};
+            } else if (pending.id && expired) {
                 thaw(Verdict::pass);
-                toMainThread([owner = owner, code = pending->keyCode, state = pending->state] {
+                toMainThread([owner = owner, code = pending.keyCode, state = pending.state] {
                     owner->handleTimeout(code, state);
                 });
-                pending.reset();
+                pending = {};
             }
         }
-        if (pending)
+        if (pending.id)
             thaw(Verdict::pass);
     }
 };
