@@ -144,6 +144,11 @@ Scheduler& AppServices::scheduler() const {
     return *m_members->platform.scheduler;
 }
 
+void AppServices::returnFreedMemory() const {
+    if (m_members->platform.returnFreedMemory)
+        m_members->platform.returnFreedMemory();
+}
+
 StoragePaths& AppServices::storagePaths() const {
     return *m_members->platform.storagePaths;
 }

@@ -81,6 +81,8 @@ public:
     static bool hasShared();
 
     Scheduler& scheduler() const;
+    // Gives what the allocator keeps after frees back to the system; for the ends of bursts of work.
+    void returnFreedMemory() const;
     StoragePaths& storagePaths() const;
     UserDefaults& userDefaults() const;
     AppLanguageController& languageController() const;

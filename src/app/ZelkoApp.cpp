@@ -54,8 +54,22 @@ ZelkoApp::ZelkoApp(AppServices& services, bool withTray, QObject* parent)
     services.startServices();
     services.startTraylessNotices();
     // Built ahead, the popup's first showing only shows it.
-    services.scheduler().schedule(popupPreparationDelay,
-                                  [&services] { services.popupViewModel().preparePanel(); });
+    m_preparationTimer = services.scheduler().schedule(popupPreparationDelay, [this] {
+        m_preparationTimer.reset();
+        m_services.popupViewModel().preparePanel();
+        returnFreedMemoryAfter(startFreedMemoryDelay);
+    });
+    // A showing's search results, rows and drawing are freed when it closes; the allocator would
+    // keep their pages all day.
+    HistoryPopupViewModel& popup = services.popupViewModel();
+    connect(&popup, &HistoryPopupViewModel::isVisibleChanged, this, [this, &popup] {
+        if (popup.isVisible()) {
+            if (m_freedMemoryTimer)
+                m_services.scheduler().cancel(*std::exchange(m_freedMemoryTimer, std::nullopt));
+        } else {
+            returnFreedMemoryAfter(popupFreedMemoryDelay);
+        }
+    });
 
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         connect(gui, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -64,7 +78,21 @@ ZelkoApp::ZelkoApp(AppServices& services, bool withTray, QObject* parent)
         });
 }
 
-ZelkoApp::~ZelkoApp() = default;
+ZelkoApp::~ZelkoApp() {
+    for (const auto& timer : {m_preparationTimer, m_freedMemoryTimer}) {
+        if (timer)
+            m_services.scheduler().cancel(*timer);
+    }
+}
+
+void ZelkoApp::returnFreedMemoryAfter(double delay) {
+    if (m_freedMemoryTimer)
+        m_services.scheduler().cancel(*m_freedMemoryTimer);
+    m_freedMemoryTimer = m_services.scheduler().schedule(delay, [this] {
+        m_freedMemoryTimer.reset();
+        m_services.returnFreedMemory();
+    });
+}
 
 void ZelkoApp::applicationDidBecomeActive() {
     m_services.scheduler().post([this] {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "foundation/Scheduler.h"
+
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace zelko {
 
@@ -24,6 +27,10 @@ public:
     static constexpr double featuredUpdateAfterWelcomeDelay = 0.2;
     // The popup's view is built this long after the start, when the start's own work has passed.
     static constexpr double popupPreparationDelay = 1.0;
+    // What the start freed is given back this long after the popup's view was built (its fonts
+    // are looked up in the meantime), and what a showing freed this long after the popup closed.
+    static constexpr double startFreedMemoryDelay = 2.0;
+    static constexpr double popupFreedMemoryDelay = 1.0;
 
     // Runs the launch sequence. `withTray`: build the tray icon and its window (the desktop).
     explicit ZelkoApp(AppServices& services, bool withTray = true, QObject* parent = nullptr);
@@ -40,9 +47,12 @@ public:
 
 private:
     void buildMenuBar();
+    void returnFreedMemoryAfter(double delay);
 
     AppServices& m_services;
     bool m_isFirstLaunch = false;
+    std::optional<TimerId> m_preparationTimer;
+    std::optional<TimerId> m_freedMemoryTimer;
     // In this order: the window goes before its engine, the engine before the model it shows.
     std::unique_ptr<MenuBarViewModel> m_menuBarModel;
     std::unique_ptr<QObject> m_menuBarViews;

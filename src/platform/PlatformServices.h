@@ -108,6 +108,8 @@ struct PlatformServices {
     std::function<bool()> hasMainScreen;
     // When the wall clock is set; none where it cannot be watched.
     std::unique_ptr<SystemClockMonitor> clockMonitor;
+    // Gives the pages the allocator keeps after frees back to the system; none: nothing to give.
+    std::function<void()> returnFreedMemory;
     // None where the program runs without the sync account (tests).
     std::unique_ptr<Account> account;
 };

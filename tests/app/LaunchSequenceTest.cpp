@@ -30,6 +30,7 @@ protected:
         m_trusted = trusted;
         PlatformServices platform = makeMemoryPlatformServices();
         platform.isAccessibilityTrusted = [this] { return m_trusted; };
+        platform.returnFreedMemory = [this] { ++freedMemoryReturns; };
         if (launchedBefore)
             platform.userDefaults->setBool(ZelkoApp::hasLaunchedBeforeKey, true);
         AppServices::Views views;
@@ -51,6 +52,7 @@ protected:
     LaunchPanelLog welcomePanels;
     LaunchPanelLog featuredPanels;
     QList<double> prompts;
+    int freedMemoryReturns = 0;
     Date start;
     std::unique_ptr<AppServices> services;
     std::unique_ptr<ZelkoApp> app;
@@ -117,6 +119,46 @@ TEST_F(LaunchSequenceTest, ThePopupIsBuiltAheadOfItsFirstShowing) {
     popup.toggle();
     EXPECT_TRUE(popup.isVisible());
     EXPECT_EQ(popup.window().frame().size(), QSizeF(420, 468));
+}
+
+// What the start and each showing of the popup freed goes back to the system once they are over,
+// never while the popup shows, and once for a popup closed and opened again in between.
+TEST_F(LaunchSequenceTest, FreedMemoryIsGivenBackAfterTheStartAndAfterEachShowing) {
+    launch(true, true);
+    HistoryPopupViewModel& popup = services->popupViewModel();
+    scheduler().advance(ZelkoApp::popupPreparationDelay + ZelkoApp::startFreedMemoryDelay - 0.01);
+    EXPECT_EQ(freedMemoryReturns, 0);
+    scheduler().advance(0.01);
+    EXPECT_EQ(freedMemoryReturns, 1);
+
+    popup.toggle();
+    ASSERT_TRUE(popup.isVisible());
+    scheduler().advance(60);
+    EXPECT_EQ(freedMemoryReturns, 1);
+    popup.dismiss();
+    scheduler().advance(ZelkoApp::popupFreedMemoryDelay - 0.01);
+    EXPECT_EQ(freedMemoryReturns, 1);
+    popup.toggle();
+    scheduler().advance(1);
+    EXPECT_EQ(freedMemoryReturns, 1);
+    popup.dismiss();
+    scheduler().advance(ZelkoApp::popupFreedMemoryDelay);
+    EXPECT_EQ(freedMemoryReturns, 2);
+    scheduler().advance(60);
+    EXPECT_EQ(freedMemoryReturns, 2);
+}
+
+// Opened before the start's work is given back, the popup holds it back until it closes.
+TEST_F(LaunchSequenceTest, APopupShownEarlyHoldsBackTheStartsFreedMemory) {
+    launch(true, true);
+    HistoryPopupViewModel& popup = services->popupViewModel();
+    scheduler().advance(ZelkoApp::popupPreparationDelay);
+    popup.toggle();
+    scheduler().advance(ZelkoApp::startFreedMemoryDelay);
+    EXPECT_EQ(freedMemoryReturns, 0);
+    popup.dismiss();
+    scheduler().advance(ZelkoApp::popupFreedMemoryDelay);
+    EXPECT_EQ(freedMemoryReturns, 1);
 }
 
 TEST_F(LaunchSequenceTest, ActivationReTestsAndStartsWhatWasWaitingForThePermission) {

@@ -39,6 +39,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <malloc.h>
 
 namespace zelko {
 
@@ -93,6 +94,9 @@ PlatformServices makeLinuxPlatformServices() {
         });
     p.hasMainScreen = [] { return QGuiApplication::primaryScreen() != nullptr; };
     p.clockMonitor = std::make_unique<TimerfdClockMonitor>();
+    // glibc keeps freed pages mapped in each thread's arena, and an idle program never gives them
+    // back by itself.
+    p.returnFreedMemory = [] { malloc_trim(0); };
 
     auto account = std::make_unique<PlatformServices::Account>();
     account->http = std::make_unique<NetworkHttpClient>();
