@@ -162,8 +162,15 @@ QVariantList AppRuleFilterEditor::applications(const QString& search) const {
     });
     QCollator collator(currentAppLocale().toQLocale());
     collator.setCaseSensitivity(Qt::CaseInsensitive);
+    // Names that begin with the search come first, so that Return takes "XTerm" for "xterm", not
+    // "UXTerm".
+    const auto misses = [&](const InstalledApplication& app) {
+        return !needle.isEmpty() && !app_rule_edit::displayName(app).startsWith(needle, Qt::CaseInsensitive);
+    };
     std::stable_sort(
         apps.begin(), apps.end(), [&](const InstalledApplication& a, const InstalledApplication& b) {
+            if (misses(a) != misses(b))
+                return misses(b);
             return collator.compare(app_rule_edit::displayName(a), app_rule_edit::displayName(b)) < 0;
         });
     QVariantList list;

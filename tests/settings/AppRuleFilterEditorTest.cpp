@@ -47,6 +47,10 @@ protected:
             {QStringLiteral("bitwarden"), QStringLiteral("bitwarden"), QString(),
              QStringLiteral("/b.desktop")},
             {QStringLiteral("nameless"), QString(), QString(), QStringLiteral("/n.desktop")},
+            {QStringLiteral("debian-uxterm"), QStringLiteral("UXTerm"), QString(),
+             QStringLiteral("/u.desktop")},
+            {QStringLiteral("debian-xterm"), QStringLiteral("XTerm"), QString(),
+             QStringLiteral("/x.desktop")},
         };
         AppRuleFilterEditor::Texts texts{QStringLiteral("Clipboard Capture Filter"),
                                          [](FieldSenseAppFilterMode) { return QStringLiteral("Any"); },
@@ -145,15 +149,18 @@ TEST_F(AppRuleFilterEditorTest, TheModeWritesAloneAndADisabledEditorIsInert) {
     EXPECT_TRUE(writes.isEmpty());
 }
 
-TEST_F(AppRuleFilterEditorTest, ThePickerListsAppsByNameAndSearchesNamesAndIds) {
+TEST_F(AppRuleFilterEditorTest, ThePickerListsAppsByNameAndSearchesNamesAndIdsPrefixesFirst) {
     auto ids = [&](const QString& search) {
         QStringList list;
         for (const auto& app : editor->applications(search))
             list.append(app.toMap().value(QStringLiteral("id")).toString());
         return list;
     };
-    EXPECT_EQ(ids(QString()), (QStringList{"bitwarden", "org.gnome.Calculator", "nameless"}));
+    EXPECT_EQ(ids(QString()), (QStringList{"bitwarden", "org.gnome.Calculator", "nameless", "debian-uxterm",
+                                           "debian-xterm"}));
     EXPECT_EQ(ids(QStringLiteral("CALC")), (QStringList{"org.gnome.Calculator"}));
+    // A name that begins with the search comes before one that only holds it: Return picks it.
+    EXPECT_EQ(ids(QStringLiteral("xterm")), (QStringList{"debian-xterm", "debian-uxterm"}));
     EXPECT_EQ(ids(QStringLiteral("gnome")), (QStringList{"org.gnome.Calculator"}));
     EXPECT_TRUE(ids(QStringLiteral("nothing like it")).isEmpty());
 }
