@@ -297,7 +297,8 @@ Item {
             objectName: "detailHeader"
             width: parent.width
             height: 48
-            color: withAlpha(settingsTokens.surface, 0.72)
+            // Opaque: without a blur behind it, the pane's text would show through.
+            color: settingsTokens.surface
             z: 1
 
             Rectangle {
