@@ -26,6 +26,9 @@ X11PopupWindowHost::X11PopupWindowHost(QObject* parent)
                        Qt::WindowDoesNotAcceptFocus);
     m_window->setColor(Qt::transparent);
     m_window->resize(420, 468);
+    // Hidden most of the day: its scene graph and drawing buffers go with each hiding.
+    m_window->setPersistentSceneGraph(false);
+    m_window->setPersistentGraphics(false);
     // No _NET_WM_USER_TIME-based activation on map: showing must not take the keyboard.
     m_window->setProperty("_q_showWithoutActivating", true);
     m_window->installEventFilter(this);
@@ -132,6 +135,7 @@ void X11PopupWindowHost::orderOut() {
     if (m_window->isVisible() && m_window->isActive())
         m_keyLostOnHide = true;
     m_window->hide();
+    m_window->releaseResources();
 }
 
 bool X11PopupWindowHost::eventFilter(QObject* watched, QEvent* event) {
