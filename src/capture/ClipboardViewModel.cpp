@@ -3,6 +3,7 @@
 #include "capture/BackgroundRunner.h"
 #include "capture/ClipboardFilter.h"
 #include "capture/FloatingPastePresenter.h"
+#include "capture/HistoryRetention.h"
 #include "capture/SmartPasteCandidates.h"
 #include "foundation/AppLocaleState.h"
 #include "foundation/LocalPath.h"
@@ -15,7 +16,6 @@
 #include "history/FileOpenAction.h"
 #include "history/HistoryStoring.h"
 #include "history/MirroredFiles.h"
-#include "history/RetentionSettings.h"
 #include "history/SensitiveSources.h"
 #include "platform/Pasteboard.h"
 #include "platform/StoragePaths.h"
@@ -210,7 +210,8 @@ ClipboardViewModel::ClipboardViewModel(Dependencies dependencies, QObject* paren
 
     const QList<ClipboardEntry> loaded = m_store.loadEntries();
     // Silent: nothing is reported and no stored copy is deleted.
-    const QList<ClipboardEntry> pruned = prunedEntries(loaded, m_scheduler.now());
+    const QList<ClipboardEntry> pruned =
+        HistoryRetention::prunedEntries(loaded, m_scheduler.now(), currentLimits());
     m_smartPasteUsageStore = SmartPasteUsageStore::loadSmartPasteUsage(m_defaults);
     // A list that is not empty refreshes as it is set; an empty one is published here.
     setEntries(pruned);
@@ -222,16 +223,20 @@ ClipboardViewModel::ClipboardViewModel(Dependencies dependencies, QObject* paren
     qCInfo(lcCapture, "History view model started with %lld entries", static_cast<long long>(pruned.size()));
 
     startMonitor();
-    startPruneTask();
-    scheduleExpirationTask();
+    m_retention = std::make_unique<HistoryRetention>(
+        m_scheduler, m_defaults,
+        HistoryRetention::Actions{.enforceLimits = [this] { enforceHistoryLimits(); },
+                                  .settingsChanged = [this] { applyRetentionSettings(); },
+                                  .removeExpired = [this](Date now) { removeExpiredEntries(now); }});
+    m_retention->startPruneTask();
+    m_retention->scheduleExpiry(m_entries);
     observeHistoryRecovery();
-    observeRetentionSettings();
 }
 
 ClipboardViewModel::~ClipboardViewModel() {
     *m_alive = false;
     *m_preparationCancelled = true;
-    for (const auto& timer : {m_saveWorkItem, m_toastDismissWorkItem, m_pruneTask, m_expirationTask}) {
+    for (const auto& timer : {m_saveWorkItem, m_toastDismissWorkItem}) {
         if (timer)
             m_scheduler.cancel(*timer);
     }
@@ -254,20 +259,11 @@ void ClipboardViewModel::observeHistoryRecovery() {
             [this](const QList<ClipboardEntry>& entries) { adoptRestoredHistory(entries); });
 }
 
-void ClipboardViewModel::observeRetentionSettings() {
-    connect(&m_defaults, &UserDefaults::changed, this, [this](const QString& key) {
-        for (const char* limitKey :
-             {retention::maxItemsKey, retention::maxAgeValueKey, retention::maxAgeUnitKey,
-              retention::unlimitedItemsKey, retention::keepForeverKey}) {
-            if (key != QLatin1String(limitKey))
-                continue;
-            const qsizetype before = m_entries.size();
-            enforceHistoryLimits();
-            if (m_entries.size() != before)
-                scheduleSave();
-            return;
-        }
-    });
+void ClipboardViewModel::applyRetentionSettings() {
+    const qsizetype before = m_entries.size();
+    enforceHistoryLimits();
+    if (m_entries.size() != before)
+        scheduleSave();
 }
 
 HistoryLimits ClipboardViewModel::currentLimits() const {
@@ -395,12 +391,12 @@ void ClipboardViewModel::deleteEntry(const ClipboardEntry& entry) {
 
 void ClipboardViewModel::adoptRestoredHistory(const QList<ClipboardEntry>& entries) {
     m_isRestoringStoredHistory = true;
-    setEntries(prunedEntries(entries, m_scheduler.now()));
+    setEntries(HistoryRetention::prunedEntries(entries, m_scheduler.now(), currentLimits()));
     m_isRestoringStoredHistory = false;
     m_searchPrepared = false;
     syncSelectionWithVisibleEntries();
     scheduleSave();
-    scheduleExpirationTask();
+    m_retention->scheduleExpiry(m_entries);
 }
 
 int ClipboardViewModel::activeEntryCount() const {
@@ -408,111 +404,13 @@ int ClipboardViewModel::activeEntryCount() const {
                                           [](const ClipboardEntry& e) { return !e.isDeleted(); }));
 }
 
-// MARK: Limits and pruning
-
-QList<ClipboardEntry> ClipboardViewModel::prunedEntries(const QList<ClipboardEntry>& entries,
-                                                        Date now) const {
-    const HistoryLimits limits = currentLimits();
-    QList<ClipboardEntry> live;
-    QList<ClipboardEntry> tombstones;
-    live.reserve(entries.size());
-    for (const ClipboardEntry& entry : entries) {
-        if (entry.isDeleted()) {
-            // A deletion dated in the future counts as recent.
-            if (now - *entry.deletedAt() <= tombstoneRetention)
-                tombstones.append(entry);
-        } else {
-            live.append(entry);
-        }
-    }
-    if (limits.maxAge) {
-        const double maxAge = *limits.maxAge;
-        live.removeIf([&](const ClipboardEntry& e) { return !(std::abs(now - e.date()) <= maxAge); });
-    }
-    if (limits.maxFiles && *limits.maxFiles >= 0) {
-        qint64 files = 0;
-        const qint64 cap = *limits.maxFiles;
-        live.removeIf([&](const ClipboardEntry& e) {
-            if (!e.isFileEntry())
-                return false;
-            return ++files > cap;
-        });
-    }
-    // A negative item cap never comes from the settings; it is taken as no cap rather than as
-    // an order to drop the whole history.
-    if (limits.maxItems && *limits.maxItems >= 0 && *limits.maxItems < live.size())
-        live.resize(static_cast<qsizetype>(*limits.maxItems));
-    live = limitPinnedEntries(live, limits.maxPinned);
-    live.append(tombstones);
-    return live;
-}
-
-QList<ClipboardEntry> ClipboardViewModel::limitPinnedEntries(const QList<ClipboardEntry>& entries,
-                                                             std::optional<qint64> maxPinned) {
-    if (!maxPinned)
-        return entries;
-    const qint64 cap = std::max<qint64>(0, *maxPinned);
-    QList<ClipboardEntry> pinned;
-    QList<ClipboardEntry> unpinned;
-    QList<ClipboardEntry> tombstones;
-    qint64 count = 0;
-    for (ClipboardEntry entry : entries) {
-        if (entry.isDeleted()) {
-            tombstones.append(entry);
-            continue;
-        }
-        if (entry.isPinned()) {
-            if (count < cap) {
-                ++count;
-                pinned.append(entry);
-                continue;
-            }
-            entry.setIsPinned(false);
-        }
-        unpinned.append(entry);
-    }
-    return pinned + unpinned + tombstones;
-}
-
-// Whether pruning would change the list at all: one read-only pass instead of a full copy.
-bool ClipboardViewModel::pruningChanges(const QList<ClipboardEntry>& entries, Date now) const {
-    const HistoryLimits limits = currentLimits();
-    qint64 live = 0;
-    qint64 files = 0;
-    qint64 pinned = 0;
-    bool seenTombstone = false;
-    bool seenUnpinnedLive = false;
-    for (const ClipboardEntry& entry : entries) {
-        if (entry.isDeleted()) {
-            if (!(now - *entry.deletedAt() <= tombstoneRetention))
-                return true;
-            seenTombstone = true;
-            continue;
-        }
-        // A live entry after a tombstone: pruning regroups.
-        if (seenTombstone)
-            return true;
-        if (limits.maxAge && !(std::abs(now - entry.date()) <= *limits.maxAge))
-            return true;
-        ++live;
-        if (entry.isFileEntry() && limits.maxFiles && *limits.maxFiles >= 0 && ++files > *limits.maxFiles)
-            return true;
-        if (limits.maxPinned) {
-            if (entry.isPinned()) {
-                if (seenUnpinnedLive || ++pinned > std::max<qint64>(0, *limits.maxPinned))
-                    return true;
-            } else {
-                seenUnpinnedLive = true;
-            }
-        }
-    }
-    return limits.maxItems && *limits.maxItems >= 0 && *limits.maxItems < live;
-}
+// MARK: Limits and expiry
 
 void ClipboardViewModel::enforceHistoryLimits() {
-    if (!pruningChanges(m_entries, m_scheduler.now()))
+    const HistoryLimits limits = currentLimits();
+    if (!HistoryRetention::pruningChanges(m_entries, m_scheduler.now(), limits))
         return;
-    QList<ClipboardEntry> pruned = prunedEntries(m_entries, m_scheduler.now());
+    QList<ClipboardEntry> pruned = HistoryRetention::prunedEntries(m_entries, m_scheduler.now(), limits);
     if (entryListsEqual(pruned, m_entries))
         return;
     const QList<ClipboardEntry> removed = removedEntries(m_entries, pruned);
@@ -534,30 +432,6 @@ void ClipboardViewModel::publishRetentionRemovals(const QList<ClipboardEntry>& r
     }
 }
 
-void ClipboardViewModel::startPruneTask() {
-    if (m_pruneTask)
-        m_scheduler.cancel(*m_pruneTask);
-    m_pruneTask.reset();
-    armPruneTimer();
-}
-
-void ClipboardViewModel::armPruneTimer() {
-    std::weak_ptr<bool> alive = m_alive;
-    m_pruneTask = m_scheduler.schedule(prunePeriod, [this, alive] {
-        if (alive.expired())
-            return;
-        m_pruneTask.reset();
-        armPruneTimer();
-        runPrunePass();
-    });
-}
-
-void ClipboardViewModel::runPrunePass() {
-    enforceHistoryLimits();
-}
-
-// MARK: Expiry
-
 void ClipboardViewModel::setExpiration(const QUuid& id, std::optional<double> lifetimeSeconds) {
     const auto it = std::find_if(m_entries.begin(), m_entries.end(),
                                  [&id](const ClipboardEntry& e) { return e.id() == id; });
@@ -571,53 +445,15 @@ void ClipboardViewModel::setExpiration(const QUuid& id, std::optional<double> li
     updated[index].setUpdatedAt(now);
     setEntries(std::move(updated));
     scheduleSave();
-    scheduleExpirationTask();
+    m_retention->scheduleExpiry(m_entries);
 }
 
-void ClipboardViewModel::scheduleExpirationTask() {
-    if (m_expirationTask)
-        m_scheduler.cancel(*m_expirationTask);
-    m_expirationTask.reset();
-    std::optional<Date> earliest;
-    for (const ClipboardEntry& entry : m_entries) {
-        if (entry.isDeleted() || !entry.expiresAt())
-            continue;
-        if (!earliest || *entry.expiresAt() < *earliest)
-            earliest = entry.expiresAt();
-    }
-    if (!earliest)
-        return;
-    const Date now = m_scheduler.now();
-    const double wait = std::max(0.0, *earliest - now) + expirySlack;
-    armExpirationTimer(now + wait);
-}
-
-void ClipboardViewModel::armExpirationTimer(Date target) {
-    // Waits far in the future (an expiry set on another device) are covered in steps, so that
-    // no single timer needs a delay it cannot express and nothing fires before its time.
-    const double remaining = target - m_scheduler.now();
-    const bool finalStep = remaining <= expiryWaitStep;
-    const double step = finalStep ? std::max(0.0, remaining) : expiryWaitStep;
-    std::weak_ptr<bool> alive = m_alive;
-    m_expirationTarget = target;
-    m_expirationTask = m_scheduler.schedule(step, [this, alive, target, finalStep] {
-        if (alive.expired())
-            return;
-        m_expirationTask.reset();
-        if (!finalStep) {
-            armExpirationTimer(target);
-            return;
-        }
-        removeExpiredEntries(m_scheduler.now());
-    });
+bool ClipboardViewModel::hasPendingExpirationTask() const {
+    return m_retention->hasPendingExpiry();
 }
 
 void ClipboardViewModel::removeExpiredEntries(Date now) {
-    QList<ClipboardEntry> expired;
-    for (const ClipboardEntry& entry : m_entries) {
-        if (!entry.isDeleted() && entry.expiresAt() && *entry.expiresAt() <= now)
-            expired.append(entry);
-    }
+    const QList<ClipboardEntry> expired = HistoryRetention::expiredEntries(m_entries, now);
     if (!expired.isEmpty()) {
         QList<ClipboardEntry> files;
         QSet<QUuid> ids;
@@ -631,7 +467,7 @@ void ClipboardViewModel::removeExpiredEntries(Date now) {
         syncSelectionWithVisibleEntries();
         scheduleSave();
     }
-    scheduleExpirationTask();
+    m_retention->scheduleExpiry(m_entries);
 }
 
 // MARK: Capture intake

@@ -38,6 +38,7 @@ namespace zelko {
 class BackgroundRunner;
 struct ZelkoCloudPayload;
 class FloatingPastePresenter;
+class HistoryRetention;
 class HistoryStoring;
 class Pasteboard;
 class StoragePaths;
@@ -94,11 +95,6 @@ public:
 
     // Timing and size constants.
     static constexpr double saveDelay = 1.0;
-    static constexpr double tombstoneRetention = 604800;
-    static constexpr double prunePeriod = 900;
-    static constexpr double expirySlack = 0.5;
-    // Longest single expiry wait; longer waits are re-armed step by step.
-    static constexpr double expiryWaitStep = 86400;
     static constexpr double toastDuration = 2.8;
     static constexpr double floatingPasteSuppression = 1.0;
     static constexpr qint64 imageCopyLimitBytes = 5LL * 1048576;
@@ -189,18 +185,12 @@ public:
     void adoptRestoredHistory(const QList<ClipboardEntry>& entries);
     int activeEntryCount() const;
 
-    // MARK: Limits, pruning and expiry
+    // MARK: Limits and expiry (decided by HistoryRetention)
 
-    QList<ClipboardEntry> prunedEntries(const QList<ClipboardEntry>& entries, Date now) const;
-    static QList<ClipboardEntry> limitPinnedEntries(const QList<ClipboardEntry>& entries,
-                                                    std::optional<qint64> maxPinned);
     void enforceHistoryLimits();
-    void startPruneTask();
     // `lifetimeSeconds` absent clears the expiry.
     void setExpiration(const QUuid& id, std::optional<double> lifetimeSeconds);
-    void scheduleExpirationTask();
-    void removeExpiredEntries(Date now);
-    bool hasPendingExpirationTask() const { return m_expirationTask.has_value(); }
+    bool hasPendingExpirationTask() const;
 
     // MARK: Capture intake
 
@@ -403,17 +393,14 @@ private:
     void noteCachedID(const QUuid& id);
     bool applyCloudUpdate(const ZelkoCloudPayload& payload, qsizetype index);
     void finishCloudChange();
-    bool pruningChanges(const QList<ClipboardEntry>& entries, Date now) const;
     void publishRetentionRemovals(const QList<ClipboardEntry>& removed);
-    void runPrunePass();
-    void armPruneTimer();
-    void armExpirationTimer(Date target);
+    void removeExpiredEntries(Date now);
+    // A change of the retention settings applies at once and is saved like any other change.
+    void applyRetentionSettings();
     void removeStoredFiles(const QStringList& names) const;
     void recordPinRestorePositions(const QSet<QUuid>& ids);
     void restoreUnpinnedPositions(const ClipboardEntry& entry, QList<ClipboardEntry>& list);
     void observeHistoryRecovery();
-    // A change of the retention settings applies at once and is saved like any other change.
-    void observeRetentionSettings();
     HistoryLimits currentLimits() const;
     void setToast(std::optional<ClipboardToastMessage> message);
     std::optional<QString> stagingDirectory() const;
@@ -452,9 +439,6 @@ private:
     // Plain state
     std::optional<TimerId> m_saveWorkItem;
     std::optional<TimerId> m_toastDismissWorkItem;
-    std::optional<TimerId> m_pruneTask;
-    std::optional<TimerId> m_expirationTask;
-    Date m_expirationTarget;
     bool m_isRestoringStoredHistory = false;
     std::unique_ptr<ClipboardMonitor> m_monitor;
     HistoryStoring& m_store;
@@ -507,6 +491,7 @@ private:
     FloatingPastePresenter* m_floatingPaste;
     const WindowList* m_windowList = nullptr;
     std::unique_ptr<ClipboardPasteboardWriter> m_writer;
+    std::unique_ptr<HistoryRetention> m_retention;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

@@ -1,4 +1,5 @@
 #include "capture/ClipboardViewModel.h"
+#include "capture/HistoryRetention.h"
 #include "cloud/ZelkoCloudPayload.h"
 #include "foundation/AppLocaleState.h"
 #include "foundation/Log.h"
@@ -52,7 +53,7 @@ ClipboardViewModel::cloudFileMetadata(const ZelkoCloudPayload& payload,
 }
 
 void ClipboardViewModel::finishCloudChange() {
-    scheduleExpirationTask();
+    m_retention->scheduleExpiry(m_entries);
     enforceHistoryLimits();
     syncSelectionWithVisibleEntries();
     scheduleSave();
