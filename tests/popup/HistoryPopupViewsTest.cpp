@@ -18,6 +18,7 @@
 #include "settings/SettingsSection.h"
 
 #include <QBuffer>
+#include <QColor>
 #include <QCursor>
 #include <QDir>
 #include <QImage>
@@ -28,6 +29,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
+#include <algorithm>
+#include <cmath>
 
 namespace zelko {
 namespace {
@@ -814,11 +817,18 @@ TEST_F(PopupViewsTest, TheCloudPillExplainsItselfAndOpensTheCloudSettings) {
     QQuickItem* tooltip = QmlViewHarness::findItemUnder(pill, QStringLiteral("cloudBadgeTooltip"));
     ASSERT_NE(tooltip, nullptr);
     harness->hover(pill);
+    QQuickItem* bubble = nullptr;
     ASSERT_TRUE(test::waitUntil([&] {
-        QQuickItem* bubble = QmlViewHarness::findItemUnder(tooltip, QStringLiteral("tooltipBubble"));
+        bubble = QmlViewHarness::findItemUnder(tooltip, QStringLiteral("tooltipBubble"));
         return bubble && bubble->opacity() == 1;
     }));
     EXPECT_EQ(tooltip->property("text").toString(), ZelkoCloudStatus().detail());
+    // The bubble of several lines stands above the pill, not over it, and inside the popup.
+    const QRectF bubbleRect = harness->sceneRect(bubble);
+    EXPECT_GT(bubble->height(), 30);
+    EXPECT_LE(bubbleRect.bottom(), harness->sceneRect(pill).top());
+    EXPECT_GE(bubbleRect.left(), 0);
+    EXPECT_LE(bubbleRect.right(), harness->rootItem()->width());
     harness->saveScreenshot(QStringLiteral("popup-cloud-tooltip"));
     harness->click(pill);
     EXPECT_FALSE(popup->isVisible());
@@ -1173,6 +1183,82 @@ TEST_F(PopupAlertViewsTest, AFailedOpenShowsItsAlertOverTheOpenPopup) {
 }
 
 // MARK: Multi-paste options
+
+// The buttons of the popup's own dialogs in the popup's colours: in light and in dark, every
+// title stands out from its button, and only the choice that destroys something is red.
+TEST_F(PopupAlertViewsTest, DialogButtonsAreReadableInLightAndDark) {
+    // WCAG's contrast ratio of two opaque colours.
+    const auto contrast = [](const QColor& a, const QColor& b) {
+        const auto luminance = [](const QColor& c) {
+            const auto channel = [](double v) {
+                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    // A translucent fill laid over what is behind it.
+    const auto over = [](const QColor& top, const QColor& base) {
+        const double a = top.alphaF();
+        return QColor::fromRgbF(float(top.redF() * a + base.redF() * (1 - a)),
+                                float(top.greenF() * a + base.greenF() * (1 - a)),
+                                float(top.blueF() * a + base.blueF() * (1 - a)));
+    };
+    // The title's colour, once checked against the button laid over `behind`.
+    const auto readableTitle = [&](QQuickItem* button, const QColor& behind) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        QQuickItem* title = nullptr;
+        for (QQuickItem* child : button->childItems())
+            if (child->inherits("QQuickText"))
+                title = child;
+        EXPECT_NE(title, nullptr);
+        if (!title)
+            return QColor();
+        const QColor colour = title->property("color").value<QColor>();
+        EXPECT_GE(contrast(colour, over(button->property("color").value<QColor>(), behind)), 3.0)
+            << title->property("text").toString().toStdString();
+        return colour;
+    };
+    plantRichHistory();
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark);
+        show();
+        ASSERT_TRUE(load(dark));
+        view->requestClearHistory();
+        harness->render();
+        const QColor box = harness->property(QStringLiteral("clearConfirmation"), "color").value<QColor>();
+        const QList<popup_view::ClearConfirmationButton> buttons = view->clearConfirmation().buttons;
+        ASSERT_EQ(buttons.size(), 3);
+        QList<QColor> titles;
+        for (int i = 0; i < 3; ++i)
+            titles.append(readableTitle(harness->item(QStringLiteral("clearButton_%1").arg(i)), box));
+        // Clearing the pinned entries too is the one red choice.
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(titles[i] == QColor(dark ? "#ff453a" : "#ff3b30"),
+                      buttons[i].includePinned.value_or(false))
+                << buttons[i].title.toStdString();
+        view->answerClearHistory(2);
+
+        view->beginEntryEditing(idOf("42.5"));
+        harness->render();
+        const QColor panel =
+            harness->property(QStringLiteral("editorPanel"), "fill").toList().value(1).value<QColor>();
+        readableTitle(harness->item(QStringLiteral("editorCancel")), panel);
+        readableTitle(harness->item(QStringLiteral("editorSave")), panel);
+        view->endEntryEditing();
+
+        workspace.opensLinks = false;
+        view->rowAction(idOf("https://example.com/docs/faq"), QStringLiteral("open"));
+        harness->render();
+        readableTitle(harness->item(QStringLiteral("alertOkButton")),
+                      harness->property(QStringLiteral("popupAlertBox"), "color").value<QColor>());
+        harness->key(Qt::Key_Return);
+        workspace.opensLinks = true;
+        popup->dismiss();
+        harness.reset();
+    }
+}
 
 // The options panel on the real coordinator, which the controller opens for several entries.
 class MultiPastePanelTest : public PopupViewsTest {

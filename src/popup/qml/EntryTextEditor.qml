@@ -108,13 +108,15 @@ FocusScope {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 8
-                    Button {
+                    PopupButton {
                         objectName: "editorCancel"
+                        theme: editor.theme
                         text: editor.viewState.text("Cancel", editor.viewState.textRevision)
                         onClicked: editor.viewState.endEntryEditing()
                     }
-                    Button {
+                    PopupButton {
                         objectName: "editorSave"
+                        theme: editor.theme
                         text: editor.viewState.text("Save", editor.viewState.textRevision)
                         highlighted: true
                         enabled: editor.canSave

@@ -802,13 +802,14 @@ Item {
                 }
                 Repeater {
                     model: confirmBox.confirmation.buttons || []
-                    delegate: Button {
+                    delegate: PopupButton {
                         required property var modelData
                         required property int index
                         objectName: "clearButton_" + index
                         width: confirmColumn.width
+                        theme: popupTheme
                         text: modelData.title
-                        palette.buttonText: modelData.warns ? popupTheme.red : popupTheme.label
+                        warns: modelData.warns === true
                         onClicked: viewState.answerClearHistory(index)
                     }
                 }
@@ -881,12 +882,12 @@ Item {
                         color: popupTheme.secondary
                         horizontalAlignment: Text.AlignHCenter
                     }
-                    Button {
+                    PopupButton {
                         objectName: "alertOkButton"
                         width: parent.width
+                        theme: popupTheme
                         text: viewState.text("OK", viewState.textRevision)
                         highlighted: true
-                        focusPolicy: Qt.NoFocus
                         onClicked: alert.dismiss()
                     }
                 }

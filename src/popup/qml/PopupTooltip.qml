@@ -51,11 +51,14 @@ Item {
             height: label.height + 10
             radius: 7
             color: tip.theme && tip.theme.dark ? Qt.rgba(0.17, 0.17, 0.19, 0.96) : Qt.rgba(0.97, 0.97, 0.98, 0.96)
-            border.color: Qt.rgba(1, 1, 1, 0.28)
+            // An edge that shows on the light popup too.
+            border.color: tip.theme && tip.theme.dark ? Qt.rgba(1, 1, 1, 0.28) : Qt.rgba(0, 0, 0, 0.14)
             x: tip.alignment === "leading" ? 0
                : tip.alignment === "trailing" ? tip.width - width
                : (tip.width - width) / 2
-            y: tip.above ? -30 : tip.height + 30 - height
+            // Its far edge 30 points from the control; a bubble of several lines keeps 6 points
+            // of room instead, rather than covering its control.
+            y: tip.above ? Math.min(-30, -height - 6) : Math.max(tip.height + 30 - height, tip.height + 6)
             z: 10
 
             Text {
