@@ -166,8 +166,8 @@ void FieldSenseCoordinator::presentIfTextFieldFocused(const std::optional<Runnin
     if (!m_detector.focusedTextElement(application))
         return;
     m_lastPresentedAt = m_deps.scheduler.now();
-    m_deps.popup.show(HistoryPopupPresentationMode::fieldSense, m_deps.history);
     beginTransientSession(bundleIdentifier);
+    m_deps.popup.show(HistoryPopupPresentationMode::fieldSense, m_deps.history, {}, {}, m_popupSession);
 }
 
 void FieldSenseCoordinator::beginTransientSession(const std::optional<QString>& bundleIdentifier) {
@@ -175,8 +175,21 @@ void FieldSenseCoordinator::beginTransientSession(const std::optional<QString>& 
     m_isTransientPopupActive = true;
     m_activeSession =
         bundleIdentifier ? std::optional(FieldSenseSession{*bundleIdentifier, false}) : std::nullopt;
-    m_deps.popup.onDismiss = [this] { later([this] { handlePopupDismiss(); }); };
-    m_deps.popup.onInteraction = [this] { later([this] { handlePopupInteraction(); }); };
+    // The session belongs to this coordinator: its callbacks go when it goes.
+    m_popupSession = std::make_shared<PopupSession>();
+    const std::weak_ptr<PopupSession> session = m_popupSession;
+    m_popupSession->dismissed = [this, session] {
+        later([this, session] {
+            if (m_popupSession && session.lock() == m_popupSession)
+                handlePopupDismiss();
+        });
+    };
+    m_popupSession->interaction = [this, session] {
+        later([this, session] {
+            if (m_popupSession && session.lock() == m_popupSession)
+                handlePopupInteraction();
+        });
+    };
     std::weak_ptr<bool> alive = m_alive;
     m_transientPopupMonitor = m_deps.monitors.addGlobalMonitor(
         Type::leftMouseDown | Type::rightMouseDown | Type::mouseMoved | Type::keyDown | Type::scrollWheel,
@@ -192,8 +205,7 @@ void FieldSenseCoordinator::endTransientSession() {
         m_deps.scheduler.cancel(*m_dismissWorkItem);
     m_dismissWorkItem.reset();
     m_isTransientPopupActive = false;
-    m_deps.popup.onDismiss = nullptr;
-    m_deps.popup.onInteraction = nullptr;
+    m_popupSession.reset();
     if (m_transientPopupMonitor)
         m_deps.monitors.removeMonitor(m_transientPopupMonitor);
     m_transientPopupMonitor = 0;

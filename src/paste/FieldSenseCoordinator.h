@@ -18,6 +18,7 @@ class AccessibilityProbe;
 class ClipboardEntry;
 class ClipboardViewModel;
 class HistoryPopupViewModel;
+struct PopupSession;
 class PopupTriggerSuppression;
 class UserDefaults;
 class WindowList;
@@ -107,6 +108,8 @@ private:
     EventMonitors::Token m_transientPopupMonitor = 0;
     bool m_observingSettings = false;
     QList<QMetaObject::Connection> m_connections;
+    // This feature's showing of the popup, while it lasts.
+    std::shared_ptr<PopupSession> m_popupSession;
     std::optional<TimerId> m_pendingInspection;
     std::optional<TimerId> m_dismissWorkItem;
     bool m_isTransientPopupActive = false;

@@ -68,16 +68,8 @@ void SmartPasteCoordinator::start() {
     if (m_started)
         return;
     m_started = true;
-    std::weak_ptr<bool> alive = m_alive;
-    m_deps.popup.onWillPerformPasteShortcut = [this, alive]() -> std::optional<double> {
-        if (alive.expired())
-            return std::nullopt;
-        return prepareForPopupPaste();
-    };
-    m_deps.popup.onProgrammaticPasteStarted = [this, alive] {
-        if (!alive.expired())
-            scheduleDeferredRefresh();
-    };
+    m_connections.append(QObject::connect(&m_deps.popup, &HistoryPopupViewModel::pasteShortcutStarted,
+                                          &m_deps.popup, [this] { scheduleDeferredRefresh(); }));
     m_connections.append(QObject::connect(&m_deps.defaults, &UserDefaults::changed, &m_deps.defaults,
                                           [this](const QString&) { later([this] { refresh(); }); }));
     const auto rebuild = [this] { later([this] { refreshRuntimeState(); }); };
@@ -295,20 +287,28 @@ bool SmartPasteCoordinator::presentPopup(const QString& bundleIdentifier, bool d
     m_didCompletePaste = false;
     m_didRegisterMeaningfulInteraction = false;
 
-    HistoryPopupViewModel& popup = m_deps.popup;
-    std::weak_ptr<bool> alive = m_alive;
-    popup.onMeaningfulInteraction = [this, alive] {
-        if (!alive.expired())
-            markMeaningfulInteraction();
+    // The session belongs to this coordinator: its callbacks go when it goes.
+    m_popupSession = std::make_shared<PopupSession>();
+    PopupSession& session = *m_popupSession;
+    session.meaningfulInteraction = [this] {
+        markMeaningfulInteraction();
+        later([this] { handlePopupInteraction(); });
     };
-    popup.onReturnKeyBeforePaste = [this, alive] { return !alive.expired() && handleReturnOnOriginal(); };
-    popup.onPasteCompleted = [this, alive](const QList<ClipboardEntry>& entries) {
-        if (!alive.expired())
-            recordCompletedPaste(entries);
+    session.interaction = [this] { later([this] { handlePopupInteraction(); }); };
+    session.returnKeyBeforePaste = [this] { return handleReturnOnOriginal(); };
+    session.pasteCompleted = [this](const QList<ClipboardEntry>& entries) { recordCompletedPaste(entries); };
+    session.willPerformPasteShortcut = [this] { return prepareForPopupPaste(); };
+    const std::weak_ptr<PopupSession> ended = m_popupSession;
+    session.dismissed = [this, ended] {
+        later([this, ended] {
+            if (m_popupSession && ended.lock() == m_popupSession)
+                endPopupSession();
+        });
     };
-    popup.show(
+    m_deps.popup.show(
         Mode::smartPaste, history,
-        PopupSmartPasteState{m_originalPasteEntryID, didAllowOriginalPaste, pasteOriginalOnAutoDismiss});
+        PopupSmartPasteState{m_originalPasteEntryID, didAllowOriginalPaste, pasteOriginalOnAutoDismiss}, {},
+        m_popupSession);
     beginTransientPopupSession();
     return true;
 }
@@ -316,14 +316,6 @@ bool SmartPasteCoordinator::presentPopup(const QString& bundleIdentifier, bool d
 void SmartPasteCoordinator::beginTransientPopupSession() {
     cancelAutoDismiss();
     m_isTransientPopupActive = true;
-    HistoryPopupViewModel& popup = m_deps.popup;
-    popup.onDismiss = [this] { later([this] { endPopupSession(); }); };
-    popup.onInteraction = [this] { later([this] { handlePopupInteraction(); }); };
-    popup.onMeaningfulInteraction = [this, previous = popup.onMeaningfulInteraction] {
-        if (previous)
-            previous();
-        later([this] { handlePopupInteraction(); });
-    };
     scheduleAutoDismiss();
 }
 
@@ -350,7 +342,8 @@ void SmartPasteCoordinator::handlePopupInteraction() {
     if (!m_isTransientPopupActive || !m_deps.popup.isVisible())
         return;
     cancelAutoDismiss();
-    m_deps.popup.onInteraction = nullptr;
+    if (m_popupSession)
+        m_popupSession->interaction = nullptr;
 }
 
 void SmartPasteCoordinator::handleAutoDismissTimeout() {
@@ -433,12 +426,7 @@ void SmartPasteCoordinator::recordCompletedPaste(const QList<ClipboardEntry>& en
 
 void SmartPasteCoordinator::endPopupSession() {
     cancelAutoDismiss();
-    HistoryPopupViewModel& popup = m_deps.popup;
-    popup.onDismiss = nullptr;
-    popup.onInteraction = nullptr;
-    popup.onMeaningfulInteraction = nullptr;
-    popup.onReturnKeyBeforePaste = nullptr;
-    popup.onPasteCompleted = nullptr;
+    m_popupSession.reset();
     m_activeFrontmostBundleIdentifier.reset();
     m_activeFrontmostApplication.reset();
     m_originalPasteEntryID.reset();

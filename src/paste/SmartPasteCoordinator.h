@@ -19,6 +19,7 @@ class AccessibilityProbe;
 class ClipboardEntry;
 class ClipboardViewModel;
 class HistoryPopupViewModel;
+struct PopupSession;
 class MarkedKeyStrokes;
 class PopupTriggerSuppression;
 class ScreenList;
@@ -142,6 +143,8 @@ private:
     Dependencies m_deps;
     bool m_started = false;
     QList<QMetaObject::Connection> m_connections;
+    // This feature's showing of the popup, while it lasts.
+    std::shared_ptr<PopupSession> m_popupSession;
     std::optional<TimerId> m_dismissWorkItem;
     std::optional<TimerId> m_reenableEventTapWorkItem;
     bool m_isTransientPopupActive = false;

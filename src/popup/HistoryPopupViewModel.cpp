@@ -106,7 +106,12 @@ QObject* HistoryPopupViewModel::commandKeyHintsObject() const {
 // MARK: Lifecycle
 
 void HistoryPopupViewModel::show(Mode mode, ClipboardViewModel& viewModel, SmartPasteState smartPaste,
-                                 FloatingPasteEntries floating) {
+                                 FloatingPasteEntries floating,
+                                 const std::shared_ptr<PopupSession>& session) {
+    // Another caller's showing is over once this one begins.
+    if (m_session.lock() != session)
+        endSession();
+    m_session = session;
     viewModel.startMonitor();
 
     const Date now = m_deps.scheduler.now();
@@ -204,9 +209,24 @@ void HistoryPopupViewModel::dismiss() {
     Q_EMIT smartPasteStateChanged();
     Q_EMIT floatingPasteEntriesChanged();
 
-    const auto callback = onDismiss;
-    if (callback)
-        callback();
+    endSession();
+}
+
+void HistoryPopupViewModel::endSession() {
+    const std::shared_ptr<PopupSession> session = std::exchange(m_session, {}).lock();
+    if (session && session->dismissed)
+        session->dismissed();
+}
+
+void HistoryPopupViewModel::reportInteraction() {
+    if (const std::shared_ptr<PopupSession> session = m_session.lock(); session && session->interaction)
+        session->interaction();
+}
+
+void HistoryPopupViewModel::reportMeaningfulInteraction() {
+    if (const std::shared_ptr<PopupSession> session = m_session.lock();
+        session && session->meaningfulInteraction)
+        session->meaningfulInteraction();
 }
 
 void HistoryPopupViewModel::dismissAndOpenSettings(SettingsSection section) {
@@ -255,10 +275,8 @@ void HistoryPopupViewModel::activateProgramAndMakeKey() {
 }
 
 void HistoryPopupViewModel::handlePointerInteraction() {
-    if (onInteraction)
-        onInteraction();
-    if (onMeaningfulInteraction)
-        onMeaningfulInteraction();
+    reportInteraction();
+    reportMeaningfulInteraction();
     if ((m_presentationMode == Mode::fieldSense || m_didAllowOriginalPasteForSmartPaste) && m_hasPanel &&
         !m_window.isKey())
         activateProgramAndMakeKey();
@@ -464,18 +482,17 @@ void HistoryPopupViewModel::runKeyActions(const PopupKeyRoute& route) {
             m_commandKeyHints->hide();
             break;
         case Kind::interaction:
-            if (onInteraction)
-                onInteraction();
+            reportInteraction();
             break;
         case Kind::meaningfulInteraction:
-            if (onMeaningfulInteraction)
-                onMeaningfulInteraction();
+            reportMeaningfulInteraction();
             break;
         case Kind::dismiss:
             dismiss();
             break;
         case Kind::returnKeyGate:
-            if (onReturnKeyBeforePaste && onReturnKeyBeforePaste())
+            if (const std::shared_ptr<PopupSession> session = m_session.lock();
+                session && session->returnKeyBeforePaste && session->returnKeyBeforePaste())
                 return;
             break;
         case Kind::pasteSelection:
@@ -713,8 +730,8 @@ void HistoryPopupViewModel::finishPasteWrite(const QList<ClipboardEntry>& entrie
     if (entries.size() == 1)
         viewModel.moveEntriesToTop({entries.first().id()}, false);
     viewModel.saveNow();
-    if (onPasteCompleted)
-        onPasteCompleted(entries);
+    if (const std::shared_ptr<PopupSession> session = m_session.lock(); session && session->pasteCompleted)
+        session->pasteCompleted(entries);
     viewModel.setSuppressFloatingPastePresentationUntil(m_deps.scheduler.now() +
                                                         ClipboardViewModel::floatingPasteSuppression);
 }
@@ -725,8 +742,7 @@ void HistoryPopupViewModel::performPasteShortcut(double delay) {
         m_deps.cloud->fetchRemoteChanges();
     if (m_deps.suppressPopupTriggers)
         m_deps.suppressPopupTriggers(popupTriggerSuppression);
-    if (onProgrammaticPasteStarted)
-        onProgrammaticPasteStarted();
+    Q_EMIT pasteShortcutStarted();
 
     std::optional<RunningApplication> target = m_lastActiveApp;
     if (m_presentationMode == Mode::floatingPaste) {
@@ -734,9 +750,10 @@ void HistoryPopupViewModel::performPasteShortcut(double delay) {
         if (auto frontmost = frontmostApplicationExcludingSelf())
             target = std::move(frontmost);
     }
-    if (m_presentationMode == Mode::smartPaste && m_didAllowOriginalPasteForSmartPaste &&
-        onWillPerformPasteShortcut) {
-        if (const auto override = onWillPerformPasteShortcut())
+    const std::shared_ptr<PopupSession> session = m_session.lock();
+    if (m_presentationMode == Mode::smartPaste && m_didAllowOriginalPasteForSmartPaste && session &&
+        session->willPerformPasteShortcut) {
+        if (const auto override = session->willPerformPasteShortcut())
             delay = *override;
     }
     dismiss();

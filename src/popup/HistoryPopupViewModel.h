@@ -47,6 +47,22 @@ struct PopupFloatingPasteEntries {
     QList<QUuid> entryIDs{};
 };
 
+// One caller's showing of the popup (Smart Paste's, Field Sense's): what the popup tells that
+// caller while the showing lasts. The caller keeps it and the popup only watches it, so a caller
+// that dropped its session, or is gone with it, is never called; the popup's dismissal or a later
+// show ends it.
+struct PopupSession {
+    std::function<void()> dismissed{};
+    std::function<void()> interaction{};
+    std::function<void()> meaningfulInteraction{};
+    // Asked before Return pastes; true means handled, nothing is pasted.
+    std::function<bool()> returnKeyBeforePaste{};
+    // Smart Paste after it let the original paste through: the delay before the paste shortcut.
+    std::function<std::optional<double>()> willPerformPasteShortcut{};
+    // After the entries are on the clipboard for pasting.
+    std::function<void(const QList<ClipboardEntry>&)> pasteCompleted{};
+};
+
 // The one history popup: shows it in a presentation mode for every caller, sizes and places
 // it, answers the keyboard and the pointer, lets the user resize it, and pastes the chosen
 // entries into the application that was frontmost. The window and its content are built on the
@@ -117,7 +133,8 @@ public:
     // MARK: Lifecycle
 
     void show(HistoryPopupPresentationMode mode, ClipboardViewModel& viewModel,
-              SmartPasteState smartPaste = {}, FloatingPasteEntries floating = {});
+              SmartPasteState smartPaste = {}, FloatingPasteEntries floating = {},
+              const std::shared_ptr<PopupSession>& session = {});
     // The global shortcut: closes a visible popup, else shows the standard one.
     Q_INVOKABLE void toggle();
     Q_INVOKABLE void dismiss();
@@ -125,6 +142,10 @@ public:
     void scheduleAutoDismiss(double seconds);
     void scheduleSmartPasteReactivation();
     Q_INVOKABLE void handlePointerInteraction();
+    // The user did something in the popup (`meaningful`: more than moving about); the session of
+    // the showing hears of it.
+    void reportInteraction();
+    void reportMeaningfulInteraction();
     Q_INVOKABLE void focusFloatingPastePanel();
     std::optional<RunningApplication> frontmostApplicationExcludingSelf() const;
 
@@ -189,19 +210,6 @@ public:
     bool hasPanel() const { return m_hasPanel; }
     PopupWindowHost& window() { return m_window; }
 
-    // MARK: Hooks for the paste features
-
-    std::function<void()> onDismiss;
-    std::function<void()> onInteraction;
-    std::function<void()> onMeaningfulInteraction;
-    // Asked before Return pastes; true means handled, nothing is pasted.
-    std::function<bool()> onReturnKeyBeforePaste;
-    // Smart Paste after it let the original paste through: the delay before the paste shortcut.
-    std::function<std::optional<double>()> onWillPerformPasteShortcut;
-    std::function<void()> onProgrammaticPasteStarted;
-    // After the entries are on the clipboard for pasting.
-    std::function<void(const QList<ClipboardEntry>&)> onPasteCompleted;
-
     // FloatingPastePresenter
     bool isPopupVisibleInOtherMode() const override;
     void showFloatingPaste(const QUuid& newestEntryID, const QList<QUuid>& entryIDs,
@@ -218,6 +226,8 @@ Q_SIGNALS:
     void smartPasteStateChanged();
     // A show ran (also for an already visible popup), after the window was placed.
     void shown();
+    // The popup is about to post the paste shortcut for what it has put on the clipboard.
+    void pasteShortcutStarted();
 
 private:
     int presentationModeValue() const { return int(m_presentationMode); }
@@ -231,6 +241,7 @@ private:
     void handleGlobalEvent(const InputEvent& event);
     void runKeyActions(const PopupKeyRoute& route);
     void cancelAutoDismiss();
+    void endSession();
     void setVisible(bool visible);
     void setDisplayedPanelSize(QSizeF size);
     void scheduleDisplayedPanelSizeUpdate(QSizeF size);
@@ -271,6 +282,7 @@ private:
     std::optional<QUuid> m_floatingPasteEntryID;
     QList<QUuid> m_floatingPasteEntryIDs;
     std::optional<RunningApplication> m_lastActiveApp;
+    std::weak_ptr<PopupSession> m_session;
 
     EventMonitors::Token m_escMonitor = 0;
     EventMonitors::Token m_commandKeyMonitor = 0;

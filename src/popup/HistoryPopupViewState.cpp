@@ -105,10 +105,8 @@ HistoryPopupViewState::HistoryPopupViewState(Dependencies dependencies, QObject*
             m_cardsAwaitRows = true;
         }
         m_floatingRows->refreshSearchMarks();
-        if (m_deps.popup.onInteraction)
-            m_deps.popup.onInteraction();
-        if (m_deps.popup.onMeaningfulInteraction)
-            m_deps.popup.onMeaningfulInteraction();
+        m_deps.popup.reportInteraction();
+        m_deps.popup.reportMeaningfulInteraction();
     });
     connect(&history, &ClipboardViewModel::selectedContentKindsChanged, this, [this] {
         m_wantedEntries = rowPageEntries;
@@ -769,8 +767,7 @@ void HistoryPopupViewState::closeFloatingPaste() {
 }
 
 void HistoryPopupViewState::notifyInteraction() {
-    if (m_deps.popup.onInteraction)
-        m_deps.popup.onInteraction();
+    m_deps.popup.reportInteraction();
 }
 
 void HistoryPopupViewState::backgroundTapped() {

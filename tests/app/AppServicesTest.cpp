@@ -9,6 +9,7 @@
 #include "history/RetentionSettings.h"
 #include "paste/FieldSenseCoordinator.h"
 #include "paste/MultiPasteCoordinator.h"
+#include "paste/SmartPasteCoordinator.h"
 #include "platform/PlatformServices.h"
 #include "platform/StoragePaths.h"
 #include "platform/UserDefaults.h"
@@ -237,6 +238,24 @@ TEST_F(MemoryAppServicesTest, QuitSavesTheLimitedHistoryBeforeTerminating) {
         EXPECT_EQ(saved.first().content(), QStringLiteral("three"));
     });
     EXPECT_TRUE(terminated);
+}
+
+// Quitting takes Smart Paste away while its popup still shows: the popup's dismissal and what the
+// user does in it afterwards reach nothing of Smart Paste (the sanitizer would tell).
+TEST_F(MemoryAppServicesTest, ASmartPastePopupLeftAfterQuitCallsNothingOfSmartPaste) {
+    defaults().setBool(SmartPasteCoordinator::enabledKey, true);
+    ClipboardViewModel& history = services.clipboardViewModel();
+    history.insertCapturedText(QStringLiteral("copied"), std::nullopt, std::nullopt);
+    scheduler().runPending();
+    HistoryPopupViewModel& popup = services.popupViewModel();
+    ASSERT_TRUE(
+        services.smartPasteCoordinator().presentPopup(QStringLiteral("org.gnome.TextEditor"), false, true));
+    ASSERT_TRUE(popup.isVisible());
+    services.quit(nullptr);
+    popup.handlePointerInteraction();
+    popup.dismiss();
+    scheduler().advance(10);
+    EXPECT_FALSE(popup.isVisible());
 }
 
 TEST(AppServicesSettings, QuitInTheGeneralSettingsSavesACopyMadeJustBefore) {

@@ -1,6 +1,8 @@
 // The Smart Paste popup session, second by second on the manual clock: the let-through paste and
 // its undo, Return on the entry already pasted, the held paste and its timeout.
+#include "paste/FieldSenseCoordinator.h"
 #include "paste/PasteTestSupport.h"
+#include "platform/memory/MemoryAccessibleElementTree.h"
 
 namespace zelko {
 namespace {
@@ -253,6 +255,33 @@ TEST_F(SmartPasteSession, AHeldPasteThatThePopupDeclinesIsPostedAgain) {
     scheduler.runPending();
     EXPECT_FALSE(popup->isVisible());
     EXPECT_EQ(poster.strokes, (QList<Stroke>{pasteStroke, pasteStroke}));
+}
+
+// Field Sense, while off, stops again on every settings write; that never ends Smart Paste's
+// showing. After Esc, a standard popup shown within Smart Paste's delay stays, and nothing is
+// pasted into the program Smart Paste had in front.
+TEST_F(SmartPasteSession, ASettingsWriteWithFieldSenseOffLeavesSmartPasteItsOwnShowing) {
+    MemoryAccessibleElementTree tree;
+    FieldSenseCoordinator fieldSense(
+        FieldSenseCoordinator::Dependencies{*popup, *history, scheduler, defaults, workspace, windows,
+                                            monitors, accessibility, tree, suppression, pasteTestOwnPid});
+    fieldSense.observeSettings();
+    hold(); // an untouched popup pastes the held Ctrl+V when its delay ends
+    interceptor.press(ctrlV());
+    scheduler.runPending();
+    ASSERT_TRUE(popup->isVisible());
+    ASSERT_EQ(popup->presentationMode(), Mode::smartPaste);
+    defaults.setBool(QStringLiteral("historyCardShowsTimestamp"), false);
+    scheduler.runPending();
+    keyInPopup(KeyCodes::escape);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_FALSE(smartPaste->isTransientPopupActive());
+    scheduler.advance(1);
+    popup->show(Mode::standard, *history);
+    scheduler.advance(10);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->presentationMode(), Mode::standard);
+    EXPECT_TRUE(poster.strokes.isEmpty());
 }
 
 struct AutoDismissCase {

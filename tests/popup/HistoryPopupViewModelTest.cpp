@@ -85,14 +85,14 @@ protected:
     void SetUp() override {
         buildPopup({&multi, &cloud, [this](SettingsSection section) { openedSettings.append(section); },
                     [this](double seconds) { triggerSuppressions.append(seconds); }});
-        popup->onDismiss = [this] { ++dismissals; };
-        popup->onPasteCompleted = [this](const QList<ClipboardEntry>& entries) { completed.append(entries); };
+        session->dismissed = [this] { ++dismissals; };
+        session->pasteCompleted = [this](const QList<ClipboardEntry>& entries) { completed.append(entries); };
     }
     // The controller goes before the fakes it calls.
     void TearDown() override { tearDownPopup(); }
 
     void showStandard() {
-        popup->show(Mode::standard, *history);
+        popup->show(Mode::standard, *history, {}, {}, session);
         window.calls.clear();
     }
 
@@ -106,6 +106,8 @@ protected:
     CountingCloud cloud;
     QList<SettingsSection> openedSettings;
     QList<double> triggerSuppressions;
+    // The session of the popup's showings in these tests.
+    std::shared_ptr<PopupSession> session = std::make_shared<PopupSession>();
     int dismissals = 0;
     QList<QList<ClipboardEntry>> completed;
 };
@@ -122,13 +124,52 @@ TEST_F(PopupFixture, TheShortcutTwiceClosesAndTheNextShowRereadsSizeAndPosition)
     popup->toggle();
     EXPECT_FALSE(popup->isVisible());
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(dismissals, 1);
 
     defaults.setDouble(QStringLiteral("historyPopupStandardWidth"), 500);
     defaults.setString(QStringLiteral("historyPopupStandardPosition"), QStringLiteral("bottomLeft"));
     popup->toggle();
     EXPECT_EQ(window.frame(), QRectF(10, 10, 500, 468));
     EXPECT_EQ(popup->displayedPanelSize(), QSizeF(500, 468));
+}
+
+// Each caller hears only of its own showing: a later show, the shortcut or a dismissal ends it
+// once, and a session its owner dropped is never called.
+TEST_F(PopupFixture, ASessionHearsOnlyOfItsOwnShowing) {
+    struct Heard {
+        int dismissals = 0;
+        int interactions = 0;
+    };
+    const auto sessionFor = [](Heard& heard) {
+        auto session = std::make_shared<PopupSession>();
+        session->dismissed = [&heard] { ++heard.dismissals; };
+        session->interaction = [&heard] { ++heard.interactions; };
+        return session;
+    };
+    Heard first, second, dropped;
+    auto firstSession = sessionFor(first);
+    auto secondSession = sessionFor(second);
+    popup->show(Mode::fieldSense, *history, {}, {}, firstSession);
+    popup->show(Mode::smartPaste, *history, {}, {}, secondSession);
+    EXPECT_EQ(first.dismissals, 1) << "another caller's show ends the first showing";
+    popup->handlePointerInteraction();
+    EXPECT_EQ(first.interactions, 0);
+    EXPECT_EQ(second.interactions, 1);
+    popup->show(Mode::smartPaste, *history, {}, {}, secondSession);
+    EXPECT_EQ(second.dismissals, 0) << "its own show again goes on";
+    popup->toggle();
+    EXPECT_EQ(second.dismissals, 1);
+    popup->show(Mode::standard, *history);
+    popup->dismiss();
+    EXPECT_EQ(first.dismissals, 1);
+    EXPECT_EQ(second.dismissals, 1);
+
+    auto droppedSession = sessionFor(dropped);
+    popup->show(Mode::fieldSense, *history, {}, {}, droppedSession);
+    droppedSession.reset();
+    popup->handlePointerInteraction();
+    popup->dismiss();
+    EXPECT_EQ(dropped.interactions, 0);
+    EXPECT_EQ(dropped.dismissals, 0);
 }
 
 TEST_F(PopupFixture, AsksCloudForChangesAtMostEveryFiveSeconds) {
@@ -192,8 +233,8 @@ TEST_F(PopupFixture, DismissalGivesTheKeyboardBackOnlyInSmartAndFloatingPaste) {
 
 TEST_F(PopupFixture, APressMakesFieldSenseKeyButNeverFloatingPaste) {
     int interactions = 0;
-    popup->onInteraction = [&] { ++interactions; };
-    popup->show(Mode::fieldSense, *history);
+    session->interaction = [&] { ++interactions; };
+    popup->show(Mode::fieldSense, *history, {}, {}, session);
     EXPECT_FALSE(window.isKey());
     EXPECT_TRUE(window.pressMouse());
     scheduler.runPending();
@@ -201,7 +242,7 @@ TEST_F(PopupFixture, APressMakesFieldSenseKeyButNeverFloatingPaste) {
     EXPECT_EQ(interactions, 1);
 
     popup->dismiss();
-    popup->show(Mode::floatingPaste, *history);
+    popup->show(Mode::floatingPaste, *history, {}, {}, session);
     EXPECT_FALSE(window.pressMouse());
     scheduler.runPending();
     EXPECT_FALSE(window.isKey());
@@ -362,7 +403,7 @@ TEST_F(PopupFixture, CtrlDigitSelectsADisplayedEntryAndBeyondTheListChangesNothi
 
 TEST_F(PopupFixture, TheReturnHookCanTakeTheKey) {
     copy(QStringLiteral("offered"));
-    popup->onReturnKeyBeforePaste = [] { return true; };
+    session->returnKeyBeforePaste = [] { return true; };
     showStandard();
     history->selectEntry(entryNamed(*history, QStringLiteral("offered")).id());
     EXPECT_TRUE(monitors.sendLocal(keyDown(KeyCodes::returnKey)));
@@ -614,9 +655,9 @@ TEST_F(PopupFixture, FloatingPastePastesIntoTheAppThatIsFrontmostNow) {
 
 TEST_F(PopupFixture, SmartPasteChoosesItsOwnDelayAfterLettingTheOriginalThrough) {
     copy(QStringLiteral("offered"));
-    popup->onWillPerformPasteShortcut = [] { return std::optional<double>(0.3); };
-    popup->show(Mode::smartPaste, *history,
-                HistoryPopupViewModel::SmartPasteState{std::nullopt, true, false});
+    session->willPerformPasteShortcut = [] { return std::optional<double>(0.3); };
+    popup->show(Mode::smartPaste, *history, HistoryPopupViewModel::SmartPasteState{std::nullopt, true, false},
+                {}, session);
     popup->pasteEntry(entryNamed(*history, QStringLiteral("offered")), *history, PasteMode::standard);
     scheduler.advance(0.29);
     EXPECT_TRUE(poster.strokes.isEmpty());

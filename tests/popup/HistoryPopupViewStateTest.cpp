@@ -116,9 +116,10 @@ TEST_F(PopupViewStateTest, AHoverSuppressedRowIgnoresHoverUntilThePointerLeavesI
 
 TEST_F(PopupViewStateTest, OnlyOneImagePreviewIsOpen) {
     setHistory({textEntry("alpha", Date(2)), textEntry("beta", Date(1))});
-    show();
     int interactions = 0;
-    popup->onInteraction = [&interactions] { ++interactions; };
+    const auto session = std::make_shared<PopupSession>();
+    session->interaction = [&interactions] { ++interactions; };
+    popup->show(HistoryPopupPresentationMode::standard, *history, {}, {}, session);
     view->setImagePreviewOpen(idOf("alpha"), true);
     view->setImagePreviewOpen(idOf("beta"), true);
     EXPECT_EQ(view->expandedImagePreviewEntryID(), idOf("beta"));
@@ -131,9 +132,10 @@ TEST_F(PopupViewStateTest, OnlyOneImagePreviewIsOpen) {
 
 TEST_F(PopupViewStateTest, ChipsReportAnInteractionBeforeTheyChangeAnything) {
     setHistory({textEntry("https://example.com", Date(2)), textEntry("plain words", Date(1))});
-    show();
     QStringList order;
-    popup->onInteraction = [&] {
+    const auto session = std::make_shared<PopupSession>();
+    popup->show(HistoryPopupPresentationMode::standard, *history, {}, {}, session);
+    session->interaction = [&] {
         order.append(
             QStringLiteral("interaction with %1 kinds, favourites '%2'")
                 .arg(history->selectedContentKinds().size())

@@ -49,7 +49,7 @@ protected:
     void SetUp() override {
         buildPopup(
             {multiPaste, nullptr, [this](SettingsSection section) { openedSettings.append(section); }});
-        popup->onPasteCompleted = [this](const QList<ClipboardEntry>& entries) {
+        session->pasteCompleted = [this](const QList<ClipboardEntry>& entries) {
             pasted.append(contents(entries));
         };
         view = std::make_unique<HistoryPopupViewState>(HistoryPopupViewState::Dependencies{
@@ -67,7 +67,7 @@ protected:
     }
 
     void show(HistoryPopupPresentationMode mode = HistoryPopupPresentationMode::standard) {
-        popup->show(mode, *history);
+        popup->show(mode, *history, {}, {}, session);
     }
 
     QString idOf(const QString& content) const {
@@ -79,6 +79,8 @@ protected:
     FakePopupCloud cloud;
     PopupBannerList banners;
     QList<SettingsSection> openedSettings;
+    // The session of the popup's showings through `show`.
+    std::shared_ptr<PopupSession> session = std::make_shared<PopupSession>();
     QList<QStringList> pasted;
     std::unique_ptr<HistoryPopupViewState> view;
 };
