@@ -88,9 +88,10 @@ TEST_F(SettingsPanelManagerTest, ASecondShowOnlyBringsTheWindowForward) {
     settle(first);
     EXPECT_EQ(first->title(), QStringLiteral("Preferences"));
     EXPECT_EQ(first->size(), QSize(824, 550));
-    // Centred on the primary screen's free area.
+    // Centred on the primary screen's free area, frame included, as the user sees it (the
+    // platform may add its frame around the position asked for).
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_LE(std::abs(first->x() + 412 - area.center().x()), 1);
+    EXPECT_LE(std::abs(first->frameGeometry().center().x() - area.center().x()), 1);
 
     manager.show(SettingsSection::General);
     EXPECT_EQ(manager.panel(), first);
