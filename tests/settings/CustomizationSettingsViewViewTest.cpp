@@ -52,6 +52,17 @@ protected:
                 defaults.doubleValue(prefs::sizePreference(mode).heightKey).value_or(-1)};
     }
     PopupConfigurationSettingsView& config() { return pane.popupConfiguration(); }
+    // The prompt takes the keyboard once its opening transition ends, later on a loaded machine;
+    // a key pressed before that goes to the pane.
+    bool promptHoldsTheKeyboard(QmlViewHarness& harness) const {
+        return test::waitUntil([&] {
+            QQuickItem* const content = overlayItem(harness, QStringLiteral("promptContent"));
+            for (QQuickItem* item = harness.window()->activeFocusItem(); item; item = item->parentItem())
+                if (item == content)
+                    return true;
+            return false;
+        });
+    }
 
     MemoryUserDefaults defaults;
     ManualScheduler scheduler;
@@ -97,6 +108,7 @@ TEST_F(CustomizationPaneViewTest, ThePromptAndACopyPopoverAreDrawnInBothAppearan
             ASSERT_NE(okButton, nullptr);
             EXPECT_TRUE(okButton->isVisible());
             harness.saveScreenshot(QStringLiteral("customization-size-prompt-") + suffix);
+            ASSERT_TRUE(promptHoldsTheKeyboard(harness));
             harness.key(Qt::Key_Escape);
             settle(harness);
             EXPECT_FALSE(fresh.popupConfiguration().sharedSourcePrompt().has_value());
@@ -180,6 +192,7 @@ TEST_F(CustomizationPaneViewTest, ThePromptsOkSharesTheChosenSizeAndEscapeWrites
         under(harness, QStringLiteral("resizeAppliesToAllRow"), QStringLiteral("switch"));
     harness.click(resizeSwitch);
     settle(harness);
+    ASSERT_TRUE(promptHoldsTheKeyboard(harness));
     harness.key(Qt::Key_Escape);
     settle(harness);
     EXPECT_FALSE(config().sharedSourcePrompt().has_value());
@@ -288,14 +301,7 @@ TEST_F(CustomizationPaneViewTest, PositionMenusWriteTheChosenPosition) {
     settle(harness);
     ASSERT_TRUE(config().sharedSourcePrompt().has_value());
     harness.click(overlayItem(harness, modeName("promptRow_", Mode::smartPaste)));
-    // The prompt takes the keyboard once its opening transition ends, later on a loaded machine.
-    ASSERT_TRUE(test::waitUntil([&] {
-        QQuickItem* const content = overlayItem(harness, QStringLiteral("promptContent"));
-        for (QQuickItem* item = harness.window()->activeFocusItem(); item; item = item->parentItem())
-            if (item == content)
-                return true;
-        return false;
-    }));
+    ASSERT_TRUE(promptHoldsTheKeyboard(harness));
     harness.key(Qt::Key_Return);
     settle(harness);
     EXPECT_TRUE(config().usesSharedPosition());
