@@ -266,10 +266,6 @@
         <translation>El siguiente elemento con cada Ctrl+V</translation>
     </message>
     <message>
-        <source>Paste all</source>
-        <translation>Pegar todo</translation>
-    </message>
-    <message>
         <source>No separator</source>
         <translation>Sin separador</translation>
     </message>

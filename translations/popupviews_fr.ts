@@ -266,10 +266,6 @@
         <translation>L’élément suivant à chaque Ctrl+V</translation>
     </message>
     <message>
-        <source>Paste all</source>
-        <translation>Tout coller</translation>
-    </message>
-    <message>
         <source>No separator</source>
         <translation>Sans séparateur</translation>
     </message>

@@ -266,10 +266,6 @@
         <translation>O próximo item a cada Ctrl+V</translation>
     </message>
     <message>
-        <source>Paste all</source>
-        <translation>Colar tudo</translation>
-    </message>
-    <message>
         <source>No separator</source>
         <translation>Sem separador</translation>
     </message>

@@ -268,10 +268,6 @@
         <translation>Следующий элемент по каждому Ctrl+V</translation>
     </message>
     <message>
-        <source>Paste all</source>
-        <translation>Вставить всё</translation>
-    </message>
-    <message>
         <source>No separator</source>
         <translation>Без разделителя</translation>
     </message>

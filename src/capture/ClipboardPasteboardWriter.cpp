@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -43,6 +44,31 @@ bool isPlainFileName(const QString& name) {
 bool isRegularFile(const QString& path) {
     const auto status = localpath::status(path);
     return QDir::isAbsolutePath(path) && status && status->isFile;
+}
+
+// The image in the file as PNG: its own bytes when it is one, else the decoded image encoded
+// again. Nothing for a file that is not an image or is larger than any clipboard form.
+std::optional<QByteArray> pngBytesOfImageFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > Pasteboard::maximumFormBytes)
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    static const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
+    if (bytes.startsWith(pngSignature))
+        return bytes;
+    QBuffer source(&bytes);
+    source.open(QIODevice::ReadOnly);
+    QImageReader reader(&source);
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    QByteArray png;
+    QBuffer target(&png);
+    target.open(QIODevice::WriteOnly);
+    if (!image.save(&target, "PNG"))
+        return std::nullopt;
+    return png;
 }
 
 } // namespace
@@ -89,11 +115,7 @@ bool ClipboardPasteboardWriter::copyEntriesToPasteboard(const QList<ClipboardEnt
     const auto urls = resolvedFileURLs(live);
     if (!urls)
         return false;
-    QList<PasteboardObject> objects;
-    for (const QUrl& url : *urls)
-        objects.append(url);
-    m_pasteboard.clearContents();
-    if (m_pasteboard.writeObjects(objects))
+    if (writeFileURLs(live, *urls))
         return true;
     // Nothing of ours reached the clipboard: the user's next copy of these files must count.
     QSet<QString> paths;
@@ -123,6 +145,30 @@ bool ClipboardPasteboardWriter::copyEntriesToPasteboardSuppressingCapture(
     if (!copied && registered)
         m_suppression.suppressedTextCaptures.remove(key);
     return copied;
+}
+
+bool ClipboardPasteboardWriter::writeFileURLs(const QList<ClipboardEntry>& entries, const QList<QUrl>& urls,
+                                              const QString& separator) {
+    QList<PasteboardObject> objects;
+    QStringList paths;
+    for (const QUrl& url : urls) {
+        objects.append(url);
+        paths.append(url.isLocalFile() ? url.toLocalFile() : url.toString());
+    }
+    m_pasteboard.clearContents();
+    if (!m_pasteboard.writeObjects(objects))
+        return false;
+    // The text form lists the paths; run together they would name no file.
+    if (!separator.isEmpty() && separator != QLatin1String("\n"))
+        m_pasteboard.setString(paths.join(separator));
+    // One image goes as the picture too, for the programs that take images but no files. The
+    // file list goes first: the program's own capture reads it, and knows those paths.
+    if (entries.size() == 1 && urls.size() == 1 && entries.first().fileMetadata() &&
+        entries.first().fileMetadata()->isImage) {
+        if (const auto png = pngBytesOfImageFile(urls.first().toLocalFile()))
+            m_pasteboard.setData(PasteboardType::png, *png);
+    }
+    return true;
 }
 
 std::optional<QList<QUrl>> ClipboardPasteboardWriter::resolvedFileURLs(const QList<ClipboardEntry>& entries) {

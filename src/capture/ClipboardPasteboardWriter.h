@@ -92,6 +92,11 @@ public:
     // One URL per entry, in order; nullopt when any entry is a text or its file is gone.
     // Replaces the file suppression sets with this write's paths and fingerprints.
     std::optional<QList<QUrl>> resolvedFileURLs(const QList<ClipboardEntry>& entries);
+    // Clears the clipboard and writes the files of `entries` (their URLs from resolvedFileURLs,
+    // in order) as a file list, with their paths joined by `separator` as the text (one a line
+    // when it is empty); a single image also as image/png. False when refused.
+    bool writeFileURLs(const QList<ClipboardEntry>& entries, const QList<QUrl>& urls,
+                       const QString& separator = QStringLiteral("\n"));
     // nullopt unless the live entries mix texts and files and the files can be prepared.
     std::optional<MixedPastePayload> makeMixedPastePayload(const QList<ClipboardEntry>& entries,
                                                            PasteMode mode, const QString& separator);

@@ -1924,6 +1924,11 @@ std::optional<QList<QUrl>> ClipboardViewModel::resolvedFileURLs(const QList<Clip
     return m_writer->resolvedFileURLs(entries);
 }
 
+bool ClipboardViewModel::writeFileURLs(const QList<ClipboardEntry>& entries, const QList<QUrl>& urls,
+                                       const QString& separator) {
+    return m_writer->writeFileURLs(entries, urls, separator);
+}
+
 std::optional<ClipboardViewModel::MixedPastePayload>
 ClipboardViewModel::makeMixedPastePayload(const QList<ClipboardEntry>& entries, PasteMode mode,
                                           const QString& separator) {

@@ -338,6 +338,10 @@ public:
     // Registers the text it writes against re-capture first; a failed copy withdraws it.
     bool copyEntriesToPasteboardSuppressingCapture(const QList<ClipboardEntry>& entries);
     std::optional<QList<QUrl>> resolvedFileURLs(const QList<ClipboardEntry>& entries);
+    // Clears the clipboard and writes the resolved files (a single image also as its picture),
+    // their paths joined by `separator` in the text.
+    bool writeFileURLs(const QList<ClipboardEntry>& entries, const QList<QUrl>& urls,
+                       const QString& separator = QStringLiteral("\n"));
     std::optional<MixedPastePayload> makeMixedPastePayload(const QList<ClipboardEntry>& entries,
                                                            PasteMode mode, const QString& separator);
     // Clears the clipboard and writes the payload, registering it when asked; a refused write

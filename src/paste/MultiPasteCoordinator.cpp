@@ -49,14 +49,7 @@ MultiPasteAction actionForOption(Option option, const QString& customSeparator) 
 
 } // namespace
 
-bool containsOnlyText(const MultiPasteRequest& request) {
-    return std::none_of(request.entries.cbegin(), request.entries.cend(),
-                        [](const ClipboardEntry& entry) { return entry.fileMetadata().has_value(); });
-}
-
-QList<MultiPasteKeyboardOption> availableOptions(const MultiPasteRequest& request) {
-    if (!containsOnlyText(request))
-        return {Option::pasteStack, Option::pasteAllNoSeparator};
+QList<MultiPasteKeyboardOption> availableOptions(const MultiPasteRequest&) {
     return {Option::pasteStack,    Option::pasteAllNoSeparator, Option::pasteAllComma,
             Option::pasteAllSpace, Option::pasteAllLineBreak,   Option::pasteAllCustom};
 }

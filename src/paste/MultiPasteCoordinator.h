@@ -35,9 +35,8 @@ struct MultiPasteAction {
     friend bool operator==(const MultiPasteAction&, const MultiPasteAction&) = default;
 };
 
-// Whether a request holds texts only (an empty one does); images carry file metadata.
-bool containsOnlyText(const MultiPasteRequest& request);
-// The options a request offers, in the order the panel lists them.
+// The options a request offers, in the order the panel lists them. Files and images are joined
+// like texts: their paths stand in the text that is pasted.
 QList<MultiPasteKeyboardOption> availableOptions(const MultiPasteRequest& request);
 
 struct PasteStackProgress {
@@ -72,8 +71,6 @@ class MultiPasteCoordinator final : public QObject, public MultiPasteCoordinatin
     Q_OBJECT
     Q_PROPERTY(bool hasPendingRequest READ hasPendingRequest NOTIFY pendingRequestChanged)
     Q_PROPERTY(int pendingEntryCount READ pendingEntryCount NOTIFY pendingRequestChanged)
-    Q_PROPERTY(
-        bool pendingRequestContainsOnlyText READ pendingRequestContainsOnlyText NOTIFY pendingRequestChanged)
     // MultiPasteKeyboardOption values, in the panel's order.
     Q_PROPERTY(QVariantList availableOptions READ availableOptionValues NOTIFY pendingRequestChanged)
     // A MultiPasteKeyboardOption value; -1 when none is selected.
@@ -168,9 +165,6 @@ Q_SIGNALS:
 
 private:
     int pendingEntryCount() const { return m_pendingRequest ? int(m_pendingRequest->entries.size()) : 0; }
-    bool pendingRequestContainsOnlyText() const {
-        return m_pendingRequest && containsOnlyText(*m_pendingRequest);
-    }
     QVariantList availableOptionValues() const;
     int selectedOptionValue() const { return m_selectedKeyboardOption ? int(*m_selectedKeyboardOption) : -1; }
     int pasteStackPastedCount() const { return m_pasteStackProgress ? m_pasteStackProgress->pastedCount : 0; }

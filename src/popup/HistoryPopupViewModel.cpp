@@ -607,7 +607,7 @@ void HistoryPopupViewModel::pasteEntries(const QList<ClipboardEntry>& entries, C
         return;
     }
     if (allFiles(entries))
-        pasteFiles(entries, viewModel);
+        pasteFiles(entries, viewModel, separator);
     else if (anyFile(entries))
         pasteMixed(entries, viewModel, mode, separator);
     else
@@ -688,7 +688,8 @@ void HistoryPopupViewModel::pasteMixed(const QList<ClipboardEntry>& entries, Cli
     viewModel.startMonitor();
 }
 
-void HistoryPopupViewModel::pasteFiles(const QList<ClipboardEntry>& entries, ClipboardViewModel& viewModel) {
+void HistoryPopupViewModel::pasteFiles(const QList<ClipboardEntry>& entries, ClipboardViewModel& viewModel,
+                                       const QString& separator) {
     for (const ClipboardEntry& entry : entries) {
         if (!viewModel.fileURL(entry)) {
             showFailureAlert(ClipboardViewModel::missingFileMessage(entry));
@@ -710,11 +711,7 @@ void HistoryPopupViewModel::pasteFiles(const QList<ClipboardEntry>& entries, Cli
     }
 
     viewModel.monitor().stop();
-    QList<PasteboardObject> objects;
-    for (const QUrl& url : *urls)
-        objects.append(url);
-    m_deps.pasteboard.clearContents();
-    if (!m_deps.pasteboard.writeObjects(objects)) {
+    if (!viewModel.writeFileURLs(entries, *urls, separator)) {
         restoreSuppression();
         showFailureAlert(appLocalizedString(QStringLiteral("Unable to paste the selected files.")));
     } else {

@@ -256,7 +256,8 @@ private:
                     const QString& separator);
     void pasteMixed(const QList<ClipboardEntry>& entries, ClipboardViewModel& viewModel, PasteMode mode,
                     const QString& separator);
-    void pasteFiles(const QList<ClipboardEntry>& entries, ClipboardViewModel& viewModel);
+    void pasteFiles(const QList<ClipboardEntry>& entries, ClipboardViewModel& viewModel,
+                    const QString& separator);
     // After a successful write: reorder, save at once, report, keep Floating Paste away.
     void finishPasteWrite(const QList<ClipboardEntry>& entries, ClipboardViewModel& viewModel);
     QCoro::Task<> runPasteShortcut(std::optional<RunningApplication> target, Date startedAt, double delay);

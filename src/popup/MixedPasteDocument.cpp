@@ -1,7 +1,6 @@
 #include "popup/MixedPasteDocument.h"
 
 #include <QFileInfo>
-#include <QStringList>
 
 namespace zelko {
 
@@ -13,27 +12,39 @@ MixedPasteDocument MixedPasteDocument::from(const MixedPastePayload& payload, Pa
             document.html.reset();
         return document;
     }
-    QStringList plainParts;
-    QStringList htmlParts;
+    QString plainText;
+    QString htmlText;
+    bool first = true;
+    bool previousIsFile = false;
     for (const PasteboardObject& object : payload.representation.pasteboardObjects()->objects) {
+        const bool isFile = std::holds_alternative<QUrl>(object);
+        if (!first) {
+            // Paths run together name no file: without a separator a path stands on its own line.
+            const QString between =
+                separator.isEmpty() && (isFile || previousIsFile) ? QStringLiteral("\n") : separator;
+            plainText += between;
+            htmlText += between.toHtmlEscaped();
+        }
+        first = false;
+        previousIsFile = isFile;
         if (const auto* text = std::get_if<QString>(&object)) {
-            plainParts.append(*text);
-            htmlParts.append(text->toHtmlEscaped());
+            plainText += *text;
+            htmlText += text->toHtmlEscaped();
             continue;
         }
         const QUrl& url = std::get<QUrl>(object);
         const QString path = url.isLocalFile() ? url.toLocalFile() : url.toString();
-        plainParts.append(path);
-        htmlParts.append(QStringLiteral("<a href=\"%1\">%2</a>")
-                             .arg(QString::fromUtf8(url.toEncoded()).toHtmlEscaped(),
-                                  QFileInfo(path).fileName().toHtmlEscaped()));
+        plainText += path;
+        htmlText += QStringLiteral("<a href=\"%1\">%2</a>")
+                        .arg(QString::fromUtf8(url.toEncoded()).toHtmlEscaped(),
+                             QFileInfo(path).fileName().toHtmlEscaped());
     }
     MixedPasteDocument document;
-    document.plainText = plainParts.join(separator);
+    document.plainText = plainText;
     if (mode == PasteMode::standard) {
         document.html = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body>"
                                        "<div style=\"white-space: pre-wrap\">%1</div></body></html>")
-                            .arg(htmlParts.join(separator.toHtmlEscaped()))
+                            .arg(htmlText)
                             .toUtf8();
     }
     return document;

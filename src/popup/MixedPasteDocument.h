@@ -17,7 +17,7 @@ struct MixedPasteDocument {
 
     // Images embedded in a rich payload stay as they are; texts and file links of an object
     // payload are joined with `separator` (a file as its path in the plain text, as a link to it
-    // in the HTML).
+    // in the HTML), and with a line break next to a file when the separator is empty.
     static MixedPasteDocument from(const MixedPastePayload& payload, PasteMode mode,
                                    const QString& separator);
 };

@@ -48,6 +48,13 @@ protected:
         return ClipboardEntry(fields);
     }
 
+    // The entry of a file the history took for an image.
+    static ClipboardEntry markedImage(const ClipboardEntry& entry) {
+        ClipboardEntry::Fields fields = entry.fields();
+        fields.fileMetadata->isImage = true;
+        return ClipboardEntry(fields);
+    }
+
     static ClipboardEntry tombstone(ClipboardEntry entry) {
         entry.setDeletedAt(Date(2000.0));
         return entry;
@@ -103,6 +110,43 @@ TEST_F(ClipboardPasteboardWriterTest, FilesCopyAsURLsAndReplaceTheSuppressionSet
     EXPECT_EQ(suppressedFingerprints,
               (QSet<QString>{QStringLiteral("fp-a.txt"), QStringLiteral("fp-b.png")}));
     EXPECT_EQ(stagedNames, (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.png")}));
+}
+
+// One image goes on the clipboard as its picture as well as its file: image editors and chat
+// programs take the picture, file managers the file.
+TEST_F(ClipboardPasteboardWriterTest, ASingleImageIsOfferedAsPNGBesideItsFile) {
+    const auto png = fileEntry(QStringLiteral("shot.png"), true, QSize(6, 4));
+    ASSERT_TRUE(writer.copyEntriesToPasteboard({png}));
+    QFile stored(pathOf(png));
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pasteboard.data(PasteboardType::png), stored.readAll()) << "the stored bytes, as they are";
+    EXPECT_EQ(pasteboard.fileURLs(), QList<QUrl>{QUrl::fromLocalFile(pathOf(png))});
+    EXPECT_TRUE(pasteboard.content().get(PasteboardType::gnomeCopiedFiles));
+
+    // Another format is converted; the picture keeps its size.
+    const auto jpeg = markedImage(fileEntry(QStringLiteral("photo.jpg")));
+    QImage photo(QSize(8, 5), QImage::Format_RGB32);
+    photo.fill(qRgb(200, 40, 40));
+    ASSERT_TRUE(photo.save(pathOf(jpeg), "JPEG"));
+    ASSERT_TRUE(writer.copyEntriesToPasteboard({jpeg}));
+    const auto converted = pasteboard.data(PasteboardType::png);
+    ASSERT_TRUE(converted);
+    EXPECT_TRUE(converted->startsWith("\x89PNG"));
+    EXPECT_EQ(QImage::fromData(*converted).size(), QSize(8, 5));
+}
+
+TEST_F(ClipboardPasteboardWriterTest, OnlyOneImageThatLoadsIsOfferedAsAPicture) {
+    const auto broken = markedImage(fileEntry(QStringLiteral("broken.png")));
+    const auto a = fileEntry(QStringLiteral("a.png"), true, QSize(4, 4));
+    const auto b = fileEntry(QStringLiteral("b.png"), true, QSize(4, 4));
+    const auto text = fileEntry(QStringLiteral("notes.txt"));
+    for (const auto& entries :
+         {QList<ClipboardEntry>{broken}, QList<ClipboardEntry>{a, b}, QList<ClipboardEntry>{text}}) {
+        ASSERT_TRUE(writer.copyEntriesToPasteboard(entries));
+        EXPECT_FALSE(pasteboard.types().contains(PasteboardType::png))
+            << entries.first().content().toStdString();
+        EXPECT_EQ(pasteboard.fileURLs()->size(), entries.size());
+    }
 }
 
 TEST_F(ClipboardPasteboardWriterTest, AMissingFileFailsBeforeTouchingTheClipboard) {

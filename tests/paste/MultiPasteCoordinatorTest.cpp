@@ -9,9 +9,8 @@ using namespace zelko::testing;
 using Option = MultiPasteKeyboardOption;
 using Mode = HistoryPopupPresentationMode;
 
-const QList<Option> textOptions{Option::pasteStack,    Option::pasteAllNoSeparator, Option::pasteAllComma,
-                                Option::pasteAllSpace, Option::pasteAllLineBreak,   Option::pasteAllCustom};
-const QList<Option> fileOptions{Option::pasteStack, Option::pasteAllNoSeparator};
+const QList<Option> allOptions{Option::pasteStack,    Option::pasteAllNoSeparator, Option::pasteAllComma,
+                               Option::pasteAllSpace, Option::pasteAllLineBreak,   Option::pasteAllCustom};
 
 class MultiPasteOptions : public PasteFixture {
 protected:
@@ -41,14 +40,14 @@ protected:
     }
 };
 
-TEST_F(MultiPasteOptions, TextsOfferSixOptionsAndFilesTwo) {
+// A file's path is joined like a text, so a request with files offers every separator.
+TEST_F(MultiPasteOptions, TextsAndFilesOfferEveryOption) {
     openRequest();
-    EXPECT_EQ(availableOptions(*multiPaste.pendingRequest()), textOptions);
+    EXPECT_EQ(availableOptions(*multiPaste.pendingRequest()), allOptions);
     EXPECT_EQ(multiPaste.selectedKeyboardOption(), Option::pasteStack);
     multiPaste.dismissPendingRequest();
     openRequest(true);
-    EXPECT_EQ(availableOptions(*multiPaste.pendingRequest()), fileOptions);
-    EXPECT_FALSE(containsOnlyText(*multiPaste.pendingRequest()));
+    EXPECT_EQ(availableOptions(*multiPaste.pendingRequest()), allOptions);
 }
 
 struct KeyCase {
@@ -72,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, MultiPasteKeyTable,
     ::testing::Values(
         KeyCase{"UpWrapsToCustom", false, {{KeyCodes::up, {}}}, Option::pasteAllCustom},
-        KeyCase{"UpWrapsToPasteAllWithFiles", true, {{KeyCodes::up, {}}}, Option::pasteAllNoSeparator},
+        KeyCase{"UpWrapsToCustomWithFiles", true, {{KeyCodes::up, {}}}, Option::pasteAllCustom},
         KeyCase{"LeftIsUp", false, {{KeyCodes::left, {}}}, Option::pasteAllCustom},
         KeyCase{"DownFromCustomWraps", false, {{KeyCodes::up, {}}, {KeyCodes::down, {}}}, Option::pasteStack},
         KeyCase{"RightIsDown", false, {{KeyCodes::right, {}}}, Option::pasteAllNoSeparator},
@@ -80,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
             "CtrlDigitSelects", false, {{KeyCodes::digit1 + 2, Qt::ControlModifier}}, Option::pasteAllComma},
         KeyCase{"CtrlDigitBeyondTheOptions",
                 true,
-                {{KeyCodes::digit1 + 2, Qt::ControlModifier}},
+                {{KeyCodes::digit1 + 6, Qt::ControlModifier}},
                 Option::pasteStack}),
     [](const auto& info) { return std::string(info.param.name); });
 

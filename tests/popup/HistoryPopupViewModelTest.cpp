@@ -7,6 +7,7 @@
 #include "popup/PopupCommandKeyHints.h"
 #include "popup/PopupTestHarness.h"
 
+#include <QBuffer>
 #include <gtest/gtest.h>
 
 namespace zelko {
@@ -628,6 +629,35 @@ TEST_F(PopupFixture, FileEntriesPasteTheirFilesOrSayWhichIsMissing) {
     ASSERT_EQ(alerts.shown.size(), 1);
     EXPECT_EQ(alerts.shown.first().second, ClipboardViewModel::missingFileMessage(file));
     EXPECT_EQ(pasteboard.writeLog().size(), writes);
+}
+
+TEST_F(PopupFixture, AnImageEntryPastesAsItsPictureAndItsFileAndIsNotCapturedAgain) {
+    QImage picture(QSize(5, 3), QImage::Format_RGB32);
+    picture.fill(qRgb(30, 160, 90));
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+    const QString files = temp.path() + QStringLiteral("/data/files");
+    ASSERT_TRUE(QDir().mkpath(files));
+    QFile stored(files + QStringLiteral("/stored.png"));
+    ASSERT_TRUE(stored.open(QIODevice::WriteOnly) && stored.write(png) == png.size());
+    stored.close();
+    ClipboardEntry::Fields fields =
+        fileEntry(QStringLiteral("Screenshot.png"), scheduler.now(), QStringLiteral("stored.png")).fields();
+    fields.fileMetadata->isImage = true;
+    const ClipboardEntry image(fields);
+    history->setEntries({image});
+    showStandard();
+    popup->pasteEntry(image, *history, PasteMode::standard);
+    EXPECT_EQ(pasteboard.data(PasteboardType::png), png);
+    ASSERT_TRUE(pasteboard.fileURLs());
+    EXPECT_EQ(QFileInfo(pasteboard.fileURLs()->first().toLocalFile()).fileName(),
+              QStringLiteral("Screenshot.png"));
+    scheduler.advance(1);
+    runner.runAll();
+    EXPECT_EQ(poster.strokes.size(), 1);
+    EXPECT_TRUE(alerts.shown.isEmpty());
+    EXPECT_EQ(history->activeEntryCount(), 1) << "the program's own write came back as a copy";
 }
 
 TEST_F(PopupFixture, ARefusedFileWriteWithdrawsItsRegistration) {

@@ -1296,7 +1296,6 @@ TEST_F(MultiPastePanelTest, TextsOfferThePresetsAndACustomSeparatorThatFollowsTh
               "Paste 3 selected items");
     EXPECT_EQ(harness->property(QStringLiteral("multiPasteCount"), "text").toString(), "3");
     EXPECT_TRUE(isShown(QStringLiteral("separatorSection")));
-    EXPECT_FALSE(isShown(QStringLiteral("pasteAllRow")));
     EXPECT_TRUE(flag(QStringLiteral("pasteStackRow"), "selected")) << "the stack is preselected";
 
     // An empty separator: the placeholder shows and the paste button does nothing.
@@ -1352,22 +1351,40 @@ TEST_F(MultiPastePanelTest, APresetPastesWithItsSeparatorAndHoverFillsOnlyItsBut
     EXPECT_EQ(pasteboard.string().value_or(QString()), "alpha, beta");
 }
 
-TEST_F(MultiPastePanelTest, AFileLeavesOnlyTheStackAndPasteAllEachWithItsOwnHover) {
-    const QString path = makeFile(QStringLiteral("notes.pdf"));
-    setHistory(
-        {textEntry("alpha", Date(2)), fileEntry(QStringLiteral("notes.pdf"), Date(1), std::nullopt, path)});
-    openPanel({"alpha", "notes.pdf"});
-    EXPECT_TRUE(isShown(QStringLiteral("pasteAllRow")));
-    EXPECT_FALSE(isShown(QStringLiteral("separatorSection")));
-    EXPECT_FALSE(isShown(QStringLiteral("customSeparatorField")));
-    // Each row lights up on its own hover only.
-    harness->hover(harness->item(QStringLiteral("pasteAllRow")));
-    EXPECT_TRUE(flag(QStringLiteral("pasteAllRow"), "hovered"));
-    EXPECT_FALSE(flag(QStringLiteral("pasteStackRow"), "hovered"));
-    coordinator.selectOptionAtIndex(1);
-    EXPECT_TRUE(flag(QStringLiteral("pasteAllRow"), "selected"));
+// Files and images join like texts: their paths stand in the pasted text, and without a
+// separator each path keeps a line of its own.
+TEST_F(MultiPastePanelTest, FilesAreJoinedByTheChosenSeparatorLikeTexts) {
+    const QString notes = makeFile(QStringLiteral("notes.pdf"));
+    QImage picture(QSize(6, 4), QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+    const QString shot = makeFile(QStringLiteral("shot.png"), png);
+    ClipboardEntry::Fields image =
+        fileEntry(QStringLiteral("shot.png"), Date(1), std::nullopt, shot).fields();
+    image.fileMetadata->isImage = true;
+    setHistory({textEntry("alpha", Date(3)),
+                fileEntry(QStringLiteral("notes.pdf"), Date(2), std::nullopt, notes), ClipboardEntry(image)});
+    const QString comma = QStringLiteral("preset_%1").arg(int(MultiPasteKeyboardOption::pasteAllComma));
+    const QString none = QStringLiteral("preset_%1").arg(int(MultiPasteKeyboardOption::pasteAllNoSeparator));
+    openPanel({"alpha", "notes.pdf", "shot.png"});
+    EXPECT_TRUE(isShown(QStringLiteral("separatorSection")));
+    EXPECT_TRUE(isShown(QStringLiteral("customSeparatorField")));
     coordinator.selectOptionAtIndex(2);
-    EXPECT_TRUE(flag(QStringLiteral("pasteAllRow"), "selected")) << "Ctrl+3 offers nothing here";
+    EXPECT_TRUE(flag(comma, "chosen"));
+    harness->click(harness->item(comma));
+    EXPECT_EQ(pasteboard.string().value_or(QString()), QStringLiteral("alpha, ") + notes + ", " + shot);
+
+    openPanel({"alpha", "notes.pdf", "shot.png"});
+    harness->click(harness->item(none));
+    EXPECT_EQ(pasteboard.string().value_or(QString()), QStringLiteral("alpha\n") + notes + "\n" + shot);
+
+    // Files alone stay a file list for the file manager; the text lists them by the separator.
+    openPanel({"notes.pdf", "shot.png"});
+    harness->click(harness->item(comma));
+    EXPECT_EQ(pasteboard.fileURLs(), (QList<QUrl>{QUrl::fromLocalFile(notes), QUrl::fromLocalFile(shot)}));
+    EXPECT_EQ(pasteboard.string().value_or(QString()), notes + ", " + shot);
 }
 
 TEST_F(MultiPastePanelTest, TheDimmedBackdropAndTheCloseButtonDismissWithoutPasting) {

@@ -34,6 +34,18 @@ TEST(MixedPasteDocumentTest, PlainTextModeWritesNoDocument) {
     EXPECT_EQ(document.plainText, QStringLiteral("a <b>, c\n/home/u/x y.txt\nd"));
 }
 
+// "No separator" runs texts together, never a path into its neighbours.
+TEST(MixedPasteDocumentTest, WithoutASeparatorAPathStandsOnALineOfItsOwn) {
+    MixedPastePayload payload;
+    payload.representation = MixedPastePayload::Representation::PasteboardObjects{
+        {QStringLiteral("ab"), QUrl::fromLocalFile(QStringLiteral("/s/a.txt")),
+         QUrl::fromLocalFile(QStringLiteral("/s/b.png")), QStringLiteral("c")}};
+    const auto document = MixedPasteDocument::from(payload, PasteMode::standard, QString());
+    EXPECT_EQ(document.plainText, QStringLiteral("ab\n/s/a.txt\n/s/b.png\nc"));
+    ASSERT_TRUE(document.html);
+    EXPECT_TRUE(QString::fromUtf8(*document.html).contains(QStringLiteral("a.txt</a>\n<a href")));
+}
+
 TEST(MixedPasteDocumentTest, ARichPayloadKeepsItsDocumentAndFallback) {
     MixedPastePayload payload;
     payload.representation = MixedPastePayload::Representation::RichText{

@@ -42,6 +42,18 @@ bool xdotool(const QStringList& arguments) {
     return test::runDesktopCommand(QStringLiteral("xdotool"), arguments);
 }
 
+// What another program reads from the clipboard as `target`; the event loop runs meanwhile, so
+// that this program answers.
+QByteArray readClipboardAs(const QString& target) {
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                          QStringLiteral("-t"), target, QStringLiteral("-o")});
+    if (!xclip.waitForStarted(5000) ||
+        !test::waitUntil([&] { return xclip.state() == QProcess::NotRunning; }, 10000))
+        return {};
+    return xclip.readAllStandardOutput();
+}
+
 class PopupEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -197,6 +209,26 @@ TEST_F(PopupEndToEnd, AFileEntryPastesItsFile) {
     showHistory({fileEntry(QStringLiteral("report.txt"), scheduler.now(), std::nullopt, path)});
     clickRow(0);
     expectPasted(path);
+}
+
+TEST_F(PopupEndToEnd, AnImageEntryOffersItsPictureAndItsFileToOtherPrograms) {
+    if (!test::runDesktopCommand(QStringLiteral("xclip"), {QStringLiteral("-version")}))
+        ZELKO_SKIP_WITHOUT_DESKTOP("needs xclip");
+    QImage picture(QSize(7, 5), QImage::Format_RGB32);
+    picture.fill(qRgb(220, 90, 30));
+    const QString path = temp.path() + QStringLiteral("/shot.png");
+    ASSERT_TRUE(picture.save(path, "PNG"));
+    ClipboardEntry::Fields image =
+        fileEntry(QStringLiteral("shot.png"), scheduler.now(), std::nullopt, path).fields();
+    image.fileMetadata->isImage = true;
+    showHistory({ClipboardEntry(image)});
+    clickRow(0);
+    expectPasted(path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(readClipboardAs(QStringLiteral("image/png")), file.readAll());
+    EXPECT_EQ(readClipboardAs(QStringLiteral("text/uri-list")).trimmed(),
+              QUrl::fromLocalFile(path).toEncoded());
 }
 
 TEST_F(PopupEndToEnd, AClickInAnotherWindowClosesThePopup) {

@@ -11,11 +11,9 @@ Rectangle {
     property PopupTheme theme
     // The chosen option values, as the coordinator numbers them.
     readonly property int optionPasteStack: 0
-    readonly property int optionNoSeparator: 1
     readonly property int optionCustom: 5
     readonly property int entryCount: coordinator ? coordinator.pendingEntryCount : 0
     readonly property int selected: coordinator ? coordinator.selectedOption : -1
-    readonly property bool textOnly: coordinator ? coordinator.pendingRequestContainsOnlyText : false
     readonly property string separator: coordinator ? coordinator.customSeparator : ""
     readonly property int revision: viewState ? viewState.textRevision : 0
     property int hoveredPreset: -1
@@ -127,21 +125,9 @@ Rectangle {
                 selected: panel.selected === panel.optionPasteStack
                 onActivated: panel.coordinator.performPasteStack()
             }
-            MultiPasteOptionRow {
-                objectName: "pasteAllRow"
-                visible: !panel.textOnly
-                Layout.fillWidth: true
-                theme: panel.theme
-                symbol: "text.insert"
-                title: panel.tr("Paste all")
-                detail: panel.tr("No separator")
-                selected: panel.selected === panel.optionNoSeparator
-                onActivated: panel.coordinator.performPasteAll("")
-            }
 
             Rectangle {
                 objectName: "separatorSection"
-                visible: panel.textOnly
                 Layout.fillWidth: true
                 implicitHeight: section.implicitHeight + 24
                 radius: 10
