@@ -72,7 +72,7 @@ void benchHistorySize(int size, int runs) {
     ClipboardViewModel vm(ClipboardViewModel::Dependencies{store, [&] { return limits; }, pasteboard,
                                                            scheduler, defaults, workspace, paths,
                                                            std::nullopt, runner});
-    vm.monitor().stop();
+    vm.stopMonitor();
 
     const double capture = millisecondsPerRun(runs, [&](int i) {
         vm.insertCapturedText(QStringLiteral("a brand new copy %1").arg(i), std::nullopt, std::nullopt);

@@ -98,53 +98,62 @@ QString ClipboardPasteboardWriter::standardizedPath(const QUrl& fileURL) {
 }
 
 bool ClipboardPasteboardWriter::copyEntriesToPasteboard(const QList<ClipboardEntry>& entries) {
+    return copyEntries(entries, false);
+}
+
+bool ClipboardPasteboardWriter::copyEntriesToPasteboardSuppressingCapture(
+    const QList<ClipboardEntry>& entries) {
+    return copyEntries(entries, true);
+}
+
+bool ClipboardPasteboardWriter::copyEntries(const QList<ClipboardEntry>& entries, bool registersText) {
     const QList<ClipboardEntry> live = liveEntries(entries);
     if (live.isEmpty())
         return false;
-
-    const bool hasText =
-        std::any_of(live.cbegin(), live.cend(), [](const auto& e) { return !e.isFileEntry(); });
-    if (hasText) {
+    // Only a write of text is read back as text; files are kept out by their paths, and their
+    // names must not hold back the user's own copy of such a text.
+    if (std::any_of(live.cbegin(), live.cend(), [](const auto& e) { return !e.isFileEntry(); })) {
         QStringList contents;
         for (const auto& entry : live)
             contents.append(entry.content());
-        m_pasteboard.clearContents();
-        return m_pasteboard.setString(contents.join(QLatin1Char('\n')));
+        return writeText(contents.join(QLatin1Char('\n')), {}, registersText);
     }
+    return writeFiles(live, QStringLiteral("\n")) == FileWrite::written;
+}
 
-    const auto urls = resolvedFileURLs(live);
-    if (!urls)
-        return false;
-    if (writeFileURLs(live, *urls))
+bool ClipboardPasteboardWriter::writeText(const QString& text,
+                                          const QList<std::pair<QString, QByteArray>>& forms,
+                                          bool registersText) {
+    const text::CanonicalKey key(text);
+    const bool registered =
+        registersText && !key.value.isEmpty() && !m_suppression.suppressedTextCaptures.contains(key);
+    if (registered)
+        m_suppression.suppressedTextCaptures.insert(key);
+    m_pasteboard.clearContents();
+    for (const auto& [type, bytes] : forms)
+        m_pasteboard.setData(type, bytes);
+    if (m_pasteboard.setString(text))
         return true;
+    // Nothing of ours is on the clipboard: the user's next copy of this text must count.
+    if (registered)
+        m_suppression.suppressedTextCaptures.remove(key);
+    return false;
+}
+
+ClipboardPasteboardWriter::FileWrite
+ClipboardPasteboardWriter::writeFiles(const QList<ClipboardEntry>& entries, const QString& separator) {
+    const auto urls = resolvedFileURLs(entries);
+    if (!urls)
+        return FileWrite::unprepared;
+    if (writeFileURLs(entries, *urls, separator))
+        return FileWrite::written;
     // Nothing of ours reached the clipboard: the user's next copy of these files must count.
     QSet<QString> paths;
     for (const QUrl& url : *urls)
         paths.insert(standardizedPath(url));
     withdraw(m_suppression.suppressedFileCapturePaths, paths);
-    withdraw(m_suppression.suppressedFileCaptureFingerprints, fingerprintsOf(live));
-    return false;
-}
-
-bool ClipboardPasteboardWriter::copyEntriesToPasteboardSuppressingCapture(
-    const QList<ClipboardEntry>& entries) {
-    const QList<ClipboardEntry> live = liveEntries(entries);
-    // Only a write of text is read back as text; files are kept out by their paths, and their
-    // names must not hold back the user's own copy of such a text.
-    const bool writesText =
-        std::any_of(live.cbegin(), live.cend(), [](const auto& e) { return !e.isFileEntry(); });
-    QStringList contents;
-    for (const auto& entry : live)
-        contents.append(entry.content());
-    const text::CanonicalKey key(contents.join(QLatin1Char('\n')));
-    const bool registered =
-        writesText && !key.value.isEmpty() && !m_suppression.suppressedTextCaptures.contains(key);
-    if (registered)
-        m_suppression.suppressedTextCaptures.insert(key);
-    const bool copied = copyEntriesToPasteboard(entries);
-    if (!copied && registered)
-        m_suppression.suppressedTextCaptures.remove(key);
-    return copied;
+    withdraw(m_suppression.suppressedFileCaptureFingerprints, fingerprintsOf(entries));
+    return FileWrite::refused;
 }
 
 bool ClipboardPasteboardWriter::writeFileURLs(const QList<ClipboardEntry>& entries, const QList<QUrl>& urls,
@@ -335,6 +344,17 @@ ClipboardPasteboardWriter::makeMixedPastePayload(const QList<ClipboardEntry>& en
         paths.insert(standardizedPath(url));
     return MixedPastePayload{MixedPastePayload::Representation::PasteboardObjects{objects},
                              runTexts.join(separator), paths, fingerprintsOf(files)};
+}
+
+std::optional<MixedPastePayload>
+ClipboardPasteboardWriter::makeUnregisteredMixedPastePayload(const QList<ClipboardEntry>& entries,
+                                                             PasteMode mode, const QString& separator) {
+    const QSet<QString> paths = m_suppression.suppressedFileCapturePaths;
+    const QSet<QString> fingerprints = m_suppression.suppressedFileCaptureFingerprints;
+    auto payload = makeMixedPastePayload(entries, mode, separator);
+    m_suppression.suppressedFileCapturePaths = paths;
+    m_suppression.suppressedFileCaptureFingerprints = fingerprints;
+    return payload;
 }
 
 bool ClipboardPasteboardWriter::writeMixedPastePayload(const MixedPastePayload& payload,

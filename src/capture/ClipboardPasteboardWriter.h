@@ -92,14 +92,23 @@ public:
     // One URL per entry, in order; nullopt when any entry is a text or its file is gone.
     // Replaces the file suppression sets with this write's paths and fingerprints.
     std::optional<QList<QUrl>> resolvedFileURLs(const QList<ClipboardEntry>& entries);
-    // Clears the clipboard and writes the files of `entries` (their URLs from resolvedFileURLs,
-    // in order) as a file list, with their paths joined by `separator` as the text (one a line
-    // when it is empty); a single image also as image/png. False when refused.
-    bool writeFileURLs(const QList<ClipboardEntry>& entries, const QList<QUrl>& urls,
-                       const QString& separator = QStringLiteral("\n"));
+    // Clears the clipboard and writes `forms` and then `text`, first registering the text when
+    // `registersText` (and not empty); a refused write withdraws that registration.
+    bool writeText(const QString& text, const QList<std::pair<QString, QByteArray>>& forms,
+                   bool registersText);
+    enum class FileWrite { written, unprepared, refused };
+    // Only files: registered and resolved as resolvedFileURLs does, then written as a file list
+    // with their paths joined by `separator` in the text (one a line when it is empty); a single
+    // image also as image/png. A refused write withdraws the registration.
+    FileWrite writeFiles(const QList<ClipboardEntry>& entries, const QString& separator);
     // nullopt unless the live entries mix texts and files and the files can be prepared.
     std::optional<MixedPastePayload> makeMixedPastePayload(const QList<ClipboardEntry>& entries,
                                                            PasteMode mode, const QString& separator);
+    // As makeMixedPastePayload, leaving the suppression sets as they were: a mix pasted as one
+    // document is read back as text, and its files must not hold back the user's next copy.
+    std::optional<MixedPastePayload> makeUnregisteredMixedPastePayload(const QList<ClipboardEntry>& entries,
+                                                                       PasteMode mode,
+                                                                       const QString& separator);
     // Clears the clipboard and writes the payload, registering what a capture of it would see
     // when `registersSuppression`; a refused write withdraws that registration.
     bool writeMixedPastePayload(const MixedPastePayload& payload, bool registersSuppression);
@@ -117,6 +126,10 @@ public:
     static std::optional<QSize> scaledAttachmentSize(const QSize& imageSize);
 
 private:
+    bool copyEntries(const QList<ClipboardEntry>& entries, bool registersText);
+    // Clears the clipboard and writes the resolved URLs of `entries`; false when refused.
+    bool writeFileURLs(const QList<ClipboardEntry>& entries, const QList<QUrl>& urls,
+                       const QString& separator);
     // Removes from `set` the members of `added` (only those this write inserted).
     static void withdraw(QSet<QString>& set, const QSet<QString>& added);
     bool isAvailableFile(const ClipboardEntry& entry) const;

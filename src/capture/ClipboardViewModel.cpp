@@ -1910,33 +1910,50 @@ std::optional<QUuid> ClipboardViewModel::focusedEntryID() const {
     return m_selection->focusedEntryID();
 }
 
-// MARK: Writing entries to the clipboard
+// MARK: Writing to the clipboard
 
-bool ClipboardViewModel::copyEntriesToPasteboard(const QList<ClipboardEntry>& entries) {
-    return m_writer->copyEntriesToPasteboard(entries);
+template <typename Write> auto ClipboardViewModel::withWatcherPaused(double pause, Write write) {
+    const bool watching = m_monitor->isRunning();
+    m_monitor->stop();
+    const auto result = write();
+    if (!watching)
+        return result;
+    if (pause > 0) {
+        std::weak_ptr<bool> alive = m_alive;
+        m_scheduler.schedule(pause, [this, alive] {
+            if (!alive.expired())
+                startMonitor();
+        });
+    } else {
+        startMonitor();
+    }
+    return result;
 }
 
-bool ClipboardViewModel::copyEntriesToPasteboardSuppressingCapture(const QList<ClipboardEntry>& entries) {
-    return m_writer->copyEntriesToPasteboardSuppressingCapture(entries);
+bool ClipboardViewModel::copyEntriesToPasteboard(const QList<ClipboardEntry>& entries,
+                                                 OwnClipboardWrite how) {
+    return withWatcherPaused(how.watcherPause, [&] {
+        return how.skipsTextCapture ? m_writer->copyEntriesToPasteboardSuppressingCapture(entries)
+                                    : m_writer->copyEntriesToPasteboard(entries);
+    });
 }
 
-std::optional<QList<QUrl>> ClipboardViewModel::resolvedFileURLs(const QList<ClipboardEntry>& entries) {
-    return m_writer->resolvedFileURLs(entries);
+bool ClipboardViewModel::writeText(const QString& text, const QList<std::pair<QString, QByteArray>>& forms,
+                                   OwnClipboardWrite how) {
+    return withWatcherPaused(how.watcherPause,
+                             [&] { return m_writer->writeText(text, forms, how.skipsTextCapture); });
 }
 
-bool ClipboardViewModel::writeFileURLs(const QList<ClipboardEntry>& entries, const QList<QUrl>& urls,
-                                       const QString& separator) {
-    return m_writer->writeFileURLs(entries, urls, separator);
+ClipboardViewModel::FileWrite ClipboardViewModel::writeFiles(const QList<ClipboardEntry>& entries,
+                                                             const QString& separator,
+                                                             OwnClipboardWrite how) {
+    return withWatcherPaused(how.watcherPause, [&] { return m_writer->writeFiles(entries, separator); });
 }
 
 std::optional<ClipboardViewModel::MixedPastePayload>
-ClipboardViewModel::makeMixedPastePayload(const QList<ClipboardEntry>& entries, PasteMode mode,
-                                          const QString& separator) {
-    return m_writer->makeMixedPastePayload(entries, mode, separator);
-}
-
-bool ClipboardViewModel::writeMixedPastePayload(const MixedPastePayload& payload, bool registersSuppression) {
-    return m_writer->writeMixedPastePayload(payload, registersSuppression);
+ClipboardViewModel::prepareMixedPaste(const QList<ClipboardEntry>& entries, PasteMode mode,
+                                      const QString& separator) {
+    return m_writer->makeUnregisteredMixedPastePayload(entries, mode, separator);
 }
 
 QString ClipboardViewModel::copyFailureMessage(const QList<ClipboardEntry>& entries) const {

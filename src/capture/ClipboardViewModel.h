@@ -61,6 +61,14 @@ struct CapturedFilesResult {
     QSet<QUuid> refreshedEntryIDs{};
 };
 
+// How a write of the program's own treats its capture and the watcher.
+struct OwnClipboardWrite {
+    // The text written is kept out of the history (written files always are).
+    bool skipsTextCapture = false;
+    // The watcher looks again only this long after the write: a target may still be reading it.
+    double watcherPause = 0;
+};
+
 // The single owner of the live clipboard history: the entry list with its tombstones, what the
 // popup derives from it, the selection, the suppression sets that keep the program's own
 // clipboard writes out of the history, and the per-entry caches. Main thread only.
@@ -154,12 +162,15 @@ public:
 
     // MARK: Suppression of the program's own clipboard writes
 
+    // Only the writes below register here; the capture consumes the registrations.
     // Texts exactly as they will be read back; consumed by the capture of an equal text.
-    QSet<text::CanonicalKey>& suppressedTextCaptures() { return m_suppressedTextCaptures; }
+    const QSet<text::CanonicalKey>& suppressedTextCaptures() const { return m_suppressedTextCaptures; }
     // Standardized paths of the latest file write.
-    QSet<QString>& suppressedFileCapturePaths() { return m_suppressedFileCapturePaths; }
+    const QSet<QString>& suppressedFileCapturePaths() const { return m_suppressedFileCapturePaths; }
     // Fingerprints of the latest file write.
-    QSet<QString>& suppressedFileCaptureFingerprints() { return m_suppressedFileCaptureFingerprints; }
+    const QSet<QString>& suppressedFileCaptureFingerprints() const {
+        return m_suppressedFileCaptureFingerprints;
+    }
     const std::optional<Date>& suppressFloatingPastePresentationUntil() const {
         return m_suppressFloatingPastePresentationUntil;
     }
@@ -169,9 +180,10 @@ public:
 
     // MARK: Lifecycle and saving
 
-    ClipboardMonitor& monitor() { return *m_monitor; }
+    const ClipboardMonitor& monitor() const { return *m_monitor; }
     // (Re)starts the watcher with the standard interval and this model's change handler.
     void startMonitor();
+    void stopMonitor() { m_monitor->stop(); }
     // Enforces the limits now and saves 1.0 s later, replacing a pending save.
     void scheduleSave();
     // Cancels a pending save (quitting saves directly).
@@ -332,21 +344,26 @@ public:
     bool selectRange(qsizetype anchorPosition, qsizetype targetPosition);
     std::optional<QUuid> focusedEntryID() const;
 
-    // MARK: Writing entries to the clipboard
+    // MARK: Writing to the clipboard
 
-    bool copyEntriesToPasteboard(const QList<ClipboardEntry>& entries);
-    // Registers the text it writes against re-capture first; a failed copy withdraws it.
-    bool copyEntriesToPasteboardSuppressingCapture(const QList<ClipboardEntry>& entries);
-    std::optional<QList<QUrl>> resolvedFileURLs(const QList<ClipboardEntry>& entries);
-    // Clears the clipboard and writes the resolved files (a single image also as its picture),
-    // their paths joined by `separator` in the text.
-    bool writeFileURLs(const QList<ClipboardEntry>& entries, const QList<QUrl>& urls,
-                       const QString& separator = QStringLiteral("\n"));
-    std::optional<MixedPastePayload> makeMixedPastePayload(const QList<ClipboardEntry>& entries,
-                                                           PasteMode mode, const QString& separator);
-    // Clears the clipboard and writes the payload, registering it when asked; a refused write
-    // withdraws the registration.
-    bool writeMixedPastePayload(const MixedPastePayload& payload, bool registersSuppression);
+    // Every write of the program's own goes through these calls: each pauses the watcher,
+    // registers what a capture of the write will read (files always, the text when asked) so
+    // that it is not taken for a new copy, writes, withdraws the registration when the clipboard
+    // refuses, and lets the watcher look again.
+    using FileWrite = ClipboardPasteboardWriter::FileWrite;
+
+    // Texts as one string joined by line feeds, or only files as a file list.
+    bool copyEntriesToPasteboard(const QList<ClipboardEntry>& entries, OwnClipboardWrite how = {});
+    // `text` after `forms` (an HTML document of it, a password manager's mark).
+    bool writeText(const QString& text, const QList<std::pair<QString, QByteArray>>& forms = {},
+                   OwnClipboardWrite how = {});
+    // Only files, their paths joined by `separator` in the text (one a line when it is empty).
+    FileWrite writeFiles(const QList<ClipboardEntry>& entries, const QString& separator,
+                         OwnClipboardWrite how = {});
+    // Texts and files made ready to be pasted as one document. Nothing is registered: the
+    // document is read back as text. nullopt unless they mix and the files can be prepared.
+    std::optional<MixedPastePayload> prepareMixedPaste(const QList<ClipboardEntry>& entries, PasteMode mode,
+                                                       const QString& separator);
     QString copyFailureMessage(const QList<ClipboardEntry>& entries) const;
 
     // MARK: Smart Paste usage and candidates
@@ -408,6 +425,8 @@ private:
     HistoryLimits currentLimits() const;
     void setToast(std::optional<ClipboardToastMessage> message);
     std::optional<QString> stagingDirectory() const;
+    // Runs a write of the program's own with the watcher paused.
+    template <typename Write> auto withWatcherPaused(double pause, Write write);
 
     // Published
     QList<ClipboardEntry> m_entries;

@@ -79,9 +79,7 @@ ZelkoCloudCoordinator::handleNotificationAction(ZelkoCloudMacNotificationService
         m_notifications->clearItemNotifications();
     switch (action) {
     case ZelkoCloudMacNotificationService::Action::copy:
-        if (!entry->content().isEmpty())
-            m_viewModel.suppressedTextCaptures().insert(text::CanonicalKey(entry->content()));
-        m_viewModel.copyEntriesToPasteboard({*entry});
+        m_viewModel.copyEntriesToPasteboard({*entry}, {.skipsTextCapture = true});
         break;
     case ZelkoCloudMacNotificationService::Action::open:
         m_viewModel.setQuery(QString());

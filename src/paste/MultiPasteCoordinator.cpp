@@ -333,9 +333,9 @@ bool MultiPasteCoordinator::handlePasteShortcut() {
         cancelPasteStack();
         return true;
     }
-    viewModel->monitor().stop();
     viewModel->setSuppressFloatingPastePresentationUntil(m_deps.scheduler.now() + floatingPasteSuppression);
-    const bool ok = viewModel->copyEntriesToPasteboard({*entry});
+    // The watcher sees this write only after the target has read it.
+    const bool ok = viewModel->copyEntriesToPasteboard({*entry}, {.watcherPause = watcherRestartDelay});
     if (ok) {
         m_deps.suppression.suppressPopupTriggers(stepSuppression);
         // The key waits only for the clipboard: the reorder and the save of a long history run
@@ -357,11 +357,6 @@ bool MultiPasteCoordinator::handlePasteShortcut() {
         m_pasteStackTargetApp.reset();
     }
     updatePasteStackProgress();
-    // The watcher sees this write only after the target has read it.
-    m_deps.scheduler.schedule(watcherRestartDelay, [viewModel] {
-        if (viewModel)
-            viewModel->startMonitor();
-    });
     return ok;
 }
 

@@ -623,69 +623,41 @@ bool shouldSuppressMultiPasteCapture(const UserDefaults& defaults, const QList<C
            defaults.boolValue(HistoryPopupViewModel::multiSelectAddsPastedItemsToHistoryKey) == false;
 }
 
-// Registers `text` against re-capture; true when this call added it (and so may withdraw it).
-bool registerTextSuppression(ClipboardViewModel& viewModel, const QString& text) {
-    const text::CanonicalKey key(text);
-    if (key.value.isEmpty() || viewModel.suppressedTextCaptures().contains(key))
-        return false;
-    viewModel.suppressedTextCaptures().insert(key);
-    return true;
-}
-
 } // namespace
 
 void HistoryPopupViewModel::pasteTexts(const QList<ClipboardEntry>& entries, ClipboardViewModel& viewModel,
                                        PasteMode mode, const QString& separator) {
     const QString joined = ClipboardPasteboardWriter::joinedPasteText(entries, separator, mode);
-    viewModel.monitor().stop();
-    const bool registered = shouldSuppressMultiPasteCapture(m_deps.defaults, entries) &&
-                            registerTextSuppression(viewModel, joined);
-
-    m_deps.pasteboard.clearContents();
-    if (!m_deps.pasteboard.setString(joined)) {
-        // Nothing of ours is on the clipboard: the user's next copy of this text must count.
-        if (registered)
-            viewModel.suppressedTextCaptures().remove(text::CanonicalKey(joined));
+    if (!viewModel.writeText(
+            joined, {}, {.skipsTextCapture = shouldSuppressMultiPasteCapture(m_deps.defaults, entries)})) {
         showFailureAlert(appLocalizedString(QStringLiteral("Unable to paste the selected text.")));
     } else {
         finishPasteWrite(entries, viewModel);
         performPasteShortcut(textPasteDelay);
     }
     viewModel.clearSelection();
-    viewModel.startMonitor();
 }
 
 void HistoryPopupViewModel::pasteMixed(const QList<ClipboardEntry>& entries, ClipboardViewModel& viewModel,
                                        PasteMode mode, const QString& separator) {
-    // The document below is read back as text, never as files: file registrations made while
-    // preparing it would only drop the user's next copy of those files.
-    const QSet<QString> pathsBefore = viewModel.suppressedFileCapturePaths();
-    const QSet<QString> fingerprintsBefore = viewModel.suppressedFileCaptureFingerprints();
-    const auto payload = viewModel.makeMixedPastePayload(entries, mode, separator);
-    viewModel.suppressedFileCapturePaths() = pathsBefore;
-    viewModel.suppressedFileCaptureFingerprints() = fingerprintsBefore;
+    const auto payload = viewModel.prepareMixedPaste(entries, mode, separator);
     if (!payload) {
         showFailureAlert(appLocalizedString(QStringLiteral("Unable to prepare text + files.")));
         return;
     }
     const MixedPasteDocument document = MixedPasteDocument::from(*payload, mode, separator);
-
-    viewModel.monitor().stop();
-    const bool registered = shouldSuppressMultiPasteCapture(m_deps.defaults, entries) &&
-                            registerTextSuppression(viewModel, document.plainText);
-    m_deps.pasteboard.clearContents();
+    QList<std::pair<QString, QByteArray>> forms;
     if (document.html)
-        m_deps.pasteboard.setData(PasteboardType::html, *document.html);
-    if (!m_deps.pasteboard.setString(document.plainText)) {
-        if (registered)
-            viewModel.suppressedTextCaptures().remove(text::CanonicalKey(document.plainText));
+        forms.append({PasteboardType::html, *document.html});
+    if (!viewModel.writeText(
+            document.plainText, forms,
+            {.skipsTextCapture = shouldSuppressMultiPasteCapture(m_deps.defaults, entries)})) {
         showFailureAlert(appLocalizedString(QStringLiteral("Target app does not support text + files.")));
     } else {
         finishPasteWrite(entries, viewModel);
         performPasteShortcut(filePasteDelay);
     }
     viewModel.clearSelection();
-    viewModel.startMonitor();
 }
 
 void HistoryPopupViewModel::pasteFiles(const QList<ClipboardEntry>& entries, ClipboardViewModel& viewModel,
@@ -696,30 +668,20 @@ void HistoryPopupViewModel::pasteFiles(const QList<ClipboardEntry>& entries, Cli
             return;
         }
     }
-    const QSet<QString> pathsBefore = viewModel.suppressedFileCapturePaths();
-    const QSet<QString> fingerprintsBefore = viewModel.suppressedFileCaptureFingerprints();
-    const auto restoreSuppression = [&] {
-        viewModel.suppressedFileCapturePaths() = pathsBefore;
-        viewModel.suppressedFileCaptureFingerprints() = fingerprintsBefore;
-    };
-    const auto urls = viewModel.resolvedFileURLs(entries);
-    if (!urls) {
-        restoreSuppression();
+    switch (viewModel.writeFiles(entries, separator)) {
+    case ClipboardViewModel::FileWrite::unprepared:
         showFailureAlert(
             appLocalizedString(QStringLiteral("Unable to prepare the selected files for paste.")));
         return;
-    }
-
-    viewModel.monitor().stop();
-    if (!viewModel.writeFileURLs(entries, *urls, separator)) {
-        restoreSuppression();
+    case ClipboardViewModel::FileWrite::refused:
         showFailureAlert(appLocalizedString(QStringLiteral("Unable to paste the selected files.")));
-    } else {
+        break;
+    case ClipboardViewModel::FileWrite::written:
         finishPasteWrite(entries, viewModel);
         performPasteShortcut(filePasteDelay);
+        break;
     }
     viewModel.clearSelection();
-    viewModel.startMonitor();
 }
 
 void HistoryPopupViewModel::finishPasteWrite(const QList<ClipboardEntry>& entries,

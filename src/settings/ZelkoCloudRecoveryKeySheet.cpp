@@ -87,12 +87,16 @@ void ZelkoCloudRecoveryKeySheet::setConfirmsSaved(bool confirmed) {
 
 void ZelkoCloudRecoveryKeySheet::copy() {
     const QString key = m_presentation.recoveryKey;
-    if (!key.isEmpty() && m_history)
-        m_history->suppressedTextCaptures().insert(text::CanonicalKey(key));
     // The secret mark goes first, so that no clipboard manager ever sees the key without it.
-    m_pasteboard.clearContents();
-    m_pasteboard.setData(PasteboardType::passwordManagerHint, QByteArrayLiteral("secret"));
-    m_pasteboard.setString(key);
+    const QList<std::pair<QString, QByteArray>> mark{
+        {PasteboardType::passwordManagerHint, QByteArrayLiteral("secret")}};
+    if (m_history) {
+        m_history->writeText(key, mark, {.skipsTextCapture = true});
+    } else {
+        m_pasteboard.clearContents();
+        m_pasteboard.setData(mark.first().first, mark.first().second);
+        m_pasteboard.setString(key);
+    }
     if (!m_copied) {
         m_copied = true;
         Q_EMIT changed();

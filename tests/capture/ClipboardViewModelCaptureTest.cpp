@@ -53,7 +53,7 @@ TEST_F(CaptureTest, ADuplicateTextIsRefreshedInPlaceBehindThePinnedRun) {
     EXPECT_EQ(refreshed.date(), now());
     EXPECT_EQ(refreshed.updatedAt(), now());
     EXPECT_FALSE(refreshed.expiresAt());
-    vm.monitor().stop();
+    vm.stopMonitor();
     scheduler.advance(1001);
     EXPECT_FALSE(entryNamed(vm, QStringLiteral("dup")).isDeleted());
 }
@@ -137,8 +137,8 @@ TEST_F(CaptureTest, RichTextOfTheCopyReplacesThatOfTheEntry) {
 
 TEST_F(CaptureTest, TheProgramsOwnTextIsDroppedOnce) {
     auto& vm = modelWith({});
-    vm.suppressedTextCaptures().insert(text::CanonicalKey(QStringLiteral("own write")));
-    copyText(QStringLiteral("own write"));
+    ASSERT_TRUE(vm.writeText(QStringLiteral("own write"), {}, {.skipsTextCapture = true}));
+    scheduler.advance(1);
     EXPECT_TRUE(vm.entries().isEmpty());
     copyText(QStringLiteral("own write"));
     EXPECT_EQ(vm.entries().size(), 1);
@@ -146,9 +146,10 @@ TEST_F(CaptureTest, TheProgramsOwnTextIsDroppedOnce) {
 
 TEST_F(CaptureTest, ASuppressionSurvivesACopyDroppedForItsSource) {
     auto& vm = modelWith({});
-    vm.suppressedTextCaptures().insert(text::CanonicalKey(QStringLiteral("secret")));
+    // The write is read while a password manager is in front: dropped for that, not as ours.
     workspace.frontmost = app(QStringLiteral("org.keepassxc.keepassxc"), QStringLiteral("KeePassXC"));
-    copyText(QStringLiteral("secret"));
+    ASSERT_TRUE(vm.writeText(QStringLiteral("secret"), {}, {.skipsTextCapture = true}));
+    scheduler.advance(1);
     EXPECT_TRUE(vm.entries().isEmpty());
     workspace.frontmost = app(QStringLiteral("org.gnome.TextEditor"), QStringLiteral("Text Editor"));
     copyText(QStringLiteral("secret"));
@@ -231,7 +232,7 @@ TEST_F(CaptureTest, TextsOverTheSizeLimitAreDroppedUnlessSuppressedFirst) {
     vm.handleClipboardChange(ClipboardTextChange{fits, std::nullopt, std::nullopt});
     vm.handleClipboardChange(ClipboardTextChange{tooLarge, std::nullopt, std::nullopt});
     EXPECT_EQ(vm.entries().size(), 1);
-    vm.suppressedTextCaptures().insert(text::CanonicalKey(tooLarge));
+    ASSERT_TRUE(vm.writeText(tooLarge, {}, {.skipsTextCapture = true}));
     vm.handleClipboardChange(ClipboardTextChange{tooLarge, std::nullopt, std::nullopt});
     EXPECT_TRUE(vm.suppressedTextCaptures().isEmpty());
 }
@@ -536,7 +537,7 @@ TEST_F(CaptureTest, EditingTextKeepsIdentityAndDropsRichText) {
 
 TEST_F(CaptureTest, AToastLastsTwoPointEightSecondsFromItsOwnShowing) {
     auto& vm = modelWith({});
-    vm.monitor().stop();
+    vm.stopMonitor();
     vm.showToast({QUuid::createUuid(), QStringLiteral("first"), ClipboardToastMessage::Style::warning});
     scheduler.advance(2);
     const ClipboardToastMessage second{QUuid::createUuid(), QStringLiteral("first"),

@@ -9,7 +9,7 @@ protected:
     ClipboardViewModel& modelWith(QList<ClipboardEntry> stored) {
         store.stored = std::move(stored);
         auto& vm = makeModel();
-        vm.monitor().stop();
+        vm.stopMonitor();
         return vm;
     }
     ZelkoCloudPayload payload(const QString& content, Date when) const {

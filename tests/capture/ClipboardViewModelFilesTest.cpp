@@ -14,9 +14,15 @@ class FilesTest : public ClipboardViewModelFixture {
 protected:
     void SetUp() override {
         makeModel();
-        model->monitor().stop();
+        model->stopMonitor();
     }
     ClipboardViewModel& vm() { return *model; }
+    // The program writes a file of its own: what it registered for earlier writes and captures
+    // no longer holds.
+    void writeAnotherFile() {
+        ASSERT_TRUE(vm().copyEntriesToPasteboard({fileEntry(QStringLiteral("other.txt"), now(), std::nullopt,
+                                                            makeFile(QStringLiteral("other.txt"), 1))}));
+    }
     void capture(const QStringList& paths) {
         QList<QUrl> urls;
         for (const QString& path : paths)
@@ -116,7 +122,9 @@ TEST_F(FilesTest, TheSameFilesCopiedThreeTimesAreCapturedTwice) {
 TEST_F(FilesTest, ASubsetOfTheSuppressedPathsIsCapturedAndEmptiesTheSet) {
     const QString a = makeFile(QStringLiteral("a.txt"), 3);
     const QString b = makeFile(QStringLiteral("b.txt"), 4);
-    vm().suppressedFileCapturePaths() = {a, b};
+    ASSERT_TRUE(vm().copyEntriesToPasteboard({fileEntry(QStringLiteral("a.txt"), now(), std::nullopt, a),
+                                              fileEntry(QStringLiteral("b.txt"), now(), std::nullopt, b)}));
+    ASSERT_EQ(vm().suppressedFileCapturePaths(), (QSet<QString>{a, b}));
     capture({a});
     EXPECT_TRUE(vm().suppressedFileCapturePaths().isEmpty());
     runner.runAll();
@@ -125,8 +133,13 @@ TEST_F(FilesTest, ASubsetOfTheSuppressedPathsIsCapturedAndEmptiesTheSet) {
 
 TEST_F(FilesTest, ASuppressedImageIsDroppedOnce) {
     const QString png = makeFile(QStringLiteral("image.png"), 10);
-    vm().suppressedFileCaptureFingerprints() = {QStringLiteral("f00d")};
-    vm().suppressedFileCapturePaths() = {QStringLiteral("/elsewhere")};
+    // The program wrote a file with the image's fingerprint.
+    ClipboardEntry::Fields written = fileEntry(QStringLiteral("written.png"), now(), std::nullopt,
+                                               makeFile(QStringLiteral("written.png"), 4))
+                                         .fields();
+    written.fileMetadata->contentFingerprint = QStringLiteral("f00d");
+    ASSERT_TRUE(vm().copyEntriesToPasteboard({ClipboardEntry(written)}));
+    ASSERT_EQ(vm().suppressedFileCaptureFingerprints(), QSet<QString>{QStringLiteral("f00d")});
     vm().handleClipboardChange(
         ClipboardImageFileChange{QUrl::fromLocalFile(png), QStringLiteral("f00d"), std::nullopt});
     EXPECT_TRUE(runner.jobs.empty());
@@ -149,7 +162,7 @@ TEST_F(FilesTest, RecopyingAFileRefreshesItsEntryWithANewStoredCopy) {
     vm().insertCapturedText(QStringLiteral("a text after it"), std::nullopt, std::nullopt);
     scheduler.advance(2);
     // Not the program's own write this time.
-    vm().suppressedFileCapturePaths().clear();
+    writeAnotherFile();
     capture({path});
     runner.runAll();
     ASSERT_EQ(vm().entries().size(), 2);
@@ -170,7 +183,7 @@ TEST_F(FilesTest, APinnedFileIsRefreshedInPlaceAndATombstoneIsNot) {
     const QUuid id = vm().entries()[0].id();
     vm().togglePin(id);
     vm().insertCapturedText(QStringLiteral("later"), std::nullopt, std::nullopt);
-    vm().suppressedFileCapturePaths().clear();
+    writeAnotherFile();
     scheduler.advance(1);
     capture({path});
     runner.runAll();
@@ -179,7 +192,7 @@ TEST_F(FilesTest, APinnedFileIsRefreshedInPlaceAndATombstoneIsNot) {
     EXPECT_EQ(vm().entries()[0].date(), now());
 
     vm().deleteEntry(vm().entries()[0]);
-    vm().suppressedFileCapturePaths().clear();
+    writeAnotherFile();
     capture({path});
     runner.runAll();
     EXPECT_EQ(vm().activeEntryCount(), 2);
@@ -362,7 +375,7 @@ TEST_F(FilesTest, ACopiedImageWithAKnownFingerprintRefreshesTheImageEntry) {
         ClipboardImageFileChange{QUrl::fromLocalFile(first), QStringLiteral("abc"), std::nullopt});
     runner.runAll();
     const QUuid id = vm().entries()[0].id();
-    vm().suppressedFileCaptureFingerprints().clear();
+    writeAnotherFile();
     const QString second = makeFile(QStringLiteral("zelko-image-2.png"), 31, 'b');
     vm().handleClipboardChange(
         ClipboardImageFileChange{QUrl::fromLocalFile(second), QStringLiteral("abc"), std::nullopt});

@@ -272,7 +272,7 @@ TEST_F(HistoryTest, FarFutureExpiriesWaitInStepsWithoutFiringEarly) {
     store.stored = {far};
     auto& vm = makeModel();
     // The watcher's ticks are not what this test is about.
-    vm.monitor().stop();
+    vm.stopMonitor();
     scheduler.advance(30 * day);
     EXPECT_FALSE(vm.entries().first().isDeleted());
     EXPECT_TRUE(vm.hasPendingExpirationTask());

@@ -9,7 +9,7 @@ protected:
     ClipboardViewModel& modelWith(const QList<ClipboardEntry>& entries) {
         store.stored = entries;
         auto& vm = makeModel();
-        vm.monitor().stop();
+        vm.stopMonitor();
         return vm;
     }
     QUuid idOf(const QString& content) { return entryNamed(*model, content).id(); }
@@ -53,7 +53,7 @@ TEST_F(ViewModelPartsTest, TheSelectionCapComesFromTheLimits) {
 TEST_F(ViewModelPartsTest, ARefusedCopyDoesNotDropTheUsersNextCopyOfTheSameText) {
     auto& vm = modelWith({textEntry(QStringLiteral("hello"), now() - 100)});
     pasteboard.setFailsWrites(true);
-    EXPECT_FALSE(vm.copyEntriesToPasteboardSuppressingCapture({vm.entries()[0]}));
+    EXPECT_FALSE(vm.copyEntriesToPasteboard({vm.entries()[0]}, {.skipsTextCapture = true}));
     EXPECT_TRUE(vm.suppressedTextCaptures().isEmpty());
     pasteboard.setFailsWrites(false);
     vm.handleClipboardChange(ClipboardTextChange{QStringLiteral("hello"), std::nullopt, std::nullopt});
@@ -61,9 +61,28 @@ TEST_F(ViewModelPartsTest, ARefusedCopyDoesNotDropTheUsersNextCopyOfTheSameText)
 
     // A copy that went through keeps its own write out of the history once.
     scheduler.advance(10);
-    ASSERT_TRUE(vm.copyEntriesToPasteboardSuppressingCapture({vm.entries()[0]}));
+    ASSERT_TRUE(vm.copyEntriesToPasteboard({vm.entries()[0]}, {.skipsTextCapture = true}));
     vm.handleClipboardChange(ClipboardTextChange{QStringLiteral("hello"), std::nullopt, std::nullopt});
     EXPECT_EQ(vm.entries()[0].date(), now() - 10);
+}
+
+// A write pauses the watcher: a running one looks again after the pause, a stopped one stays
+// stopped, and the write itself is read as the program's own once the watcher looks.
+TEST_F(ViewModelPartsTest, AWriteOfOursPausesTheWatcherOnlyWhenItRuns) {
+    auto& vm = modelWith({textEntry(QStringLiteral("hello"), now() - 100)});
+    ASSERT_TRUE(vm.writeText(QStringLiteral("while stopped"), {}, {.skipsTextCapture = true}));
+    EXPECT_FALSE(vm.monitor().isRunning());
+
+    vm.startMonitor();
+    ASSERT_TRUE(vm.writeText(QStringLiteral("ours"), {}, {.skipsTextCapture = true, .watcherPause = 0.5}));
+    EXPECT_FALSE(vm.monitor().isRunning());
+    scheduler.advance(0.49);
+    EXPECT_FALSE(vm.monitor().isRunning());
+    scheduler.advance(0.02);
+    EXPECT_TRUE(vm.monitor().isRunning());
+    scheduler.advance(1);
+    EXPECT_EQ(contents(vm.entries()), QStringList{QStringLiteral("hello")});
+    EXPECT_FALSE(vm.suppressedTextCaptures().contains(text::CanonicalKey(QStringLiteral("ours"))));
 }
 
 TEST_F(ViewModelPartsTest, ARefusedFileCopyDoesNotDropTheUsersNextCopyOfTheFile) {

@@ -248,9 +248,10 @@ TEST_F(CoordinatorNotifications, CopyOpenAndOpenFileActions) {
     EXPECT_TRUE(finish(coordinator->handleNotificationAction(Action::copy, text.id())));
     EXPECT_EQ(coordinator->unseenIOSItemCount(), 0);
     EXPECT_EQ(pasteboard.string(), QStringLiteral("copy me"));
-    // The watcher learns of the write at once and takes it as our own: no entry of it again.
+    // The watcher reads the write when it looks again and takes it as our own: no entry of it.
+    scheduler().advance(1);
     EXPECT_EQ(viewModel->entries().size(), 3);
-    viewModel->suppressedTextCaptures().clear();
+    ASSERT_TRUE(viewModel->suppressedTextCaptures().isEmpty());
     EXPECT_TRUE(finish(coordinator->handleNotificationAction(Action::copy, empty.id())));
     EXPECT_TRUE(viewModel->suppressedTextCaptures().isEmpty());
 
@@ -269,6 +270,22 @@ TEST_F(CoordinatorNotifications, CopyOpenAndOpenFileActions) {
     EXPECT_TRUE(finish(coordinator->handleNotificationAction(Action::openFile, remoteFileEntry.id())));
     ASSERT_EQ(workspace.openedFiles.size(), 1);
     EXPECT_EQ(provider.count(Op::downloadFile), 1);
+}
+
+TEST_F(CoordinatorNotifications, ACopyTheClipboardRefusedLeavesTheUsersNextCopyOfItAlone) {
+    const ClipboardEntry text = zelko::testing::textEntry(QStringLiteral("copy me"), now() - 100);
+    viewModel->setEntries({text});
+    make(false);
+    pasteboard.setFailsWrites(true);
+    EXPECT_TRUE(finish(
+        coordinator->handleNotificationAction(ZelkoCloudMacNotificationService::Action::copy, text.id())));
+    EXPECT_TRUE(viewModel->suppressedTextCaptures().isEmpty());
+    pasteboard.setFailsWrites(false);
+    // The user copies that very text in another program: a copy like any other.
+    pasteboard.simulateTextCopy(QStringLiteral("copy me"));
+    settle();
+    ASSERT_EQ(viewModel->entries().size(), 1);
+    EXPECT_EQ(viewModel->entries().first().date(), now());
 }
 
 TEST_F(CoordinatorNotifications, AMissingItemIsFetchedOnlyThroughTheGuardedFetch) {

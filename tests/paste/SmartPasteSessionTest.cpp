@@ -96,7 +96,7 @@ TEST_F(SmartPasteSession, ReturnAfterMovingTheSelectionPastesWithTheUndoFirst) {
 
 TEST_F(SmartPasteSession, ContentNotInTheHistoryHasNoOriginalEntry) {
     pasteboard.simulateTextCopy(QStringLiteral("never seen"));
-    history->monitor().stop();
+    history->stopMonitor();
     pressLetThrough();
     scheduler.advance(0.11);
     ASSERT_TRUE(popup->isVisible());
