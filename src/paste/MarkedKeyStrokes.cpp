@@ -2,11 +2,12 @@
 
 #include "platform/KeyboardLayout.h"
 #include "platform/SyntheticKeyPoster.h"
+#include "popup/PasteTargetStroke.h"
 
 namespace zelko {
 
 quint32 MarkedKeyStrokes::pasteKeyCode() const {
-    return m_layout.keyCodeForCharacter(QStringLiteral("v")).value_or(KeyCodes::fallbackV);
+    return zelko::pasteKeyCode(m_layout);
 }
 
 bool MarkedKeyStrokes::postPasteShortcut() {

@@ -4,11 +4,11 @@
 #include "foundation/AppLocaleState.h"
 #include "foundation/Log.h"
 #include "paste/MarkedKeyStrokes.h"
-#include "paste/PasteTargetStroke.h"
 #include "paste/PopupTriggerSuppression.h"
 #include "platform/AccessibilityProbe.h"
 #include "platform/UserDefaults.h"
 #include "popup/HistoryPopupViewModel.h"
+#include "popup/PasteTargetStroke.h"
 
 namespace zelko {
 

@@ -4,7 +4,6 @@
 #include "foundation/Log.h"
 #include "paste/AutoDismissDelay.h"
 #include "paste/MarkedKeyStrokes.h"
-#include "paste/PasteTargetStroke.h"
 #include "paste/PopupTriggerSuppression.h"
 #include "platform/AccessibilityProbe.h"
 #include "platform/PopupWindowHost.h"
@@ -12,6 +11,7 @@
 #include "platform/SyntheticKeyPoster.h"
 #include "platform/UserDefaults.h"
 #include "popup/HistoryPopupViewModel.h"
+#include "popup/PasteTargetStroke.h"
 
 namespace zelko {
 

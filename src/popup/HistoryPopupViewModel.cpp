@@ -11,6 +11,7 @@
 #include "platform/UserDefaults.h"
 #include "popup/MixedPasteDocument.h"
 #include "popup/MultiPasteCoordinating.h"
+#include "popup/PasteTargetStroke.h"
 #include "popup/PopupAlertPresenter.h"
 #include "popup/PopupCloudRefresher.h"
 #include "popup/PopupCommandKeyHints.h"
@@ -425,17 +426,13 @@ void HistoryPopupViewModel::removeEventMonitors() {
     m_globalMonitor = 0;
 }
 
-quint32 HistoryPopupViewModel::pasteKeyCode() const {
-    return m_deps.keyboardLayout.keyCodeForCharacter(QStringLiteral("v")).value_or(KeyCodes::fallbackV);
-}
-
 PopupKeyEvent HistoryPopupViewModel::keyEvent(const InputEvent& event) const {
     PopupKeyEvent result;
     result.key = popupKey(event.keyCode);
     result.modifiers = popupModifiers(event.modifiers);
     if (event.keyCode >= KeyCodes::digit1 && event.keyCode <= KeyCodes::digit9)
         result.topRowDigit = int(event.keyCode - KeyCodes::digit1) + 1;
-    result.isPasteLetterKey = event.keyCode == pasteKeyCode();
+    result.isPasteLetterKey = event.keyCode == pasteKeyCode(m_deps.keyboardLayout);
     result.charactersIgnoringModifiers = event.charactersIgnoringModifiers;
     return result;
 }
@@ -696,7 +693,6 @@ void HistoryPopupViewModel::finishPasteWrite(const QList<ClipboardEntry>& entrie
 }
 
 void HistoryPopupViewModel::performPasteShortcut(double delay) {
-    const Date startedAt = m_deps.scheduler.now();
     if (m_deps.cloud)
         m_deps.cloud->fetchRemoteChanges();
     if (m_deps.suppressPopupTriggers)
@@ -716,33 +712,14 @@ void HistoryPopupViewModel::performPasteShortcut(double delay) {
             delay = *override;
     }
     dismiss();
-    runPasteShortcut(std::move(target), startedAt, delay);
-}
-
-QCoro::Task<> HistoryPopupViewModel::runPasteShortcut(std::optional<RunningApplication> target,
-                                                      Date startedAt, double delay) {
-    std::weak_ptr<bool> alive = m_alive;
     // The paste goes to the target only once it has the keyboard; the delay is a minimum.
-    if (target) {
-        Workspace& workspace = m_deps.workspace;
-        const bool activated = co_await workspace.activate(*target);
-        if (alive.expired())
-            co_return;
-        if (!activated)
-            qCInfo(lcPopup, "The paste target did not take the keyboard in time; pasting anyway");
-    }
-    const double remaining = delay - (m_deps.scheduler.now() - startedAt);
-    if (remaining > 0) {
-        Scheduler& scheduler = m_deps.scheduler;
-        co_await scheduler.sleep(remaining);
-        if (alive.expired())
-            co_return;
-    }
-    postSyntheticCommandV();
+    postToTargetAfterActivation(
+        m_deps.workspace, m_deps.scheduler, std::move(target), delay, [this] { postSyntheticCommandV(); },
+        m_alive);
 }
 
 bool HistoryPopupViewModel::postSyntheticCommandV() {
-    if (m_deps.keyPoster.postPaste(pasteKeyCode()))
+    if (m_deps.keyPoster.postPaste(pasteKeyCode(m_deps.keyboardLayout)))
         return true;
     qCWarning(lcPopup, "The paste shortcut could not be posted: synthetic keys are not available");
     ClipboardViewModel* history =

@@ -248,7 +248,6 @@ private:
     void bumpNavigationRevision();
     void activateProgramAndMakeKey();
     void activateApplication(const std::optional<RunningApplication>& application);
-    quint32 pasteKeyCode() const;
     void showFailureAlert(const QString& message, const QString& title = {});
 
     // The three paste roads; each writes the clipboard first and only then saves and reorders.
@@ -260,7 +259,6 @@ private:
                     const QString& separator);
     // After a successful write: reorder, save at once, report, keep Floating Paste away.
     void finishPasteWrite(const QList<ClipboardEntry>& entries, ClipboardViewModel& viewModel);
-    QCoro::Task<> runPasteShortcut(std::optional<RunningApplication> target, Date startedAt, double delay);
 
     Dependencies m_deps;
     PopupWindowHost& m_window;
