@@ -48,9 +48,10 @@ bool isRegularFile(const QString& path) {
 
 // The image in the file as PNG: its own bytes when it is one, else the decoded image encoded
 // again. Nothing for a file that is not an image or is larger than any clipboard form.
-std::optional<QByteArray> pngBytesOfImageFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > Pasteboard::maximumFormBytes)
+std::optional<QByteArray> pngBytesOfImageFile(const QUrl& url) {
+    QFile file;
+    if (!localpath::openForReading(file, localpath::fromFileURL(url)) ||
+        file.size() > Pasteboard::maximumFormBytes)
         return std::nullopt;
     QByteArray bytes = file.readAll();
     static const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
@@ -174,7 +175,7 @@ bool ClipboardPasteboardWriter::writeFileURLs(const QList<ClipboardEntry>& entri
     // file list goes first: the program's own capture reads it, and knows those paths.
     if (entries.size() == 1 && urls.size() == 1 && entries.first().fileMetadata() &&
         entries.first().fileMetadata()->isImage) {
-        if (const auto png = pngBytesOfImageFile(urls.first().toLocalFile()))
+        if (const auto png = pngBytesOfImageFile(urls.first()))
             m_pasteboard.setData(PasteboardType::png, *png);
     }
     return true;
