@@ -3,7 +3,7 @@
 #include "capture/HistoryLimits.h"
 #include "platform/GlobalShortcuts.h"
 #include "platform/KeyCombination.h"
-#include "settings/SettingsSection.h"
+#include "ui/SettingsSection.h"
 
 #include <QString>
 #include <functional>

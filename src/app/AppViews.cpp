@@ -7,7 +7,7 @@
 #include "foundation/ZelkoBrandPalette.h"
 #include "settings/SettingsAppText.h"
 #include "settings/SettingsQmlTypes.h"
-#include "settings/ZelkoSettingsSurfaceTokens.h"
+#include "ui/ZelkoSettingsSurfaceTokens.h"
 #include "updates/UpdatePanelModel.h"
 
 #include <QGuiApplication>

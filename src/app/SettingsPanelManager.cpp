@@ -9,7 +9,7 @@
 #include "settings/SettingsToastCenter.h"
 #include "settings/SettingsView.h"
 #include "settings/ZelkoAccountSettingsView.h"
-#include "settings/ZelkoSettingsSurfaceTokens.h"
+#include "ui/ZelkoSettingsSurfaceTokens.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -10,7 +10,7 @@
 #include "popup/PopupKeyRoute.h"
 #include "popup/PopupResizeSession.h"
 #include "popup/PopupScreenLayout.h"
-#include "settings/SettingsSection.h"
+#include "ui/SettingsSection.h"
 
 #include <QObject>
 #include <QPointer>

@@ -4,7 +4,7 @@
 #include "popup/HighlightedTextItem.h"
 #include "popup/HistoryPopupImageProvider.h"
 #include "popup/HorizontalCarouselScroller.h"
-#include "settings/SettingsQmlTypes.h"
+#include "ui/UiQmlTypes.h"
 
 #include <QQmlEngine>
 
@@ -15,7 +15,7 @@ void registerPopupQmlTypes() {
     if (registered)
         return;
     registered = true;
-    registerSettingsQmlTypes();
+    registerUiQmlTypes();
     qmlRegisterType<HighlightedTextItem>("Zelko.Native", 1, 0, "HighlightedText");
     qmlRegisterType<EntryCardColors>("Zelko.Native", 1, 0, "EntryCardColors");
     qmlRegisterType<HorizontalCarouselScroller>("Zelko.Native", 1, 0, "HorizontalCarouselScroller");

@@ -1,6 +1,6 @@
 #include "settings/AppIconItem.h"
 
-#include "settings/ZelkoSymbolItem.h"
+#include "ui/ZelkoSymbolItem.h"
 
 #include <QDir>
 #include <QFileInfo>

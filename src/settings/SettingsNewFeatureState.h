@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/SettingsSection.h"
+#include "ui/SettingsSection.h"
 
 #include <QList>
 #include <QObject>

@@ -3,10 +3,10 @@
 #include "settings/AppIconItem.h"
 #include "settings/AppRuleFilterEditor.h"
 #include "settings/FlowLayout.h"
-#include "settings/SettingsSection.h"
 #include "settings/SettingsToastCenter.h"
 #include "settings/ZelkoCloudPhoneAppCard.h"
-#include "settings/ZelkoSymbolItem.h"
+#include "ui/SettingsSection.h"
+#include "ui/UiQmlTypes.h"
 
 #include <QQmlEngine>
 
@@ -17,8 +17,8 @@ void registerSettingsQmlTypes() {
     if (registered)
         return;
     registered = true;
+    registerUiQmlTypes();
     constexpr const char* uri = "Zelko.Native";
-    qmlRegisterType<ZelkoSymbolItem>(uri, 1, 0, "SymbolPainter");
     qmlRegisterType<FlowLayout>(uri, 1, 0, "FlowLayout");
     qmlRegisterType<AppIconItem>(uri, 1, 0, "AppIcon");
     qmlRegisterUncreatableType<AppRuleFilterEditor>(uri, 1, 0, "AppRuleFilterEditorModel",

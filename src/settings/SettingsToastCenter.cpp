@@ -1,7 +1,7 @@
 #include "settings/SettingsToastCenter.h"
 
 #include "foundation/Text.h"
-#include "settings/ZelkoSettingsSurfaceTokens.h"
+#include "ui/ZelkoSettingsSurfaceTokens.h"
 
 #include <QPointer>
 
@@ -52,16 +52,7 @@ QString settingsToastSymbol(SettingsToastStyle style) {
 }
 
 QColor settingsToastTint(SettingsToastStyle style, bool dark) {
-    const ZelkoSettingsSurfaceTokens tokens(dark);
-    switch (style) {
-    case SettingsToastStyle::Info:
-        return tokens.accent();
-    case SettingsToastStyle::Success:
-        return tokens.green();
-    case SettingsToastStyle::Error:
-        return tokens.orange();
-    }
-    return tokens.accent();
+    return ZelkoSettingsSurfaceTokens(dark).toastTint(settingsToastStyleName(style), dark);
 }
 
 SettingsToastCenter::SettingsToastCenter(Scheduler& scheduler, QObject* parent)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/ZelkoAccountUser.h"
-#include "settings/SettingsSection.h"
+#include "ui/SettingsSection.h"
 
 #include <QColor>
 #include <QObject>

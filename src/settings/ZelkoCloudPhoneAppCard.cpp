@@ -3,7 +3,7 @@
 #include "account/ZelkoAccountCoordinator.h"
 #include "cloudsync/ZelkoCloudCoordinator.h"
 #include "platform/UserDefaults.h"
-#include "settings/ZelkoSymbolCatalog.h"
+#include "ui/ZelkoSymbolCatalog.h"
 
 #include <QPainter>
 #include <QQuickWindow>

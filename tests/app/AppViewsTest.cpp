@@ -5,7 +5,7 @@
 #include "foundation/AppLocaleState.h"
 #include "foundation/Scheduler.h"
 #include "foundation/ZelkoBrandPalette.h"
-#include "settings/ZelkoSettingsSurfaceTokens.h"
+#include "ui/ZelkoSettingsSurfaceTokens.h"
 
 #include "common/QmlViewHarness.h"
 #include "common/WaitUntil.h"

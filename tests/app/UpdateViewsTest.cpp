@@ -4,7 +4,7 @@
 #include "foundation/Scheduler.h"
 #include "foundation/ZelkoBrandPalette.h"
 #include "platform/memory/MemoryUserDefaults.h"
-#include "settings/ZelkoSettingsSurfaceTokens.h"
+#include "ui/ZelkoSettingsSurfaceTokens.h"
 #include "updates/UpdateCustomUIBridge.h"
 #include "updates/UpdatePanelManager.h"
 

@@ -2,7 +2,7 @@
 
 #include "settings/SettingsAppText.h"
 #include "settings/SettingsQmlTypes.h"
-#include "settings/ZelkoSettingsSurfaceTokens.h"
+#include "ui/ZelkoSettingsSurfaceTokens.h"
 
 #include <QDir>
 #include <QElapsedTimer>

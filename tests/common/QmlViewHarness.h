@@ -1,7 +1,7 @@
 #pragma once
 
 #include "settings/SettingsAppText.h"
-#include "settings/ZelkoSettingsSurfaceTokens.h"
+#include "ui/ZelkoSettingsSurfaceTokens.h"
 
 #include <QImage>
 #include <QObject>

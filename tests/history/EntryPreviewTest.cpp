@@ -2,7 +2,8 @@
 #include "history/ClipboardEntry.h"
 #include "history/ClipboardEntryPreview.h"
 #include "history/FileContentType.h"
-#include "history/FileOpenAction.h"
+#include "history/LinkTarget.h"
+#include "platform/FileOpenAction.h"
 
 #include <QFile>
 #include <QImageWriter>

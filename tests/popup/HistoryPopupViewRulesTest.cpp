@@ -7,7 +7,7 @@
 #include "popup/HistoryEntryContextMenu.h"
 #include "popup/HistoryEntryRowActions.h"
 #include "popup/HistoryPopupCloudBadge.h"
-#include "settings/ZelkoSymbolCatalog.h"
+#include "ui/ZelkoSymbolCatalog.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "popup/PopupQmlTypes.h"
 #include "popup/PopupViewFixture.h"
 #include "popup/RowButtonList.h"
-#include "settings/SettingsSection.h"
+#include "ui/SettingsSection.h"
 
 #include <QBuffer>
 #include <QColor>

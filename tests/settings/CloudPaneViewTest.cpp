@@ -10,7 +10,7 @@
 #include "settings/ZelkoCloudResetEncryptionSheet.h"
 #include "settings/ZelkoCloudSettingsView.h"
 #include "settings/ZelkoCloudUnlockSheet.h"
-#include "settings/ZelkoSymbolItem.h"
+#include "ui/ZelkoSymbolItem.h"
 
 #include <QAccessible>
 #include <QQuickItem>

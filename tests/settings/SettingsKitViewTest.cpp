@@ -1,7 +1,7 @@
 #include "SettingsTestSupport.h"
 #include "common/QmlViewHarness.h"
 #include "foundation/AppLanguageNotifier.h"
-#include "settings/ZelkoSettingsSurfaceTokens.h"
+#include "ui/ZelkoSettingsSurfaceTokens.h"
 
 #include <QQuickItem>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "settings/SettingsView.h"
 #include "common/AccountCoordinatorFixture.h"
 #include "settings/SettingsNewFeatureState.h"
-#include "settings/SettingsSection.h"
+#include "ui/SettingsSection.h"
 
 #include "common/SignalCounter.h"
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "platform/linux/X11Workspace.h"
 
 #include "foundation/Log.h"
-#include "history/FileOpenAction.h"
+#include "platform/FileOpenAction.h"
 #include "platform/linux/X11Connection.h"
 
 #include <QCoreApplication>

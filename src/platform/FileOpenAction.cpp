@@ -1,7 +1,4 @@
-#include "history/FileOpenAction.h"
-
-#include "foundation/Text.h"
-#include "history/ClipboardContentKind.h"
+#include "platform/FileOpenAction.h"
 
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -74,13 +71,6 @@ FileOpenAction fileOpenAction(const QString& path) {
     if (info.exists() && isRunnableType(database.mimeTypeForFile(info, QMimeDatabase::MatchContent)))
         return FileOpenAction::reveal;
     return FileOpenAction::open;
-}
-
-std::optional<QUrl> linkTarget(const QString& content) {
-    const QString trimmed = text::trimmedWhitespaceAndNewlines(content);
-    if (!content_kind::looksLikeURL(trimmed))
-        return std::nullopt;
-    return QUrl(trimmed, QUrl::StrictMode);
 }
 
 bool isOpenableLink(const QUrl& url) {

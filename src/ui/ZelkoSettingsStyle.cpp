@@ -1,6 +1,6 @@
-#include "settings/ZelkoSettingsStyle.h"
+#include "ui/ZelkoSettingsStyle.h"
 
-#include "settings/ZelkoSettingsSurfaceTokens.h"
+#include "ui/ZelkoSettingsSurfaceTokens.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "settings/SettingsSection.h"
+#include "ui/SettingsSection.h"
 
 #include "foundation/AppLocaleState.h"
 

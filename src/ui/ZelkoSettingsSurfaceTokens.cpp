@@ -1,7 +1,6 @@
-#include "settings/ZelkoSettingsSurfaceTokens.h"
+#include "ui/ZelkoSettingsSurfaceTokens.h"
 
-#include "settings/SettingsToastCenter.h"
-#include "settings/ZelkoSettingsStyle.h"
+#include "ui/ZelkoSettingsStyle.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -122,7 +121,12 @@ qreal ZelkoSettingsSurfaceTokens::iconButtonScale(bool hovered, bool enabled) co
 }
 
 QColor ZelkoSettingsSurfaceTokens::toastTint(const QString& style, bool dark) const {
-    return settingsToastTint(settingsToastStyleFromName(style), dark);
+    const ZelkoSettingsSurfaceTokens tokens(dark);
+    if (style == QLatin1String("success"))
+        return tokens.green();
+    if (style == QLatin1String("error"))
+        return tokens.orange();
+    return tokens.accent();
 }
 
 QColor ZelkoSettingsSurfaceTokens::toastGradientTop(bool dark) const {

@@ -1,6 +1,6 @@
-#include "settings/ZelkoSymbolItem.h"
+#include "ui/ZelkoSymbolItem.h"
 
-#include "settings/ZelkoSymbolCatalog.h"
+#include "ui/ZelkoSymbolCatalog.h"
 
 #include <QHash>
 #include <QImage>

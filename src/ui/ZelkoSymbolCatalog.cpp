@@ -1,4 +1,4 @@
-#include "settings/ZelkoSymbolCatalog.h"
+#include "ui/ZelkoSymbolCatalog.h"
 
 #include <QFile>
 #include <QHash>

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QUrl>
-#include <optional>
 
 namespace zelko {
 
@@ -11,10 +10,6 @@ namespace zelko {
 enum class FileOpenAction { open, reveal };
 
 FileOpenAction fileOpenAction(const QString& path);
-
-// The link target of an entry's text: the whole trimmed text as a URL with an http, https,
-// mailto or ftp scheme.
-std::optional<QUrl> linkTarget(const QString& content);
 
 // Links the program opens: http, https and mailto only.
 bool isOpenableLink(const QUrl& url);

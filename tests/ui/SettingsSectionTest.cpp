@@ -1,5 +1,5 @@
-#include "settings/SettingsSection.h"
-#include "settings/ZelkoSymbolItem.h"
+#include "ui/SettingsSection.h"
+#include "ui/ZelkoSymbolItem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "settings/ZelkoSettingsStyle.h"
-#include "settings/ZelkoSettingsSurfaceTokens.h"
+#include "ui/ZelkoSettingsStyle.h"
+#include "ui/ZelkoSettingsSurfaceTokens.h"
 
 #include <QGuiApplication>
 #include <QPalette>

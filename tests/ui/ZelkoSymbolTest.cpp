@@ -1,6 +1,6 @@
 #include "common/QmlViewHarness.h"
-#include "settings/ZelkoSymbolCatalog.h"
-#include "settings/ZelkoSymbolItem.h"
+#include "ui/ZelkoSymbolCatalog.h"
+#include "ui/ZelkoSymbolItem.h"
 
 #include <QDir>
 #include <QFile>
