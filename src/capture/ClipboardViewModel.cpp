@@ -14,7 +14,6 @@
 #include "history/FieldSenseAppRule.h"
 #include "history/FileContentType.h"
 #include "history/HistoryStoring.h"
-#include "history/LinkTarget.h"
 #include "history/MirroredFiles.h"
 #include "history/SensitiveSources.h"
 #include "platform/Pasteboard.h"
@@ -1428,31 +1427,13 @@ void ClipboardViewModel::updateEntryText(const QUuid& id, const QString& newText
     QList<ClipboardEntry> updated = m_entries;
     updated[index] = ClipboardEntry(std::move(fields));
     // Before the new entries are published: their readers must not get the old text's preview.
-    invalidateEntryCaches(id);
+    m_presentation.forgetText(id);
     setEntries(std::move(updated));
     refreshFilteredEntries();
     scheduleSave();
 }
 
-void ClipboardViewModel::invalidateEntryCaches(const QUuid& id) {
-    m_contentKindCache.remove(id);
-    m_groupingProfileCache.remove(id);
-    m_groupingDigestCache.remove(id);
-    m_entryPreviewCache.remove(id);
-    m_linkURLCache.remove(id);
-}
-
 // MARK: Previews and link targets
-
-ClipboardEntryPreview ClipboardViewModel::entryPreview(const ClipboardEntry& entry) {
-    const auto cached = m_entryPreviewCache.constFind(entry.id());
-    if (cached != m_entryPreviewCache.constEnd())
-        return *cached;
-    ClipboardEntryPreview preview = makeEntryPreview(entry);
-    m_entryPreviewCache.insert(entry.id(), preview);
-    noteCachedID(entry.id());
-    return preview;
-}
 
 std::optional<QImage> ClipboardViewModel::imagePreview(const ClipboardEntry& entry, int maxPixelSize) {
     if (!entry.fileMetadata() || !entry.fileMetadata()->isImage)
@@ -1461,29 +1442,7 @@ std::optional<QImage> ClipboardViewModel::imagePreview(const ClipboardEntry& ent
     const auto location = fileURL(entry);
     if (!location)
         return std::nullopt;
-    QHash<QUuid, QImage>& cache =
-        maxPixelSize > cardThumbnailPixelSize ? m_imagePopoverPreviewCache : m_imagePreviewCache;
-    const auto cached = cache.constFind(entry.id());
-    if (cached != cache.constEnd())
-        return *cached;
-    const auto thumbnail = makeImageThumbnail(location->toLocalFile(), maxPixelSize);
-    if (thumbnail) {
-        cache.insert(entry.id(), *thumbnail);
-        noteCachedID(entry.id());
-    }
-    return thumbnail;
-}
-
-std::optional<QUrl> ClipboardViewModel::linkURL(const ClipboardEntry& entry) {
-    const auto cached = m_linkURLCache.constFind(entry.id());
-    if (cached != m_linkURLCache.constEnd())
-        return *cached;
-    const auto target = linkTarget(entry.content());
-    if (target) {
-        m_linkURLCache.insert(entry.id(), *target);
-        noteCachedID(entry.id());
-    }
-    return target;
+    return m_presentation.imagePreview(entry, location->toLocalFile(), maxPixelSize);
 }
 
 bool ClipboardViewModel::openLink(const ClipboardEntry& entry) {
@@ -1503,7 +1462,7 @@ bool ClipboardViewModel::revealInFinder(const ClipboardEntry& entry) {
 }
 
 void ClipboardViewModel::applyLanguageChange() {
-    m_entryPreviewCache.clear();
+    m_presentation.forgetPreviews();
     refreshFilteredEntries();
 }
 
@@ -1512,21 +1471,6 @@ const QList<ClipboardContentKind>& ClipboardViewModel::categoryChoices() {
                                                      ClipboardContentKind::code,
                                                      ClipboardContentKind::number};
     return choices;
-}
-
-ClipboardContentKind ClipboardViewModel::contentKind(const ClipboardEntry& entry) {
-    if (const auto declared = content_kind::declaredKind(entry)) {
-        m_contentKindCache.insert(entry.id(), *declared);
-        noteCachedID(entry.id());
-        return *declared;
-    }
-    const auto cached = m_contentKindCache.constFind(entry.id());
-    if (cached != m_contentKindCache.constEnd())
-        return *cached;
-    const ClipboardContentKind kind = content_kind::kindOf(entry);
-    m_contentKindCache.insert(entry.id(), kind);
-    noteCachedID(entry.id());
-    return kind;
 }
 
 void ClipboardViewModel::setContentKind(ClipboardContentKind kind, const QUuid& id) {
@@ -1544,9 +1488,7 @@ void ClipboardViewModel::setContentKind(ClipboardContentKind kind, const QUuid& 
     updated[index].setDeclaredContentKind(kind == ClipboardContentKind::url ? QStringLiteral("link")
                                                                             : content_kind::rawValue(kind));
     updated[index].setUpdatedAt(m_scheduler.now());
-    m_contentKindCache.remove(id);
-    m_groupingProfileCache.remove(id);
-    m_groupingDigestCache.remove(id);
+    m_presentation.forgetKind(id);
     setEntries(std::move(updated));
     scheduleSave();
 }
@@ -1622,76 +1564,11 @@ void ClipboardViewModel::presentFloatingPasteIfNeeded(const QList<ClipboardEntry
 
 // MARK: Filtering and search
 
-void ClipboardViewModel::pruneEntryCaches() {
-    if (!m_cacheBasis) {
-        m_cacheBasisIDCounts.clear();
-        m_cacheBasisIDCounts.reserve(m_entries.size());
-        for (const ClipboardEntry& entry : std::as_const(m_entries))
-            ++m_cacheBasisIDCounts[entry.id()];
-        const auto prune = [this](auto& cache) {
-            for (auto it = cache.begin(); it != cache.end();) {
-                if (m_cacheBasisIDCounts.contains(it.key()))
-                    ++it;
-                else
-                    it = cache.erase(it);
-            }
-        };
-        prune(m_linkURLCache);
-        prune(m_contentKindCache);
-        prune(m_entryPreviewCache);
-        prune(m_imagePreviewCache);
-        prune(m_imagePopoverPreviewCache);
-        prune(m_groupingProfileCache);
-        prune(m_groupingDigestCache);
-    } else {
-        // Every key is of an entry of the last prune or noted as stray since, and only the
-        // entries between the unchanged ends can have left.
-        const QList<ClipboardEntry>& basis = *m_cacheBasis;
-        const auto ends = ClipboardFilter::sharedEnds(basis, m_entries);
-        QList<QUuid> departed;
-        for (qsizetype i = ends.front; i < basis.size() - ends.back; ++i) {
-            const auto it = m_cacheBasisIDCounts.find(basis[i].id());
-            if (it != m_cacheBasisIDCounts.end() && --*it == 0) {
-                departed.append(it.key());
-                m_cacheBasisIDCounts.erase(it);
-            }
-        }
-        for (qsizetype i = ends.front; i < m_entries.size() - ends.back; ++i)
-            ++m_cacheBasisIDCounts[m_entries[i].id()];
-        for (const QUuid& id : std::as_const(departed)) {
-            if (!m_cacheBasisIDCounts.contains(id))
-                removeCachedValues(id);
-        }
-        for (const QUuid& id : std::as_const(m_strayCacheIDs)) {
-            if (!m_cacheBasisIDCounts.contains(id))
-                removeCachedValues(id);
-        }
-    }
-    m_strayCacheIDs.clear();
-    m_cacheBasis = m_entries;
-}
-
-void ClipboardViewModel::removeCachedValues(const QUuid& id) {
-    m_linkURLCache.remove(id);
-    m_contentKindCache.remove(id);
-    m_entryPreviewCache.remove(id);
-    m_imagePreviewCache.remove(id);
-    m_imagePopoverPreviewCache.remove(id);
-    m_groupingProfileCache.remove(id);
-    m_groupingDigestCache.remove(id);
-}
-
-void ClipboardViewModel::noteCachedID(const QUuid& id) {
-    if (!m_cacheBasisIDCounts.contains(id))
-        m_strayCacheIDs.insert(id);
-}
-
 void ClipboardViewModel::refreshFilteredEntries() {
     m_queryResults.clear();
-    pruneEntryCaches();
+    m_presentation.prune(m_entries);
     ClipboardFilterResult result = ClipboardFilter::filterWithoutGroups(
-        m_entries, m_query, m_selectedContentKinds,
-        [this](const ClipboardEntry& entry) { return contentKind(entry); });
+        m_entries, m_query, m_selectedContentKinds, m_presentation.kindOf());
     m_filterBasis = m_entries;
     m_filterBasisQuery = m_query;
     m_filterBasisKinds = m_selectedContentKinds;
@@ -1706,15 +1583,14 @@ void ClipboardViewModel::refreshChangedEntries() {
         return;
     }
     m_queryResults.clear();
-    pruneEntryCaches();
+    m_presentation.prune(m_entries);
     ClipboardFilterResult previous;
     previous.filteredEntries = std::move(m_filteredEntries);
     previous.pinnedGroups = std::move(m_pinnedGroups);
     previous.regularGroups = std::move(m_regularGroups);
     ClipboardFilterResult result = ClipboardFilter::refreshChangedEntries(
         m_entries, *m_filterBasis, std::move(previous), m_query, m_selectedContentKinds,
-        [this](const ClipboardEntry& entry) { return contentKind(entry); }, m_groupingProfileCache,
-        &m_groupingDigestCache);
+        m_presentation.kindOf(), m_presentation.groupingProfiles(), &m_presentation.groupingDigests());
     m_filterBasis = m_entries;
     publishFilterResult(std::move(result), true);
 }
@@ -1760,10 +1636,10 @@ void ClipboardViewModel::refreshForQuery() {
         m_queryResults = std::move(results);
         return;
     }
-    pruneEntryCaches();
-    ClipboardFilterResult result = ClipboardFilter::narrowedQuery(
-        shown, hadGroups, m_query, [this](const ClipboardEntry& entry) { return contentKind(entry); },
-        m_groupingProfileCache, &m_groupingDigestCache);
+    m_presentation.prune(m_entries);
+    ClipboardFilterResult result =
+        ClipboardFilter::narrowedQuery(shown, hadGroups, m_query, m_presentation.kindOf(),
+                                       m_presentation.groupingProfiles(), &m_presentation.groupingDigests());
     m_filterBasisQuery = m_query;
     publishFilterResult(std::move(result), hadGroups);
 }
@@ -1812,17 +1688,18 @@ void ClipboardViewModel::formGroupsCovering(qsizetype count) const {
                               ? ClipboardEntryPicks(m_filteredEntries)
                               : ClipboardEntryPicks(m_filteredEntries, std::move(regular));
     }
-    const ContentKindOf kindOf = [self](const ClipboardEntry& entry) { return self->contentKind(entry); };
+    const ContentKindOf kindOf = self->m_presentation.kindOf();
     if (forming.pinnedFormed < forming.pinned.size() && forming.pinnedFormed < count)
-        forming.pinnedFormed = appendSimilarEntryGroups(forming.pinned, forming.pinnedFormed, count, kindOf,
-                                                        self->m_groupingProfileCache,
-                                                        &self->m_groupingDigestCache, m_pinnedGroups);
+        forming.pinnedFormed = appendSimilarEntryGroups(
+            forming.pinned, forming.pinnedFormed, count, kindOf, self->m_presentation.groupingProfiles(),
+            &self->m_presentation.groupingDigests(), m_pinnedGroups);
     const qsizetype regularWanted = count - forming.pinned.size();
     if (forming.pinnedFormed == forming.pinned.size() && forming.regularFormed < forming.regular.size() &&
         forming.regularFormed < regularWanted)
-        forming.regularFormed = appendSimilarEntryGroups(forming.regular, forming.regularFormed,
-                                                         regularWanted, kindOf, self->m_groupingProfileCache,
-                                                         &self->m_groupingDigestCache, m_regularGroups);
+        forming.regularFormed =
+            appendSimilarEntryGroups(forming.regular, forming.regularFormed, regularWanted, kindOf,
+                                     self->m_presentation.groupingProfiles(),
+                                     &self->m_presentation.groupingDigests(), m_regularGroups);
     if (forming.pinnedFormed == forming.pinned.size() && forming.regularFormed == forming.regular.size()) {
         m_groupsComplete = true;
         forming = {};
@@ -1869,15 +1746,6 @@ QList<ClipboardEntry> ClipboardViewModel::pinnedFilteredEntries() const {
 
 void ClipboardViewModel::toggleContentKindFilter(ClipboardContentKind kind) {
     setSelectedContentKinds(ClipboardFilter::toggledContentKinds(m_selectedContentKinds, kind));
-}
-
-QList<ClipboardEntryGroup> ClipboardViewModel::groupSimilarEntries(const QList<ClipboardEntry>& entries) {
-    auto groups = zelko::groupSimilarEntries(
-        entries, [this](const ClipboardEntry& entry) { return contentKind(entry); }, m_groupingProfileCache,
-        &m_groupingDigestCache);
-    for (const ClipboardEntry& entry : entries)
-        noteCachedID(entry.id());
-    return groups;
 }
 
 // MARK: Selection

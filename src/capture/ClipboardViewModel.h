@@ -9,6 +9,7 @@
 #include "capture/ClipboardPasteboardWriter.h"
 #include "capture/ClipboardSelectionModel.h"
 #include "capture/ClipboardToastMessage.h"
+#include "capture/EntryPresentationCache.h"
 #include "capture/HistoryLimits.h"
 #include "capture/SmartPasteUsageStore.h"
 #include "foundation/Scheduler.h"
@@ -282,17 +283,20 @@ public:
     static const QList<ClipboardContentKind>& categoryChoices();
     void setContentKind(ClipboardContentKind kind, const QUuid& id);
     // Declared, else cached, else classified (and cached).
-    ClipboardContentKind contentKind(const ClipboardEntry& entry);
+    ClipboardContentKind contentKind(const ClipboardEntry& entry) {
+        return m_presentation.contentKind(entry);
+    }
     void updateEntryText(const QUuid& id, const QString& newText);
-    void invalidateEntryCaches(const QUuid& id);
 
     // MARK: Previews and link targets
 
-    ClipboardEntryPreview entryPreview(const ClipboardEntry& entry);
+    ClipboardEntryPreview entryPreview(const ClipboardEntry& entry) {
+        return m_presentation.entryPreview(entry);
+    }
     // The thumbnail of an image entry, at most `maxPixelSize` on its longer side; cached per
     // size (the card and popover sizes have caches of their own).
     std::optional<QImage> imagePreview(const ClipboardEntry& entry, int maxPixelSize);
-    std::optional<QUrl> linkURL(const ClipboardEntry& entry);
+    std::optional<QUrl> linkURL(const ClipboardEntry& entry) { return m_presentation.linkURL(entry); }
     bool openLink(const ClipboardEntry& entry);
     bool openFile(const ClipboardEntry& entry);
     bool revealInFinder(const ClipboardEntry& entry);
@@ -328,7 +332,6 @@ public:
     // MARK: Filtering and search
 
     void refreshFilteredEntries();
-    void pruneEntryCaches();
     QList<ClipboardEntry> displayedEntries() const;
     QList<ClipboardEntry> pinnedFilteredEntries() const;
     void toggleContentKindFilter(ClipboardContentKind kind);
@@ -380,10 +383,6 @@ public:
         return SmartPasteUsageStore::smartPasteFingerprint(entry);
     }
 
-    // MARK: Grouping
-
-    QList<ClipboardEntryGroup> groupSimilarEntries(const QList<ClipboardEntry>& entries);
-
 Q_SIGNALS:
     void entriesChanged();
     void queryChanged();
@@ -409,9 +408,6 @@ private:
     // After a change of the query alone: from the result of an earlier search of the same
     // entries and kinds, or from the shown one when the new query narrows it.
     void refreshForQuery();
-    void removeCachedValues(const QUuid& id);
-    // Remembers a cache key of an entry outside the history, for the next prune.
-    void noteCachedID(const QUuid& id);
     bool applyCloudUpdate(const ZelkoCloudPayload& payload, qsizetype index);
     void finishCloudChange();
     void publishRetentionRemovals(const QList<ClipboardEntry>& removed);
@@ -473,11 +469,7 @@ private:
     QSet<text::CanonicalKey> m_suppressedTextCaptures;
     std::optional<Date> m_suppressFloatingPastePresentationUntil;
     quint64 m_latestFileProcessingToken = 0;
-    QHash<QUuid, QUrl> m_linkURLCache;
-    QHash<QUuid, ClipboardContentKind> m_contentKindCache;
-    ClipboardEntryGroupingProfileCache m_groupingProfileCache;
-    // Kept with the profile cache: what each entry's next grouping compares.
-    ClipboardEntryGroupingDigestCache m_groupingDigestCache;
+    EntryPresentationCache m_presentation;
     // What the published filter results were computed from: the next refresh after a change of
     // `entries` starts from them.
     std::optional<QList<ClipboardEntry>> m_filterBasis;
@@ -493,15 +485,7 @@ private:
     };
     QList<QueryResult> m_queryResults;
     static constexpr qsizetype keptQueryResults = 8;
-    // The entries at the last prune of the caches, their identifiers with their counts, and the
-    // cache keys added since for entries outside them: the next prune starts from them.
-    std::optional<QList<ClipboardEntry>> m_cacheBasis;
-    QHash<QUuid, int> m_cacheBasisIDCounts;
-    QSet<QUuid> m_strayCacheIDs;
     SmartPasteUsageStore m_smartPasteUsageStore;
-    QHash<QUuid, ClipboardEntryPreview> m_entryPreviewCache;
-    QHash<QUuid, QImage> m_imagePreviewCache;
-    QHash<QUuid, QImage> m_imagePopoverPreviewCache;
 
     Pasteboard& m_pasteboard;
     Scheduler& m_scheduler;
