@@ -170,15 +170,22 @@ bool makePrivateFolder(const QString& path) {
 // MARK: Creation
 
 ClipboardViewModel::ClipboardViewModel(Dependencies dependencies, QObject* parent)
-    : QObject(parent), m_store(dependencies.store), m_limitsProvider(std::move(dependencies.limitsProvider)),
+    : QObject(parent), m_filtered(m_entries, m_presentation, dependencies.preparationRunner,
+                                  [this] {
+                                      Q_EMIT filteredEntriesChanged();
+                                      Q_EMIT pinnedGroupsChanged();
+                                      Q_EMIT regularGroupsChanged();
+                                      Q_EMIT changed();
+                                  }),
+      m_store(dependencies.store), m_limitsProvider(std::move(dependencies.limitsProvider)),
       m_pasteboard(dependencies.pasteboard), m_scheduler(dependencies.scheduler),
       m_defaults(dependencies.defaults), m_workspace(dependencies.workspace),
       m_storagePaths(dependencies.storagePaths), m_filesDirectory(std::move(dependencies.filesDirectory)),
-      m_backgroundRunner(dependencies.backgroundRunner), m_preparationRunner(dependencies.preparationRunner),
-      m_floatingPaste(dependencies.floatingPaste), m_windowList(dependencies.windowList) {
+      m_backgroundRunner(dependencies.backgroundRunner), m_floatingPaste(dependencies.floatingPaste),
+      m_windowList(dependencies.windowList) {
     assertMainThread();
     m_selection = new ClipboardSelectionModel(
-        [this]() -> const QList<ClipboardEntry>& { return m_filteredEntries; },
+        [this]() -> const QList<ClipboardEntry>& { return m_filtered.entries(); },
         [this]() -> std::optional<qsizetype> { return currentLimits().maxMultiSelect; }, this);
     connect(m_selection, &ClipboardSelectionModel::selectedEntryIDsAssigned, this, [this] {
         Q_EMIT selectedEntryIDsChanged();
@@ -234,7 +241,7 @@ ClipboardViewModel::ClipboardViewModel(Dependencies dependencies, QObject* paren
 
 ClipboardViewModel::~ClipboardViewModel() {
     *m_alive = false;
-    *m_preparationCancelled = true;
+    *m_quitting = true;
     for (const auto& timer : {m_saveWorkItem, m_toastDismissWorkItem}) {
         if (timer)
             m_scheduler.cancel(*timer);
@@ -277,7 +284,7 @@ void ClipboardViewModel::setEntries(QList<ClipboardEntry> entries) {
     Q_EMIT entriesChanged();
     Q_EMIT changed();
     if (differs)
-        refreshChangedEntries();
+        m_filtered.refreshChangedHistory();
 }
 
 void ClipboardViewModel::publishEntries(QList<ClipboardEntry> entries) {
@@ -285,23 +292,23 @@ void ClipboardViewModel::publishEntries(QList<ClipboardEntry> entries) {
     m_entries = std::move(entries);
     Q_EMIT entriesChanged();
     Q_EMIT changed();
-    refreshChangedEntries();
+    m_filtered.refreshChangedHistory();
 }
 
 void ClipboardViewModel::setQuery(const QString& query) {
-    const bool differs = query != m_query;
-    m_query = query;
+    const bool differs = query != m_filtered.query();
+    m_filtered.setQuery(query);
     Q_EMIT queryChanged();
     Q_EMIT changed();
     if (differs) {
-        refreshForQuery();
+        m_filtered.refreshForQuery();
         syncSelectionWithVisibleEntries();
     }
 }
 
 void ClipboardViewModel::setSelectedContentKinds(const QSet<ClipboardContentKind>& kinds) {
-    const bool differs = kinds != m_selectedContentKinds;
-    m_selectedContentKinds = kinds;
+    const bool differs = kinds != m_filtered.contentKinds();
+    m_filtered.setContentKinds(kinds);
     Q_EMIT selectedContentKindsChanged();
     Q_EMIT changed();
     if (differs) {
@@ -392,7 +399,7 @@ void ClipboardViewModel::adoptRestoredHistory(const QList<ClipboardEntry>& entri
     m_isRestoringStoredHistory = true;
     setEntries(HistoryRetention::prunedEntries(entries, m_scheduler.now(), currentLimits()));
     m_isRestoringStoredHistory = false;
-    m_searchPrepared = false;
+    m_filtered.historyReplaced();
     syncSelectionWithVisibleEntries();
     scheduleSave();
     m_retention->scheduleExpiry(m_entries);
@@ -680,7 +687,7 @@ void ClipboardViewModel::processCapturedFiles(const QList<QUrl>& urls,
     std::weak_ptr<bool> alive = m_alive;
     m_backgroundRunner.run(
         [result, fileURLs, rules, snapshot, source, fingerprints, filesDirectory, now,
-         cancelled = m_preparationCancelled] {
+         cancelled = m_quitting] {
             const QList<QUrl> kept = filterFilesByExclusionRules(fileURLs, rules);
             if (kept.isEmpty())
                 return;
@@ -1564,188 +1571,8 @@ void ClipboardViewModel::presentFloatingPasteIfNeeded(const QList<ClipboardEntry
 
 // MARK: Filtering and search
 
-void ClipboardViewModel::refreshFilteredEntries() {
-    m_queryResults.clear();
-    m_presentation.prune(m_entries);
-    ClipboardFilterResult result = ClipboardFilter::filterWithoutGroups(
-        m_entries, m_query, m_selectedContentKinds, m_presentation.kindOf());
-    m_filterBasis = m_entries;
-    m_filterBasisQuery = m_query;
-    m_filterBasisKinds = m_selectedContentKinds;
-    publishFilterResult(std::move(result), false);
-}
-
-void ClipboardViewModel::refreshChangedEntries() {
-    if (!m_filterBasis || m_filterBasisQuery != m_query || m_filterBasisKinds != m_selectedContentKinds ||
-        !m_groupsComplete) {
-        // Without groups to start from, a new filtering pass is as cheap.
-        refreshFilteredEntries();
-        return;
-    }
-    m_queryResults.clear();
-    m_presentation.prune(m_entries);
-    ClipboardFilterResult previous;
-    previous.filteredEntries = std::move(m_filteredEntries);
-    previous.pinnedGroups = std::move(m_pinnedGroups);
-    previous.regularGroups = std::move(m_regularGroups);
-    ClipboardFilterResult result = ClipboardFilter::refreshChangedEntries(
-        m_entries, *m_filterBasis, std::move(previous), m_query, m_selectedContentKinds,
-        m_presentation.kindOf(), m_presentation.groupingProfiles(), &m_presentation.groupingDigests());
-    m_filterBasis = m_entries;
-    publishFilterResult(std::move(result), true);
-}
-
-namespace {
-
-// The same copies in the same order (a list that was only detached is the same).
-bool sameEntries(const QList<ClipboardEntry>& a, const QList<ClipboardEntry>& b) {
-    if (a.size() != b.size())
-        return false;
-    return a.constData() == b.constData() || ClipboardFilter::sharedEnds(a, b).front == a.size();
-}
-
-} // namespace
-
-void ClipboardViewModel::refreshForQuery() {
-    // The shown result must be of the entries and kinds as they are.
-    if (!m_filterBasis || !sameEntries(*m_filterBasis, m_entries) ||
-        m_filterBasisKinds != m_selectedContentKinds) {
-        refreshFilteredEntries();
-        return;
-    }
-    // Groups formed only in part are not kept: the list forms its first screens again.
-    const bool hadGroups = m_groupsComplete;
-    ClipboardFilterResult shown{m_filteredEntries, hadGroups ? m_pinnedGroups : QList<ClipboardEntryGroup>(),
-                                hadGroups ? m_regularGroups : QList<ClipboardEntryGroup>(),
-                                m_numberShortcutPositions, m_filteredPinnedPositions};
-    m_queryResults.removeIf([this](const QueryResult& kept) { return kept.query == m_filterBasisQuery; });
-    if (m_queryResults.size() >= keptQueryResults)
-        m_queryResults.removeFirst();
-    m_queryResults.append({m_filterBasisQuery, shown, hadGroups});
-    const auto kept = std::find_if(m_queryResults.cbegin(), m_queryResults.cend(),
-                                   [this](const QueryResult& result) { return result.query == m_query; });
-    if (kept != m_queryResults.cend()) {
-        m_filterBasisQuery = m_query;
-        publishFilterResult(kept->result, kept->withGroups);
-        return;
-    }
-    if (!ClipboardFilter::narrows(m_filterBasisQuery, m_query)) {
-        // A new search of every entry; the kept results stay good for these entries.
-        QList<QueryResult> results = std::move(m_queryResults);
-        refreshFilteredEntries();
-        m_queryResults = std::move(results);
-        return;
-    }
-    m_presentation.prune(m_entries);
-    ClipboardFilterResult result =
-        ClipboardFilter::narrowedQuery(shown, hadGroups, m_query, m_presentation.kindOf(),
-                                       m_presentation.groupingProfiles(), &m_presentation.groupingDigests());
-    m_filterBasisQuery = m_query;
-    publishFilterResult(std::move(result), hadGroups);
-}
-
-void ClipboardViewModel::publishFilterResult(ClipboardFilterResult result, bool withGroups) {
-    m_filteredEntries = std::move(result.filteredEntries);
-    m_filteredPinnedPositions = std::move(result.pinnedPositions);
-    Q_EMIT filteredEntriesChanged();
-    m_groupsComplete = withGroups;
-    m_forming = {};
-    m_pinnedGroups = std::move(result.pinnedGroups);
-    Q_EMIT pinnedGroupsChanged();
-    m_regularGroups = std::move(result.regularGroups);
-    Q_EMIT regularGroupsChanged();
-    m_numberShortcutPositions = std::move(result.numberShortcutPositions);
-    Q_EMIT changed();
-}
-
-void ClipboardViewModel::formGroupsCovering(qsizetype count) const {
-    if (m_groupsComplete)
-        return;
-    // The groups are published state that is only worked out late; the kinds and profiles it
-    // caches on the way are caches like any other.
-    auto* self = const_cast<ClipboardViewModel*>(this);
-    GroupForming& forming = m_forming;
-    if (!forming.split) {
-        forming.split = true;
-        // The search may have noted where the pinned ones are; else they are looked for.
-        const QList<qsizetype> pinned = m_filteredPinnedPositions
-                                            ? *m_filteredPinnedPositions
-                                            : ClipboardFilter::pinnedPositions(m_filteredEntries);
-        QList<qsizetype> regular;
-        if (!pinned.isEmpty()) {
-            regular.reserve(m_filteredEntries.size() - pinned.size());
-            qsizetype nextPinned = 0;
-            for (qsizetype i = 0; i < m_filteredEntries.size(); ++i) {
-                if (nextPinned < pinned.size() && pinned[nextPinned] == i) {
-                    forming.pinned.append(m_filteredEntries.at(i));
-                    ++nextPinned;
-                } else {
-                    regular.append(i);
-                }
-            }
-        }
-        forming.regular = forming.pinned.isEmpty()
-                              ? ClipboardEntryPicks(m_filteredEntries)
-                              : ClipboardEntryPicks(m_filteredEntries, std::move(regular));
-    }
-    const ContentKindOf kindOf = self->m_presentation.kindOf();
-    if (forming.pinnedFormed < forming.pinned.size() && forming.pinnedFormed < count)
-        forming.pinnedFormed = appendSimilarEntryGroups(
-            forming.pinned, forming.pinnedFormed, count, kindOf, self->m_presentation.groupingProfiles(),
-            &self->m_presentation.groupingDigests(), m_pinnedGroups);
-    const qsizetype regularWanted = count - forming.pinned.size();
-    if (forming.pinnedFormed == forming.pinned.size() && forming.regularFormed < forming.regular.size() &&
-        forming.regularFormed < regularWanted)
-        forming.regularFormed =
-            appendSimilarEntryGroups(forming.regular, forming.regularFormed, regularWanted, kindOf,
-                                     self->m_presentation.groupingProfiles(),
-                                     &self->m_presentation.groupingDigests(), m_regularGroups);
-    if (forming.pinnedFormed == forming.pinned.size() && forming.regularFormed == forming.regular.size()) {
-        m_groupsComplete = true;
-        forming = {};
-    }
-}
-
-qsizetype ClipboardViewModel::formedEntryCount() const {
-    if (m_groupsComplete)
-        return m_filteredEntries.size();
-    return m_forming.pinnedFormed + m_forming.regularFormed;
-}
-
-void ClipboardViewModel::prepareSearch() {
-    if (!m_preparationRunner || m_searchPrepared || m_entries.isEmpty())
-        return;
-    m_searchPrepared = true;
-    // Each entry keeps its canonical text once made, from whichever thread made it first.
-    m_preparationRunner->run(
-        [snapshot = m_entries, cancelled = m_preparationCancelled] {
-            for (const ClipboardEntry& entry : snapshot) {
-                if (cancelled->load(std::memory_order_relaxed))
-                    return;
-                if (!entry.isDeleted())
-                    (void)entry.canonicalContentView();
-            }
-        },
-        [] {});
-}
-
-QList<ClipboardEntry> ClipboardViewModel::displayedEntries() const {
-    // The groups keep their entries in order: the pinned shown entries, then the others.
-    QList<ClipboardEntry> displayed = pinnedFilteredEntries();
-    displayed.reserve(m_filteredEntries.size());
-    for (const ClipboardEntry& entry : m_filteredEntries) {
-        if (!entry.isPinned())
-            displayed.append(entry);
-    }
-    return displayed;
-}
-
-QList<ClipboardEntry> ClipboardViewModel::pinnedFilteredEntries() const {
-    return ClipboardFilter::pinnedFilteredEntries(m_filteredEntries);
-}
-
 void ClipboardViewModel::toggleContentKindFilter(ClipboardContentKind kind) {
-    setSelectedContentKinds(ClipboardFilter::toggledContentKinds(m_selectedContentKinds, kind));
+    setSelectedContentKinds(ClipboardFilter::toggledContentKinds(selectedContentKinds(), kind));
 }
 
 // MARK: Selection
@@ -1840,7 +1667,7 @@ std::optional<ClipboardEntry> ClipboardViewModel::entryMatchingPasteboard() cons
 }
 
 std::optional<ClipboardEntry> ClipboardViewModel::topFilteredEntry(bool preferUnpinned) const {
-    return smart_paste::topFilteredEntry(m_filteredEntries, preferUnpinned);
+    return smart_paste::topFilteredEntry(m_filtered.entries(), preferUnpinned);
 }
 
 void ClipboardViewModel::recordSmartPasteUsage(const QList<ClipboardEntry>& entries,

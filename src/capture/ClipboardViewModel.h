@@ -10,6 +10,7 @@
 #include "capture/ClipboardSelectionModel.h"
 #include "capture/ClipboardToastMessage.h"
 #include "capture/EntryPresentationCache.h"
+#include "capture/FilteredHistory.h"
 #include "capture/HistoryLimits.h"
 #include "capture/SmartPasteUsageStore.h"
 #include "foundation/Scheduler.h"
@@ -121,37 +122,31 @@ public:
     const QList<ClipboardEntry>& entries() const { return m_entries; }
     // Rebuilds the filtered list when the new list differs; never re-syncs the selection.
     void setEntries(QList<ClipboardEntry> entries);
-    const QString& query() const { return m_query; }
+    const QString& query() const { return m_filtered.query(); }
     void setQuery(const QString& query);
-    const QSet<ClipboardContentKind>& selectedContentKinds() const { return m_selectedContentKinds; }
+    const QSet<ClipboardContentKind>& selectedContentKinds() const { return m_filtered.contentKinds(); }
     void setSelectedContentKinds(const QSet<ClipboardContentKind>& kinds);
-    const QList<ClipboardEntry>& filteredEntries() const { return m_filteredEntries; }
+    const QList<ClipboardEntry>& filteredEntries() const { return m_filtered.entries(); }
     // All groups of the shown result, formed when first read after a refresh: the groups need
     // the kind of every shown entry, and the list forms them from the top only as far as it
     // shows (`formGroupsCovering`); what needs them all (tests, rare actions) reads these.
-    const QList<ClipboardEntryGroup>& pinnedGroups() const {
-        formGroupsCovering(m_filteredEntries.size());
-        return m_pinnedGroups;
-    }
-    const QList<ClipboardEntryGroup>& regularGroups() const {
-        formGroupsCovering(m_filteredEntries.size());
-        return m_regularGroups;
-    }
+    const QList<ClipboardEntryGroup>& pinnedGroups() const { return m_filtered.pinnedGroups(); }
+    const QList<ClipboardEntryGroup>& regularGroups() const { return m_filtered.regularGroups(); }
     // Forms the groups in display order (pinned, then regular) until they hold at least `count`
     // entries, or all. Groups once formed are final: the formed ones are the first of
     // `pinnedGroups` and `regularGroups`.
-    void formGroupsCovering(qsizetype count) const;
+    void formGroupsCovering(qsizetype count) const { m_filtered.formGroupsCovering(count); }
     // The groups formed so far, without forming more.
-    const QList<ClipboardEntryGroup>& formedPinnedGroups() const { return m_pinnedGroups; }
-    const QList<ClipboardEntryGroup>& formedRegularGroups() const { return m_regularGroups; }
+    const QList<ClipboardEntryGroup>& formedPinnedGroups() const { return m_filtered.formedPinnedGroups(); }
+    const QList<ClipboardEntryGroup>& formedRegularGroups() const { return m_filtered.formedRegularGroups(); }
     // How many shown entries the formed groups hold.
-    qsizetype formedEntryCount() const;
+    qsizetype formedEntryCount() const { return m_filtered.formedEntryCount(); }
     // Whether every group of the shown result is formed.
-    bool hasFormedGroups() const { return m_groupsComplete; }
+    bool hasFormedGroups() const { return m_filtered.hasFormedGroups(); }
     // Makes ahead, off the main thread, the canonical texts that a search compares; the popup
     // asks when it is first shown. A search before they are done makes those it reads.
-    void prepareSearch();
-    const QHash<QUuid, int>& numberShortcutPositions() const { return m_numberShortcutPositions; }
+    void prepareSearch() { m_filtered.prepareSearch(); }
+    const QHash<QUuid, int>& numberShortcutPositions() const { return m_filtered.numberShortcutPositions(); }
     const QSet<QUuid>& selectedEntryIDs() const { return m_selection->selectedEntryIDs(); }
     int interactionResetCount() const { return m_interactionResetCount; }
     const std::optional<ClipboardToastMessage>& toastMessage() const { return m_toastMessage; }
@@ -331,9 +326,9 @@ public:
 
     // MARK: Filtering and search
 
-    void refreshFilteredEntries();
-    QList<ClipboardEntry> displayedEntries() const;
-    QList<ClipboardEntry> pinnedFilteredEntries() const;
+    void refreshFilteredEntries() { m_filtered.refresh(); }
+    QList<ClipboardEntry> displayedEntries() const { return m_filtered.displayedEntries(); }
+    QList<ClipboardEntry> pinnedFilteredEntries() const { return m_filtered.pinnedEntries(); }
     void toggleContentKindFilter(ClipboardContentKind kind);
 
     // MARK: Selection
@@ -401,13 +396,6 @@ Q_SIGNALS:
 
 private:
     void publishEntries(QList<ClipboardEntry> entries);
-    // After `entries` changed: reuses the previous refresh for the entries that stayed.
-    void refreshChangedEntries();
-    // `withGroups`: the result holds the groups; otherwise they are formed when first read.
-    void publishFilterResult(ClipboardFilterResult result, bool withGroups);
-    // After a change of the query alone: from the result of an earlier search of the same
-    // entries and kinds, or from the shown one when the new query narrows it.
-    void refreshForQuery();
     bool applyCloudUpdate(const ZelkoCloudPayload& payload, qsizetype index);
     void finishCloudChange();
     void publishRetentionRemovals(const QList<ClipboardEntry>& removed);
@@ -426,31 +414,8 @@ private:
 
     // Published
     QList<ClipboardEntry> m_entries;
-    QString m_query;
-    QSet<ClipboardContentKind> m_selectedContentKinds;
-    QList<ClipboardEntry> m_filteredEntries;
-    // Formed from the top as they are read after a refresh that left them out; see
-    // `formGroupsCovering`.
-    mutable QList<ClipboardEntryGroup> m_pinnedGroups;
-    mutable QList<ClipboardEntryGroup> m_regularGroups;
-    mutable bool m_groupsComplete = true;
-    // While groups are formed in pieces: the shown entries of each section, and how many of
-    // them the formed groups hold.
-    struct GroupForming {
-        bool split = false;
-        QList<ClipboardEntry> pinned;
-        ClipboardEntryPicks regular;
-        qsizetype pinnedFormed = 0;
-        qsizetype regularFormed = 0;
-    };
-    mutable GroupForming m_forming;
-    // Where the pinned entries are in the filtered list, when the filter noted them.
-    std::optional<QList<qsizetype>> m_filteredPinnedPositions;
-    // The canonical texts of the history were asked for ahead; another history asks again.
-    bool m_searchPrepared = false;
-    // Set when this model goes: a preparation still running stops.
-    std::shared_ptr<std::atomic<bool>> m_preparationCancelled = std::make_shared<std::atomic<bool>>(false);
-    QHash<QUuid, int> m_numberShortcutPositions;
+    EntryPresentationCache m_presentation;
+    FilteredHistory m_filtered;
     int m_interactionResetCount = 0;
     std::optional<ClipboardToastMessage> m_toastMessage;
     std::optional<ClipboardHistoryClearEvent> m_historyClearEvent;
@@ -469,22 +434,6 @@ private:
     QSet<text::CanonicalKey> m_suppressedTextCaptures;
     std::optional<Date> m_suppressFloatingPastePresentationUntil;
     quint64 m_latestFileProcessingToken = 0;
-    EntryPresentationCache m_presentation;
-    // What the published filter results were computed from: the next refresh after a change of
-    // `entries` starts from them.
-    std::optional<QList<ClipboardEntry>> m_filterBasis;
-    QString m_filterBasisQuery;
-    QSet<ClipboardContentKind> m_filterBasisKinds;
-    // The results of the latest searches of the filter basis, with their groups when all were
-    // formed, the latest last: taking a typed character back finds its list here. Emptied by any
-    // other refresh.
-    struct QueryResult {
-        QString query;
-        ClipboardFilterResult result;
-        bool withGroups = false;
-    };
-    QList<QueryResult> m_queryResults;
-    static constexpr qsizetype keptQueryResults = 8;
     SmartPasteUsageStore m_smartPasteUsageStore;
 
     Pasteboard& m_pasteboard;
@@ -494,12 +443,13 @@ private:
     const StoragePaths& m_storagePaths;
     std::optional<QString> m_filesDirectory;
     BackgroundRunner& m_backgroundRunner;
-    BackgroundRunner* m_preparationRunner = nullptr;
     FloatingPastePresenter* m_floatingPaste;
     const WindowList* m_windowList = nullptr;
     std::unique_ptr<ClipboardPasteboardWriter> m_writer;
     std::unique_ptr<HistoryRetention> m_retention;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    // Set when this model goes: a file capture still running stops.
+    std::shared_ptr<std::atomic<bool>> m_quitting = std::make_shared<std::atomic<bool>>(false);
 };
 
 } // namespace zelko
