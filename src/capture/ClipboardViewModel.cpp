@@ -4,6 +4,7 @@
 #include "capture/ClipboardFilter.h"
 #include "capture/FloatingPastePresenter.h"
 #include "capture/HistoryRetention.h"
+#include "capture/PinOrdering.h"
 #include "capture/SmartPasteCandidates.h"
 #include "foundation/AppLocaleState.h"
 #include "foundation/LocalPath.h"
@@ -623,7 +624,7 @@ void ClipboardViewModel::insertCapturedText(const QString& text,
         // changes it.
         QList<ClipboardEntry> updated = std::move(m_entries);
         m_entries = {};
-        updated.insert(insertionIndex(captured, updated), captured);
+        updated.insert(PinOrdering::insertionIndex(captured, updated), captured);
         publishEntries(std::move(updated));
     } else {
         const ClipboardEntry& match = m_entries[matchIndex];
@@ -767,7 +768,7 @@ CapturedFilesResult ClipboardViewModel::addCapturedFiles(const QList<QUrl>& urls
                 working[matchIndex] = refreshed;
             } else {
                 working.removeAt(matchIndex);
-                working.insert(insertionIndex(refreshed, working), refreshed);
+                working.insert(PinOrdering::insertionIndex(refreshed, working), refreshed);
             }
             result.entryIDs.append(refreshed.id());
             result.refreshedEntryIDs.insert(refreshed.id());
@@ -775,7 +776,7 @@ CapturedFilesResult ClipboardViewModel::addCapturedFiles(const QList<QUrl>& urls
         }
         if (made->fileMetadata()->contentFingerprint)
             result.fingerprints.append(*made->fileMetadata()->contentFingerprint);
-        working.insert(insertionIndex(*made, working), *made);
+        working.insert(PinOrdering::insertionIndex(*made, working), *made);
         result.entryIDs.append(made->id());
     }
     result.entries = std::move(working);
@@ -815,7 +816,7 @@ void ClipboardViewModel::applyCapturedFiles(const CapturedFilesResult& result) {
             }
             updated.removeAt(index);
         }
-        updated.insert(insertionIndex(entry, updated), entry);
+        updated.insert(PinOrdering::insertionIndex(entry, updated), entry);
     }
     removeStoredFiles(orphanedNames);
     if (entryListsEqual(updated, m_entries))
@@ -1116,15 +1117,6 @@ QList<ClipboardEntry> ClipboardViewModel::removedEntries(const QList<ClipboardEn
     return candidates;
 }
 
-int ClipboardViewModel::insertionIndex(const ClipboardEntry& entry, const QList<ClipboardEntry>& list) {
-    if (entry.isPinned())
-        return 0;
-    int index = 0;
-    while (index < list.size() && list[index].isPinned())
-        ++index;
-    return index;
-}
-
 std::optional<QString> ClipboardViewModel::mirroredFilePath(const QString& name) const {
     return mirroredFilePath(m_filesDirectory, name);
 }
@@ -1159,9 +1151,7 @@ bool ClipboardViewModel::isSafeFileName(const QString& name) {
 // MARK: Pins
 
 int ClipboardViewModel::pinnedEntryCount() const {
-    return static_cast<int>(std::count_if(m_entries.begin(), m_entries.end(), [](const ClipboardEntry& e) {
-        return e.isPinned() && !e.isDeleted();
-    }));
+    return static_cast<int>(PinOrdering::pinnedCount(m_entries));
 }
 
 void ClipboardViewModel::togglePin(const QUuid& id) {
@@ -1232,133 +1222,10 @@ void ClipboardViewModel::reportRefusedFiles(qsizetype count) {
 }
 
 void ClipboardViewModel::setPinned(const QList<QUuid>& ids, bool pinned) {
-    const QSet<QUuid> wanted(ids.begin(), ids.end());
-    if (wanted.isEmpty())
-        return;
-    QList<ClipboardEntry> targets;
-    QList<ClipboardEntry> pinnedRest;
-    QList<ClipboardEntry> unpinnedRest;
-    QList<ClipboardEntry> tombstones;
-    for (const ClipboardEntry& entry : m_entries) {
-        if (!entry.isDeleted() && wanted.contains(entry.id()))
-            targets.append(entry);
-        else if (entry.isDeleted())
-            tombstones.append(entry);
-        else if (entry.isPinned())
-            pinnedRest.append(entry);
-        else
-            unpinnedRest.append(entry);
-    }
-    QHash<QUuid, bool> wasPinned;
-    for (const ClipboardEntry& entry : targets)
-        wasPinned.insert(entry.id(), entry.isPinned());
-
-    QList<ClipboardEntry> result;
-    if (pinned) {
-        const auto cap = currentLimits().maxPinned;
-        if (!cap) {
-            QSet<QUuid> targetIDs;
-            for (ClipboardEntry& entry : targets) {
-                entry.setIsPinned(true);
-                targetIDs.insert(entry.id());
-            }
-            recordPinRestorePositions(targetIDs);
-            result = targets + pinnedRest + unpinnedRest + tombstones;
-        } else {
-            const qint64 free = std::max<qint64>(0, *cap - pinnedRest.size());
-            // Already pinned targets first, then the others, each in list order.
-            QList<ClipboardEntry> ordered;
-            for (const ClipboardEntry& entry : targets) {
-                if (entry.isPinned())
-                    ordered.append(entry);
-            }
-            for (const ClipboardEntry& entry : targets) {
-                if (!entry.isPinned())
-                    ordered.append(entry);
-            }
-            QSet<QUuid> allowed;
-            for (qsizetype i = 0; i < ordered.size() && i < free; ++i)
-                allowed.insert(ordered[i].id());
-            QList<ClipboardEntry> allowedTargets;
-            QList<ClipboardEntry> refusedTargets;
-            for (ClipboardEntry entry : targets) {
-                const bool isAllowed = allowed.contains(entry.id());
-                entry.setIsPinned(isAllowed);
-                (isAllowed ? allowedTargets : refusedTargets).append(entry);
-            }
-            recordPinRestorePositions(allowed);
-            result = allowedTargets + pinnedRest + refusedTargets + unpinnedRest + tombstones;
-        }
-    } else {
-        QList<ClipboardEntry> restored = unpinnedRest;
-        for (ClipboardEntry entry : targets) {
-            entry.setIsPinned(false);
-            restoreUnpinnedPositions(entry, restored);
-        }
-        result = pinnedRest + restored + tombstones;
-    }
-    // A pin change is an edit other devices must see: the upload rule only
-    // sends entries whose updatedAt moved.
-    const Date now = m_scheduler.now();
-    for (ClipboardEntry& entry : result) {
-        const auto before = wasPinned.constFind(entry.id());
-        if (before != wasPinned.cend() && *before != entry.isPinned())
-            entry.setUpdatedAt(now);
-    }
-    setEntries(std::move(result));
-}
-
-void ClipboardViewModel::recordPinRestorePositions(const QSet<QUuid>& ids) {
-    if (ids.isEmpty())
-        return;
-    QList<QUuid> live;
-    for (const ClipboardEntry& entry : m_entries) {
-        if (!entry.isDeleted() && !entry.isPinned())
-            live.append(entry.id());
-    }
-    for (qsizetype k = 0; k < live.size(); ++k) {
-        if (!ids.contains(live[k]))
-            continue;
-        ClipboardPinRestorePosition position;
-        if (k > 0)
-            position.previousID = live[k - 1];
-        if (k + 1 < live.size())
-            position.nextID = live[k + 1];
-        m_pinRestorePositions.insert(live[k], position);
-    }
-}
-
-void ClipboardViewModel::restoreUnpinnedPositions(const ClipboardEntry& entry, QList<ClipboardEntry>& list) {
-    const std::optional<ClipboardPinRestorePosition> record =
-        m_pinRestorePositions.contains(entry.id())
-            ? std::optional<ClipboardPinRestorePosition>(m_pinRestorePositions.take(entry.id()))
-            : std::nullopt;
-    const auto indexOf = [&list](const QUuid& id) -> qsizetype {
-        for (qsizetype i = 0; i < list.size(); ++i) {
-            if (list[i].id() == id)
-                return i;
-        }
-        return -1;
-    };
-    if (record && record->nextID) {
-        if (const qsizetype i = indexOf(*record->nextID); i >= 0) {
-            list.insert(i, entry);
-            return;
-        }
-    }
-    if (record && record->previousID) {
-        if (const qsizetype i = indexOf(*record->previousID); i >= 0) {
-            list.insert(i + 1, entry);
-            return;
-        }
-    }
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        if (list[i].date() < entry.date()) {
-            list.insert(i, entry);
-            return;
-        }
-    }
-    list.append(entry);
+    auto updated = m_pins.withPins(m_entries, QSet<QUuid>(ids.begin(), ids.end()), pinned,
+                                   currentLimits().maxPinned, m_scheduler.now());
+    if (updated)
+        setEntries(std::move(*updated));
 }
 
 void ClipboardViewModel::finishPinChange() {
@@ -1382,31 +1249,15 @@ void ClipboardViewModel::moveEntryToTop(int index, const ClipboardEntry& entry) 
     m_entries = {};
     if (index >= 0 && index < updated.size())
         updated.removeAt(index);
-    updated.insert(insertionIndex(entry, updated), entry);
+    updated.insert(PinOrdering::insertionIndex(entry, updated), entry);
     publishEntries(std::move(updated));
 }
 
 void ClipboardViewModel::moveEntriesToTop(const QList<QUuid>& ids, bool save) {
-    if (ids.isEmpty())
+    auto moved = PinOrdering::movedToTop(m_entries, QSet<QUuid>(ids.begin(), ids.end()));
+    if (!moved)
         return;
-    const QSet<QUuid> wanted(ids.begin(), ids.end());
-    QList<ClipboardEntry> pinned;
-    QList<ClipboardEntry> moved;
-    QList<ClipboardEntry> rest;
-    QList<ClipboardEntry> tombstones;
-    for (const ClipboardEntry& entry : m_entries) {
-        if (entry.isDeleted())
-            tombstones.append(entry);
-        else if (entry.isPinned())
-            pinned.append(entry);
-        else if (wanted.contains(entry.id()))
-            moved.append(entry);
-        else
-            rest.append(entry);
-    }
-    if (moved.isEmpty())
-        return;
-    setEntries(pinned + moved + rest + tombstones);
+    setEntries(std::move(*moved));
     if (save)
         scheduleSave();
 }

@@ -12,6 +12,7 @@
 #include "capture/EntryPresentationCache.h"
 #include "capture/FilteredHistory.h"
 #include "capture/HistoryLimits.h"
+#include "capture/PinOrdering.h"
 #include "capture/SmartPasteUsageStore.h"
 #include "foundation/Scheduler.h"
 #include "foundation/Text.h"
@@ -45,12 +46,6 @@ class HistoryStoring;
 class Pasteboard;
 class StoragePaths;
 class UserDefaults;
-
-// Where an entry stood among the unpinned entries when it was pinned.
-struct ClipboardPinRestorePosition {
-    std::optional<QUuid> previousID{};
-    std::optional<QUuid> nextID{};
-};
 
 // What the background step of a file capture hands back to the main thread.
 struct CapturedFilesResult {
@@ -247,8 +242,6 @@ public:
     void removeUnneededCapturedImages();
     static QList<ClipboardEntry> removedEntries(const QList<ClipboardEntry>& oldEntries,
                                                 const QList<ClipboardEntry>& newEntries);
-    static int insertionIndex(const ClipboardEntry& entry, const QList<ClipboardEntry>& list);
-    int insertionIndex(const ClipboardEntry& entry) const { return insertionIndex(entry, m_entries); }
     // The location of a stored copy in the files folder; absent for a name that is not one plain
     // file name (a stored name never leads outside the folder).
     std::optional<QString> mirroredFilePath(const QString& name) const;
@@ -403,8 +396,6 @@ private:
     // A change of the retention settings applies at once and is saved like any other change.
     void applyRetentionSettings();
     void removeStoredFiles(const QStringList& names) const;
-    void recordPinRestorePositions(const QSet<QUuid>& ids);
-    void restoreUnpinnedPositions(const ClipboardEntry& entry, QList<ClipboardEntry>& list);
     void observeHistoryRecovery();
     HistoryLimits currentLimits() const;
     void setToast(std::optional<ClipboardToastMessage> message);
@@ -427,7 +418,7 @@ private:
     std::unique_ptr<ClipboardMonitor> m_monitor;
     HistoryStoring& m_store;
     LimitsProvider m_limitsProvider;
-    QHash<QUuid, ClipboardPinRestorePosition> m_pinRestorePositions;
+    PinOrdering m_pins;
     ClipboardSelectionModel* m_selection = nullptr;
     QSet<QString> m_suppressedFileCapturePaths;
     QSet<QString> m_suppressedFileCaptureFingerprints;

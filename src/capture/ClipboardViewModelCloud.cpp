@@ -1,5 +1,6 @@
 #include "capture/ClipboardViewModel.h"
 #include "capture/HistoryRetention.h"
+#include "capture/PinOrdering.h"
 #include "cloud/ZelkoCloudPayload.h"
 #include "foundation/AppLocaleState.h"
 #include "foundation/Log.h"
@@ -137,7 +138,7 @@ bool ClipboardViewModel::applyCloudPayload(const ZelkoCloudPayload& payload) {
     fields.expiresAt = payload.expiresAt;
     const ClipboardEntry entry(std::move(fields));
     QList<ClipboardEntry> updated = m_entries;
-    updated.insert(insertionIndex(entry, updated), entry);
+    updated.insert(PinOrdering::insertionIndex(entry, updated), entry);
     publishEntries(std::move(updated));
     finishCloudChange();
     return true;
@@ -177,7 +178,7 @@ bool ClipboardViewModel::applyCloudUpdate(const ZelkoCloudPayload& payload, qsiz
     } else {
         // An entry that the update pins goes to the head of the pinned run (never below
         // unpinned entries); any other live entry to the top of the unpinned ones.
-        updated.insert(insertionIndex(updatedEntry, updated), updatedEntry);
+        updated.insert(PinOrdering::insertionIndex(updatedEntry, updated), updatedEntry);
     }
     publishEntries(std::move(updated));
     finishCloudChange();
