@@ -161,6 +161,55 @@ TEST_F(X11ClipboardReaderTest, LargeFormsComeThroughIncrAndTooLargeOnesAreRefuse
         EXPECT_FALSE(snapshot->forms.text().has_value());
         EXPECT_EQ(snapshot->forms.form(QStringLiteral("text/html")), QByteArray("<p>small</p>"));
     }
+
+    // The refused INCR owner still sends its chunks once the property it was given is deleted; the
+    // copies after it, whose conversions use every property again, come as they were offered.
+    for (const QByteArray text : {"after one", "after two"}) {
+        copy({}, {{QStringLiteral("UTF8_STRING"), text}, {QStringLiteral("text/html"), "<p>" + text}});
+        snapshot = nextSnapshot();
+        ASSERT_TRUE(snapshot.has_value());
+        EXPECT_EQ(snapshot->forms.form(QStringLiteral("UTF8_STRING")), text);
+        EXPECT_EQ(snapshot->forms.form(QStringLiteral("text/html")), "<p>" + text);
+    }
+}
+
+TEST_F(X11ClipboardReaderTest, ACopyReplacedDuringItsTransferIsReadToTheEndWithinOneDeadline) {
+    // The owner sends 16 chunks; the second copy comes once the first transfer has begun.
+    struct Case {
+        const char* name;
+        int chunkDelay;
+        bool kept;
+    };
+    auto limits = testLimits();
+    limits.dataDeadline = std::chrono::milliseconds(1500);
+    const QByteArray large(16 * 65536, 'l');
+    for (const auto& c : {Case{"ends soon after", 10, true}, Case{"drags on", 1000, false}}) {
+        SCOPED_TRACE(c.name);
+        testing::LogCapture log;
+        startReader(limits);
+        QProcess* first =
+            copy({QStringLiteral("--incr=65536"), QStringLiteral("--chunk-delay=%1").arg(c.chunkDelay)},
+                 {{QStringLiteral("UTF8_STRING"), large}});
+        ASSERT_TRUE(
+            test::waitUntil([&] { return first->readAllStandardOutput().contains("served UTF8_STRING"); }));
+        QElapsedTimer replaced;
+        replaced.start();
+        copy({}, {{QStringLiteral("UTF8_STRING"), "next"}});
+        if (c.kept) {
+            const auto snapshot = nextSnapshot();
+            ASSERT_TRUE(snapshot.has_value());
+            EXPECT_EQ(snapshot->forms.form(QStringLiteral("UTF8_STRING")), large);
+        }
+        // The new owner waits for the old transfer at most one deadline.
+        const auto next = nextSnapshot();
+        ASSERT_TRUE(next.has_value());
+        EXPECT_EQ(next->forms.text(), QStringLiteral("next"));
+        EXPECT_LT(replaced.elapsed(), 1500 + 1000);
+        test::runEventLoopFor(200);
+        EXPECT_TRUE(snapshots.isEmpty());
+        EXPECT_EQ(log.count(QStringLiteral("did not answer")), 0);
+        reader.reset();
+    }
 }
 
 TEST_F(X11ClipboardReaderTest, StopsAtOnceInTheMiddleOfAWait) {

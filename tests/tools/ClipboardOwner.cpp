@@ -7,7 +7,8 @@
 //   --chunk-delay=MS   waits this long before each INCR chunk: a slow owner
 //   --class=NAME       names its window like an application's: WM_CLASS and _NET_WM_PID
 //   --seconds=N        exits after N seconds (default 60)
-// Exits when another client takes the clipboard, or when its time is up.
+// Exits when another client takes the clipboard (once the INCR transfers under way are done, as
+// toolkits finish them), or when its time is up.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -127,7 +128,11 @@ int main(int argc, char** argv) {
 
     std::vector<Transfer> transfers;
     const std::time_t deadline = std::time(nullptr) + seconds;
+    bool replaced = false;
     while (std::time(nullptr) < deadline) {
+        if (replaced &&
+            std::all_of(transfers.begin(), transfers.end(), [](const Transfer& t) { return t.finished; }))
+            break;
         if (!XPending(display)) {
             timespec pause{0, 5'000'000};
             nanosleep(&pause, nullptr);
@@ -135,8 +140,10 @@ int main(int argc, char** argv) {
         }
         XEvent event;
         XNextEvent(display, &event);
-        if (event.type == SelectionClear)
-            break;
+        if (event.type == SelectionClear) {
+            replaced = true;
+            continue;
+        }
         if (event.type == PropertyNotify && event.xproperty.state == PropertyDelete) {
             // The reader took the last chunk: send the next one (an empty one ends the transfer).
             for (Transfer& transfer : transfers) {

@@ -145,13 +145,11 @@ public:
         for (int i = 0; i < 4; ++i)
             m_properties[i] =
                 XInternAtom(display, ("ZELKO_CLIPBOARD_" + QByteArray::number(i)).constData(), False);
-        XSetWindowAttributes attributes{};
-        attributes.event_mask = PropertyChangeMask;
-        m_window = XCreateWindow(display, DefaultRootWindow(display), -10, -10, 1, 1, 0, CopyFromParent,
-                                 InputOnly, CopyFromParent, CWEventMask, &attributes);
+        m_watchWindow = makeWindow();
+        m_window = makeWindow();
         int error = 0;
         XFixesQueryExtension(display, &m_fixesEvent, &error);
-        XFixesSelectSelectionInput(display, m_window, m_clipboard,
+        XFixesSelectSelectionInput(display, m_watchWindow, m_clipboard,
                                    XFixesSetSelectionOwnerNotifyMask |
                                        XFixesSelectionWindowDestroyNotifyMask |
                                        XFixesSelectionClientCloseNotifyMask);
@@ -160,6 +158,7 @@ public:
 
     ~ReaderThread() {
         XDestroyWindow(m_display, m_window);
+        XDestroyWindow(m_display, m_watchWindow);
         watchErrorsOf(m_display, false);
         XCloseDisplay(m_display);
     }
@@ -180,18 +179,49 @@ public:
     }
 
 private:
+    Window makeWindow() {
+        XSetWindowAttributes attributes{};
+        attributes.event_mask = PropertyChangeMask;
+        return XCreateWindow(m_display, DefaultRootWindow(m_display), -10, -10, 1, 1, 0, CopyFromParent,
+                             InputOnly, CopyFromParent, CWEventMask, &attributes);
+    }
+
+    // An owner whose conversion was given up may still answer it, or send the rest of an INCR
+    // transfer once its property is deleted, into a property that a later conversion uses: a new
+    // window for the conversions leaves it writing to one that is gone.
+    void abandonConversion() {
+        XDestroyWindow(m_display, m_window);
+        m_window = makeWindow();
+    }
+
+    // How a change of owner bears on a wait.
+    enum class OnChange {
+        // The wait is for an answer that the new owner might give: the change ends it.
+        ends,
+        // The wait is part of a transfer the previous owner began before the change, which no other
+        // client can take part in: it goes on, but for no longer than one data deadline.
+        outlives,
+    };
+
     // Waits for an event that `matches`, until the deadline (none: for ever). Clipboard changes
     // that arrive meanwhile are remembered; they end the wait as "superseded".
     Outcome waitFor(const std::function<bool(const XEvent&)>& matches,
-                    std::optional<Clock::time_point> deadline, XEvent* found = nullptr) {
+                    std::optional<Clock::time_point> deadline, XEvent* found = nullptr,
+                    OnChange onChange = OnChange::ends) {
         for (;;) {
             while (XPending(m_display) > 0) {
                 XEvent event;
                 XNextEvent(m_display, &event);
                 if (event.type == m_fixesEvent + XFixesSelectionNotify) {
                     const auto& notify = reinterpret_cast<const XFixesSelectionNotifyEvent&>(event);
-                    if (notify.selection == m_clipboard)
-                        m_pending = std::make_pair(notify.owner, notify.selection_timestamp);
+                    if (notify.selection != m_clipboard)
+                        continue;
+                    if (!m_pending)
+                        m_changedAt = Clock::now();
+                    m_pending = std::make_pair(notify.owner, notify.selection_timestamp);
+                    // An answer queued after the change may come from the new owner.
+                    if (onChange == OnChange::ends)
+                        return Outcome::superseded;
                     continue;
                 }
                 if (matches(event)) {
@@ -200,14 +230,19 @@ private:
                     return Outcome::data;
                 }
             }
-            if (m_pending)
-                return Outcome::superseded;
+            std::optional<Clock::time_point> until = deadline;
+            if (m_pending) {
+                if (onChange == OnChange::ends)
+                    return Outcome::superseded;
+                const auto bound = m_changedAt + m_limits.dataDeadline;
+                until = until ? std::min(*until, bound) : bound;
+            }
             int timeout = -1;
-            if (deadline) {
-                const auto left =
-                    std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now()).count();
+            if (until) {
+                const auto left = std::chrono::ceil<std::chrono::milliseconds>(*until - Clock::now()).count();
+                // A replaced copy that does not come in time is let go without a word.
                 if (left <= 0)
-                    return Outcome::timedOut;
+                    return m_pending ? Outcome::superseded : Outcome::timedOut;
                 timeout = int(left);
             }
             pollfd fds[2] = {{ConnectionNumber(m_display), POLLIN, 0}, {m_wakeFd, POLLIN, 0}};
@@ -266,10 +301,17 @@ private:
                 snapshot.types.append(type);
         }
         for (const QString& target : wantedTargets(offered)) {
+            // Once the clipboard has changed, a new request would reach the new owner: what was
+            // read of this copy is all there is of it.
+            if (m_pending)
+                break;
             Conversion form = convert(XInternAtom(m_display, target.toLatin1().constData(), False),
                                       m_limits.dataDeadline, m_limits.maximumFormBytes);
             switch (form.outcome) {
             case Outcome::superseded:
+                if (snapshot.forms.isEmpty() && !snapshot.refusedForm)
+                    return false;
+                break;
             case Outcome::stopped:
                 return false;
             case Outcome::timedOut:
@@ -364,6 +406,8 @@ private:
                        (event.xselection.property == property || event.xselection.property == None);
             },
             Clock::now() + deadline, &answer);
+        if (result.outcome == Outcome::timedOut || result.outcome == Outcome::superseded)
+            abandonConversion();
         if (result.outcome != Outcome::data)
             return result;
         if (answer.xselection.property == None)
@@ -379,8 +423,12 @@ private:
             return refusal();
         if (data)
             XFree(data);
-        if (type == m_incr)
-            return incremental(property, deadline, maximumBytes);
+        if (type == m_incr) {
+            Conversion transfer = incremental(property, deadline, maximumBytes);
+            if (transfer.outcome != Outcome::data)
+                abandonConversion();
+            return transfer;
+        }
         result.size = qint64(after);
         if (result.size > maximumBytes) {
             XDeleteProperty(m_display, m_window, property);
@@ -436,7 +484,7 @@ private:
                     return e.type == PropertyNotify && e.xproperty.window == m_window &&
                            e.xproperty.atom == property && e.xproperty.state == PropertyNewValue;
                 },
-                Clock::now() + deadline, &event);
+                Clock::now() + deadline, &event, OnChange::outlives);
             if (waited != Outcome::data) {
                 result.outcome = waited;
                 return result;
@@ -469,7 +517,8 @@ private:
     int m_wakeFd;
     std::shared_ptr<std::atomic<unsigned long>> m_ownWindow;
     std::function<void(ClipboardSnapshot)> m_deliver;
-    Window m_window = None;
+    Window m_watchWindow = None;
+    Window m_window = None; // the requestor of conversions
     Atom m_clipboard = None;
     Atom m_targets = None;
     Atom m_incr = None;
@@ -480,6 +529,7 @@ private:
     int m_fixesEvent = 0;
     Time m_stamp = CurrentTime;
     std::optional<std::pair<Window, Time>> m_pending;
+    Clock::time_point m_changedAt;
     bool m_stopped = false;
 };
 
