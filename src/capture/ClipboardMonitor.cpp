@@ -8,6 +8,7 @@
 #include "platform/Pasteboard.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -68,6 +69,8 @@ void ClipboardMonitor::arm() {
 }
 
 void ClipboardMonitor::poll() {
+    if (m_writingImage)
+        return;
     const qint64 count = m_pasteboard.changeCount();
     if (count == m_changeCount)
         return;
@@ -99,13 +102,16 @@ bool ClipboardMonitor::report(const Handler& handler) {
         handler(ClipboardTextChange{text->first, text->second, source});
         return true;
     }
-    if (auto image = readImage()) {
-        handler(ClipboardImageFileChange{image->first, image->second, source});
+    const auto plain = m_pasteboard.string();
+    std::optional<ClipboardTextChange> plainChange;
+    if (plain && !plain->isEmpty())
+        plainChange = ClipboardTextChange{*plain, readRichText(), source};
+    if (auto forms = readImageForms(); !forms.isEmpty()) {
+        reportImage(handler, std::move(forms), source, std::move(plainChange));
         return true;
     }
-    const auto plain = m_pasteboard.string();
-    if (plain && !plain->isEmpty()) {
-        handler(ClipboardTextChange{*plain, readRichText(), source});
+    if (plainChange) {
+        handler(*plainChange);
         return true;
     }
     return false;
@@ -196,37 +202,138 @@ QString ClipboardMonitor::uniqueImageFileName(const QString& folder, const QStri
     }
 }
 
-std::optional<std::pair<QUrl, QString>> ClipboardMonitor::readImage() const {
-    // A PNG is kept as it came: decoding and encoding a large picture again on this thread would
-    // stall the program for nothing.
-    QByteArray png = m_pasteboard.data(PasteboardType::png).value_or(QByteArray());
-    if (!png.isEmpty()) {
-        QBuffer header(&png);
+QList<std::pair<QString, QByteArray>> ClipboardMonitor::readImageForms() const {
+    QList<std::pair<QString, QByteArray>> forms;
+    for (const QString& type : m_pasteboard.types()) {
+        if (!type.startsWith(QLatin1String("image/")))
+            continue;
+        QByteArray bytes = m_pasteboard.data(type).value_or(QByteArray());
+        QBuffer header(&bytes);
+        header.open(QIODevice::ReadOnly);
+        if (!bytes.isEmpty() && QImageReader(&header).canRead())
+            forms.append({type, bytes});
+    }
+    // A PNG first: kept as it came, it needs no decoding.
+    std::stable_partition(forms.begin(), forms.end(),
+                          [](const auto& form) { return form.first == PasteboardType::png; });
+    return forms;
+}
+
+namespace {
+
+// A buffer whose reads and writes fail once `cancelled` holds, so that an image codec working
+// on it gives up at its next read or write instead of running to its end.
+class CancellableBuffer final : public QBuffer {
+public:
+    CancellableBuffer(QByteArray* bytes, const std::atomic<bool>* cancelled)
+        : QBuffer(bytes), m_cancelled(cancelled) {}
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        return isCancelled() ? -1 : QBuffer::readData(data, maxSize);
+    }
+    qint64 writeData(const char* data, qint64 size) override {
+        return isCancelled() ? -1 : QBuffer::writeData(data, size);
+    }
+
+private:
+    bool isCancelled() const { return m_cancelled && m_cancelled->load(); }
+    const std::atomic<bool>* m_cancelled;
+};
+
+// The PNG of one image form; none when it does not decode or the work is cancelled.
+std::optional<QByteArray> pngOf(const QString& type, QByteArray bytes, const std::atomic<bool>* cancelled) {
+    if (type == PasteboardType::png) {
+        QBuffer header(&bytes);
         header.open(QIODevice::ReadOnly);
         QImageReader reader(&header, "png");
-        if (!reader.canRead() || !reader.size().isValid())
-            png.clear(); // not a PNG after all: decoded below like any other image
+        if (reader.canRead() && reader.size().isValid())
+            return bytes;
     }
-    if (png.isEmpty()) {
-        const auto image = m_pasteboard.image();
-        if (!image || image->isNull())
-            return std::nullopt;
-        QBuffer buffer(&png);
-        if (!buffer.open(QIODevice::WriteOnly) || !image->save(&buffer, "PNG") || png.isEmpty())
-            return std::nullopt;
-    }
-    const QString fingerprint = sha256HexString(png);
-    const QString folder = QDir(m_imageParentDirectory).filePath(imageFolderName);
-    if (!createPrivateFolder(folder))
+    CancellableBuffer input(&bytes, cancelled);
+    input.open(QIODevice::ReadOnly);
+    const QImage image = QImageReader(&input).read();
+    if (image.isNull())
         return std::nullopt;
+    QByteArray png;
+    CancellableBuffer output(&png, cancelled);
+    output.open(QIODevice::WriteOnly);
+    if (!image.save(&output, "PNG") || png.isEmpty())
+        return std::nullopt;
+    return png;
+}
+
+} // namespace
+
+std::optional<QString> ClipboardMonitor::writeImageFile(const QList<std::pair<QString, QByteArray>>& forms,
+                                                        const QString& path,
+                                                        const std::atomic<bool>* cancelled) {
+    const auto isCancelled = [cancelled] { return cancelled && cancelled->load(); };
+    for (const auto& [type, bytes] : forms) {
+        if (isCancelled())
+            return std::nullopt;
+        const auto png = pngOf(type, bytes, cancelled);
+        if (!png)
+            continue;
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        constexpr qsizetype piece = 4 * 1024 * 1024;
+        for (qsizetype at = 0; at < png->size(); at += piece) {
+            if (isCancelled())
+                return std::nullopt;
+            hash.addData(QByteArrayView(*png).sliced(at, std::min(piece, png->size() - at)));
+        }
+        if (!createPrivateFolder(QFileInfo(path).path()) || !writePrivateFileAtomically(path, *png))
+            return std::nullopt;
+        return QString::fromLatin1(hash.result().toHex());
+    }
+    return std::nullopt;
+}
+
+void ClipboardMonitor::reportImage(const Handler& handler, QList<std::pair<QString, QByteArray>> forms,
+                                   std::optional<ClipboardSourceApp> source,
+                                   std::optional<ClipboardTextChange> plain) {
+    const QString folder = QDir(m_imageParentDirectory).filePath(imageFolderName);
     const QString date = QLocale(QStringLiteral("en_US_POSIX"))
                              .toString(m_scheduler.now().toQDateTime().toLocalTime(),
                                        QStringLiteral("yyyy-MM-dd 'at' HH.mm.ss"));
     const QString base = appLocalizedString(QStringLiteral("Screenshot ")) + date;
     const QString path = QDir(folder).filePath(uniqueImageFileName(folder, base));
-    if (!writePrivateFileAtomically(path, png))
-        return std::nullopt;
-    return std::make_pair(QUrl::fromLocalFile(text::standardizingPath(path)), fingerprint);
+    auto fingerprint = std::make_shared<std::optional<QString>>();
+    const std::shared_ptr<std::atomic<bool>> cancelled = m_imageCancelled;
+    auto work = [forms = std::move(forms), path, fingerprint, cancelled] {
+        *fingerprint = writeImageFile(forms, path, cancelled.get());
+    };
+    m_writingImage = true;
+    std::weak_ptr<bool> alive = m_alive;
+    auto done = [this, alive, handler, path, fingerprint, cancelled, source = std::move(source),
+                 plain = std::move(plain)] {
+        if (alive.expired() || (cancelled && cancelled->load()))
+            return;
+        m_writingImage = false;
+        if (*fingerprint)
+            handler(ClipboardImageFileChange{QUrl::fromLocalFile(text::standardizingPath(path)),
+                                             **fingerprint, source});
+        else if (plain)
+            handler(*plain);
+        if (alive.expired())
+            return;
+        // A change made meanwhile is taken in now, after the image.
+        if (m_timer && m_pasteboard.changeCount() != m_changeCount && !m_announcedTick) {
+            std::weak_ptr<bool> stillAlive = m_alive;
+            m_announcedTick = m_scheduler.post([this, stillAlive] {
+                if (stillAlive.expired())
+                    return;
+                m_announcedTick.reset();
+                poll();
+            });
+        }
+    };
+    if (!m_imageRunner) {
+        work();
+        done();
+        return;
+    }
+    m_imageRunner->run(std::move(work), std::move(done));
 }
 
 } // namespace zelko

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "capture/BackgroundRunner.h"
 #include "capture/ClipboardChange.h"
 #include "foundation/Scheduler.h"
 
 #include <QPointer>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -46,6 +48,13 @@ public:
     ClipboardMonitor& operator=(const ClipboardMonitor&) = delete;
 
     void setRefusalHandler(RefusalHandler handler) { m_refusalHandler = std::move(handler); }
+    // A copied image is decoded, hashed and written through `runner`, off the main thread, and
+    // reported when that is done (not once `cancelled` holds); changes made meanwhile wait for it,
+    // so that copies are still reported in order. Without a runner it is done at once.
+    void setImageRunner(BackgroundRunner* runner, std::shared_ptr<std::atomic<bool>> cancelled) {
+        m_imageRunner = runner;
+        m_imageCancelled = std::move(cancelled);
+    }
 
     // Stops, then ticks every `interval` seconds with `handler`, and on the next turn after the
     // clipboard announces a change, so a copy is taken in at once rather than at the next tick.
@@ -63,15 +72,27 @@ public:
     std::optional<QList<QUrl>> readFileURLs() const;
     std::optional<std::pair<QString, std::optional<ClipboardRichTextMetadata>>> readText() const;
     std::optional<ClipboardRichTextMetadata> readRichText() const;
-    std::optional<std::pair<QUrl, QString>> readImage() const;
+    // The forms offered as images whose header an image reader knows, a PNG first; the images
+    // themselves are not decoded here.
+    QList<std::pair<QString, QByteArray>> readImageForms() const;
     bool hasRichTextType() const;
     static bool looksLikeSingleURL(const QString& text);
     // "<base>.png", "<base>-2.png", ...: the first name not taken in `folder`.
     static QString uniqueImageFileName(const QString& folder, const QString& base);
+    // On any thread: writes the first of `forms` that decodes to `path` as a PNG (a PNG as it
+    // came, anything else encoded), 0600, and gives its fingerprint. None when no form decodes,
+    // the file cannot be written, or once `cancelled` holds, which the decoder and the encoder
+    // notice at their next read or write.
+    static std::optional<QString> writeImageFile(const QList<std::pair<QString, QByteArray>>& forms,
+                                                 const QString& path, const std::atomic<bool>* cancelled);
 
 private:
     void arm();
     bool report(const Handler& handler);
+    // Writes the image file and reports it; the plain text beside the image is reported instead
+    // when no form decodes.
+    void reportImage(const Handler& handler, QList<std::pair<QString, QByteArray>> forms,
+                     std::optional<ClipboardSourceApp> source, std::optional<ClipboardTextChange> plain);
     // Lines of the offered file list; counted, not parsed.
     qsizetype offeredFileCount() const;
 
@@ -85,6 +106,10 @@ private:
     std::optional<TimerId> m_timer;
     std::optional<TimerId> m_announcedTick;
     RefusalHandler m_refusalHandler;
+    BackgroundRunner* m_imageRunner = nullptr;
+    std::shared_ptr<std::atomic<bool>> m_imageCancelled;
+    // An image is being written: the next change waits for it.
+    bool m_writingImage = false;
     QMetaObject::Connection m_changedConnection;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -206,6 +206,7 @@ ClipboardViewModel::ClipboardViewModel(Dependencies dependencies, QObject* paren
         m_pasteboard, m_scheduler, m_storagePaths.cacheDirectory(), [this](const Pasteboard& pasteboard) {
             return ignoresConcealedCopies() && pasteboardHasConcealedType(pasteboard);
         });
+    m_monitor->setImageRunner(&m_backgroundRunner, m_quitting);
     m_monitor->setRefusalHandler([this](const ClipboardMonitor::Refusal& refusal) {
         switch (refusal.kind) {
         case ClipboardMonitor::Refusal::Kind::tooLarge:

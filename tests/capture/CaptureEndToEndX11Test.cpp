@@ -11,6 +11,7 @@
 #include "platform/linux/SystemKeychain.h"
 #include "platform/linux/XdgStoragePaths.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -347,6 +348,19 @@ TEST_F(CaptureEndToEnd, OwnersThatMisbehaveNeverHoldItUp) {
         rawNames.append(path);
         oddList += "file://" + path.toPercentEncoding("/") + "\r\n";
     }
+    // A picture that is not a PNG is decoded and encoded again, which takes a while.
+    QImage picture(3000, 3000, QImage::Format_RGB888);
+    for (int y = 0; y < picture.height(); ++y) {
+        uchar* line = picture.scanLine(y);
+        for (int x = 0; x < picture.width() * 3; ++x)
+            line[x] = uchar((x * 7 + y * 13) ^ (x * y));
+    }
+    QByteArray bmp;
+    {
+        QBuffer buffer(&bmp);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(picture.save(&buffer, "BMP"));
+    }
     struct Owner {
         const char* name;
         QStringList options;
@@ -375,6 +389,11 @@ TEST_F(CaptureEndToEnd, OwnersThatMisbehaveNeverHoldItUp) {
          {{QStringLiteral("UTF8_STRING"), QByteArray(70 * 1024 * 1024, 'x')}},
          QStringLiteral("UTF8_STRING"),
          "A copy of 70 MB or more"},
+        {"offers a large picture that is not a PNG",
+         {QStringLiteral("--incr=1048576")},
+         {{QStringLiteral("image/bmp"), bmp}},
+         QStringLiteral("image/bmp"),
+         nullptr},
         {"offers 10,000 files",
          {},
          {{QStringLiteral("text/uri-list"), uriList}},
@@ -386,10 +405,20 @@ TEST_F(CaptureEndToEnd, OwnersThatMisbehaveNeverHoldItUp) {
          QStringLiteral("text/uri-list"),
          nullptr},
     };
+    const auto hasPicture = [&] {
+        saved = readHistory();
+        return saved && std::any_of(saved->begin(), saved->end(), [](const auto& e) {
+                   return e.fileMetadata() && e.fileMetadata()->isImage;
+               });
+    };
     for (const Owner& owner : owners) {
         SCOPED_TRACE(owner.name);
         copy(owner.forms, owner.awaited, owner.options);
         EXPECT_LT(popupRoundTrip(), usual + 800) << zelkoLog.constData();
+        // A file capture still under way gives way to the next one, so the next copy waits for it.
+        if (owner.forms.front().first.startsWith(QLatin1String("image/"))) {
+            EXPECT_TRUE(test::waitUntil(hasPicture, 20000)) << "the picture was not kept";
+        }
         if (owner.logged) {
             EXPECT_TRUE(test::waitUntil(
                 [&] {

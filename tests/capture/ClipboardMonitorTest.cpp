@@ -1,7 +1,12 @@
 #include "capture/ClipboardMonitor.h"
+#include "ClipboardViewModelTestSupport.h"
 #include "platform/memory/MemoryPasteboard.h"
 
+#include "foundation/Hashing.h"
+
+#include <QBuffer>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -176,6 +181,80 @@ TEST_F(ClipboardMonitorTest, WritesImagesAsNumberedPngFilesWithTheirFingerprint)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(first.fingerprint.size(), 64);
     EXPECT_NE(first.fingerprint, second.fingerprint);
+}
+
+TEST_F(ClipboardMonitorTest, WritesImagesOffTheMainThreadInTheOrderOfTheCopies) {
+    auto& watcher = makeMonitor();
+    testing::ManualBackgroundRunner runner;
+    const auto cancelled = std::make_shared<std::atomic<bool>>(false);
+    watcher.setImageRunner(&runner, cancelled);
+    const QDir folder(temp.filePath(ClipboardMonitor::imageFolderName));
+    const auto written = [&] { return folder.entryList(QDir::Files).size(); };
+
+    // Another format is decoded and encoded as PNG by the runner, not on the tick.
+    QByteArray bmp;
+    {
+        QBuffer buffer(&bmp);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(smallImage(qRgb(7, 8, 9)).save(&buffer, "BMP"));
+    }
+    pasteboard.simulateCopy(contentWith({{QStringLiteral("image/bmp"), bmp}}));
+    scheduler.advance(0.25);
+    EXPECT_TRUE(reports.isEmpty());
+    EXPECT_EQ(written(), 0);
+    runner.runAll();
+    ASSERT_EQ(reports.size(), 1);
+    const auto image = std::get<ClipboardImageFileChange>(reports[0]);
+    QImageReader reader(image.url.toLocalFile());
+    EXPECT_EQ(reader.format(), QByteArray("png"));
+    EXPECT_EQ(reader.read().pixel(0, 0), qRgb(7, 8, 9));
+    QFile file(image.url.toLocalFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(image.fingerprint, sha256HexString(file.readAll()));
+
+    // Changes made while an image is written wait for it: both are reported, in order, and the
+    // latest content stands for the changes in between.
+    reports.clear();
+    pasteboard.simulateImageCopy(smallImage(qRgb(1, 1, 1)));
+    scheduler.advance(0.25);
+    pasteboard.simulateTextCopy(QStringLiteral("in between"));
+    pasteboard.simulateImageCopy(smallImage(qRgb(2, 2, 2)));
+    scheduler.advance(1);
+    EXPECT_TRUE(reports.isEmpty());
+    runner.runAll();
+    scheduler.advance(0);
+    runner.runAll();
+    ASSERT_EQ(reports.size(), 2);
+    const auto firstImage = std::get<ClipboardImageFileChange>(reports[0]).url.toLocalFile();
+    const auto secondImage = std::get<ClipboardImageFileChange>(reports[1]).url.toLocalFile();
+    EXPECT_EQ(QImage(firstImage).pixel(0, 0), qRgb(1, 1, 1));
+    EXPECT_EQ(QImage(secondImage).pixel(0, 0), qRgb(2, 2, 2));
+    EXPECT_EQ(written(), 3);
+
+    // Quitting: an image not yet written is not, and nothing is reported.
+    reports.clear();
+    pasteboard.simulateImageCopy(smallImage(qRgb(4, 4, 4)));
+    scheduler.advance(0.25);
+    *cancelled = true;
+    runner.runAll();
+    EXPECT_TRUE(reports.isEmpty());
+    EXPECT_EQ(written(), 3);
+}
+
+TEST_F(ClipboardMonitorTest, AnImageThatDoesNotDecodeGivesTheTextBesideIt) {
+    makeMonitor();
+    // A JPEG by its header, and nothing after it.
+    const QByteArray broken("\xff\xd8\xff\xe0 not really a picture");
+    pasteboard.simulateCopy(
+        contentWith({{PasteboardType::string, "caption"}, {QStringLiteral("image/jpeg"), broken}}));
+    scheduler.advance(0.25);
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(std::get<ClipboardTextChange>(reports[0]).text, QStringLiteral("caption"));
+    // Without the text nothing is reported.
+    reports.clear();
+    pasteboard.simulateCopy(contentWith({{QStringLiteral("image/jpeg"), broken}}));
+    scheduler.advance(0.25);
+    EXPECT_TRUE(reports.isEmpty());
 }
 
 TEST_F(ClipboardMonitorTest, AnAnnouncedChangeIsTakenInOnTheNextTurnNotAtTheNextTick) {
