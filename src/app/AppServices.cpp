@@ -11,6 +11,7 @@
 #include "app/HistorySavingNotice.h"
 #include "app/PasteStackStatus.h"
 #include "app/SettingsPanelManager.h"
+#include "app/TextFieldPasteFilter.h"
 #include "app/TraylessNotices.h"
 #include "app/WelcomePanelManager.h"
 #include "capture/BackgroundRunner.h"
@@ -106,12 +107,19 @@ struct AppServices::Members {
     std::unique_ptr<TraylessNotices> trayless;
     TimerId updateCheckStartTimer = 0;
     std::unique_ptr<QObject> shortcutWatch;
+    std::unique_ptr<TextFieldPasteFilter> textFieldPaste;
 };
 
 AppServices::AppServices(PlatformServices platform, Views views) : m_members(std::make_unique<Members>()) {
     Q_ASSERT_X(!sharedServices, "AppServices", "one composition root per process");
     auto& m = *m_members;
     m.platform = std::move(platform);
+    // The program's own text fields paste what the clipboard reader has read, never waiting on
+    // the clipboard's owner.
+    if (m.platform.pasteboard && QCoreApplication::instance()) {
+        m.textFieldPaste = std::make_unique<TextFieldPasteFilter>(*m.platform.pasteboard);
+        QCoreApplication::instance()->installEventFilter(m.textFieldPaste.get());
+    }
     m.views = std::move(views);
     m.secureItems = std::make_unique<SecureItemStore>(
         *m.platform.keychain, LocalMirrorStore(storageRootDirectory(*m.platform.storagePaths)));
