@@ -9,6 +9,7 @@
 #include "capture/ClipboardPasteboardWriter.h"
 #include "capture/ClipboardSelectionModel.h"
 #include "capture/ClipboardToastMessage.h"
+#include "capture/CloudPayloadMerge.h"
 #include "capture/EntryPresentationCache.h"
 #include "capture/FilteredHistory.h"
 #include "capture/HistoryLimits.h"
@@ -297,11 +298,12 @@ public:
     bool applyCloudPayload(const ZelkoCloudPayload& payload);
     // Records the name under which a synced entry's file now lies in the files folder.
     void markFileDownloaded(const QUuid& id, const QString& fileName);
-    static constexpr double cloudMergeWindow = 30;
-    static ClipboardSourceApp cloudSourceApp(const ZelkoCloudPayload& payload);
-    static QString cloudSourceName(const ZelkoCloudPayload& payload);
-    std::optional<ClipboardFileMetadata>
-    cloudFileMetadata(const ZelkoCloudPayload& payload, const std::optional<ClipboardEntry>& existing) const;
+    static ClipboardSourceApp cloudSourceApp(const ZelkoCloudPayload& payload) {
+        return CloudPayloadMerge::sourceApp(payload);
+    }
+    static QString cloudSourceName(const ZelkoCloudPayload& payload) {
+        return CloudPayloadMerge::sourceName(payload);
+    }
 
     // MARK: Toasts
 
@@ -389,7 +391,6 @@ Q_SIGNALS:
 
 private:
     void publishEntries(QList<ClipboardEntry> entries);
-    bool applyCloudUpdate(const ZelkoCloudPayload& payload, qsizetype index);
     void finishCloudChange();
     void publishRetentionRemovals(const QList<ClipboardEntry>& removed);
     void removeExpiredEntries(Date now);

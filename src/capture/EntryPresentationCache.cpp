@@ -108,18 +108,18 @@ void EntryPresentationCache::prune(const QList<ClipboardEntry>& entries) {
             ++m_basisIDCounts[entries[i].id()];
         for (const QUuid& id : std::as_const(departed)) {
             if (!m_basisIDCounts.contains(id))
-                remove(id);
+                forget(id);
         }
         for (const QUuid& id : std::as_const(m_strayIDs)) {
             if (!m_basisIDCounts.contains(id))
-                remove(id);
+                forget(id);
         }
     }
     m_strayIDs.clear();
     m_basis = entries;
 }
 
-void EntryPresentationCache::remove(const QUuid& id) {
+void EntryPresentationCache::forget(const QUuid& id) {
     m_linkURLs.remove(id);
     m_kinds.remove(id);
     m_previews.remove(id);

@@ -43,12 +43,13 @@ public:
     void forgetKind(const QUuid& id);
     // Previews hold words of the interface language.
     void forgetPreviews() { m_previews.clear(); }
+    // The entry changed in any way: everything is worked out again.
+    void forget(const QUuid& id);
     // Drops the values of every identifier not in `entries`. Starts from the previous prune:
     // only the entries between the ends both lists share are looked at.
     void prune(const QList<ClipboardEntry>& entries);
 
 private:
-    void remove(const QUuid& id);
     // Remembers a key of an entry outside the history as of the last prune, for the next one.
     void noteCachedID(const QUuid& id);
 
