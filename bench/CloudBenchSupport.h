@@ -2,7 +2,7 @@
 
 // What the benchmarks against the PostgreSQL cloud database share.
 #include "platform/PostgresCloudTestServer.h"
-#include "platform/linux/PostgresCloudDatabase.h"
+#include "platform/postgres/PostgresCloudDatabase.h"
 
 #include <QString>
 #include <chrono>

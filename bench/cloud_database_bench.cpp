@@ -3,7 +3,7 @@
 // else to the test server of scripts/test (ZELKO_TEST_PGHOST), else to the "zelko-cloud" service.
 #include "CloudBenchSupport.h"
 #include "cloud/ZelkoCloudKitRecordCodec.h"
-#include "platform/linux/PostgresCloudDatabase.h"
+#include "platform/postgres/PostgresCloudDatabase.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>

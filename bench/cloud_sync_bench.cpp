@@ -23,12 +23,12 @@
 #include "history/LocalMirrorStore.h"
 #include "history/SecureItemStore.h"
 #include "platform/linux/NetworkHttpClient.h"
-#include "platform/linux/PostgresCloudDatabase.h"
 #include "platform/memory/MemoryKeychain.h"
 #include "platform/memory/MemoryPasteboard.h"
 #include "platform/memory/MemoryUserDefaults.h"
 #include "platform/memory/MemoryWebAuthenticationSession.h"
 #include "platform/memory/MemoryWorkspace.h"
+#include "platform/postgres/PostgresCloudDatabase.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -12,8 +12,8 @@
 #include "foundation/Scheduler.h"
 #include "foundation/Uuid.h"
 #include "platform/linux/NetworkHttpClient.h"
-#include "platform/linux/PostgresCloudDatabase.h"
 #include "platform/memory/MemoryWebAuthenticationSession.h"
+#include "platform/postgres/PostgresCloudDatabase.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

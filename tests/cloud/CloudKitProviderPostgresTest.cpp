@@ -3,7 +3,7 @@
 #include "cloud/ZelkoCloudKitProvider.h"
 #include "common/DesktopRequirement.h"
 #include "platform/PostgresCloudTestServer.h"
-#include "platform/linux/PostgresCloudDatabase.h"
+#include "platform/postgres/PostgresCloudDatabase.h"
 
 #include <QRandomGenerator>
 

@@ -14,9 +14,9 @@
 #include "foundation/Clock.h"
 #include "history/DeviceIdProvider.h"
 #include "platform/PostgresCloudTestServer.h"
-#include "platform/linux/PostgresCloudDatabase.h"
-#include "platform/linux/PostgresConnection.h"
 #include "platform/memory/MemoryUserDefaults.h"
+#include "platform/postgres/PostgresCloudDatabase.h"
+#include "platform/postgres/PostgresConnection.h"
 
 #include <QCoroTask>
 #include <QDBusArgument>

@@ -1,6 +1,6 @@
 #include "platform/CloudDatabaseBackends.h"
 #include "platform/PostgresCloudTestServer.h"
-#include "platform/linux/PostgresCloudDatabase.h"
+#include "platform/postgres/PostgresCloudDatabase.h"
 
 #include <QTemporaryDir>
 

@@ -1,11 +1,11 @@
-#include "platform/linux/PostgresCloudDatabase.h"
+#include "platform/postgres/PostgresCloudDatabase.h"
 #include "account/AccountTestSupport.h"
 #include "common/DesktopRequirement.h"
 #include "common/WaitUntil.h"
 #include "foundation/Crypto.h"
 #include "foundation/Scheduler.h"
 #include "platform/PostgresCloudTestServer.h"
-#include "platform/linux/PostgresConnection.h"
+#include "platform/postgres/PostgresConnection.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/linux/PostgresConnection.h"
+#include "platform/postgres/PostgresConnection.h"
 
 #include <QByteArray>
 #include <QString>

@@ -14,7 +14,6 @@
 #include "platform/linux/MachineIdFile.h"
 #include "platform/linux/NetworkHttpClient.h"
 #include "platform/linux/PolkitOwnerAuthentication.h"
-#include "platform/linux/PostgresCloudDatabase.h"
 #include "platform/linux/QtClipboardPasteboard.h"
 #include "platform/linux/QtNetworkPathMonitor.h"
 #include "platform/linux/QtStatusIcon.h"
@@ -33,6 +32,7 @@
 #include "platform/linux/X11Workspace.h"
 #include "platform/linux/XdgAutostartLoginItem.h"
 #include "platform/linux/XdgStoragePaths.h"
+#include "platform/postgres/PostgresCloudDatabase.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

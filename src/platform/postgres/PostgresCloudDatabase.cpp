@@ -1,9 +1,9 @@
-#include "platform/linux/PostgresCloudDatabase.h"
+#include "platform/postgres/PostgresCloudDatabase.h"
 
 #include "foundation/Crypto.h"
 #include "foundation/Log.h"
 #include "foundation/Scheduler.h"
-#include "platform/linux/PostgresConnection.h"
+#include "platform/postgres/PostgresConnection.h"
 
 #include <QDir>
 #include <QFile>

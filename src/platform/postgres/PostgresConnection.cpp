@@ -1,4 +1,4 @@
-#include "platform/linux/PostgresConnection.h"
+#include "platform/postgres/PostgresConnection.h"
 
 #include "foundation/Log.h"
 
