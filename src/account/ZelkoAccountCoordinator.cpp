@@ -151,10 +151,10 @@ std::optional<Date> ZelkoAccountCoordinator::lastAccountRefreshDate() const {
     return std::nullopt;
 }
 
-QCoro::Task<> ZelkoAccountCoordinator::refreshAccount(bool force) {
+QCoro::Task<> ZelkoAccountCoordinator::refreshAccount(AccountRefresh when) {
     if (m_isLoading)
         co_return;
-    if (!force && m_hasLoadedRemoteAccount) {
+    if (when == AccountRefresh::whenDue && m_hasLoadedRemoteAccount) {
         if (const auto last = lastAccountRefreshDate()) {
             if (m_scheduler.now() - *last < accountRefreshInterval)
                 co_return;
@@ -191,10 +191,10 @@ QCoro::Task<> ZelkoAccountCoordinator::refreshAccount(bool force) {
     setIsLoading(false);
 }
 
-QCoro::Task<> ZelkoAccountCoordinator::refreshDevices(bool force) {
+QCoro::Task<> ZelkoAccountCoordinator::refreshDevices(AccountRefresh when) {
     if (!isSignedIn() || m_isLoadingDevices)
         co_return;
-    if (!force && m_hasLoadedRemoteDevices && m_lastDevicesRefreshDate &&
+    if (when == AccountRefresh::whenDue && m_hasLoadedRemoteDevices && m_lastDevicesRefreshDate &&
         m_scheduler.now() - *m_lastDevicesRefreshDate < devicesRefreshInterval)
         co_return;
 
@@ -330,7 +330,7 @@ bool ZelkoAccountCoordinator::beginAccountSettingsRefreshCooldown() {
 QCoro::Task<> ZelkoAccountCoordinator::handleWake() {
     if (m_api->store().read(m_api->store().refreshTokenKey).status == AccountItemRead::Status::Missing)
         co_return;
-    co_await refreshAccount(!m_user.has_value());
+    co_await refreshAccount(m_user ? AccountRefresh::whenDue : AccountRefresh::now);
 }
 
 // --- Sign in with Apple ------------------------------------------------------------------------

@@ -26,6 +26,8 @@ class WebAuthenticationSession;
 struct WebAuthenticationResult;
 class AccountReauthenticationWaiter;
 
+enum class AccountRefresh { whenDue, now };
+
 // The app-wide account object: owns the account client, publishes the account state, reloads
 // the account and its devices, signs in through the web page, registers the push subscription
 // and signs out. Account operations never throw to their callers: failures become texts.
@@ -76,8 +78,9 @@ public:
     const std::optional<QString>& pushRegistrationIssue() const { return m_pushRegistrationIssue; }
 
     bool isSignedIn();
-    QCoro::Task<> refreshAccount(bool force);
-    QCoro::Task<> refreshDevices(bool force);
+    // Now, or only when the last refresh is older than its interval.
+    QCoro::Task<> refreshAccount(AccountRefresh when);
+    QCoro::Task<> refreshDevices(AccountRefresh when);
     QCoro::Task<> signOut();
     void clearSession();
     bool beginAccountSettingsRefreshCooldown();

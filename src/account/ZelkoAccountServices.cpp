@@ -11,18 +11,19 @@ struct ZelkoAccountServices::Members {
     Members(HttpClient& http, UserDefaults& defaults, Scheduler& scheduler,
             const SecureItemStore& secureItems, std::function<QString()> deviceId,
             WebAuthenticationSession& web, SystemWakeMonitor* wake)
-        : items(secureItems),
-          coordinator(ZelkoAccountCoordinator::Dependencies{
-              http,
-              items,
-              defaults,
-              scheduler,
-              web,
-              wake,
-              ZelkoAccountEnvironment::system(std::move(deviceId), [] { return currentAppLanguageCode(); }),
-              serverBaseURL(),
-              signInPageURL(),
-              {}}) {}
+        : items(secureItems), coordinator(ZelkoAccountCoordinator::Dependencies{
+                                  .http = http,
+                                  .items = items,
+                                  .defaults = defaults,
+                                  .scheduler = scheduler,
+                                  .webAuthentication = web,
+                                  .wakeMonitor = wake,
+                                  .environment = ZelkoAccountEnvironment::system(
+                                      std::move(deviceId), [] { return currentAppLanguageCode(); }),
+                                  .serverBaseURL = serverBaseURL(),
+                                  .signInPageURL = signInPageURL(),
+                                  .randomBytes = {}, // the system's
+                              }) {}
 
     SecureItemAccountItems items;
     ZelkoAccountCoordinator coordinator;

@@ -12,9 +12,9 @@ AccessibilityCoordinator::~AccessibilityCoordinator() {
     stopPolling();
 }
 
-bool AccessibilityCoordinator::isAccessibilityTrusted(bool prompt) {
+bool AccessibilityCoordinator::isAccessibilityTrusted(AccessibilityCheck check) {
     const bool trusted = m_dependencies.isTrusted();
-    if (!trusted && prompt && m_dependencies.prompt)
+    if (!trusted && check == AccessibilityCheck::prompting && m_dependencies.prompt)
         m_dependencies.prompt();
     return trusted;
 }
@@ -27,12 +27,12 @@ void AccessibilityCoordinator::explain() {
 void AccessibilityCoordinator::startTrustedServices() {
     if (m_dependencies.registerShortcut)
         m_dependencies.registerShortcut();
-    if (isAccessibilityTrusted(false) && m_dependencies.startTrustedFeatures)
+    if (isAccessibilityTrusted(AccessibilityCheck::silent) && m_dependencies.startTrustedFeatures)
         m_dependencies.startTrustedFeatures();
 }
 
 void AccessibilityCoordinator::requestAccessIfNeeded(double delay) {
-    if (isAccessibilityTrusted(false)) {
+    if (isAccessibilityTrusted(AccessibilityCheck::silent)) {
         startTrustedServices();
         return;
     }
@@ -42,17 +42,17 @@ void AccessibilityCoordinator::requestAccessIfNeeded(double delay) {
     m_dependencies.scheduler.schedule(delay, [this, alive = std::weak_ptr<int>(m_lifetime)] {
         if (alive.expired())
             return;
-        if (isAccessibilityTrusted(false)) {
+        if (isAccessibilityTrusted(AccessibilityCheck::silent)) {
             startTrustedServices();
             return;
         }
-        isAccessibilityTrusted(true);
+        isAccessibilityTrusted(AccessibilityCheck::prompting);
         startPermissionPolling();
     });
 }
 
 void AccessibilityCoordinator::refresh() {
-    if (isAccessibilityTrusted(false)) {
+    if (isAccessibilityTrusted(AccessibilityCheck::silent)) {
         stopPolling();
         startTrustedServices();
     } else {
@@ -82,7 +82,7 @@ void AccessibilityCoordinator::startPermissionPolling() {
 
 void AccessibilityCoordinator::pollingPass(int pass) {
     m_pollingTimer = 0;
-    if (isAccessibilityTrusted(false)) {
+    if (isAccessibilityTrusted(AccessibilityCheck::silent)) {
         qCInfo(lcApp, "Pasting into other programs works now");
         startTrustedServices();
         bringWelcomePanelForward();

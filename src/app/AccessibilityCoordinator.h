@@ -8,6 +8,8 @@ namespace zelko {
 
 class WelcomePanelManager;
 
+enum class AccessibilityCheck { silent, prompting };
+
 // Tests at launch and on every activation whether pasting into other programs can work, asks
 // for it at most once per run, polls for it for a while, and starts what needs it the moment it
 // is there. On Linux there is no per-program permission: it needs an X11 session, and the
@@ -43,8 +45,8 @@ public:
     // On every activation: tests again without asking; polls while missing.
     void refresh();
     void startTrustedServices();
-    // With `prompt`, a missing permission also shows the explanation.
-    bool isAccessibilityTrusted(bool prompt);
+    // Prompting, a missing permission also shows the explanation.
+    bool isAccessibilityTrusted(AccessibilityCheck check);
     // Shows the explanation of what is missing, whatever the test says (Field Sense also needs
     // the desktop's accessibility bus, which the test does not cover).
     void explain();

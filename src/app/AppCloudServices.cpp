@@ -62,17 +62,38 @@ struct AppCloudServices::Members {
     explicit Members(Dependencies& d)
         : notifications(d.notificationCenter, d.scheduler, d.defaults), keys(d.secureItems, d.defaults),
           queueStorage(d.secureItems), storageRoot(storageRootDirectory(d.storagePaths)),
-          provider(ZelkoCloudKitProvider::Dependencies{
-              d.account, d.http, d.serverBaseURL, d.database, d.scheduler, d.defaults,
-              LocalMirrorStore(storageRoot), d.storagePaths.temporaryDirectory(), &keys, &notifications}),
+          provider(
+              ZelkoCloudKitProvider::Dependencies{.account = d.account,
+                                                  .http = d.http,
+                                                  .serverBaseURL = d.serverBaseURL,
+                                                  .database = d.database,
+                                                  .scheduler = d.scheduler,
+                                                  .defaults = d.defaults,
+                                                  .mirror = LocalMirrorStore(storageRoot),
+                                                  .temporaryDirectory = d.storagePaths.temporaryDirectory(),
+                                                  .keyStore = &keys,
+                                                  .notifications = &notifications}),
           coordinator(ZelkoCloudCoordinator::Dependencies{
-              d.viewModel, d.account, provider, true, keys, queueStorage, LocalMirrorStore(storageRoot),
-              d.defaults, d.scheduler, d.workspace, storageRoot,
-              [&database = d.database] { return database.accountStatus(); }, &notifications, d.wakeMonitor,
-              [&defaults = d.defaults] { return appHistoryLimits(defaults); }, std::move(d.showHistoryPopup),
-              std::move(d.bringSettingsToFrontIfVisible),
-              [&owner = d.owner](QString reason) { return owner.authenticate(std::move(reason)); },
-              d.networkMonitor}) {}
+              .viewModel = d.viewModel,
+              .account = d.account,
+              .syncProvider = provider,
+              .providerIsCloudKit = true,
+              .keys = keys,
+              .queueStorage = queueStorage,
+              .mirror = LocalMirrorStore(storageRoot),
+              .defaults = d.defaults,
+              .scheduler = d.scheduler,
+              .workspace = d.workspace,
+              .storageRoot = storageRoot,
+              .cloudAccountStatus = [&database = d.database] { return database.accountStatus(); },
+              .notifications = &notifications,
+              .wakeMonitor = d.wakeMonitor,
+              .historyLimits = [&defaults = d.defaults] { return appHistoryLimits(defaults); },
+              .showHistoryPopup = std::move(d.showHistoryPopup),
+              .bringSettingsToFrontIfVisible = std::move(d.bringSettingsToFrontIfVisible),
+              .authenticateOwner =
+                  [&owner = d.owner](QString reason) { return owner.authenticate(std::move(reason)); },
+              .networkMonitor = d.networkMonitor}) {}
 
     ZelkoCloudMacNotificationService notifications;
     ZelkoCloudKeyStore keys;

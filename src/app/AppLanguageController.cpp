@@ -10,8 +10,6 @@ namespace zelko {
 
 namespace {
 
-AppLanguageController* sharedController = nullptr;
-
 std::array<std::function<void()>, 4> languageChangeEffects;
 std::optional<QMetaObject::Connection> appLanguageObserverToken;
 
@@ -30,23 +28,7 @@ AppLanguageController::AppLanguageController(UserDefaults& defaults, AppLanguage
     m_locale = m_state.effectiveLocale();
 }
 
-AppLanguageController::~AppLanguageController() {
-    if (sharedController == this)
-        sharedController = nullptr;
-}
-
-AppLanguageController& AppLanguageController::shared() {
-    Q_ASSERT_X(sharedController, "AppLanguageController::shared", "no language controller was set up");
-    return *sharedController;
-}
-
-bool AppLanguageController::hasShared() {
-    return sharedController != nullptr;
-}
-
-void AppLanguageController::setShared(AppLanguageController* controller) {
-    sharedController = controller;
-}
+AppLanguageController::~AppLanguageController() = default;
 
 void AppLanguageController::setSelection(AppLanguage language) {
     if (language == m_selection)

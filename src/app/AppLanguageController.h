@@ -33,11 +33,6 @@ public:
                           QObject* parent = nullptr);
     ~AppLanguageController() override;
 
-    // The controller of the running program, registered by the composition root.
-    static AppLanguageController& shared();
-    static bool hasShared();
-    static void setShared(AppLanguageController* controller);
-
     AppLanguage selection() const { return m_selection; }
     // Nothing happens when `language` is already selected.
     void setSelection(AppLanguage language);

@@ -62,7 +62,8 @@ namespace zelko {
 
 namespace {
 
-AppServices* sharedServices = nullptr;
+// The launch language and the language state are the process's own: one root at a time.
+bool compositionRootExists = false;
 
 QString shortcutKey(const QString& name) {
     return QStringLiteral("KeyboardShortcuts_") + name;
@@ -111,7 +112,7 @@ struct AppServices::Members {
 };
 
 AppServices::AppServices(PlatformServices platform, Views views) : m_members(std::make_unique<Members>()) {
-    Q_ASSERT_X(!sharedServices, "AppServices", "one composition root per process");
+    Q_ASSERT_X(!compositionRootExists, "AppServices", "one composition root per process");
     auto& m = *m_members;
     m.platform = std::move(platform);
     // The program's own text fields paste what the clipboard reader has read, never waiting on
@@ -128,24 +129,13 @@ AppServices::AppServices(PlatformServices platform, Views views) : m_members(std
     AppLocaleState::setUpShared(resolveLaunchLocale(m.platform.languageEnvironment));
     m.languageController =
         std::make_unique<AppLanguageController>(*m.platform.userDefaults, m.platform.languageEnvironment);
-    AppLanguageController::setShared(m.languageController.get());
     m.cloud = std::make_unique<AppCloudServices>();
-    sharedServices = this;
+    compositionRootExists = true;
 }
 
 AppServices::~AppServices() {
     shutdown();
-    if (sharedServices == this)
-        sharedServices = nullptr;
-}
-
-AppServices& AppServices::shared() {
-    Q_ASSERT_X(sharedServices, "AppServices::shared", "the composition root does not exist");
-    return *sharedServices;
-}
-
-bool AppServices::hasShared() {
-    return sharedServices != nullptr;
+    compositionRootExists = false;
 }
 
 Scheduler& AppServices::scheduler() const {
@@ -214,18 +204,26 @@ ClipboardViewModel& AppServices::clipboardViewModel() {
         std::optional<QString> filesDirectory;
         if (root)
             filesDirectory = *root + QStringLiteral("/files");
-        ClipboardViewModel::Dependencies dependencies{historyStore(),  limits,          *p.pasteboard,
-                                                      *p.scheduler,    *p.userDefaults, *p.workspace,
-                                                      *p.storagePaths, filesDirectory,  *m.backgroundRunner};
-        dependencies.windowList = p.windowList.get();
-        dependencies.preparationRunner = m.backgroundRunner.get();
+        ClipboardViewModel::Dependencies dependencies{.store = historyStore(),
+                                                      .limitsProvider = limits,
+                                                      .pasteboard = *p.pasteboard,
+                                                      .scheduler = *p.scheduler,
+                                                      .defaults = *p.userDefaults,
+                                                      .workspace = *p.workspace,
+                                                      .storagePaths = *p.storagePaths,
+                                                      .filesDirectory = filesDirectory,
+                                                      .backgroundRunner = *m.backgroundRunner,
+                                                      .windowList = p.windowList.get(),
+                                                      .preparationRunner = m.backgroundRunner.get()};
         makePopup();
         dependencies.floatingPaste = m.popup.get();
         m.clipboardViewModel = std::make_unique<ClipboardViewModel>(dependencies);
         m.popup->setClipboardViewModel(m.clipboardViewModel.get());
-        m.savingNotice = std::make_unique<HistorySavingNotice>(
-            HistorySavingNotice::Dependencies{historyStore(), *p.keychain, m.popupBanners,
-                                              [&history = *m.clipboardViewModel] { history.saveNow(); }});
+        m.savingNotice = std::make_unique<HistorySavingNotice>(HistorySavingNotice::Dependencies{
+            .store = historyStore(),
+            .keychain = *p.keychain,
+            .banners = m.popupBanners,
+            .saveNow = [&history = *m.clipboardViewModel] { history.saveNow(); }});
     }
     return *m.clipboardViewModel;
 }
@@ -244,21 +242,28 @@ void AppServices::makePopup() {
     m.suppression = std::make_unique<PopupTriggerSuppression>(m.platform.scheduler->clock());
     m.strokes = std::make_unique<MarkedKeyStrokes>(*p.keyPoster, *p.keyboardLayout);
     m.multiPaste = std::make_unique<MultiPasteCoordinator>(MultiPasteCoordinator::Dependencies{
-        *m.platform.scheduler, *m.platform.userDefaults, *m.platform.workspace, *p.pasteKeys,
-        *p.keyboardLayout, *m.platform.accessibilityProbe, *m.suppression, *m.strokes, [] {
+        .scheduler = *m.platform.scheduler,
+        .defaults = *m.platform.userDefaults,
+        .workspace = *m.platform.workspace,
+        .interceptor = *p.pasteKeys,
+        .layout = *p.keyboardLayout,
+        .accessibility = *m.platform.accessibilityProbe,
+        .suppression = *m.suppression,
+        .strokes = *m.strokes,
+        .requestAccessibility = [] {
             qCWarning(lcPaste, "Pasting into other applications needs an X11 session (Xorg or XWayland)");
         }});
     m.pasteStack = std::make_unique<MultiPastePasteStackStatus>(*m.multiPaste);
-    HistoryPopupViewModel::Dependencies dependencies{*m.platform.scheduler,
-                                                     *m.platform.userDefaults,
-                                                     *m.platform.workspace,
-                                                     *m.platform.pasteboard,
-                                                     *p.window,
-                                                     *p.screens,
-                                                     *p.eventMonitors,
-                                                     *p.keyPoster,
-                                                     *p.keyboardLayout,
-                                                     *m.popupAlerts};
+    HistoryPopupViewModel::Dependencies dependencies{.scheduler = *m.platform.scheduler,
+                                                     .defaults = *m.platform.userDefaults,
+                                                     .workspace = *m.platform.workspace,
+                                                     .pasteboard = *m.platform.pasteboard,
+                                                     .window = *p.window,
+                                                     .screens = *p.screens,
+                                                     .monitors = *p.eventMonitors,
+                                                     .keyPoster = *p.keyPoster,
+                                                     .keyboardLayout = *p.keyboardLayout,
+                                                     .alerts = *m.popupAlerts};
     dependencies.openSettings = [this](SettingsSection section) {
         if (auto* panel = settingsPanelManager())
             panel->show(section);
@@ -269,10 +274,14 @@ void AppServices::makePopup() {
         QQuickWindow* window = members.platform.popup.window->quickWindow();
         if (window && popup.clipboardViewModel())
             members.popupContent = std::make_unique<HistoryPopupContent>(
-                *window, HistoryPopupViewState::Dependencies{
-                             popup, *popup.clipboardViewModel(), *members.platform.scheduler,
-                             *members.platform.userDefaults, *members.platform.popup.screens,
-                             *members.popupAlerts, &members.cloud->popupState(), &members.popupBanners});
+                *window, HistoryPopupViewState::Dependencies{.popup = popup,
+                                                             .history = *popup.clipboardViewModel(),
+                                                             .scheduler = *members.platform.scheduler,
+                                                             .defaults = *members.platform.userDefaults,
+                                                             .screens = *members.platform.popup.screens,
+                                                             .alerts = *members.popupAlerts,
+                                                             .cloud = &members.cloud->popupState(),
+                                                             .banners = &members.popupBanners});
     };
     dependencies.ownProcessId = QCoreApplication::applicationPid();
     dependencies.multiPaste = m.multiPaste.get();
@@ -320,7 +329,9 @@ void AppServices::refreshPermissionBanner() {
                                     "the desktop's accessibility bus.");
     banner.actionTitle = QStringLiteral("Grant");
     // Explains what is missing; the banner stays until the next check.
-    banner.action = [this] { accessibilityCoordinator().isAccessibilityTrusted(true); };
+    banner.action = [this] {
+        accessibilityCoordinator().isAccessibilityTrusted(AccessibilityCheck::prompting);
+    };
     banner.refresh = [this] { refreshPermissionBanner(); };
     banner.refreshHelp = QStringLiteral("Refresh Accessibility permission");
     m.popupBanners.setShown(!pasteWorks, std::move(banner));
@@ -336,10 +347,20 @@ SmartPasteCoordinator& AppServices::smartPasteCoordinator() {
     if (!m.smartPaste) {
         ClipboardViewModel& history = clipboardViewModel();
         auto& p = m.platform;
-        m.smartPaste = std::make_unique<SmartPasteCoordinator>(SmartPasteCoordinator::Dependencies{
-            *m.popup, history, *p.scheduler, *p.userDefaults, *p.workspace, *p.windowList,
-            *p.popup.eventMonitors, *p.popup.pasteKeys, *p.accessibilityProbe, *m.suppression, *m.strokes,
-            *p.popup.screens, QCoreApplication::applicationPid()});
+        m.smartPaste = std::make_unique<SmartPasteCoordinator>(
+            SmartPasteCoordinator::Dependencies{.popup = *m.popup,
+                                                .history = history,
+                                                .scheduler = *p.scheduler,
+                                                .defaults = *p.userDefaults,
+                                                .workspace = *p.workspace,
+                                                .windows = *p.windowList,
+                                                .monitors = *p.popup.eventMonitors,
+                                                .interceptor = *p.popup.pasteKeys,
+                                                .accessibility = *p.accessibilityProbe,
+                                                .suppression = *m.suppression,
+                                                .strokes = *m.strokes,
+                                                .screens = *p.popup.screens,
+                                                .ownProcessId = QCoreApplication::applicationPid()});
     }
     return *m.smartPaste;
 }
@@ -349,10 +370,18 @@ FieldSenseCoordinator& AppServices::fieldSenseCoordinator() {
     if (!m.fieldSense) {
         ClipboardViewModel& history = clipboardViewModel();
         auto& p = m.platform;
-        m.fieldSense = std::make_unique<FieldSenseCoordinator>(FieldSenseCoordinator::Dependencies{
-            *m.popup, history, *p.scheduler, *p.userDefaults, *p.workspace, *p.windowList,
-            *p.popup.eventMonitors, *p.accessibilityProbe, *p.accessibleElements, *m.suppression,
-            QCoreApplication::applicationPid()});
+        m.fieldSense = std::make_unique<FieldSenseCoordinator>(
+            FieldSenseCoordinator::Dependencies{.popup = *m.popup,
+                                                .history = history,
+                                                .scheduler = *p.scheduler,
+                                                .defaults = *p.userDefaults,
+                                                .workspace = *p.workspace,
+                                                .windows = *p.windowList,
+                                                .monitors = *p.popup.eventMonitors,
+                                                .accessibility = *p.accessibilityProbe,
+                                                .elements = *p.accessibleElements,
+                                                .suppression = *m.suppression,
+                                                .ownProcessId = QCoreApplication::applicationPid()});
     }
     return *m.fieldSense;
 }
@@ -400,12 +429,14 @@ WelcomePanelManager& AppServices::welcomePanelManager() {
     auto& m = *m_members;
     if (!m.welcomePanel)
         m.welcomePanel = std::make_unique<WelcomePanelManager>(WelcomePanelManager::Dependencies{
-            scheduler(), [this](WelcomePanelManager& manager) { return makeWelcomePanel(manager); },
-            m.platform.hasMainScreen,
-            [this] {
-                const auto combination = toggleClipboardShortcut();
-                return combination ? combination->capLabels() : QStringList();
-            }});
+            .scheduler = scheduler(),
+            .makePanel = [this](WelcomePanelManager& manager) { return makeWelcomePanel(manager); },
+            .hasMainScreen = m.platform.hasMainScreen,
+            .shortcutCaps =
+                [this] {
+                    const auto combination = toggleClipboardShortcut();
+                    return combination ? combination->capLabels() : QStringList();
+                }});
     return *m.welcomePanel;
 }
 
@@ -414,9 +445,11 @@ FeaturedUpdatePanelManager& AppServices::featuredUpdatePanelManager() {
     if (!m.featuredUpdatePanel)
         m.featuredUpdatePanel =
             std::make_unique<FeaturedUpdatePanelManager>(FeaturedUpdatePanelManager::Dependencies{
-                scheduler(), userDefaults(),
-                [this](FeaturedUpdatePanelManager& manager) { return makeFeaturedUpdatePanel(manager); },
-                m.platform.hasMainScreen});
+                .scheduler = scheduler(),
+                .defaults = userDefaults(),
+                .makePanel =
+                    [this](FeaturedUpdatePanelManager& manager) { return makeFeaturedUpdatePanel(manager); },
+                .hasMainScreen = m.platform.hasMainScreen});
     return *m.featuredUpdatePanel;
 }
 
@@ -432,9 +465,13 @@ AccessibilityCoordinator& AppServices::accessibilityCoordinator() {
                 views.appViews->showAccessibilityExplanation();
             };
         m.accessibility = std::make_unique<AccessibilityCoordinator>(AccessibilityCoordinator::Dependencies{
-            scheduler(), welcomePanelManager(), m.platform.isAccessibilityTrusted, std::move(prompt),
-            [this] { registerToggleClipboardShortcutIfNeeded(); }, [this] { startTrustedFeatures(); },
-            [this] { return m_members->popup && m_members->popup->isVisible(); }});
+            .scheduler = scheduler(),
+            .welcomePanelManager = welcomePanelManager(),
+            .isTrusted = m.platform.isAccessibilityTrusted,
+            .prompt = std::move(prompt),
+            .registerShortcut = [this] { registerToggleClipboardShortcutIfNeeded(); },
+            .startTrustedFeatures = [this] { startTrustedFeatures(); },
+            .isPopupShown = [this] { return m_members->popup && m_members->popup->isVisible(); }});
     }
     return *m.accessibility;
 }
@@ -455,15 +492,20 @@ UpdateServices& AppServices::updateServices() {
             storagePaths().temporaryDirectory(), [this] { quit([] { QCoreApplication::quit(); }); }));
         auto* account = m.platform.account.get();
         m.updates = std::make_unique<UpdateServices>(UpdateServices::Dependencies{
-            scheduler(), userDefaults(),
-            [this](UpdatePanelManager& manager) { return makeUpdatePanel(manager); },
-            m.platform.hasMainScreen,
-            [engine = m.updateEngine.get()](UpdateUserDriver& driver, UpdaterDelegate& delegate) {
-                return engine->makeUpdater(driver, delegate);
-            },
-            AppIdentity::current().version, account ? account->networkMonitor.get() : nullptr,
-            account ? account->wakeMonitor.get() : nullptr, m.platform.clockMonitor.get(), [] {},
-            [] { return UpdateInstallation::running(); }});
+            .scheduler = scheduler(),
+            .defaults = userDefaults(),
+            .makePanel = [this](UpdatePanelManager& manager) { return makeUpdatePanel(manager); },
+            .hasMainScreen = m.platform.hasMainScreen,
+            .makeUpdater =
+                [engine = m.updateEngine.get()](UpdateUserDriver& driver, UpdaterDelegate& delegate) {
+                    return engine->makeUpdater(driver, delegate);
+                },
+            .currentVersion = AppIdentity::current().version,
+            .network = account ? account->networkMonitor.get() : nullptr,
+            .wake = account ? account->wakeMonitor.get() : nullptr,
+            .clock = m.platform.clockMonitor.get(),
+            .activateApplication = [] {},
+            .installation = [] { return UpdateInstallation::running(); }});
     }
     return *m.updates;
 }
@@ -597,14 +639,27 @@ void AppServices::makeCloud() {
     if (!m.account || !p.account->cloudDatabase || m.cloud->coordinator())
         return;
     auto& a = *p.account;
-    m.cloud->make(AppCloudServices::Dependencies{
-        clipboardViewModel(), m.account->coordinator(), *a.http, serverBaseURL(), *p.userDefaults,
-        *p.scheduler, *p.workspace, *m.secureItems, *p.storagePaths, *a.cloudDatabase, *a.notificationCenter,
-        *a.ownerAuthentication, a.wakeMonitor.get(), a.networkMonitor.get(), [this] { showHistoryPopup(); },
-        [this] {
-            if (SettingsPanelManager* settings = settingsPanelManager())
-                settings->bringToFrontIfVisible();
-        }});
+    m.cloud->make(AppCloudServices::Dependencies{.viewModel = clipboardViewModel(),
+                                                 .account = m.account->coordinator(),
+                                                 .http = *a.http,
+                                                 .serverBaseURL = serverBaseURL(),
+                                                 .defaults = *p.userDefaults,
+                                                 .scheduler = *p.scheduler,
+                                                 .workspace = *p.workspace,
+                                                 .secureItems = *m.secureItems,
+                                                 .storagePaths = *p.storagePaths,
+                                                 .database = *a.cloudDatabase,
+                                                 .notificationCenter = *a.notificationCenter,
+                                                 .owner = *a.ownerAuthentication,
+                                                 .wakeMonitor = a.wakeMonitor.get(),
+                                                 .networkMonitor = a.networkMonitor.get(),
+                                                 .showHistoryPopup = [this] { showHistoryPopup(); },
+                                                 .bringSettingsToFrontIfVisible =
+                                                     [this] {
+                                                         if (SettingsPanelManager* settings =
+                                                                 settingsPanelManager())
+                                                             settings->bringToFrontIfVisible();
+                                                     }});
 }
 
 void AppServices::startLaunchTasks() {
@@ -612,7 +667,7 @@ void AppServices::startLaunchTasks() {
     makeAccount();
     if (m.account) {
         ZelkoAccountCoordinator& account = m.account->coordinator();
-        startLater(scheduler(), [&account] { return account.refreshAccount(false); });
+        startLater(scheduler(), [&account] { return account.refreshAccount(AccountRefresh::whenDue); });
     }
     if (m.updateCheckStartTimer)
         scheduler().cancel(m.updateCheckStartTimer);
@@ -629,7 +684,7 @@ void AppServices::startServices() {
         return;
     m_started = true;
     AccessibilityCoordinator& accessibility = accessibilityCoordinator();
-    if (accessibility.isAccessibilityTrusted(false))
+    if (accessibility.isAccessibilityTrusted(AccessibilityCheck::silent))
         accessibility.startTrustedServices();
 
     ClipboardViewModel& history = clipboardViewModel();
@@ -663,11 +718,14 @@ void AppServices::startTraylessNotices() {
     auto& m = *m_members;
     if (m.trayless || !m.platform.notifications)
         return;
-    m.trayless = std::make_unique<TraylessNotices>(TraylessNotices::Dependencies{
-        m.platform.statusIcon.get(), *m.platform.notifications, pasteStack(), [this] {
-            const auto combination = toggleClipboardShortcut();
-            return combination ? combination->capLabels() : QStringList();
-        }});
+    m.trayless = std::make_unique<TraylessNotices>(
+        TraylessNotices::Dependencies{.statusIcon = m.platform.statusIcon.get(),
+                                      .notifications = *m.platform.notifications,
+                                      .pasteStack = pasteStack(),
+                                      .shortcutLabels = [this] {
+                                          const auto combination = toggleClipboardShortcut();
+                                          return combination ? combination->capLabels() : QStringList();
+                                      }});
     m.trayless->start();
 }
 

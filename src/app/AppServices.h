@@ -52,7 +52,7 @@ struct PlatformServices;
 
 // The composition root: takes the platform it is given (the desktop's from the program's entry,
 // memory stand-ins from tests), makes the long-lived services once and hands them out. One
-// instance per process, reachable through `shared()` while it lives. Main thread only.
+// instance per process at a time. Main thread only.
 class AppServices {
 public:
     // The views of the launch panels; empty members take the QML windows.
@@ -76,9 +76,6 @@ public:
     ~AppServices();
     AppServices(const AppServices&) = delete;
     AppServices& operator=(const AppServices&) = delete;
-
-    static AppServices& shared();
-    static bool hasShared();
 
     Scheduler& scheduler() const;
     // Gives what the allocator keeps after frees back to the system; for the ends of bursts of work.

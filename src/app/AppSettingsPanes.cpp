@@ -42,7 +42,10 @@ void AppServices::addSettingsPanes(
             return nullptr;
         auto* pane = new SmartPasteSettingsView(
             userDefaults(),
-            [this](bool prompt) { return accessibilityCoordinator().isAccessibilityTrusted(prompt); },
+            [this](bool prompt) {
+                return accessibilityCoordinator().isAccessibilityTrusted(
+                    prompt ? AccessibilityCheck::prompting : AccessibilityCheck::silent);
+            },
             parent);
         pane->makeAppFilterEditor(*platform.installedApplications, toasts);
         return pane;
@@ -54,7 +57,8 @@ void AppServices::addSettingsPanes(
         // Field Sense also reads the accessibility bus; the explanation covers both.
         auto isTrusted = [this](bool prompt) {
             AccessibilityCoordinator& accessibility = accessibilityCoordinator();
-            if (!accessibility.isAccessibilityTrusted(prompt))
+            if (!accessibility.isAccessibilityTrusted(prompt ? AccessibilityCheck::prompting
+                                                             : AccessibilityCheck::silent))
                 return false;
             if (accessibleElements().isEnabled())
                 return true;
@@ -97,17 +101,18 @@ QObject* AppServices::makeGeneralSettingsPane(SettingsToastCenter& toasts, QObje
     AppLanguageController& language = languageController();
     auto* pane = new GeneralSettingsView(
         GeneralSettingsView::Dependencies{
-            userDefaults(),
-            toasts,
-            *platform.loginItem,
-            *platform.installedApplications,
-            std::move(shortcut),
-            [&language] { return language.selectionRawValue(); },
-            [&language](const QString& value) { language.setSelectionRawValue(value); },
-            [this] {
-                qCInfo(lcApp, "Quitting from the settings");
-                quitAndTerminate();
-            },
+            .defaults = userDefaults(),
+            .toasts = toasts,
+            .loginItem = *platform.loginItem,
+            .applications = *platform.installedApplications,
+            .shortcut = std::move(shortcut),
+            .languageSelection = [&language] { return language.selectionRawValue(); },
+            .selectLanguage = [&language](const QString& value) { language.setSelectionRawValue(value); },
+            .quit =
+                [this] {
+                    qCInfo(lcApp, "Quitting from the settings");
+                    quitAndTerminate();
+                },
         },
         parent);
     QObject::connect(&globalShortcuts(), &GlobalShortcuts::statusChanged, pane, [pane](const QString& name) {
@@ -126,22 +131,25 @@ QObject* AppServices::makeCloudSettingsPane(SettingsToastCenter& toasts, QObject
     UrlOpener* opener = platform.account ? platform.account->urlOpener.get() : nullptr;
     return new ZelkoCloudSettingsView(
         ZelkoCloudSettingsView::Dependencies{
-            account->coordinator(),
-            *cloud,
-            toasts,
-            userDefaults(),
-            scheduler(),
-            pasteboard(),
-            &clipboardViewModel(),
-            [opener](const QUrl& url) { return opener && opener->openUrl(url); },
-            [](const QString& program, const QStringList& arguments) {
-                return QProcess::startDetached(program, arguments);
-            },
-            qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts),
-            [this] {
-                if (SettingsPanelManager* settings = settingsPanelManager())
-                    settings->bringToFrontIfVisible();
-            },
+            .account = account->coordinator(),
+            .cloud = *cloud,
+            .toastCenter = toasts,
+            .defaults = userDefaults(),
+            .scheduler = scheduler(),
+            .pasteboard = pasteboard(),
+            .history = &clipboardViewModel(),
+            .openLink = [opener](const QUrl& url) { return opener && opener->openUrl(url); },
+            .startProgram =
+                [](const QString& program, const QStringList& arguments) {
+                    return QProcess::startDetached(program, arguments);
+                },
+            .desktops =
+                qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts),
+            .bringSettingsToFront =
+                [this] {
+                    if (SettingsPanelManager* settings = settingsPanelManager())
+                        settings->bringToFrontIfVisible();
+                },
         },
         parent);
 }

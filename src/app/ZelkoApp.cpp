@@ -109,31 +109,39 @@ void ZelkoApp::buildMenuBar() {
     StatusIcon* icon = m_services.statusIcon();
     if (!icon)
         return;
-    m_menuBarModel = std::make_unique<MenuBarViewModel>(MenuBarViewModel::Dependencies{
-        m_services.scheduler(), m_services.pasteStack(), m_services.unseenCloudItems(),
-        [this] {
-            if (m_menuBar)
-                m_menuBar->hideWindow();
-        },
-        [this] { m_services.showHistoryPopup(); }, [this] { m_services.openGeneralSettings(); },
-        [this] {
-            qCInfo(lcApp, "Quitting from the tray");
-            m_services.quitAndTerminate();
-        },
-        &m_services.historySavingNotice()});
+    m_menuBarModel = std::make_unique<MenuBarViewModel>(
+        MenuBarViewModel::Dependencies{.scheduler = m_services.scheduler(),
+                                       .pasteStack = m_services.pasteStack(),
+                                       .cloudItems = m_services.unseenCloudItems(),
+                                       .dismiss =
+                                           [this] {
+                                               if (m_menuBar)
+                                                   m_menuBar->hideWindow();
+                                           },
+                                       .showClipboardHistory = [this] { m_services.showHistoryPopup(); },
+                                       .openSettings = [this] { m_services.openGeneralSettings(); },
+                                       .quit =
+                                           [this] {
+                                               qCInfo(lcApp, "Quitting from the tray");
+                                               m_services.quitAndTerminate();
+                                           },
+                                       .savingNotice = &m_services.historySavingNotice()});
     auto views = std::make_unique<MenuBarViews>();
     AppViews* appViews = &views->views;
     m_menuBarViews = std::move(views);
     m_menuBar = std::make_unique<MenuBarController>(MenuBarController::Dependencies{
-        *icon, m_services.userDefaults(), *m_menuBarModel,
-        [this, appViews] { return appViews->makeMenuBarWindow(*m_menuBarModel); },
-        [] { return QCursor::pos(); },
-        [](QPoint point) {
-            QScreen* screen = QGuiApplication::screenAt(point);
-            if (!screen)
-                screen = QGuiApplication::primaryScreen();
-            return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-        }});
+        .icon = *icon,
+        .defaults = m_services.userDefaults(),
+        .model = *m_menuBarModel,
+        .makeWindow = [this, appViews] { return appViews->makeMenuBarWindow(*m_menuBarModel); },
+        .pointer = [] { return QCursor::pos(); },
+        .screenArea =
+            [](QPoint point) {
+                QScreen* screen = QGuiApplication::screenAt(point);
+                if (!screen)
+                    screen = QGuiApplication::primaryScreen();
+                return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+            }});
 }
 
 } // namespace zelko

@@ -193,7 +193,7 @@ void ZelkoCloudCoordinator::start() {
     QPointer<ZelkoAccountCoordinator> account(&m_account);
     launch([account]() -> QCoro::Task<> {
         if (account)
-            co_await account->refreshDevices(false);
+            co_await account->refreshDevices(AccountRefresh::whenDue);
     });
     refreshStatus();
     launch([self = QPointer<ZelkoCloudCoordinator>(this)]() -> QCoro::Task<> {
@@ -207,7 +207,7 @@ QCoro::Task<> ZelkoCloudCoordinator::refresh() {
         if (m_isParticipating)
             setStatus(ZelkoCloudStatus::Case::checking);
         QPointer<ZelkoCloudCoordinator> self(this);
-        co_await m_account.refreshAccount(false);
+        co_await m_account.refreshAccount(AccountRefresh::whenDue);
         if (!self)
             co_return;
     }

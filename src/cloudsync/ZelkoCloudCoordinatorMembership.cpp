@@ -207,7 +207,7 @@ void ZelkoCloudCoordinator::startAccountRefreshThenStatus() {
     launch([self]() -> QCoro::Task<> {
         if (!self)
             co_return;
-        co_await self->m_account.refreshAccount(true);
+        co_await self->m_account.refreshAccount(AccountRefresh::now);
         if (self)
             self->refreshStatus();
     });

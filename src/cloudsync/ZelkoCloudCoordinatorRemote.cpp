@@ -115,7 +115,7 @@ ZelkoCloudCoordinator::applyFetchedChanges(const QList<SyncProviderRecord>& reco
         QPointer<ZelkoAccountCoordinator> account(&m_account);
         launch([account]() -> QCoro::Task<> {
             if (account)
-                co_await account->refreshAccount(true);
+                co_await account->refreshAccount(AccountRefresh::now);
         });
     }
     downloadFilesAutomatically();

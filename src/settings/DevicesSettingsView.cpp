@@ -236,7 +236,7 @@ QCoro::Task<> DevicesSettingsView::loadDevices() {
     setIsLoading(true);
     QPointer<DevicesSettingsView> self(this);
     QPointer<ZelkoAccountCoordinator> account = m_account;
-    co_await account->refreshDevices(false);
+    co_await account->refreshDevices(AccountRefresh::whenDue);
     if (!self)
         co_return;
     rebuildRows();

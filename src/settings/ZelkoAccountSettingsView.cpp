@@ -113,10 +113,11 @@ QCoro::Task<> ZelkoAccountSettingsView::refresh(QPointer<ZelkoAccountCoordinator
         co_return;
     if (!account->beginAccountSettingsRefreshCooldown())
         co_return;
-    co_await account->refreshAccount(force);
+    const AccountRefresh when = force ? AccountRefresh::now : AccountRefresh::whenDue;
+    co_await account->refreshAccount(when);
     if (!account || token.isCancelled() || !account->isSignedIn())
         co_return;
-    co_await account->refreshDevices(force);
+    co_await account->refreshDevices(when);
 }
 
 void ZelkoAccountSettingsView::handleAppear() {

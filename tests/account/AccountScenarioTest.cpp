@@ -70,24 +70,24 @@ TEST(AccountScenario, SignInRestartDevicesPushAndSignOut) {
     // Restart: the session comes back from secure storage.
     coordinator = make();
     ASSERT_TRUE(coordinator->isSignedIn());
-    run(coordinator->refreshAccount(false));
+    run(coordinator->refreshAccount(AccountRefresh::whenDue));
     EXPECT_TRUE(coordinator->hasLoadedRemoteAccount());
     scheduler.runPending();
     ASSERT_TRUE(waitUntil([&] { return server.pushSubscription.has_value(); }));
     ASSERT_TRUE(waitUntil([&] { return !coordinator->pushRegistrationIssue().has_value(); }));
 
     // Devices: the active ones, then one removed at the server.
-    run(coordinator->refreshDevices(true));
+    run(coordinator->refreshDevices(AccountRefresh::now));
     ASSERT_EQ(coordinator->devices().size(), 2);
     EXPECT_EQ(coordinator->deviceLimit(), 3);
     server.devices.removeAt(1);
-    run(coordinator->refreshDevices(true));
+    run(coordinator->refreshDevices(AccountRefresh::now));
     EXPECT_EQ(coordinator->devices().size(), 1);
 
     // A refresh that is still on its way when the user signs out.
     scheduler.advance(3600);
     server.hold(QStringLiteral("POST /v1/auth/refresh"));
-    auto lateRefresh = coordinator->refreshAccount(true);
+    auto lateRefresh = coordinator->refreshAccount(AccountRefresh::now);
     ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
     auto signOut = coordinator->signOut(); // waits behind the same refresh for its token
     server.release(QStringLiteral("POST /v1/auth/refresh"));
@@ -171,13 +171,13 @@ TEST(AccountScenario, SecretsNeverReachTheLogOrTheSettings) {
     scheduler.runPending();
     const bool signedIn = waitUntil([&] { return !coordinator.isLoading(); }) && coordinator.isSignedIn();
     scheduler.advance(7200); // the access token has expired: the next load refreshes and rotates
-    run(coordinator.refreshAccount(true));
+    run(coordinator.refreshAccount(AccountRefresh::now));
     server.rotateOnNextResponse(QStringLiteral("rotated-5d1e88"), QByteArrayLiteral("3600"));
-    run(coordinator.refreshDevices(true));
+    run(coordinator.refreshDevices(AccountRefresh::now));
     // Failures are what gets logged: a rejected token (refreshed and resent) and a failed push
     // registration.
     server.expireAccessTokens();
-    run(coordinator.refreshDevices(true));
+    run(coordinator.refreshDevices(AccountRefresh::now));
     server.enqueueError(QStringLiteral("POST /v1/me/push-subscription"), 500, QStringLiteral("oops"));
     run(coordinator.registerPushSubscription());
     scheduler.runPending();

@@ -102,24 +102,24 @@ TEST_F(ZelkoAccountCoordinatorTest, AccountRefreshIsThrottledOnlyAfterALoadInThi
     seedSignedIn();
     defaults.setDouble(ZelkoAccountCoordinator::lastRefreshDefaultsKey,
                        (scheduler.now() - 5).secondsSinceReferenceDate());
-    run(coordinator->refreshAccount(false));
+    run(coordinator->refreshAccount(AccountRefresh::whenDue));
     EXPECT_EQ(server.count(meRoute), 1);
     EXPECT_TRUE(coordinator->hasLoadedRemoteAccount());
     EXPECT_EQ(coordinator->lastAccountRefreshDate(), scheduler.now());
 
     scheduler.advance(1799);
-    run(coordinator->refreshAccount(false));
+    run(coordinator->refreshAccount(AccountRefresh::whenDue));
     EXPECT_EQ(server.count(meRoute), 1);
-    run(coordinator->refreshAccount(true));
+    run(coordinator->refreshAccount(AccountRefresh::now));
     EXPECT_EQ(server.count(meRoute), 2);
     scheduler.advance(1800);
-    run(coordinator->refreshAccount(false));
+    run(coordinator->refreshAccount(AccountRefresh::whenDue));
     EXPECT_EQ(server.count(meRoute), 3);
 
     // A stored date in the future also holds the non-forced load back.
     defaults.setDouble(ZelkoAccountCoordinator::lastRefreshDefaultsKey,
                        (scheduler.now() + 100).secondsSinceReferenceDate());
-    run(coordinator->refreshAccount(false));
+    run(coordinator->refreshAccount(AccountRefresh::whenDue));
     EXPECT_EQ(server.count(meRoute), 3);
     // A value of another type is no date.
     defaults.setString(ZelkoAccountCoordinator::lastRefreshDefaultsKey, QStringLiteral("yesterday"));
@@ -130,16 +130,16 @@ TEST_F(ZelkoAccountCoordinatorTest, WithoutARefreshTokenNothingIsSent) {
     seedSignedIn();
     items.items.remove(QStringLiteral("zelko.account.refreshToken"));
     EXPECT_FALSE(coordinator->isSignedIn());
-    run(coordinator->refreshAccount(true));
+    run(coordinator->refreshAccount(AccountRefresh::now));
     wake.simulateWake();
     scheduler.runPending();
-    run(coordinator->refreshDevices(true));
+    run(coordinator->refreshDevices(AccountRefresh::now));
     EXPECT_TRUE(server.requests.isEmpty());
 }
 
 TEST_F(ZelkoAccountCoordinatorTest, WakeRefreshesForcedOnlyWithoutAUser) {
     seedSignedIn();
-    run(coordinator->refreshAccount(true));
+    run(coordinator->refreshAccount(AccountRefresh::now));
     wake.simulateWake();
     scheduler.runPending();
     ASSERT_TRUE(waitUntil([&] { return !coordinator->isLoading(); }));
@@ -156,7 +156,7 @@ TEST_F(ZelkoAccountCoordinatorTest, LockedKeychainIsNotASignOut) {
     seedSignedIn(10); // the token needs a refresh
     items.locked = true;
     EXPECT_TRUE(coordinator->isSignedIn());
-    run(coordinator->refreshAccount(true));
+    run(coordinator->refreshAccount(AccountRefresh::now));
     EXPECT_EQ(coordinator->statusMessage(),
               QStringLiteral("Zelko couldn't read your session right now. It will try again automatically."));
     items.locked = false;
@@ -176,7 +176,7 @@ TEST_F(ZelkoAccountCoordinatorTest, SessionEndingCodesClearTheSessionWhateverThe
         items.items.clear();
         seedSignedIn();
         server.enqueueError(meRoute, 403, c.message);
-        run(coordinator->refreshAccount(true));
+        run(coordinator->refreshAccount(AccountRefresh::now));
         EXPECT_EQ(coordinator->user().has_value(), !c.clears) << c.message.toStdString();
         EXPECT_EQ(items.items.isEmpty(), c.clears) << c.message.toStdString();
         EXPECT_TRUE(coordinator->statusMessage().has_value());
@@ -189,7 +189,7 @@ TEST_F(ZelkoAccountCoordinatorTest, SessionEndingCodesClearTheSessionWhateverThe
 TEST_F(ZelkoAccountCoordinatorTest, ExpiredSessionAtTheServerSignsOutLocally) {
     seedSignedIn(0);
     server.expireSession();
-    run(coordinator->refreshDevices(true));
+    run(coordinator->refreshDevices(AccountRefresh::now));
     EXPECT_FALSE(coordinator->user());
     EXPECT_FALSE(coordinator->isSignedIn());
     // The session is cleared first, then the failure is shown.
@@ -201,7 +201,7 @@ TEST_F(ZelkoAccountCoordinatorTest, DevicesKeepOnlyActiveOnesAndAreThrottled) {
     seedSignedIn();
     server.devices = QJsonArray{device("1", true), device("2", false), device("3", true)};
     server.maxDevices = 4;
-    run(coordinator->refreshDevices(false));
+    run(coordinator->refreshDevices(AccountRefresh::whenDue));
     ASSERT_EQ(coordinator->devices().size(), 2);
     EXPECT_EQ(coordinator->devices()[1].id, "3");
     EXPECT_EQ(coordinator->deviceLimit(), 4);
@@ -210,14 +210,14 @@ TEST_F(ZelkoAccountCoordinatorTest, DevicesKeepOnlyActiveOnesAndAreThrottled) {
     // A device removed at the server disappears at the next load after the 300 s throttle.
     server.devices = QJsonArray{device("1", true)};
     scheduler.advance(299);
-    run(coordinator->refreshDevices(false));
+    run(coordinator->refreshDevices(AccountRefresh::whenDue));
     EXPECT_EQ(coordinator->devices().size(), 2);
     scheduler.advance(1);
-    run(coordinator->refreshDevices(false));
+    run(coordinator->refreshDevices(AccountRefresh::whenDue));
     EXPECT_EQ(coordinator->devices().size(), 1);
 
     server.devices = QJsonArray{device("1", false)};
-    run(coordinator->refreshDevices(true));
+    run(coordinator->refreshDevices(AccountRefresh::now));
     EXPECT_TRUE(coordinator->devices().isEmpty());
     EXPECT_EQ(coordinator->deviceLimit(), 4);
 }
@@ -225,13 +225,13 @@ TEST_F(ZelkoAccountCoordinatorTest, DevicesKeepOnlyActiveOnesAndAreThrottled) {
 TEST_F(ZelkoAccountCoordinatorTest, FailedDeviceLoadKeepsTheListAndShowsAText) {
     seedSignedIn();
     server.devices = QJsonArray{device("1", true)};
-    run(coordinator->refreshDevices(true));
+    run(coordinator->refreshDevices(AccountRefresh::now));
     server.enqueue(devicesRoute, {200, R"({"devices":[{"id":"x","deviceId":"y"}],"maxDevices":2})", {}});
-    run(coordinator->refreshDevices(true));
+    run(coordinator->refreshDevices(AccountRefresh::now));
     EXPECT_EQ(coordinator->devices().size(), 1);
     EXPECT_EQ(coordinator->devicesStatusMessage(),
               QStringLiteral("Zelko returned an invalid account response."));
-    run(coordinator->refreshDevices(true));
+    run(coordinator->refreshDevices(AccountRefresh::now));
     EXPECT_EQ(coordinator->devicesStatusMessage(), std::nullopt);
 }
 
@@ -265,7 +265,7 @@ TEST_F(ZelkoAccountCoordinatorTest, SignOutRunsItsStepsInOrder) {
 TEST_F(ZelkoAccountCoordinatorTest, LateLoadsAfterSignOutChangeNothing) {
     seedSignedIn(0); // the load needs a refresh first
     server.hold(refreshRoute);
-    auto load = coordinator->refreshAccount(true);
+    auto load = coordinator->refreshAccount(AccountRefresh::now);
     ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
     server.rotateOnNextResponse(QStringLiteral("late-rotated"), "3600");
     coordinator->clearSession();
@@ -279,7 +279,7 @@ TEST_F(ZelkoAccountCoordinatorTest, LateLoadsAfterSignOutChangeNothing) {
     seedSignedIn();
     server.hold(devicesRoute);
     server.devices = QJsonArray{device("1", true)};
-    auto devices = coordinator->refreshDevices(true);
+    auto devices = coordinator->refreshDevices(AccountRefresh::now);
     ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
     coordinator->clearSession();
     server.release(devicesRoute);
@@ -515,7 +515,7 @@ TEST_F(ZelkoAccountCoordinatorTest, SessionSurvivesARestart) {
     signIn();
     coordinator = make();
     EXPECT_EQ(coordinator->user()->id, "user-1");
-    run(coordinator->refreshAccount(false));
+    run(coordinator->refreshAccount(AccountRefresh::whenDue));
     EXPECT_EQ(server.count(meRoute), 1);
     EXPECT_TRUE(coordinator->hasLoadedRemoteAccount());
     EXPECT_EQ(server.requests.last().bearer(), server.lastIssuedAccessToken);

@@ -181,7 +181,6 @@ protected:
     }
     void TearDown() override {
         AppLocaleState::shared().setLocaleOverride(std::nullopt);
-        AppLanguageController::setShared(nullptr);
         for (auto effect :
              {AppLanguageChangeEffect::SettingsPanelTitle, AppLanguageChangeEffect::HistoryPreviews,
               AppLanguageChangeEffect::NotificationCategories, AppLanguageChangeEffect::PushSubscription})
@@ -194,11 +193,10 @@ protected:
 
 TEST_F(SharedAppLanguageTest, SwitchingToFrenchChangesTextsWithoutARestart) {
     AppLanguageController controller(defaults, environment);
-    AppLanguageController::setShared(&controller);
     EXPECT_EQ(appLocalizedString(preferences), preferences);
     EXPECT_EQ(currentAppLanguageCode(), QStringLiteral("en"));
 
-    AppLanguageController::shared().setSelection(AppLanguage::French);
+    controller.setSelection(AppLanguage::French);
     EXPECT_EQ(appLocalizedString(preferences), QStringLiteral("Préférences"));
     EXPECT_EQ(currentAppLanguageCode(), QStringLiteral("fr"));
     EXPECT_EQ(currentAppLocale().identifier(), QStringLiteral("fr_US"));

@@ -65,7 +65,6 @@ TEST(AppServices, LinuxServicesKeepSettingsAcrossARestart) {
     PrivateXdgFolders folders;
     {
         AppServices services(makeLinuxPlatformServices());
-        EXPECT_EQ(&AppServices::shared(), &services);
         EXPECT_EQ(services.storagePaths().configDirectory(),
                   folders.path("XDG_CONFIG_HOME") + QStringLiteral("/zelko"));
         services.userDefaults().setBool(QStringLiteral("showsMenuBarIcon"), false);
@@ -75,8 +74,6 @@ TEST(AppServices, LinuxServicesKeepSettingsAcrossARestart) {
         EXPECT_TRUE(QFile::exists(folders.path("XDG_CONFIG_HOME") + QStringLiteral("/zelko/settings.json")));
         AppLocaleState::shared().setLocaleOverride(std::nullopt);
     }
-    EXPECT_FALSE(AppServices::hasShared());
-    EXPECT_FALSE(AppLanguageController::hasShared());
 
     AppServices restarted(makeLinuxPlatformServices());
     EXPECT_EQ(restarted.userDefaults().boolValue(QStringLiteral("showsMenuBarIcon")), false);
@@ -105,7 +102,6 @@ protected:
 
 TEST_F(MemoryAppServicesTest, StartsOnceAndSynchronizesOnShutdown) {
     auto& memoryDefaults = dynamic_cast<MemoryUserDefaults&>(defaults());
-    EXPECT_EQ(&AppLanguageController::shared(), &services.languageController());
     services.startServices();
     services.startServices();
     services.shutdown();

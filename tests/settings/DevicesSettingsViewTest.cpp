@@ -212,7 +212,7 @@ TEST_F(DevicesSettingsViewTest, HeaderShowsTheLargerOfLimitAndRows) {
     for (const Case& c : cases) {
         serveDevices(c.rows);
         server.maxDevices = c.limit;
-        run(coordinator->refreshDevices(true));
+        run(coordinator->refreshDevices(AccountRefresh::now));
         EXPECT_EQ(list->headerText(), c.header);
         EXPECT_EQ(list->displayedDeviceLimit(), std::max<qint64>(c.rows, c.limit));
         EXPECT_EQ(list->showsEmptyText(), c.rows == 0);
@@ -222,7 +222,7 @@ TEST_F(DevicesSettingsViewTest, HeaderShowsTheLargerOfLimitAndRows) {
 TEST_F(DevicesSettingsViewTest, FollowsTheCoordinatorsListAndForgetsDetailsOfRowsThatLeft) {
     seedSignedIn();
     serveDevices(3);
-    run(coordinator->refreshDevices(true));
+    run(coordinator->refreshDevices(AccountRefresh::now));
     auto list = makeList();
     list->handleAppear();
     ASSERT_EQ(list->rowCount(), 3);
@@ -237,18 +237,18 @@ TEST_F(DevicesSettingsViewTest, FollowsTheCoordinatorsListAndForgetsDetailsOfRow
 
     // row-1 leaves and comes back: it starts closed.
     server.devices.removeFirst();
-    run(coordinator->refreshDevices(true));
+    run(coordinator->refreshDevices(AccountRefresh::now));
     EXPECT_EQ(list->rowCount(), 2);
     EXPECT_EQ(list->expandedIds(), QSet<QString>{QStringLiteral("row-3")});
     serveDevices(3);
-    run(coordinator->refreshDevices(true));
+    run(coordinator->refreshDevices(AccountRefresh::now));
     EXPECT_EQ(role(*list, 0, DevicesSettingsView::IsExpandedRole), false);
     EXPECT_EQ(role(*list, 2, DevicesSettingsView::IsExpandedRole), true);
 
     // A changed name of a listed row shows without closing anything.
     server.devices[2] =
         deviceJson(QStringLiteral("row-3"), QStringLiteral("dev-3"), QStringLiteral("Renamed"));
-    run(coordinator->refreshDevices(true));
+    run(coordinator->refreshDevices(AccountRefresh::now));
     EXPECT_EQ(role(*list, 2, DevicesSettingsView::DeviceNameRole), "Renamed");
     EXPECT_EQ(role(*list, 2, DevicesSettingsView::IsExpandedRole), true);
 
@@ -271,7 +271,7 @@ TEST_F(DevicesSettingsViewTest, RowsTellThisMacAndTheirTexts) {
     phone.insert(QStringLiteral("distribution"), QStringLiteral("iOS"));
     phone.insert(QStringLiteral("legacyBridgeRequired"), true);
     server.devices = {mac, phone};
-    run(coordinator->refreshDevices(true));
+    run(coordinator->refreshDevices(AccountRefresh::now));
     auto list = makeList();
     list->handleAppear();
 
@@ -292,7 +292,7 @@ TEST_F(DevicesSettingsViewTest, RowsTellThisMacAndTheirTexts) {
 TEST_F(DevicesSettingsViewTest, HoverFollowsThePointerWhateverOrderTheEventsCome) {
     seedSignedIn();
     serveDevices(2);
-    run(coordinator->refreshDevices(true));
+    run(coordinator->refreshDevices(AccountRefresh::now));
     auto list = makeList();
     list->handleAppear();
     const QString a = QStringLiteral("row-1");

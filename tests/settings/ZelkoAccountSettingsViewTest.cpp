@@ -167,18 +167,18 @@ TEST_F(ZelkoAccountSettingsViewTest, ToastsFollowChangesOfEitherStatusText) {
     auto pane = makePane();
     server.enqueueError(meRoute, 500, QStringLiteral("server_error"));
     server.enqueueError(meRoute, 500, QStringLiteral("server_error"));
-    run(coordinator->refreshAccount(true));
-    run(coordinator->refreshAccount(true));
+    run(coordinator->refreshAccount(AccountRefresh::now));
+    run(coordinator->refreshAccount(AccountRefresh::now));
     ASSERT_EQ(toasts.shown.size(), 1);
     EXPECT_EQ(toasts.shown.at(0).text, QStringLiteral("Zelko Account returned 500."));
 
     server.enqueueError(devicesRoute, 500, QStringLiteral("server_error"));
-    run(coordinator->refreshDevices(true));
+    run(coordinator->refreshDevices(AccountRefresh::now));
     ASSERT_EQ(toasts.shown.size(), 2);
     EXPECT_EQ(toasts.shown.at(1).text, QStringLiteral("Zelko Account returned 500."));
 
     // A success clears the text: that is no toast.
-    run(coordinator->refreshDevices(true));
+    run(coordinator->refreshDevices(AccountRefresh::now));
     EXPECT_FALSE(coordinator->devicesStatusMessage());
     EXPECT_EQ(toasts.shown.size(), 2);
 }
@@ -211,13 +211,13 @@ TEST_F(ZelkoAccountSettingsViewTest, DevicesCardWaitsForTheFirstLoadAndCountsEve
     EXPECT_EQ(pane->deviceCountText(), "0 Devices");
 
     server.enqueueError(devicesRoute, 500, QStringLiteral("server_error"));
-    run(coordinator->refreshDevices(true));
+    run(coordinator->refreshDevices(AccountRefresh::now));
     EXPECT_FALSE(pane->showsDevicesLoadingRow());
 
     for (int i = 1; i <= 3; ++i)
         server.devices.append(deviceJson(QString::number(i), QString::number(i), QStringLiteral("Mac")));
     server.devices.append(QJsonObject{{"id", "old"}, {"deviceId", "old"}, {"active", false}});
-    run(coordinator->refreshDevices(true));
+    run(coordinator->refreshDevices(AccountRefresh::now));
     EXPECT_FALSE(pane->showsDevicesLoadingRow());
     EXPECT_EQ(pane->deviceCount(), 3);
     EXPECT_EQ(pane->deviceCountText(), "3 Devices");
@@ -276,7 +276,7 @@ TEST_F(ZelkoAccountSettingsViewTest, DevicesSectionOpensAndClosesInTwoSteps) {
 TEST_F(ZelkoAccountSettingsViewTest, ReopenedDevicesSectionStartsAFreshList) {
     seedSignedIn();
     server.devices = {deviceJson(QStringLiteral("a"), QStringLiteral("this-mac"), QStringLiteral("Studio"))};
-    run(coordinator->refreshDevices(true));
+    run(coordinator->refreshDevices(AccountRefresh::now));
     auto pane = makePane();
     pane->toggleDevices();
     DevicesSettingsView* list = pane->devicesList();
@@ -335,7 +335,7 @@ TEST_F(ZelkoAccountSettingsViewTest, WithTheNetworkDownTheToastSaysSo) {
                                               QUrl(QStringLiteral("https://zelko.example/api/apple-signin")),
                                               {}});
     auto pane = makePane();
-    run(coordinator->refreshAccount(true));
+    run(coordinator->refreshAccount(AccountRefresh::now));
     ASSERT_EQ(toasts.shown.size(), 1);
     EXPECT_EQ(toasts.shown[0].text, QStringLiteral("Zelko couldn't reach the server. Check your internet "
                                                    "connection and try again."));
