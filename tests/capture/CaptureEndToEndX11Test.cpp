@@ -308,8 +308,9 @@ TEST_F(CaptureEndToEnd, OwnersThatMisbehaveNeverHoldItUp) {
     ASSERT_TRUE(savedTexts({QStringLiteral("kept before the trouble")})) << zelkoLog.constData();
     test::runEventLoopFor(1500); // past the launch steps that grab the shortcut
 
-    // How long the shortcut takes to show the popup and Escape to close it.
-    const auto popupRoundTrip = [&](int patience = 10000) {
+    // How long the shortcut takes to show the popup and Escape to close it. The patience is
+    // generous: a loaded machine can be slow; what is measured is compared below.
+    const auto popupRoundTrip = [&](int patience = 30000) {
         QElapsedTimer shown;
         shown.start();
         EXPECT_EQ(QProcess::execute(QStringLiteral("xdotool"),
