@@ -1,5 +1,6 @@
 #include "SettingsTestSupport.h"
 #include "common/QmlViewHarness.h"
+#include "common/WaitUntil.h"
 #include "settings/SettingsToastCenter.h"
 
 #include <QQuickItem>
@@ -48,6 +49,11 @@ TEST_F(SettingsToastViewTest, ShowsTheCentresMessageAndClosesWithItsButton) {
     EXPECT_EQ(harness.property("toastText", "text").toString(), "Zelko couldn't connect.");
     EXPECT_EQ(harness.property("toastTitle", "color").value<QColor>(), harness.tokens().orange());
 
+    // The toast fades in; until it shows, a click goes through it. Later on a loaded machine.
+    ASSERT_TRUE(test::waitUntil([&] {
+        harness.render();
+        return toast->opacity() >= 1.0;
+    }));
     harness.click(harness.item("toastCloseButton"));
     EXPECT_FALSE(center.hasMessage());
     EXPECT_FALSE(center.hasDismissalTimer());
