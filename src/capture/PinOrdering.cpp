@@ -113,10 +113,8 @@ void PinOrdering::recordRestorePositions(const QList<ClipboardEntry>& entries, c
 }
 
 void PinOrdering::restoreUnpinned(const ClipboardEntry& entry, QList<ClipboardEntry>& list) {
-    const auto found = m_restorePositions.constFind(entry.id());
-    const std::optional<RestorePosition> record =
-        found != m_restorePositions.cend() ? std::optional(*found) : std::nullopt;
-    m_restorePositions.remove(entry.id());
+    // No optional around the record: GCC at -O3 takes its payload for read before written.
+    const RestorePosition record = m_restorePositions.take(entry.id());
     const auto indexOf = [&list](const QUuid& id) -> qsizetype {
         for (qsizetype i = 0; i < list.size(); ++i) {
             if (list[i].id() == id)
@@ -124,14 +122,14 @@ void PinOrdering::restoreUnpinned(const ClipboardEntry& entry, QList<ClipboardEn
         }
         return -1;
     };
-    if (record && record->nextID) {
-        if (const qsizetype i = indexOf(*record->nextID); i >= 0) {
+    if (record.nextID) {
+        if (const qsizetype i = indexOf(*record.nextID); i >= 0) {
             list.insert(i, entry);
             return;
         }
     }
-    if (record && record->previousID) {
-        if (const qsizetype i = indexOf(*record->previousID); i >= 0) {
+    if (record.previousID) {
+        if (const qsizetype i = indexOf(*record.previousID); i >= 0) {
             list.insert(i + 1, entry);
             return;
         }
