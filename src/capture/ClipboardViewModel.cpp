@@ -1311,13 +1311,13 @@ bool ClipboardViewModel::openLink(const ClipboardEntry& entry) {
 
 bool ClipboardViewModel::openFile(const ClipboardEntry& entry) {
     const auto location = fileURL(entry);
-    return location && m_workspace.openFile(location->toLocalFile());
+    return location && m_workspace.openFile(localpath::fromFileURL(*location));
 }
 
 bool ClipboardViewModel::revealInFinder(const ClipboardEntry& entry) {
     const auto location = fileURL(entry);
     // The file manager's real answer, not a blanket yes.
-    return location && m_workspace.revealInFileManager(location->toLocalFile());
+    return location && m_workspace.revealInFileManager(localpath::fromFileURL(*location));
 }
 
 void ClipboardViewModel::applyLanguageChange() {

@@ -3,6 +3,7 @@
 #include "cloud/ZelkoCloudCryptoConstants.h"
 #include "foundation/AppLocaleState.h"
 #include "foundation/Crypto.h"
+#include "foundation/LocalPath.h"
 #include "foundation/Uuid.h"
 
 #include <QDir>
@@ -144,8 +145,10 @@ QByteArray chunkAssociatedData(quint64 index, bool last) {
 QString encryptFile(const QString& sourcePath, const QByteArray& key, const QString& temporaryDirectory) {
     checkKey(key);
     TemporaryOutput output(temporaryDirectory);
-    QFile source(sourcePath);
-    openForReading(source);
+    // The file to upload may have a name that is not UTF-8.
+    QFile source;
+    if (!localpath::openForReading(source, sourcePath))
+        throw ZelkoCloudFileSystemError(FsKind::fileReadFailed);
 
     writeAll(output.file(), fileHeader());
     QByteArray current = readUpTo(source, cloudcrypto::fileChunkSize);

@@ -3,6 +3,7 @@
 #include "capture/ClipboardViewModel.h"
 #include "cloud/ZelkoCloudFileSizeLimits.h"
 #include "foundation/AppLocaleState.h"
+#include "foundation/LocalPath.h"
 #include "foundation/Scheduler.h"
 #include "foundation/Uuid.h"
 #include "foundation/ZelkoError.h"
@@ -24,8 +25,8 @@ QString filesFolder(const QString& storageRoot) {
 }
 
 bool isRegularFile(const QString& path) {
-    const QFileInfo info(path);
-    return info.exists() && info.isFile();
+    const auto status = localpath::status(path);
+    return status && status->isFile;
 }
 
 // The first `limit` UTF-8 bytes of `text`, cut at a character boundary.
@@ -97,12 +98,12 @@ QCoro::Task<std::optional<QString>> ZelkoCloudCoordinator::resolveFileURL(Clipbo
         for (const ClipboardEntry& candidate : m_viewModel.entries()) {
             if (candidate.id() == entry.id()) {
                 if (const auto url = m_viewModel.fileURL(candidate))
-                    return url->toLocalFile();
+                    return localpath::fromFileURL(*url);
                 return std::nullopt;
             }
         }
         if (const auto url = m_viewModel.fileURL(entry))
-            return url->toLocalFile();
+            return localpath::fromFileURL(*url);
         return std::nullopt;
     };
     if (const auto url = current())

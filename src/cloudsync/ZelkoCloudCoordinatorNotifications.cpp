@@ -2,6 +2,7 @@
 
 #include "account/ZelkoAccountCoordinator.h"
 #include "capture/ClipboardViewModel.h"
+#include "foundation/LocalPath.h"
 #include "foundation/Scheduler.h"
 #include "foundation/Text.h"
 #include "platform/Workspace.h"
@@ -90,7 +91,7 @@ ZelkoCloudCoordinator::handleNotificationAction(ZelkoCloudMacNotificationService
         break;
     case ZelkoCloudMacNotificationService::Action::openFile:
         if (const auto url = m_viewModel.fileURL(*entry))
-            m_workspace.openFile(url->toLocalFile());
+            m_workspace.openFile(localpath::fromFileURL(*url));
         else
             downloadFile(*entry, false);
         break;

@@ -1,6 +1,7 @@
 #include "cloudsync/ZelkoCloudCoordinator.h"
 
 #include "capture/ClipboardViewModel.h"
+#include "foundation/LocalPath.h"
 #include "foundation/Log.h"
 #include "foundation/Scheduler.h"
 
@@ -252,7 +253,7 @@ std::optional<QString> ZelkoCloudCoordinator::localFileURL(const QUuid& id) cons
         if (entry.id() != id)
             continue;
         if (const auto url = m_viewModel.fileURL(entry))
-            return url->toLocalFile();
+            return localpath::fromFileURL(*url);
         return std::nullopt;
     }
     return std::nullopt;

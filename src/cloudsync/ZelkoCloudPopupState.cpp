@@ -2,6 +2,7 @@
 
 #include "capture/ClipboardViewModel.h"
 #include "cloudsync/ZelkoCloudCoordinator.h"
+#include "foundation/LocalPath.h"
 
 namespace zelko {
 
@@ -59,7 +60,7 @@ QCoro::Task<std::optional<QUrl>> ZelkoCloudPopupState::resolveFileURL(QUuid entr
     const auto path = co_await m_coordinator->resolveFileURL(*found);
     if (!path)
         co_return std::nullopt;
-    co_return QUrl::fromLocalFile(*path);
+    co_return localpath::toFileURL(*path);
 }
 
 void ZelkoCloudPopupState::fetchRemoteChanges() {

@@ -172,4 +172,22 @@ bool remove(const QString& path) {
     return !path.isEmpty() && ::unlink(toBytes(path).constData()) == 0;
 }
 
+bool copy(const QString& source, const QString& destination) {
+    QFile input;
+    QFile output;
+    if (!openForReading(input, source) || !createForWriting(output, destination))
+        return false;
+    QByteArray buffer(256 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const qint64 read = input.read(buffer.data(), buffer.size());
+        if (read == 0 && output.flush())
+            return true;
+        if (read <= 0 || output.write(buffer.constData(), read) != read)
+            break;
+    }
+    output.close();
+    remove(destination);
+    return false;
+}
+
 } // namespace zelko::localpath

@@ -45,5 +45,8 @@ bool openForReading(QFile& file, const QString& path);
 // (`errno` is then EEXIST) or the file cannot be made.
 bool createForWriting(QFile& file, const QString& path);
 bool remove(const QString& path);
+// Copies a regular file to a new file readable by its owner only; false when the source is no
+// file to read or the destination is taken or cannot be written, which then does not remain.
+bool copy(const QString& source, const QString& destination);
 
 } // namespace zelko::localpath

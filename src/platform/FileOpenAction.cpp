@@ -1,8 +1,11 @@
 #include "platform/FileOpenAction.h"
 
-#include <QFileInfo>
+#include "foundation/LocalPath.h"
+
+#include <QFile>
 #include <QMimeDatabase>
 #include <QMimeType>
+#include <unistd.h>
 
 namespace zelko {
 
@@ -57,18 +60,20 @@ bool isRunnableType(const QMimeType& type) {
 } // namespace
 
 FileOpenAction fileOpenAction(const QString& path) {
-    const QFileInfo info(path);
-    if (info.isDir())
+    // Through the name's bytes: Qt's file classes find no file whose name is not UTF-8.
+    const auto status = localpath::status(path);
+    if (status && status->isDirectory)
         return FileOpenAction::open;
     // Anything marked executable is revealed, whatever its name says.
-    if (info.exists() && info.isExecutable())
+    if (status && ::access(localpath::toBytes(path).constData(), X_OK) == 0)
         return FileOpenAction::reveal;
     // The name may claim a harmless type while the content is a program, and the other way
     // round: name and content must both be harmless.
     const QMimeDatabase database;
     if (isRunnableType(database.mimeTypeForFile(path, QMimeDatabase::MatchExtension)))
         return FileOpenAction::reveal;
-    if (info.exists() && isRunnableType(database.mimeTypeForFile(info, QMimeDatabase::MatchContent)))
+    QFile file;
+    if (status && localpath::openForReading(file, path) && isRunnableType(database.mimeTypeForData(&file)))
         return FileOpenAction::reveal;
     return FileOpenAction::open;
 }

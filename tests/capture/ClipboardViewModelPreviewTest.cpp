@@ -1,4 +1,5 @@
 #include "ClipboardViewModelTestSupport.h"
+#include "foundation/LocalPath.h"
 
 #include <QImage>
 
@@ -27,15 +28,25 @@ TEST_F(PreviewTest, PreviewsAndLinkTargetsAreCachedUntilTheTextChanges) {
 
 TEST_F(PreviewTest, FilesAreOpenedAndRevealedThroughTheWorkspaceWithItsRealAnswer) {
     const QString path = makeFile(QStringLiteral("doc.txt"), 4);
+    // A name that is not UTF-8 reaches the workspace with its bytes.
+    const QString raw = localpath::fromBytes(QFile::encodeName(temp.path()) + "/bad-\xff\xfe.txt");
+    {
+        QFile out;
+        ASSERT_TRUE(localpath::createForWriting(out, raw));
+        out.write("text");
+    }
     store.stored = {fileEntry(QStringLiteral("doc.txt"), now(), std::nullopt, path),
+                    fileEntry(QStringLiteral("bad-\uFFFD\uFFFD.txt"), now(), std::nullopt, raw),
                     textEntry(QStringLiteral("t"), now())};
     auto& vm = makeModel();
     EXPECT_TRUE(vm.openFile(vm.entries()[0]));
-    EXPECT_EQ(workspace.openedFiles, QStringList{path});
+    EXPECT_TRUE(vm.openFile(vm.entries()[1]));
+    EXPECT_EQ(workspace.openedFiles, (QStringList{path, raw}));
     workspace.reveals = false;
     EXPECT_FALSE(vm.revealInFinder(vm.entries()[0]));
-    EXPECT_EQ(workspace.revealedFiles, QStringList{path});
     EXPECT_FALSE(vm.revealInFinder(vm.entries()[1]));
+    EXPECT_EQ(workspace.revealedFiles, (QStringList{path, raw}));
+    EXPECT_FALSE(vm.revealInFinder(vm.entries()[2]));
     QFile::remove(path);
     EXPECT_FALSE(vm.openFile(vm.entries()[0]));
 }

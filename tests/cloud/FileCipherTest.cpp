@@ -1,5 +1,6 @@
 #include "cloud/ZelkoCloudKitFileCipher.h"
 #include "foundation/Crypto.h"
+#include "foundation/LocalPath.h"
 
 #include <QDir>
 #include <QFile>
@@ -122,6 +123,16 @@ TEST_F(FileCipherTest, LayoutBySize) {
     const auto threeChunks = pattern(2 * chunk + 12345);
     EXPECT_EQ(decrypt(encrypt(threeChunks)), threeChunks);
     EXPECT_TRUE(temporaryFolderIsEmpty());
+}
+
+TEST_F(FileCipherTest, EncryptsAFileWhoseNameIsNotUtf8) {
+    const QString raw = localpath::fromBytes(QFile::encodeName(dir.path()) + "/bad-\xff\xfe.bin");
+    QFile out;
+    ASSERT_TRUE(localpath::createForWriting(out, raw));
+    out.write(pattern(chunk + 5));
+    out.close();
+    const QString encrypted = fc::encryptFile(raw, fileKey, tmp);
+    EXPECT_EQ(decrypt(read(encrypted)), pattern(chunk + 5));
 }
 
 TEST_F(FileCipherTest, FreshNoncesEveryTime) {

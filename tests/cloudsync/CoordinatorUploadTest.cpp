@@ -2,6 +2,9 @@
 #include "common/LogCapture.h"
 
 #include "cloud/ZelkoCloudFileSizeLimits.h"
+#include "foundation/LocalPath.h"
+
+#include <cstdio>
 
 using namespace zelko;
 using namespace zelko::test;
@@ -176,6 +179,22 @@ TEST_F(CoordinatorUpload, AFileTravelsAloneAndAFileDeletionLikeAText) {
     EXPECT_EQ(provider.uploads[1].files.value(uuid(4)), file.fileMetadata()->originalPath);
     EXPECT_EQ(provider.uploads[2].ids(), (QList<QUuid>{uuid(5), uuid(8), uuid(6)}));
     EXPECT_TRUE(provider.uploads[2].files.isEmpty());
+}
+
+TEST_F(CoordinatorUpload, AFileWhoseNameIsNotUtf8IsUploadedFromItsBytes) {
+    ClipboardEntry file = fileEntry(uuid(4), 3);
+    const QByteArray raw = QFile::encodeName(temp.path()) + "/Report-\xff.pdf";
+    ASSERT_EQ(::rename(QFile::encodeName(file.fileMetadata()->originalPath).constData(), raw.constData()), 0);
+    auto fields = file.fields();
+    fields.fileMetadata->originalPath = localpath::fromBytes(raw);
+    viewModel->setEntries({ClipboardEntry(std::move(fields))});
+    ZelkoCloudPayload filePayload = textPayload(4);
+    filePayload.file = cloudtest::sampleFile();
+    plantQueue({{filePayload, false}});
+    make();
+    settle();
+    ASSERT_EQ(provider.uploads.size(), 1);
+    EXPECT_EQ(localpath::toBytes(provider.uploads[0].files.value(uuid(4))), raw);
 }
 
 TEST_F(CoordinatorUpload, AFileWhoseLocalCopyIsGoneIsDroppedBeforeBatching) {

@@ -89,11 +89,24 @@ TEST(LocalPath, ReachesFilesQtCannotName) {
     ASSERT_TRUE(localpath::openForReading(in, source));
     EXPECT_EQ(in.readAll(), QByteArray("contents"));
 
+    // A copy is readable by its owner only, and never made over a file that is there.
+    const QString copied = localpath::fromBytes(base + "copied-\xfe.txt");
+    EXPECT_TRUE(localpath::copy(source, copied));
+    QFile copiedIn;
+    ASSERT_TRUE(localpath::openForReading(copiedIn, copied));
+    EXPECT_EQ(copiedIn.readAll(), QByteArray("contents"));
+    ASSERT_EQ(::stat(localpath::toBytes(copied).constData(), &facts), 0);
+    EXPECT_EQ(facts.st_mode & 0777, 0600u);
+    EXPECT_FALSE(localpath::copy(source, copied));
+
     // A folder and a pipe are no file to read; the pipe is not waited on.
     const QString pipe = localpath::fromBytes(base + "pipe-\xfe");
     ASSERT_EQ(::mkfifo(localpath::toBytes(pipe).constData(), 0600), 0);
     QFile notAFile;
     EXPECT_FALSE(localpath::openForReading(notAFile, pipe));
+    const QString fromPipe = localpath::fromBytes(base + "from-pipe");
+    EXPECT_FALSE(localpath::copy(pipe, fromPipe));
+    EXPECT_FALSE(localpath::isTaken(fromPipe));
     EXPECT_FALSE(localpath::openForReading(notAFile, localpath::fromBytes(QFile::encodeName(folder.path()))));
     EXPECT_TRUE(localpath::status(localpath::fromBytes(QFile::encodeName(folder.path())))->isDirectory);
 

@@ -1,4 +1,5 @@
 #include "foundation/AppLocaleState.h"
+#include "foundation/LocalPath.h"
 #include "history/ClipboardEntry.h"
 #include "history/ClipboardEntryPreview.h"
 #include "history/FileContentType.h"
@@ -10,6 +11,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace zelko;
 
@@ -176,14 +178,17 @@ TEST(EntryPreviewLinks, TargetsAndOpenableSchemes) {
 TEST(EntryPreviewOpen, ProgramsAreRevealedNotRun) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    auto write = [&](const QString& name, const QByteArray& bytes, bool executable = false) {
-        QFile file(dir.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    // Names are bytes: those that are not UTF-8 are judged like any other.
+    auto write = [&](const QByteArray& name, const QByteArray& bytes, bool executable = false) {
+        const QString path = localpath::fromBytes(QFile::encodeName(dir.path()) + '/' + name);
+        QFile file;
+        EXPECT_TRUE(localpath::createForWriting(file, path));
         file.write(bytes);
         file.close();
-        if (executable)
-            file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
-        return file.fileName();
+        if (executable) {
+            EXPECT_EQ(::chmod(localpath::toBytes(path).constData(), 0700), 0);
+        }
+        return path;
     };
     struct Case {
         const char* name;
@@ -191,21 +196,23 @@ TEST(EntryPreviewOpen, ProgramsAreRevealedNotRun) {
         FileOpenAction action;
     };
     const Case cases[] = {
-        {"text", write(QStringLiteral("notes.txt"), "hello\n"), FileOpenAction::open},
-        {"pdf", write(QStringLiteral("report.pdf"), "%PDF-1.4\n"), FileOpenAction::open},
+        {"text", write("notes.txt", "hello\n"), FileOpenAction::open},
+        {"pdf", write("report.pdf", "%PDF-1.4\n"), FileOpenAction::open},
         {"folder", dir.path(), FileOpenAction::open},
-        {"executable bit", write(QStringLiteral("tool"), "data", true), FileOpenAction::reveal},
-        {"shell script", write(QStringLiteral("run.sh"), "echo hi\n"), FileOpenAction::reveal},
-        {"script hidden in text", write(QStringLiteral("readme.txt"), "#!/bin/sh\nrm -rf ~\n"),
-         FileOpenAction::reveal},
-        {"desktop entry", write(QStringLiteral("app.desktop"), "[Desktop Entry]\nExec=evil\n"),
-         FileOpenAction::reveal},
+        {"executable bit", write("tool", "data", true), FileOpenAction::reveal},
+        {"shell script", write("run.sh", "echo hi\n"), FileOpenAction::reveal},
+        {"script hidden in text", write("readme.txt", "#!/bin/sh\nrm -rf ~\n"), FileOpenAction::reveal},
+        {"desktop entry", write("app.desktop", "[Desktop Entry]\nExec=evil\n"), FileOpenAction::reveal},
         {"elf named as image",
-         write(QStringLiteral("photo.jpg"), QByteArray("\x7f"
-                                                       "ELF\x02\x01\x01",
-                                                       7) +
-                                                QByteArray(64, '\0')),
+         write("photo.jpg", QByteArray("\x7f"
+                                       "ELF\x02\x01\x01",
+                                       7) +
+                                QByteArray(64, '\0')),
          FileOpenAction::reveal},
+        {"executable bit, name not UTF-8", write("tool-\xff\xfe", "data", true), FileOpenAction::reveal},
+        {"script hidden in text, name not UTF-8", write("readme-\xff.txt", "#!/bin/sh\nrm -rf ~\n"),
+         FileOpenAction::reveal},
+        {"text, name not UTF-8", write("notes-\xff.txt", "hello\n"), FileOpenAction::open},
         {"missing script", dir.filePath(QStringLiteral("gone.sh")), FileOpenAction::reveal},
         {"missing text", dir.filePath(QStringLiteral("gone.txt")), FileOpenAction::open},
     };

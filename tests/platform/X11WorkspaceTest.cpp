@@ -1,4 +1,5 @@
 #include "platform/linux/X11Workspace.h"
+#include "foundation/LocalPath.h"
 #include "platform/memory/MemoryWindowList.h"
 
 #include <QCoreApplication>
@@ -6,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace zelko {
 namespace {
@@ -43,6 +45,53 @@ TEST(X11WorkspaceTest, ALinkNoProgramTakesIsNotOpened) {
         SCOPED_TRACE(c.script.toStdString());
         opener(c.script);
         EXPECT_EQ(workspace.openLink(link), c.opened);
+    }
+    qputenv("PATH", path);
+}
+
+// A file goes to xdg-open as a URL that carries its name's bytes, UTF-8 or not; a program is
+// revealed (here the test bus has no file manager), never handed to xdg-open.
+TEST(X11WorkspaceTest, OpensAFileByTheBytesOfItsName) {
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    const QByteArray folder = QFile::encodeName(bin.path());
+    {
+        QFile script(bin.path() + QStringLiteral("/xdg-open"));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nprintf '%s' \"$1\" >> '" + folder + "/opened'\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", folder + ":" + path);
+    MemoryWindowList windows;
+    X11Workspace workspace(windows);
+    struct Case {
+        QByteArray name;
+        bool executable;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"plain.txt", false, true}, {"bad-\xff\xfe-utf8 100%.txt", false, true}, {"tool-\xff", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toHex().toStdString());
+        QFile::remove(bin.filePath(QStringLiteral("opened")));
+        const QString file = localpath::fromBytes(folder + '/' + c.name);
+        {
+            QFile out;
+            ASSERT_TRUE(localpath::createForWriting(out, file));
+            out.write("text\n");
+        }
+        if (c.executable) {
+            ASSERT_EQ(::chmod(localpath::toBytes(file).constData(), 0700), 0);
+        }
+        EXPECT_EQ(workspace.openFile(file), c.opened);
+        QFile opened(bin.filePath(QStringLiteral("opened")));
+        ASSERT_EQ(opened.open(QIODevice::ReadOnly), c.opened);
+        if (c.opened) {
+            const QUrl url = QUrl::fromEncoded(opened.readAll(), QUrl::StrictMode);
+            EXPECT_EQ(localpath::toBytes(localpath::fromFileURL(url)), folder + '/' + c.name);
+        }
     }
     qputenv("PATH", path);
 }

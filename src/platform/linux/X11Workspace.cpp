@@ -1,5 +1,6 @@
 #include "platform/linux/X11Workspace.h"
 
+#include "foundation/LocalPath.h"
 #include "foundation/Log.h"
 #include "platform/FileOpenAction.h"
 #include "platform/linux/X11Connection.h"
@@ -84,8 +85,10 @@ bool X11Workspace::isZelkoActive() const {
 }
 
 bool X11Workspace::openLink(const QUrl& url) {
-    if (!isOpenableLink(url))
-        return false;
+    return isOpenableLink(url) && openWithOpener(url);
+}
+
+bool X11Workspace::openWithOpener(const QUrl& url) {
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty())
         return QDesktopServices::openUrl(url);
@@ -107,24 +110,26 @@ bool X11Workspace::openLink(const QUrl& url) {
         return true; // still opening: it goes on, and deletes itself when done
     const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
     if (!opened)
-        qCWarning(lcCapture, "No program opened the link (xdg-open exited with %d)", process->exitCode());
+        qCWarning(lcCapture, "No program opened %s (xdg-open exited with %d)",
+                  url.isLocalFile() ? "the file" : "the link", process->exitCode());
     return opened;
 }
 
 bool X11Workspace::openFile(const QString& path) {
-    if (!QFileInfo::exists(path))
+    if (!localpath::status(path))
         return false;
     // A file from the history is never run, only shown.
     if (fileOpenAction(path) == FileOpenAction::reveal)
         return revealInFileManager(path);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // The URL carries the name's bytes, UTF-8 or not.
+    return openWithOpener(localpath::toFileURL(path));
 }
 
 bool X11Workspace::revealInFileManager(const QString& path) {
     QDBusMessage message = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
-    message << QStringList{QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)} << QString();
+    message << QStringList{localpath::toFileURL(path).toString(QUrl::FullyEncoded)} << QString();
     const QDBusMessage reply = QDBusConnection::sessionBus().call(message, QDBus::Block, 5000);
     if (reply.type() != QDBusMessage::ReplyMessage) {
         qCWarning(lcCapture, "The file manager did not show the file: %s", qPrintable(reply.errorName()));

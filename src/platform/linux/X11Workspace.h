@@ -25,7 +25,7 @@ public:
 
     // How long `activate` waits for the desktop to report the window active.
     static constexpr int activationWaitMilliseconds = 300;
-    // How long `openLink` waits for xdg-open to start, and then for a quick refusal.
+    // How long opening a link or a file waits for xdg-open to start, and then for a quick refusal.
     static constexpr int openerStartMs = 1000;
     static constexpr int openerAnswerMs = 400;
     bool openLink(const QUrl& url) override;
@@ -33,6 +33,9 @@ public:
     bool revealInFileManager(const QString& path) override;
 
 private:
+    // Hands `url` to xdg-open (the desktop services without it); false when it refused at once.
+    bool openWithOpener(const QUrl& url);
+
     struct Impl;
     const WindowList& m_windows;
     std::shared_ptr<Impl> m_impl; // shared with running activations

@@ -1,5 +1,7 @@
 #include "platform/memory/MemoryCloudDatabase.h"
 
+#include "foundation/LocalPath.h"
+
 #include <QCoroSignal>
 #include <QDir>
 #include <QFile>
@@ -91,7 +93,7 @@ void MemoryCloudServer::expireChangeTokens(const CloudZoneID& zoneID) {
 
 QString MemoryCloudServer::copyAsset(const QString& sourcePath) {
     const QString target = m_assets.filePath(QStringLiteral("asset-%1").arg(++m_lastAsset));
-    if (!QFile::copy(sourcePath, target))
+    if (!localpath::copy(sourcePath, target))
         throw CloudError(CloudErrorCode::invalidArguments,
                          QStringLiteral("An asset file could not be read."));
     return target;

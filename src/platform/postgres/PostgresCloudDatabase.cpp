@@ -1,6 +1,7 @@
 #include "platform/postgres/PostgresCloudDatabase.h"
 
 #include "foundation/Crypto.h"
+#include "foundation/LocalPath.h"
 #include "foundation/Log.h"
 #include "foundation/Scheduler.h"
 #include "platform/postgres/PostgresConnection.h"
@@ -830,7 +831,8 @@ private:
     // Copies the file into the database now: the caller deletes it once the save returns. The
     // cache gets the same bytes, so the saved record's asset needs no download.
     void importAsset(const CloudAsset& asset, PgParams& params) {
-        const Oid oid = lo_import(db().handle(), QFile::encodeName(asset.filePath).constData());
+        // The file to upload may have a name that is not UTF-8: its bytes name it.
+        const Oid oid = lo_import(db().handle(), localpath::toBytes(asset.filePath).constData());
         if (oid == InvalidOid) {
             if (db().isBroken())
                 db().fail("asset import");
@@ -838,7 +840,7 @@ private:
                              QStringLiteral("An asset file could not be read."));
         }
         const qint64 assetId = db().exec("select nextval('zelko_asset_ids')").integer(0, 0);
-        QFile::copy(asset.filePath, cachePath(assetId));
+        localpath::copy(asset.filePath, cachePath(assetId));
         params.null().null().null().null().integer(assetId).integer(oid);
     }
 
