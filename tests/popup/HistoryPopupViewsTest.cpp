@@ -974,6 +974,33 @@ TEST_F(PopupViewsTest, AMenuLineRunsItsActionOnTheEntry) {
     EXPECT_NE(entryNamed(*history, QStringLiteral("42.5")).isPinned(), wasPinned);
 }
 
+// A click beside the open menu only closes it, as a menu of the desktop does: the card under the
+// pointer is not pasted, and the next click on it is.
+TEST_F(PopupViewsTest, AClickBesideTheMenuOnlyClosesIt) {
+    plantRichHistory();
+    show();
+    ASSERT_TRUE(load());
+    auto* menu = harness->rootItem()->findChild<QObject*>(QStringLiteral("entryContextMenu"));
+    ASSERT_NE(menu, nullptr);
+    const QString link = QStringLiteral("https://example.com/docs/install");
+    QQuickItem* card = harness->item(QStringLiteral("entryCard_") + idOf(link));
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(QRectF(QPointF(), harness->window()->size()).contains(harness->sceneRect(card).center()));
+    QMetaObject::invokeMethod(menu, "openFor", Q_ARG(QVariant, idOf(link)),
+                              Q_ARG(QVariant, QVariant::fromValue(QPointF(8, 8))));
+    ASSERT_TRUE(menu->property("visible").toBool());
+
+    harness->click(card);
+    EXPECT_FALSE(menu->property("visible").toBool());
+    EXPECT_FALSE(popup->isShowingMenu());
+    EXPECT_TRUE(pasted.isEmpty());
+    EXPECT_TRUE(popup->isVisible());
+
+    harness->click(card);
+    ASSERT_TRUE(test::waitUntil([&] { return !pasted.isEmpty(); }));
+    EXPECT_EQ(pasted.first(), QStringList{link});
+}
+
 // Typed, changed and cleared searches, with keystrokes faster than the rows' motion, leave on
 // screen only the rows of the current list: each drawn row is the list's item for a current row
 // and shows that row, at full strength, and the rows lie one after the other, without overlap or gap.

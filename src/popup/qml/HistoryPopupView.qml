@@ -950,7 +950,8 @@ Item {
         property string entryId
         // Where the keys go back to once the menu has closed.
         property Item keysReturnTo: null
-        readonly property bool opened: visible
+        // Set with show(): the window's own visible signal can come a frame later.
+        property bool isOpen: false
 
         // The view's menu lines as the menu's lines.
         function linesOf(items) {
@@ -976,12 +977,15 @@ Item {
             if (!menuKeys.activeFocus)
                 keysReturnTo = root.Window.activeFocusItem
             menuKeys.forceActiveFocus()
+            isOpen = true
             viewState.setMenuOpen(true)
             openAt(Qt.rect(root.Screen.virtualX, root.Screen.virtualY, root.Screen.width, root.Screen.height),
                    root.mapToGlobal(at.x, at.y))
         }
         function close() { dismissAll() }
+        onVisibleChanged: if (!visible) isOpen = false
         onClosed: {
+            isOpen = false
             viewState.setMenuOpen(false)
             if (keysReturnTo && menuKeys.activeFocus)
                 keysReturnTo.forceActiveFocus()
@@ -1009,17 +1013,14 @@ Item {
         objectName: "menuKeys"
         Keys.onPressed: event => { event.accepted = contextMenu.handleKey(event.key) }
     }
-    // A press anywhere in the popup closes the menu and goes on to what lies under it.
+    // A press anywhere in the popup only closes the menu, as the desktop's menus do.
     MouseArea {
         objectName: "menuCloser"
         anchors.fill: parent
         z: 100
-        enabled: contextMenu.visible
+        enabled: contextMenu.isOpen
         acceptedButtons: Qt.AllButtons
-        onPressed: mouse => {
-            contextMenu.close()
-            mouse.accepted = false
-        }
+        onPressed: contextMenu.close()
     }
     Window.onVisibilityChanged: if (Window.visibility === Window.Hidden) contextMenu.close()
 
