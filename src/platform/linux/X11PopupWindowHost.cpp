@@ -10,6 +10,9 @@
 #include <X11/Xlib.h>
 #include <xcb/xcb.h>
 
+// Xlib's event macro would hide Qt's event type of the same name.
+#undef Expose
+
 namespace zelko {
 
 namespace {
@@ -125,6 +128,7 @@ void X11PopupWindowHost::activate() {
         prepareToMap();
         m_window->show();
     }
+    m_activateOnExpose = !m_window->isExposed();
     m_window->raise();
     m_window->requestActivate();
     if (m_x.isOpen())
@@ -132,6 +136,7 @@ void X11PopupWindowHost::activate() {
 }
 
 void X11PopupWindowHost::orderOut() {
+    m_activateOnExpose = false;
     if (m_window->isVisible() && m_window->isActive())
         m_keyLostOnHide = true;
     m_window->hide();
@@ -150,6 +155,12 @@ bool X11PopupWindowHost::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Enter:
     case QEvent::MouseMove:
         Q_EMIT pointerInteraction();
+        break;
+    case QEvent::Expose:
+        if (m_activateOnExpose && m_window->isExposed() && m_x.isOpen()) {
+            m_activateOnExpose = false;
+            m_x.requestActivation(static_cast<X11Connection::XWindow>(m_window->winId()));
+        }
         break;
     default:
         break;

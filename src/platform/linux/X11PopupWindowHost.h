@@ -49,6 +49,9 @@ private:
     // Hidden while it had the keyboard: Qt tells that it lost it only some 100 ms later, and not
     // at all when the window gets it back within that time.
     bool m_keyLostOnHide = false;
+    // Asked for the keyboard before the window manager had mapped the window: it ignores a request
+    // for a window it does not manage yet, so the request goes again once the window shows.
+    bool m_activateOnExpose = false;
 };
 
 } // namespace zelko
