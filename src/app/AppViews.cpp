@@ -25,12 +25,11 @@ namespace {
 
 const QString qmlFolder = QStringLiteral("qrc:/qt/qml/Zelko/App/");
 
-// A launch panel as a frameless QML window that fades in and out, kept above other windows.
+// A launch panel as a frameless QML window that fades in and out. Its view says whether it stays
+// above other windows.
 class QmlLaunchPanelWindow final : public LaunchPanelWindow {
 public:
-    explicit QmlLaunchPanelWindow(QQuickWindow* window) : m_window(window) {
-        m_window->setFlag(Qt::WindowStaysOnTopHint);
-    }
+    explicit QmlLaunchPanelWindow(QQuickWindow* window) : m_window(window) {}
     ~QmlLaunchPanelWindow() override { delete m_window; }
 
     void present() override {

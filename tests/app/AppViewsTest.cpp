@@ -77,6 +77,7 @@ TEST_P(AppViewsTest, WelcomeShowsTheStoredShortcutOnItsKeyCaps) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->width(), 760);
     EXPECT_EQ(window->height(), 560);
+    EXPECT_FALSE(window->flags() & Qt::WindowStaysOnTopHint) << "a window the user can put others over";
     EXPECT_TRUE(manager.appeared());
     QQuickItem* caps = item(window, "shortcutCaps");
     ASSERT_NE(caps, nullptr);

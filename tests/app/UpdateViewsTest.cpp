@@ -77,7 +77,7 @@ TEST_P(UpdateViewsTest, UpdatePanelInEachStep) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->width(), 760);
     EXPECT_EQ(window->height(), 620);
-    EXPECT_TRUE(window->flags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(window->flags() & Qt::WindowStaysOnTopHint) << "the update panel floats";
     save(window, QStringLiteral("update-panel-available"));
     EXPECT_TRUE(item(window, QStringLiteral("secondaryButton"))->isVisible());
     EXPECT_FALSE(item(window, QStringLiteral("fallbackRow"))->isVisible()) << "sections replace the summary";
@@ -123,6 +123,7 @@ TEST_P(UpdateViewsTest, FeaturedUpdatePanelStepsAndDismissal) {
         show(QStringLiteral("FeaturedUpdateWindow.qml"),
              {{QStringLiteral("featuredUpdate"), QVariant::fromValue<QObject*>(&manager)}});
     ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->flags() & Qt::WindowStaysOnTopHint) << "a window the user can put others over";
     EXPECT_TRUE(manager.view()->appeared());
     scheduler.advance(2);
     save(window, QStringLiteral("featured-update-step1"));

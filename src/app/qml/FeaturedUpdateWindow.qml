@@ -10,7 +10,7 @@ Window {
     objectName: "featuredUpdateWindow"
     width: 760
     height: 620
-    flags: Qt.FramelessWindowHint | Qt.Window | Qt.WindowStaysOnTopHint
+    flags: Qt.FramelessWindowHint | Qt.Window
     color: "transparent"
     // Where no compositing manager runs, the window is cut to its frame's rounded corners.
     readonly property real cornerRadius: 24
