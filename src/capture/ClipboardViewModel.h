@@ -11,6 +11,7 @@
 #include "capture/ClipboardToastMessage.h"
 #include "capture/CloudPayloadMerge.h"
 #include "capture/EntryPresentationCache.h"
+#include "capture/FileCapture.h"
 #include "capture/FilteredHistory.h"
 #include "capture/HistoryLimits.h"
 #include "capture/PinOrdering.h"
@@ -47,17 +48,6 @@ class HistoryStoring;
 class Pasteboard;
 class StoragePaths;
 class UserDefaults;
-
-// What the background step of a file capture hands back to the main thread.
-struct CapturedFilesResult {
-    QStringList paths{};
-    QStringList fingerprints{};
-    QList<QUuid> entryIDs{};
-    QStringList obsoleteMirroredFileNames{};
-    QList<ClipboardEntry> entries{};
-    // The ids of `entryIDs` that refreshed an entry already in the history.
-    QSet<QUuid> refreshedEntryIDs{};
-};
 
 // How a write of the program's own treats its capture and the watcher.
 struct OwnClipboardWrite {
@@ -103,10 +93,6 @@ public:
     static constexpr double saveDelay = 1.0;
     static constexpr double toastDuration = 2.8;
     static constexpr double floatingPasteSuppression = 1.0;
-    static constexpr qint64 imageCopyLimitBytes = 5LL * 1048576;
-    static constexpr qint64 videoCopyLimitBytes = 15LL * 1048576;
-    static constexpr qint64 fileCopyLimitBytes = 10LL * 1048576;
-    static inline const QString stagingFolderName = QStringLiteral("zelko-pasteboard-staging");
 
     explicit ClipboardViewModel(Dependencies dependencies, QObject* parent = nullptr);
     ~ClipboardViewModel() override;
@@ -206,55 +192,16 @@ public:
     bool ignoresConcealedCopies() const;
     static std::optional<ClipboardSourceApp> captureSourceApp(const std::optional<RunningApplication>& app);
 
-    // MARK: Files and images
+    // MARK: Files and images (made and stored by FileCapture)
 
+    // Captures the files in the background; the latest capture's entries join the history.
     void processCapturedFiles(const QList<QUrl>& urls, const std::optional<ClipboardSourceApp>& source,
                               const QHash<QString, QString>& fingerprints);
-    // Runs in the background: merges the files into `snapshot`. May create stored copies.
-    static CapturedFilesResult addCapturedFiles(const QList<QUrl>& urls,
-                                                const QList<ClipboardEntry>& snapshot,
-                                                const std::optional<ClipboardSourceApp>& source,
-                                                const QHash<QString, QString>& fingerprints,
-                                                const std::optional<QString>& filesDirectory, Date now,
-                                                const std::atomic<bool>* cancelled = nullptr);
     void applyCapturedFiles(const CapturedFilesResult& result);
-    static std::optional<ClipboardEntry> makeFileEntry(const QUrl& url,
-                                                       const std::optional<ClipboardSourceApp>& source,
-                                                       const std::optional<QString>& fingerprint,
-                                                       const std::optional<QString>& filesDirectory,
-                                                       Date now);
-    static bool fileEntryMatches(const ClipboardEntry& entry, const QUrl& url,
-                                 const std::optional<QString>& fingerprint);
     // The file the entry can be served from now: its stored copy, else the file at originalPath.
-    std::optional<QUrl> fileURL(const ClipboardEntry& entry) const;
-    static bool isExistingRegularFile(const QUrl& url);
-    // Stages a stored copy for pasting (or gives the referenced file) and registers its path.
-    std::optional<QUrl> pasteboardFileURL(const ClipboardEntry& entry, QSet<QString>& usedNames);
-    static QUrl uniqueStagingFileURL(const QString& folder, const QString& displayName,
-                                     QSet<QString>& usedNames);
-    static QString missingFileMessage(const ClipboardEntry& entry);
-    // Deletes the stored copies of the entries, and the copied images they alone referred to.
-    void deleteStoredFileCopies(const QList<ClipboardEntry>& entries);
-    // Where images copied from the clipboard are written: a private folder in the cache, which
-    // outlives the session (an entry without a stored copy refers to its image there).
-    QString capturedImagesDirectory() const;
-    // Deletes the copied images that no entry needs: those of entries with a stored copy, of
-    // deleted entries, and leftovers. Never while a file capture runs.
-    void removeUnneededCapturedImages();
+    std::optional<QUrl> fileURL(const ClipboardEntry& entry) const { return m_files.fileURL(entry); }
     static QList<ClipboardEntry> removedEntries(const QList<ClipboardEntry>& oldEntries,
                                                 const QList<ClipboardEntry>& newEntries);
-    // The location of a stored copy in the files folder; absent for a name that is not one plain
-    // file name (a stored name never leads outside the folder).
-    std::optional<QString> mirroredFilePath(const QString& name) const;
-    static std::optional<QString> mirroredFilePath(const std::optional<QString>& filesDirectory,
-                                                   const QString& name);
-    // Copies the file into the files folder; the name of the copy, or absent.
-    static std::optional<QString> copyFileIntoMirror(const QString& sourcePath,
-                                                     const std::optional<QString>& filesDirectory);
-    // A single file name that cannot leave its folder: not empty, ".", "..", no "/", no NUL or
-    // control characters, at most 255 UTF-8 bytes.
-    static bool isSafeFileName(const QString& name);
-    quint64 latestFileProcessingToken() const { return m_latestFileProcessingToken; }
 
     // MARK: Pins and edits
 
@@ -396,11 +343,11 @@ private:
     void removeExpiredEntries(Date now);
     // A change of the retention settings applies at once and is saved like any other change.
     void applyRetentionSettings();
-    void removeStoredFiles(const QStringList& names) const;
+    // Deletes the stored copies of the entries, and the copied images they alone referred to.
+    void deleteStoredFileCopies(const QList<ClipboardEntry>& entries);
     void observeHistoryRecovery();
     HistoryLimits currentLimits() const;
     void setToast(std::optional<ClipboardToastMessage> message);
-    std::optional<QString> stagingDirectory() const;
     // Runs a write of the program's own with the watcher paused.
     template <typename Write> auto withWatcherPaused(double pause, Write write);
 
@@ -425,23 +372,19 @@ private:
     QSet<QString> m_suppressedFileCaptureFingerprints;
     QSet<text::CanonicalKey> m_suppressedTextCaptures;
     std::optional<Date> m_suppressFloatingPastePresentationUntil;
-    quint64 m_latestFileProcessingToken = 0;
     SmartPasteUsageStore m_smartPasteUsageStore;
 
     Pasteboard& m_pasteboard;
     Scheduler& m_scheduler;
     UserDefaults& m_defaults;
     Workspace& m_workspace;
-    const StoragePaths& m_storagePaths;
-    std::optional<QString> m_filesDirectory;
     BackgroundRunner& m_backgroundRunner;
     FloatingPastePresenter* m_floatingPaste;
     const WindowList* m_windowList = nullptr;
+    FileCapture m_files;
     std::unique_ptr<ClipboardPasteboardWriter> m_writer;
     std::unique_ptr<HistoryRetention> m_retention;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
-    // Set when this model goes: a file capture still running stops.
-    std::shared_ptr<std::atomic<bool>> m_quitting = std::make_shared<std::atomic<bool>>(false);
 };
 
 } // namespace zelko

@@ -33,7 +33,7 @@ void ClipboardViewModel::markFileDownloaded(const QUuid& id, const QString& file
     if (it == m_entries.end() || !it->fileMetadata())
         return;
     // The name comes from the Cloud side; one that could lead outside the files folder is refused.
-    if (!isSafeFileName(fileName)) {
+    if (!FileCapture::isSafeFileName(fileName)) {
         qCWarning(lcCapture, "Ignored a downloaded file name that is not a plain file name");
         return;
     }

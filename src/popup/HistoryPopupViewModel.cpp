@@ -661,7 +661,7 @@ void HistoryPopupViewModel::pasteFiles(const QList<ClipboardEntry>& entries, Cli
                                        const QString& separator) {
     for (const ClipboardEntry& entry : entries) {
         if (!viewModel.fileURL(entry)) {
-            showFailureAlert(ClipboardViewModel::missingFileMessage(entry));
+            showFailureAlert(FileCapture::missingFileMessage(entry));
             return;
         }
     }

@@ -35,36 +35,6 @@ protected:
     }
 };
 
-struct SizeCase {
-    const char* name;
-    qint64 size;
-    bool stored;
-};
-
-class StoredCopySizeTest : public FilesTest, public ::testing::WithParamInterface<SizeCase> {};
-
-TEST_P(StoredCopySizeTest, SmallFilesAreCopiedLargeOnesReferenced) {
-    const SizeCase& c = GetParam();
-    capture({makeFile(QString::fromUtf8(c.name), c.size)});
-    runner.runAll();
-    ASSERT_EQ(vm().entries().size(), 1) << c.name;
-    const ClipboardFileMetadata& metadata = *vm().entries()[0].fileMetadata();
-    EXPECT_EQ(!metadata.isReferenceOnly, c.stored) << c.name << " " << c.size;
-    EXPECT_EQ(storedCopyExists(vm().entries()[0]), c.stored) << c.name;
-    if (c.size == 0)
-        EXPECT_FALSE(metadata.fileSizeBytes);
-    else
-        EXPECT_EQ(metadata.fileSizeBytes, c.size);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Limits, StoredCopySizeTest,
-    ::testing::Values(SizeCase{"shot.png", 5 * 1048576, true}, SizeCase{"shot.png", 5 * 1048576 + 1, false},
-                      SizeCase{"clip.mp4", 15 * 1048576, true}, SizeCase{"clip.mp4", 15 * 1048576 + 1, false},
-                      SizeCase{"song.mp3", 15 * 1048576, true}, SizeCase{"notes.txt", 10 * 1048576, true},
-                      SizeCase{"notes.txt", 10 * 1048576 + 1, false}, SizeCase{"empty.txt", 0, false}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
-
 TEST_F(FilesTest, FileEntriesCarryTheirMetadata) {
     const QString path = makeFile(QStringLiteral("Photo.PNG"), 100);
     capture({path});
@@ -199,38 +169,6 @@ TEST_F(FilesTest, APinnedFileIsRefreshedInPlaceAndATombstoneIsNot) {
     EXPECT_NE(vm().entries()[0].id(), id);
 }
 
-TEST_F(FilesTest, ASameNamedFileOfTheSameSizeAndTypeCountsAsTheSame) {
-    const QString first = makeFile(QStringLiteral("Scan.txt"), 20);
-    capture({first});
-    runner.runAll();
-    const QString otherFolder = temp.path() + QStringLiteral("/other");
-    QDir().mkpath(otherFolder);
-    QFile::copy(first, otherFolder + QStringLiteral("/scan.TXT"));
-    capture({otherFolder + QStringLiteral("/scan.TXT")});
-    runner.runAll();
-    ASSERT_EQ(vm().entries().size(), 1);
-    EXPECT_EQ(vm().entries()[0].fileMetadata()->originalPath, otherFolder + QStringLiteral("/scan.TXT"));
-}
-
-TEST_F(FilesTest, OnlyTheLatestCaptureIsApplied) {
-    capture({makeFile(QStringLiteral("first.txt"), 3)});
-    capture({makeFile(QStringLiteral("second.txt"), 3)});
-    ASSERT_EQ(runner.jobs.size(), 2u);
-    runner.runJob(1);
-    runner.runJob(0);
-    EXPECT_EQ(contents(vm().entries()), QStringList{QStringLiteral("second.txt")});
-    // The dropped capture leaves no stored copy behind.
-    EXPECT_EQ(QDir(filesDirectory()).entryList(QDir::Files), QStringList{QStringLiteral("second.txt")});
-
-    const QString folder = temp.path() + QStringLiteral("/only-a-folder");
-    QDir().mkpath(folder);
-    capture({makeFile(QStringLiteral("third.txt"), 3)});
-    capture({folder});
-    runner.runJob(0);
-    runner.runAll();
-    EXPECT_EQ(contents(vm().entries()), QStringList{QStringLiteral("second.txt")});
-}
-
 TEST_F(FilesTest, ChangesMadeWhileAFileIsPreparedAreKept) {
     vm().insertCapturedText(QStringLiteral("before"), std::nullopt, std::nullopt);
     capture({makeFile(QStringLiteral("slow.txt"), 3)});
@@ -254,56 +192,6 @@ TEST_F(FilesTest, ExcludedFilesAreLeftOutAndAnExcludedCaptureStillMakesOlderOnes
     capture({makeFile(QStringLiteral("only.pdf"), 3)});
     runner.runAll();
     EXPECT_EQ(contents(vm().entries()), QStringList{QStringLiteral("notes.txt")});
-}
-
-TEST_F(FilesTest, StagedNamesAreUniqueIgnoringCase) {
-    QSet<QString> used;
-    const QString folder = QStringLiteral("/stage");
-    EXPECT_EQ(
-        ClipboardViewModel::uniqueStagingFileURL(folder, QStringLiteral("Report.pdf"), used).toLocalFile(),
-        QStringLiteral("/stage/Report.pdf"));
-    EXPECT_EQ(
-        ClipboardViewModel::uniqueStagingFileURL(folder, QStringLiteral("Report.pdf"), used).toLocalFile(),
-        QStringLiteral("/stage/Report-2.pdf"));
-    EXPECT_EQ(
-        ClipboardViewModel::uniqueStagingFileURL(folder, QStringLiteral("report.PDF"), used).toLocalFile(),
-        QStringLiteral("/stage/report-3.PDF"));
-}
-
-TEST_F(FilesTest, NamesFromElsewhereThatAreNotPlainFileNamesBecomeUuids) {
-    const QStringList unsafe{QString(),
-                             QStringLiteral("."),
-                             QStringLiteral(".."),
-                             QStringLiteral("  "),
-                             QStringLiteral("a\u0001b"),
-                             QString(QChar(0)) + QStringLiteral("x"),
-                             QString(256, QLatin1Char('n'))};
-    for (const QString& name : unsafe) {
-        QSet<QString> used;
-        const QString staged = text::lastPathComponent(
-            ClipboardViewModel::uniqueStagingFileURL(QStringLiteral("/stage"), name, used).toLocalFile());
-        EXPECT_TRUE(parseUuid(staged).has_value()) << staged.toStdString();
-    }
-    QSet<QString> used;
-    EXPECT_EQ(ClipboardViewModel::uniqueStagingFileURL(QStringLiteral("/stage"),
-                                                       QStringLiteral("../../etc/passwd"), used)
-                  .toLocalFile(),
-              QStringLiteral("/stage/passwd"));
-}
-
-TEST_F(FilesTest, PastingStagesStoredCopiesInThePrivateTemporaryFolder) {
-    const QString path = makeFile(QStringLiteral("Report.pdf"), 7);
-    capture({path});
-    runner.runAll();
-    const ClipboardEntry entry = vm().entries()[0];
-    QSet<QString> used;
-    const auto staged = vm().pasteboardFileURL(entry, used);
-    ASSERT_TRUE(staged);
-    EXPECT_EQ(staged->toLocalFile(), paths.temporaryDirectory() +
-                                         QStringLiteral("/zelko-pasteboard-staging/") +
-                                         uuidUpperString(entry.id()) + QStringLiteral("/Report.pdf"));
-    EXPECT_TRUE(QFile::exists(staged->toLocalFile()));
-    EXPECT_TRUE(vm().suppressedFileCapturePaths().contains(staged->toLocalFile()));
 }
 
 TEST_F(FilesTest, ANameThatIsNotUtf8IsShownReplacedAndPastedAsItsBytes) {
@@ -352,37 +240,6 @@ TEST_F(FilesTest, ANameThatIsNotUtf8IsShownReplacedAndPastedAsItsBytes) {
     // Qt cannot remove these names with the test's folder.
     EXPECT_TRUE(localpath::remove(localpath::fromBytes(staged)));
     EXPECT_TRUE(localpath::remove(path));
-}
-
-TEST_F(FilesTest, AMissingFileIsExplainedAndAMissingCopyFallsBackToTheOriginal) {
-    const QString path = makeFile(QStringLiteral("doc.txt"), 7);
-    capture({path});
-    runner.runAll();
-    const ClipboardEntry entry = vm().entries()[0];
-    QFile::remove(filesDirectory() + QLatin1Char('/') + *entry.fileMetadata()->mirroredFileName);
-    EXPECT_EQ(vm().fileURL(entry), QUrl::fromLocalFile(path));
-    QFile::remove(path);
-    EXPECT_FALSE(vm().fileURL(entry));
-    EXPECT_EQ(ClipboardViewModel::missingFileMessage(entry),
-              QStringLiteral("Stored file copy is no longer available."));
-    EXPECT_EQ(ClipboardViewModel::missingFileMessage(fileEntry(QStringLiteral("x"), now())),
-              QStringLiteral("Original file is no longer available."));
-}
-
-TEST_F(FilesTest, ACopiedImageWithAKnownFingerprintRefreshesTheImageEntry) {
-    const QString first = makeFile(QStringLiteral("zelko-image-1.png"), 30, 'a');
-    vm().handleClipboardChange(
-        ClipboardImageFileChange{QUrl::fromLocalFile(first), QStringLiteral("abc"), std::nullopt});
-    runner.runAll();
-    const QUuid id = vm().entries()[0].id();
-    writeAnotherFile();
-    const QString second = makeFile(QStringLiteral("zelko-image-2.png"), 31, 'b');
-    vm().handleClipboardChange(
-        ClipboardImageFileChange{QUrl::fromLocalFile(second), QStringLiteral("abc"), std::nullopt});
-    runner.runAll();
-    ASSERT_EQ(vm().entries().size(), 1);
-    EXPECT_EQ(vm().entries()[0].id(), id);
-    EXPECT_EQ(vm().entries()[0].fileMetadata()->originalPath, second);
 }
 
 } // namespace

@@ -189,7 +189,7 @@ TEST_F(CoordinatorFiles, NamesFromOtherDevicesAreMadeSafe) {
     EXPECT_LE(made.toUtf8().size(), 255);
     EXPECT_TRUE(made.endsWith(QStringLiteral(".pdf")));
     EXPECT_TRUE(made.startsWith(prefix + QChar(0x00e9)));
-    EXPECT_TRUE(ClipboardViewModel::isSafeFileName(made));
+    EXPECT_TRUE(FileCapture::isSafeFileName(made));
 }
 
 // MARK: Notifications

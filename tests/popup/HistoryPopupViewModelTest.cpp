@@ -627,7 +627,7 @@ TEST_F(PopupFixture, FileEntriesPasteTheirFilesOrSayWhichIsMissing) {
     const qsizetype writes = pasteboard.writeLog().size();
     popup->pasteEntry(file, *history, PasteMode::standard);
     ASSERT_EQ(alerts.shown.size(), 1);
-    EXPECT_EQ(alerts.shown.first().second, ClipboardViewModel::missingFileMessage(file));
+    EXPECT_EQ(alerts.shown.first().second, FileCapture::missingFileMessage(file));
     EXPECT_EQ(pasteboard.writeLog().size(), writes);
 }
 
