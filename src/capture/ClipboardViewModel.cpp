@@ -9,34 +9,18 @@
 #include "foundation/AppLocaleState.h"
 #include "foundation/LocalPath.h"
 #include "foundation/Log.h"
-#include "history/AppTargetIdentity.h"
 #include "history/ClipboardExclusionRules.h"
-#include "history/FieldSenseAppRule.h"
 #include "history/HistoryStoring.h"
-#include "history/SensitiveSources.h"
 #include "platform/Pasteboard.h"
 #include "platform/StoragePaths.h"
 #include "platform/UserDefaults.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
-#include <type_traits>
 
 namespace zelko {
 
 namespace {
-
-// MARK: Settings readers (absent and wrongly typed values both give nullopt)
-
-std::optional<bool> storedBool(const UserDefaults& defaults, const QString& key) {
-    const auto value = defaults.value(key);
-    if (!value)
-        return std::nullopt;
-    if (const bool* b = std::get_if<bool>(&*value))
-        return *b;
-    return std::nullopt;
-}
 
 // A whole number; a fraction or any other type counts as absent.
 std::optional<qint64> storedWholeNumber(const UserDefaults& defaults, const QString& key) {
@@ -50,53 +34,6 @@ std::optional<qint64> storedWholeNumber(const UserDefaults& defaults, const QStr
             return static_cast<qint64>(*d);
     }
     return std::nullopt;
-}
-
-// A desktop without a window list: no windows.
-class NoWindows final : public WindowList {
-public:
-    QList<WindowDescription> onScreenWindows() const override { return {}; }
-    std::optional<RunningApplication> applicationForProcess(qint64) const override { return std::nullopt; }
-};
-
-// MARK: Text helpers
-
-// Every code unit below U+0300: such a text is already in canonical composition, so canonical
-// equality with another such text is plain equality.
-bool isTriviallyCanonical(const QString& text) {
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x300)
-            return false;
-    }
-    return true;
-}
-
-// Whether the canonical form of a text kept in UTF-16 can be all Latin-1. Canonical composition
-// keeps every character but marks and those with a canonical decomposition, and no other
-// character above U+00FF turns into one below: a text holding one has no Latin-1 form, and its
-// form need not be made to tell that it differs from a Latin-1 text.
-bool mayBeCanonicallyLatin1(QStringView text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t c = text[i].unicode();
-        if (c < 0x100)
-            continue;
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
-            ++i;
-        }
-        if (!QChar::isMark(c) && QChar::decompositionTag(c) != QChar::Canonical)
-            return false;
-    }
-    return true;
-}
-
-std::optional<QString> trimmedNonEmpty(const std::optional<QString>& text) {
-    if (!text)
-        return std::nullopt;
-    QString trimmed = text::trimmedWhitespaceAndNewlines(*text);
-    if (trimmed.isEmpty())
-        return std::nullopt;
-    return trimmed;
 }
 
 bool entryListsEqual(const QList<ClipboardEntry>& a, const QList<ClipboardEntry>& b) {
@@ -119,10 +56,13 @@ ClipboardViewModel::ClipboardViewModel(Dependencies dependencies, QObject* paren
       m_pasteboard(dependencies.pasteboard), m_scheduler(dependencies.scheduler),
       m_defaults(dependencies.defaults), m_workspace(dependencies.workspace),
       m_backgroundRunner(dependencies.backgroundRunner), m_floatingPaste(dependencies.floatingPaste),
-      m_windowList(dependencies.windowList),
       m_files({.storagePaths = dependencies.storagePaths,
                .filesDirectory = std::move(dependencies.filesDirectory),
-               .backgroundRunner = dependencies.backgroundRunner}) {
+               .backgroundRunner = dependencies.backgroundRunner}),
+      m_intake({.pasteboard = dependencies.pasteboard,
+                .workspace = dependencies.workspace,
+                .defaults = dependencies.defaults,
+                .windowList = dependencies.windowList}) {
     assertMainThread();
     m_selection = new ClipboardSelectionModel(
         [this]() -> const QList<ClipboardEntry>& { return m_filtered.entries(); },
@@ -132,9 +72,7 @@ ClipboardViewModel::ClipboardViewModel(Dependencies dependencies, QObject* paren
         Q_EMIT changed();
     });
     m_writer = std::make_unique<ClipboardPasteboardWriter>(
-        m_pasteboard,
-        ClipboardPasteboardWriter::SuppressionSets{
-            m_suppressedFileCapturePaths, m_suppressedFileCaptureFingerprints, m_suppressedTextCaptures},
+        m_pasteboard, m_intake.suppressionSets(),
         [this](const ClipboardEntry& entry, QSet<QString>& usedNames) {
             return m_files.pasteboardFileURL(entry, usedNames);
         },
@@ -143,17 +81,10 @@ ClipboardViewModel::ClipboardViewModel(Dependencies dependencies, QObject* paren
     // captured.
     m_monitor = std::make_unique<ClipboardMonitor>(
         m_pasteboard, m_scheduler, dependencies.storagePaths.cacheDirectory(),
-        [this](const Pasteboard& pasteboard) {
-            return ignoresConcealedCopies() && pasteboardHasConcealedType(pasteboard);
-        });
+        [this](const Pasteboard& pasteboard) { return m_intake.skipsUnread(pasteboard); });
     m_monitor->setImageRunner(&m_backgroundRunner, m_files.cancellation());
     m_monitor->setRefusalHandler([this](const ClipboardMonitor::Refusal& refusal) {
-        switch (refusal.kind) {
-        case ClipboardMonitor::Refusal::Kind::tooLarge:
-            return reportRefusedCopy(refusal.type, refusal.amount);
-        case ClipboardMonitor::Refusal::Kind::tooManyFiles:
-            return reportRefusedFiles(refusal.amount);
-        }
+        showToast(CaptureIntake::refusalToast(refusal));
     });
 
     const QList<ClipboardEntry> loaded = m_store.loadEntries();
@@ -418,111 +349,18 @@ void ClipboardViewModel::removeExpiredEntries(Date now) {
     m_retention->scheduleExpiry(m_entries);
 }
 
-// MARK: Capture intake
-
-bool ClipboardViewModel::ignoresPasswordManagerApps() const {
-    return storedBool(m_defaults, QStringLiteral("ignoresPasswordManagerApps")).value_or(true);
-}
-
-bool ClipboardViewModel::ignoresConcealedCopies() const {
-    return storedBool(m_defaults, QStringLiteral("ignoresConcealedCopies")).value_or(true);
-}
-
-bool ClipboardViewModel::isCaptureAllowedForApp(const std::optional<RunningApplication>& app) const {
-    const FieldSenseAppFilterMode mode =
-        app_filter::storedMode(m_defaults, QString::fromLatin1(app_filter::captureModeKey));
-    if (mode == FieldSenseAppFilterMode::off)
-        return true;
-    static const NoWindows noWindows;
-    const QList<AppTargetIdentity> targets =
-        AppTargetIdentity::targets(std::nullopt, app, true, m_windowList ? *m_windowList : noWindows,
-                                   QCoreApplication::applicationPid());
-    const QList<FieldSenseAppRule> rules =
-        app_filter::storedRules(m_defaults, QString::fromLatin1(app_filter::captureRulesKey));
-    return app_filter::passes(mode, targets, FieldSenseAppRule::enabledRules(rules));
-}
-
-std::optional<ClipboardSourceApp>
-ClipboardViewModel::captureSourceApp(const std::optional<RunningApplication>& app) {
-    if (!app)
-        return std::nullopt;
-    const auto name = trimmedNonEmpty(app->localizedName);
-    if (!name)
-        return std::nullopt;
-    return ClipboardSourceApp{*name, trimmedNonEmpty(app->bundleIdentifier), std::nullopt};
-}
-
-std::optional<RunningApplication> ClipboardViewModel::clipboardSourceApplication() const {
-    const qint64 ownProcess = QCoreApplication::applicationPid();
-    if (const auto owner = m_pasteboard.owner(); owner && !owner->isThisProgram) {
-        // The class of the window that holds the copy names a program that shows no window of
-        // its own, so that the capture rules still know it.
-        const bool classed = owner->windowClass.size() == 2 && !owner->windowClass[1].isEmpty();
-        const auto nameByClass = [&](RunningApplication& app) {
-            app.localizedName = owner->windowClass[1];
-            app.bundleIdentifier = owner->windowClass[1].toLower();
-        };
-        if (owner->processId && m_windowList) {
-            if (auto app = m_windowList->applicationForProcess(*owner->processId)) {
-                app->windowClass = owner->windowClass;
-                if (!app->bundleIdentifier && classed)
-                    nameByClass(*app);
-                return app;
-            }
-        }
-        if (classed) {
-            RunningApplication app;
-            app.processIdentifier = owner->processId.value_or(0);
-            nameByClass(app);
-            app.windowClass = owner->windowClass;
-            return app;
-        }
-    }
-    // An owner that tells nothing about itself: the window in front is the best guess, unless it
-    // is our own (the popup), which never made a copy that another program owns.
-    auto front = m_workspace.frontmostApplication();
-    if (front && front->processIdentifier == ownProcess)
-        return std::nullopt;
-    return front;
-}
+// MARK: Capture
 
 void ClipboardViewModel::handleClipboardChange(const ClipboardChange& change) {
-    // The program's own write, read again: the filters judge it by the window in front as they
-    // always did, and it names no source, so an entry it refreshes keeps the one it has.
-    const auto owner = m_pasteboard.owner();
-    const bool ownWrite = owner && owner->isThisProgram;
-    const std::optional<RunningApplication> app =
-        ownWrite ? m_workspace.frontmostApplication() : clipboardSourceApplication();
-    if (!isCaptureAllowedForApp(app))
+    const auto admitted = m_intake.admit(change);
+    if (!admitted)
         return;
-    if (ignoresPasswordManagerApps() && app && isPasswordManagerIdentifier(app->bundleIdentifier))
-        return;
-    const std::optional<ClipboardSourceApp> fallback = ownWrite ? std::nullopt : captureSourceApp(app);
-
-    if (const auto* textChange = std::get_if<ClipboardTextChange>(&change)) {
-        if (m_suppressedTextCaptures.remove(text::CanonicalKey(textChange->text)))
-            return;
-        if (loadExclusionRules(m_defaults).exceedsSizeLimit(textChange->text))
-            return;
-        insertCapturedText(textChange->text, textChange->richText,
-                           textChange->sourceApp ? textChange->sourceApp : fallback);
-    } else if (const auto* files = std::get_if<ClipboardFilesChange>(&change)) {
-        QSet<QString> paths;
-        for (const QUrl& url : files->urls)
-            paths.insert(FileCapture::standardizedPath(url));
-        if (!m_suppressedFileCapturePaths.isEmpty() && m_suppressedFileCapturePaths == paths) {
-            m_suppressedFileCapturePaths.clear();
-            return;
-        }
-        m_suppressedFileCapturePaths.clear();
-        processCapturedFiles(files->urls, files->sourceApp ? files->sourceApp : fallback, {});
-    } else if (const auto* image = std::get_if<ClipboardImageFileChange>(&change)) {
-        if (m_suppressedFileCaptureFingerprints.remove(image->fingerprint)) {
-            m_suppressedFileCapturePaths.clear();
-            return;
-        }
-        m_suppressedFileCapturePaths.clear();
-        processCapturedFiles({image->url}, image->sourceApp ? image->sourceApp : fallback,
+    if (const auto* text = std::get_if<ClipboardTextChange>(&*admitted)) {
+        insertCapturedText(text->text, text->richText, text->sourceApp);
+    } else if (const auto* files = std::get_if<ClipboardFilesChange>(&*admitted)) {
+        processCapturedFiles(files->urls, files->sourceApp, {});
+    } else if (const auto* image = std::get_if<ClipboardImageFileChange>(&*admitted)) {
+        processCapturedFiles({image->url}, image->sourceApp,
                              {{FileCapture::standardizedPath(image->url), image->fingerprint}});
     }
 }
@@ -530,73 +368,23 @@ void ClipboardViewModel::handleClipboardChange(const ClipboardChange& change) {
 void ClipboardViewModel::insertCapturedText(const QString& text,
                                             const std::optional<ClipboardRichTextMetadata>& richText,
                                             const std::optional<ClipboardSourceApp>& source) {
-    const Date now = m_scheduler.now();
-    const QString canonicalText = isTriviallyCanonical(text) ? text : text::canonical(text);
-    // Most copies are Latin-1: the canonical forms of the history's other texts are then made
-    // only for those that may have one, not for the whole history at the first copy.
-    const bool latin1 = QtPrivate::isLatin1(canonicalText);
-    qsizetype matchIndex = -1;
-    for (qsizetype i = 0; i < m_entries.size(); ++i) {
-        if (latin1 && m_entries[i].contentView().visit([](auto content) {
-                if constexpr (std::is_same_v<decltype(content), QStringView>)
-                    return !mayBeCanonicallyLatin1(content);
-                else
-                    return false;
-            }))
-            continue;
-        if (QAnyStringView::equal(m_entries[i].canonicalContentView(), canonicalText)) {
-            matchIndex = i;
-            break;
-        }
-    }
-
-    ClipboardEntry captured;
-    if (matchIndex < 0) {
-        ClipboardEntry::Fields fields;
-        fields.id = QUuid::createUuid();
-        fields.content = text;
-        fields.date = now;
-        fields.createdAt = now;
-        fields.updatedAt = now;
-        fields.richTextMetadata = richText;
-        fields.sourceApp = source;
-        captured = ClipboardEntry(std::move(fields));
+    const qsizetype matchIndex = CaptureIntake::matchingTextIndex(m_entries, text);
+    const ClipboardEntry* match = matchIndex < 0 ? nullptr : &std::as_const(m_entries)[matchIndex];
+    const ClipboardEntry captured =
+        CaptureIntake::capturedText(text, richText, source, match, m_scheduler.now());
+    if (!match) {
         // The history can be large: the list is moved, not copied, and a new entry always
         // changes it.
         QList<ClipboardEntry> updated = std::move(m_entries);
         m_entries = {};
         updated.insert(PinOrdering::insertionIndex(captured, updated), captured);
         publishEntries(std::move(updated));
+    } else if (match->isPinned() && !match->isDeleted()) {
+        QList<ClipboardEntry> updated = m_entries;
+        updated[matchIndex] = captured;
+        setEntries(std::move(updated));
     } else {
-        const ClipboardEntry& match = m_entries[matchIndex];
-        if (match.isDeleted()) {
-            ClipboardEntry::Fields fields;
-            fields.id = QUuid::createUuid();
-            fields.content = text;
-            fields.date = now;
-            fields.createdAt = now;
-            fields.updatedAt = now;
-            fields.richTextMetadata = richText ? richText : match.richTextMetadata();
-            fields.sourceApp = source ? source : match.sourceApp();
-            captured = ClipboardEntry(std::move(fields));
-            moveEntryToTop(static_cast<int>(matchIndex), captured);
-        } else {
-            ClipboardEntry::Fields fields = match.fields();
-            fields.date = now;
-            fields.updatedAt = now;
-            fields.deletedAt.reset();
-            fields.richTextMetadata = richText ? richText : match.richTextMetadata();
-            fields.sourceApp = source ? source : match.sourceApp();
-            fields.expiresAt.reset();
-            captured = ClipboardEntry(std::move(fields));
-            if (match.isPinned()) {
-                QList<ClipboardEntry> updated = m_entries;
-                updated[matchIndex] = captured;
-                setEntries(std::move(updated));
-            } else {
-                moveEntryToTop(static_cast<int>(matchIndex), captured);
-            }
-        }
+        moveEntryToTop(static_cast<int>(matchIndex), captured);
     }
     presentFloatingPasteIfNeeded({captured});
     enforceHistoryLimits();
@@ -632,9 +420,7 @@ void ClipboardViewModel::applyCapturedFiles(const CapturedFilesResult& result) {
             captured.append(entry);
     }
     setEntries(std::move(*updated));
-    m_suppressedFileCapturePaths = QSet<QString>(result.paths.begin(), result.paths.end());
-    m_suppressedFileCaptureFingerprints =
-        QSet<QString>(result.fingerprints.begin(), result.fingerprints.end());
+    m_intake.registerCapturedFiles(result);
     enforceHistoryLimits();
     syncSelectionWithVisibleEntries();
     scheduleSave();
@@ -727,30 +513,6 @@ void ClipboardViewModel::showPinLimitToast(qint64 cap) {
         appLocalizedString(
             QStringLiteral("You already reached the limit of %1 pinned items. Remove one to pin another."))
             .arg(cap);
-    showToast(ClipboardToastMessage{QUuid::createUuid(), text, ClipboardToastMessage::Style::warning});
-}
-
-void ClipboardViewModel::reportRefusedCopy(const QString& type, qint64 bytes) {
-    const auto megabytes = [](qint64 size) {
-        return QString::number((size + 1024 * 1024 - 1) / (1024 * 1024));
-    };
-    qCWarning(lcCapture, "A copy of %s MB or more (%s) was not kept: Zelko keeps copies of up to %s MB",
-              qPrintable(megabytes(bytes)), qPrintable(type),
-              qPrintable(megabytes(Pasteboard::maximumFormBytes)));
-    const QString text =
-        appLocalizedString(QStringLiteral("A copy of %1 MB was not kept: Zelko keeps copies of up to %2 MB."))
-            .arg(megabytes(bytes), megabytes(Pasteboard::maximumFormBytes));
-    showToast(ClipboardToastMessage{QUuid::createUuid(), text, ClipboardToastMessage::Style::warning});
-}
-
-void ClipboardViewModel::reportRefusedFiles(qsizetype count) {
-    qCWarning(lcCapture, "A copy of %lld files was not kept: Zelko keeps copies of up to %lld files",
-              static_cast<long long>(count), static_cast<long long>(ClipboardMonitor::maximumFilesPerCopy));
-    const QString text =
-        appLocalizedString(
-            QStringLiteral("A copy of %1 files was not kept: Zelko keeps copies of up to %2 files."))
-            .arg(count)
-            .arg(ClipboardMonitor::maximumFilesPerCopy);
     showToast(ClipboardToastMessage{QUuid::createUuid(), text, ClipboardToastMessage::Style::warning});
 }
 
@@ -936,7 +698,7 @@ void ClipboardViewModel::presentFloatingPasteIfNeeded(const QList<ClipboardEntry
         if (entry.date() > newest->date())
             newest = &entry;
     }
-    if (storedBool(m_defaults, QStringLiteral("floatingPasteEnabled")) == false)
+    if (m_defaults.boolValue(QStringLiteral("floatingPasteEnabled")) == false)
         return;
     if (m_workspace.isZelkoActive())
         return;

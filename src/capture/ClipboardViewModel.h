@@ -1,5 +1,6 @@
 #pragma once
 
+#include "capture/CaptureIntake.h"
 #include "capture/ClipboardChange.h"
 #include "capture/ClipboardEntryGroup.h"
 #include "capture/ClipboardEntryGrouping.h"
@@ -138,16 +139,14 @@ public:
     const std::optional<QUuid>& selectionAnchorID() const { return m_selection->selectionAnchorID(); }
     const std::optional<QUuid>& selectionFocusID() const { return m_selection->selectionFocusID(); }
 
-    // MARK: Suppression of the program's own clipboard writes
+    // MARK: Suppression of the program's own clipboard writes (held by CaptureIntake)
 
-    // Only the writes below register here; the capture consumes the registrations.
-    // Texts exactly as they will be read back; consumed by the capture of an equal text.
-    const QSet<text::CanonicalKey>& suppressedTextCaptures() const { return m_suppressedTextCaptures; }
-    // Standardized paths of the latest file write.
-    const QSet<QString>& suppressedFileCapturePaths() const { return m_suppressedFileCapturePaths; }
-    // Fingerprints of the latest file write.
+    const QSet<text::CanonicalKey>& suppressedTextCaptures() const {
+        return m_intake.suppressedTextCaptures();
+    }
+    const QSet<QString>& suppressedFileCapturePaths() const { return m_intake.suppressedFileCapturePaths(); }
     const QSet<QString>& suppressedFileCaptureFingerprints() const {
-        return m_suppressedFileCaptureFingerprints;
+        return m_intake.suppressedFileCaptureFingerprints();
     }
     const std::optional<Date>& suppressFloatingPastePresentationUntil() const {
         return m_suppressFloatingPastePresentationUntil;
@@ -182,15 +181,11 @@ public:
     void setExpiration(const QUuid& id, std::optional<double> lifetimeSeconds);
     bool hasPendingExpirationTask() const;
 
-    // MARK: Capture intake
+    // MARK: Capture (what a change becomes is decided by CaptureIntake)
 
     void handleClipboardChange(const ClipboardChange& change);
     void insertCapturedText(const QString& text, const std::optional<ClipboardRichTextMetadata>& richText,
                             const std::optional<ClipboardSourceApp>& source);
-    bool isCaptureAllowedForApp(const std::optional<RunningApplication>& app) const;
-    bool ignoresPasswordManagerApps() const;
-    bool ignoresConcealedCopies() const;
-    static std::optional<ClipboardSourceApp> captureSourceApp(const std::optional<RunningApplication>& app);
 
     // MARK: Files and images (made and stored by FileCapture)
 
@@ -255,10 +250,6 @@ public:
     // MARK: Toasts
 
     void showToast(const ClipboardToastMessage& message);
-    void reportRefusedCopy(const QString& type, qint64 bytes);
-    void reportRefusedFiles(qsizetype count);
-    // The program that made the current copy: the clipboard's owner, else the window in front.
-    std::optional<RunningApplication> clipboardSourceApplication() const;
     void dismissToast();
 
     // MARK: Floating Paste
@@ -368,9 +359,6 @@ private:
     LimitsProvider m_limitsProvider;
     PinOrdering m_pins;
     ClipboardSelectionModel* m_selection = nullptr;
-    QSet<QString> m_suppressedFileCapturePaths;
-    QSet<QString> m_suppressedFileCaptureFingerprints;
-    QSet<text::CanonicalKey> m_suppressedTextCaptures;
     std::optional<Date> m_suppressFloatingPastePresentationUntil;
     SmartPasteUsageStore m_smartPasteUsageStore;
 
@@ -380,8 +368,8 @@ private:
     Workspace& m_workspace;
     BackgroundRunner& m_backgroundRunner;
     FloatingPastePresenter* m_floatingPaste;
-    const WindowList* m_windowList = nullptr;
     FileCapture m_files;
+    CaptureIntake m_intake;
     std::unique_ptr<ClipboardPasteboardWriter> m_writer;
     std::unique_ptr<HistoryRetention> m_retention;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

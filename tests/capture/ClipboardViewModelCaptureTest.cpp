@@ -1,6 +1,6 @@
 #include "ClipboardViewModelTestSupport.h"
-#include "history/ClipboardExclusionRules.h"
-#include "history/FieldSenseAppRule.h"
+
+#include <QCoreApplication>
 
 namespace zelko::testing {
 namespace {
@@ -84,46 +84,6 @@ TEST_F(CaptureTest, TheTextOfATombstoneComesBackAsANewEntry) {
     EXPECT_EQ(vm.entries()[0].richTextMetadata(), gone.richTextMetadata());
 }
 
-TEST_F(CaptureTest, EqualityIsCanonicalAndExact) {
-    auto& vm = modelWith({textEntry(QString::fromUtf8("caf\u00e9"), now() - 5)});
-    copyText(QString::fromUtf8("cafe\u0301"));
-    EXPECT_EQ(vm.entries().size(), 1);
-    copyText(QStringLiteral("Caf\u00e9"));
-    copyText(QString::fromUtf8("caf\u00e9\n"));
-    EXPECT_EQ(vm.entries().size(), 3);
-}
-
-// A Latin-1 copy is compared only with the kept texts whose canonical form can be Latin-1: those
-// kept in other characters still find it when marks or canonical singletons make them equal.
-TEST_F(CaptureTest, ALatin1CopyFindsTheTextsCanonicallyEqualToIt) {
-    struct Case {
-        const char* name;
-        QString kept;
-        QString copied;
-        bool same;
-    };
-    const QList<Case> cases{
-        {"a decomposed accent", QStringLiteral("cafe\u0301 cre\u0300me"),
-         QStringLiteral("caf\u00e9 cr\u00e8me"), true},
-        {"the Kelvin sign", QStringLiteral("300 \u212A"), QStringLiteral("300 K"), true},
-        {"the Angstrom sign", QStringLiteral("\u212Bngstr\u00f6m"), QStringLiteral("\u00c5ngstr\u00f6m"),
-         true},
-        {"the Greek question mark", QStringLiteral("why\u037E"), QStringLiteral("why;"), true},
-        {"a dash that stays", QStringLiteral("caf\u00e9 \u2013 bar"), QStringLiteral("caf\u00e9 - bar"),
-         false},
-        {"an accent that composes beyond Latin-1", QStringLiteral("A\u0304"), QStringLiteral("A"), false},
-        {"a letter beyond the plane", QStringLiteral("x\U0001D400"), QStringLiteral("x"), false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto& vm = modelWith({textEntry(c.kept, now() - 5), textEntry(QStringLiteral("older"), now() - 10)});
-        copyText(c.copied);
-        EXPECT_EQ(vm.entries().size(), c.same ? 2 : 3);
-        EXPECT_EQ(vm.entries().first().content(), c.same ? c.kept : c.copied);
-        model.reset();
-    }
-}
-
 TEST_F(CaptureTest, RichTextOfTheCopyReplacesThatOfTheEntry) {
     auto& vm = modelWith({});
     const ClipboardRichTextMetadata html{std::nullopt, std::nullopt, QByteArray("<i>x</i>")};
@@ -144,36 +104,6 @@ TEST_F(CaptureTest, TheProgramsOwnTextIsDroppedOnce) {
     EXPECT_EQ(vm.entries().size(), 1);
 }
 
-TEST_F(CaptureTest, ASuppressionSurvivesACopyDroppedForItsSource) {
-    auto& vm = modelWith({});
-    // The write is read while a password manager is in front: dropped for that, not as ours.
-    workspace.frontmost = app(QStringLiteral("org.keepassxc.keepassxc"), QStringLiteral("KeePassXC"));
-    ASSERT_TRUE(vm.writeText(QStringLiteral("secret"), {}, {.skipsTextCapture = true}));
-    scheduler.advance(1);
-    EXPECT_TRUE(vm.entries().isEmpty());
-    workspace.frontmost = app(QStringLiteral("org.gnome.TextEditor"), QStringLiteral("Text Editor"));
-    copyText(QStringLiteral("secret"));
-    EXPECT_TRUE(vm.entries().isEmpty());
-    copyText(QStringLiteral("secret"));
-    EXPECT_EQ(vm.entries().size(), 1);
-}
-
-TEST_F(CaptureTest, PasswordManagersAreMatchedExactlyAndCanBeAllowed) {
-    auto& vm = modelWith({});
-    workspace.frontmost = app(QStringLiteral("Org.KeepassXC.KeepassXC"), QStringLiteral("Other"));
-    copyText(QStringLiteral("one"));
-    EXPECT_EQ(vm.entries().size(), 1);
-    workspace.frontmost = app(QStringLiteral("org.keepassxc.keepassxc"), QStringLiteral("KeePassXC"));
-    copyText(QStringLiteral("two"));
-    EXPECT_EQ(vm.entries().size(), 1);
-    defaults.setBool(QStringLiteral("ignoresPasswordManagerApps"), false);
-    copyText(QStringLiteral("three"));
-    EXPECT_EQ(vm.entries().size(), 2);
-    defaults.setString(QStringLiteral("ignoresPasswordManagerApps"), QStringLiteral("no"));
-    copyText(QStringLiteral("four"));
-    EXPECT_EQ(vm.entries().size(), 2);
-}
-
 TEST_F(CaptureTest, ConcealedCopiesAreNotSeenUnlessAllowed) {
     auto& vm = modelWith({});
     PasteboardContent concealed;
@@ -191,50 +121,6 @@ TEST_F(CaptureTest, ConcealedCopiesAreNotSeenUnlessAllowed) {
     pasteboard.simulateCopy(concealed);
     scheduler.advance(0.25);
     EXPECT_EQ(vm.entries().size(), 1);
-}
-
-TEST_F(CaptureTest, WhitelistWithoutRulesKeepsNothingAndBlacklistEverything) {
-    auto& vm = modelWith({});
-    defaults.setString(QStringLiteral("clipboardCaptureAppFilterMode"), QStringLiteral("whitelist"));
-    copyText(QStringLiteral("a"));
-    EXPECT_TRUE(vm.entries().isEmpty());
-    defaults.setString(QStringLiteral("clipboardCaptureAppFilterMode"), QStringLiteral("blacklist"));
-    copyText(QStringLiteral("b"));
-    EXPECT_EQ(vm.entries().size(), 1);
-}
-
-TEST_F(CaptureTest, TheCaptureFilterMatchesTheFrontmostApplication) {
-    auto& vm = modelWith({});
-    const FieldSenseAppRule editor{QStringLiteral("org.gnome.TextEditor"), QStringLiteral("Text Editor"),
-                                   QString(), true};
-    defaults.setString(QStringLiteral("clipboardCaptureAppRules"), FieldSenseAppRule::encodeList({editor}));
-    defaults.setString(QStringLiteral("clipboardCaptureAppFilterMode"), QStringLiteral("whitelist"));
-    workspace.frontmost = app(QStringLiteral("org.gnome.TextEditor"), QStringLiteral("Text Editor"));
-    copyText(QStringLiteral("from the editor"));
-    workspace.frontmost = app(QStringLiteral("org.gnome.Terminal"), QStringLiteral("Terminal"));
-    copyText(QStringLiteral("from the terminal"));
-    EXPECT_EQ(contents(vm.entries()), QStringList{QStringLiteral("from the editor")});
-    defaults.setString(QStringLiteral("clipboardCaptureAppFilterMode"), QStringLiteral("blacklist"));
-    copyText(QStringLiteral("terminal again"));
-    workspace.frontmost = app(QStringLiteral("org.gnome.TextEditor"), QStringLiteral("Text Editor"));
-    copyText(QStringLiteral("editor again"));
-    EXPECT_EQ(contents(vm.entries()),
-              (QStringList{QStringLiteral("terminal again"), QStringLiteral("from the editor")}));
-}
-
-TEST_F(CaptureTest, TextsOverTheSizeLimitAreDroppedUnlessSuppressedFirst) {
-    auto& vm = modelWith({});
-    ClipboardExclusionRules rules;
-    rules.maxItemSizeMegabytes = 1;
-    saveExclusionRules(defaults, rules);
-    const QString fits(1048576, QLatin1Char('a'));
-    const QString tooLarge(1048577, QLatin1Char('b'));
-    vm.handleClipboardChange(ClipboardTextChange{fits, std::nullopt, std::nullopt});
-    vm.handleClipboardChange(ClipboardTextChange{tooLarge, std::nullopt, std::nullopt});
-    EXPECT_EQ(vm.entries().size(), 1);
-    ASSERT_TRUE(vm.writeText(tooLarge, {}, {.skipsTextCapture = true}));
-    vm.handleClipboardChange(ClipboardTextChange{tooLarge, std::nullopt, std::nullopt});
-    EXPECT_TRUE(vm.suppressedTextCaptures().isEmpty());
 }
 
 TEST_F(CaptureTest, TheCategoryOfAnEntryCanBeChosen) {
@@ -260,66 +146,20 @@ TEST_F(CaptureTest, TheCategoryOfAnEntryCanBeChosen) {
     EXPECT_FALSE(entryNamed(vm, QStringLiteral("f.txt")).declaredContentKind());
 }
 
-TEST_F(CaptureTest, AContinuityCopyKeepsItsOwnSource) {
-    auto& vm = modelWith({});
-    workspace.frontmost = app(QStringLiteral("org.gnome.TextEditor"), QStringLiteral("Text Editor"));
-    const ClipboardSourceApp remote{QStringLiteral("Apple Continuity"), std::nullopt, std::nullopt};
-    vm.handleClipboardChange(ClipboardTextChange{QStringLiteral("from phone"), std::nullopt, remote});
-    ASSERT_TRUE(vm.entries()[0].sourceApp());
-    EXPECT_EQ(*vm.entries()[0].sourceApp(), remote);
-}
-
-TEST_F(CaptureTest, TheSourceIsTheProgramThatOwnsTheClipboard) {
-    auto& vm = modelWith({});
-    windows.addApplication(RunningApplication{7, QStringLiteral("org.gnome.gedit"),
-                                              QStringLiteral("Text Editor"), std::nullopt, std::nullopt});
-    // A program with no window on screen: the window list knows its process name only.
-    windows.addApplication(
-        RunningApplication{9, std::nullopt, QStringLiteral("keepassxc-proxy"), std::nullopt, std::nullopt});
-    const RunningApplication browser = app(QStringLiteral("org.mozilla.firefox"), QStringLiteral("Firefox"));
-    RunningApplication ourselves = app(QStringLiteral("app.zelko.Zelko"), QStringLiteral("Zelko"));
-    ourselves.processIdentifier = QCoreApplication::applicationPid();
-    struct Case {
-        const char* name;
-        std::optional<PasteboardOwner> owner;
-        RunningApplication front;
-        std::optional<QString> source;
-        std::optional<QString> identifier;
-    };
-    const Case cases[] = {
-        {"an owner that names its process", PasteboardOwner{7, {}, false}, browser,
-         QStringLiteral("Text Editor"), QStringLiteral("org.gnome.gedit")},
-        {"an owner with only a class",
-         PasteboardOwner{std::nullopt, {QStringLiteral("xterm"), QStringLiteral("XTerm")}, false}, browser,
-         QStringLiteral("XTerm"), QStringLiteral("xterm")},
-        {"a windowless process whose clipboard window has a class",
-         PasteboardOwner{9, {QStringLiteral("keepassxc"), QStringLiteral("KeePassXC")}, false}, browser,
-         QStringLiteral("KeePassXC"), QStringLiteral("keepassxc")},
-        {"an owner that tells nothing", std::nullopt, browser, QStringLiteral("Firefox"),
-         QStringLiteral("org.mozilla.firefox")},
-        {"nothing known and the popup in front", std::nullopt, ourselves, std::nullopt, std::nullopt},
-    };
-    int n = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        workspace.frontmost = c.front;
-        PasteboardContent content;
-        content.set(PasteboardType::string, QStringLiteral("copy %1").arg(++n).toUtf8());
-        pasteboard.simulateCopy(content, c.owner);
-        scheduler.advance(ClipboardMonitor::pollInterval);
-        ASSERT_EQ(vm.entries()[0].content(), QStringLiteral("copy %1").arg(n));
-        const auto& source = vm.entries()[0].sourceApp();
-        EXPECT_EQ(source ? std::optional<QString>(source->name) : std::nullopt, c.source);
-        EXPECT_EQ(source ? source->bundleIdentifier : std::nullopt, c.identifier);
-    }
-
-    // Our own write of an entry, read again, leaves the entry its source whatever is in front.
+// What is in front when the program's own write is read again does not become the source.
+TEST_F(CaptureTest, OurOwnWriteReadAgainLeavesTheEntryItsSource) {
+    const Date copied = now() - 5;
+    ClipboardEntry::Fields fields = textEntry(QStringLiteral("copy 1"), copied).fields();
+    fields.sourceApp =
+        ClipboardSourceApp{QStringLiteral("Text Editor"), QStringLiteral("org.gnome.gedit"), std::nullopt};
+    auto& vm = modelWith({ClipboardEntry(std::move(fields))});
     workspace.frontmost = app(QStringLiteral("xterm"), QStringLiteral("XTerm"));
     PasteboardContent own;
     own.set(PasteboardType::string, "copy 1");
     pasteboard.simulateCopy(own, PasteboardOwner{QCoreApplication::applicationPid(), {}, true});
     scheduler.advance(ClipboardMonitor::pollInterval);
-    ASSERT_EQ(vm.entries()[0].content(), QStringLiteral("copy 1"));
+    ASSERT_EQ(vm.entries().size(), 1);
+    EXPECT_GT(vm.entries()[0].date(), copied);
     ASSERT_TRUE(vm.entries()[0].sourceApp());
     EXPECT_EQ(vm.entries()[0].sourceApp()->name, QStringLiteral("Text Editor"));
 }
