@@ -310,14 +310,21 @@ TEST_F(CaptureEndToEnd, OwnersThatMisbehaveNeverHoldItUp) {
 
     // How long the shortcut takes to show the popup and Escape to close it. The patience is
     // generous: a loaded machine can be slow; what is measured is compared below.
+    // A shortcut press sent right after the popup closed is now and then seen by no client on a
+    // loaded Xvfb (no key event reaches the program's grab; the next press does): the rounds
+    // pause as a person would, and an unanswered press is sent again. The time counts from the
+    // first press, so a program that waits on the clipboard's owner still shows the wait.
     const auto popupRoundTrip = [&](int patience = 30000) {
         QElapsedTimer shown;
         shown.start();
-        EXPECT_EQ(QProcess::execute(QStringLiteral("xdotool"),
-                                    {QStringLiteral("key"), QStringLiteral("super+shift+v")}),
-                  0);
-        const bool opened = test::waitUntil([&] { return !visibleWindows(zelko).isEmpty(); }, patience,
-                                            test::WhileWaiting::LeaveEventsAlone);
+        bool opened = false;
+        for (int press = 0; press < 3 && !opened; ++press) {
+            EXPECT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                                        {QStringLiteral("key"), QStringLiteral("super+shift+v")}),
+                      0);
+            opened = test::waitUntil([&] { return !visibleWindows(zelko).isEmpty(); }, patience / 3,
+                                     test::WhileWaiting::LeaveEventsAlone);
+        }
         const qint64 elapsed = shown.elapsed();
         EXPECT_TRUE(opened) << "the popup did not open";
         EXPECT_EQ(
@@ -326,6 +333,7 @@ TEST_F(CaptureEndToEnd, OwnersThatMisbehaveNeverHoldItUp) {
         EXPECT_TRUE(test::waitUntil([&] { return visibleWindows(zelko).isEmpty(); }, 10000,
                                     test::WhileWaiting::LeaveEventsAlone))
             << "the popup did not close";
+        test::runEventLoopFor(300);
         return elapsed;
     };
     popupRoundTrip(60000); // the first showing builds the popup
