@@ -598,20 +598,26 @@ std::optional<QImage> ClipboardViewModel::imagePreview(const ClipboardEntry& ent
     return m_presentation.imagePreview(entry, location->toLocalFile(), maxPixelSize);
 }
 
-bool ClipboardViewModel::openLink(const ClipboardEntry& entry) {
+QCoro::Task<bool> ClipboardViewModel::openLink(const ClipboardEntry& entry) {
     const auto target = linkURL(entry);
-    return target && m_workspace.openLink(*target);
+    if (!target)
+        co_return false;
+    co_return co_await m_workspace.openLink(*target);
 }
 
-bool ClipboardViewModel::openFile(const ClipboardEntry& entry) {
+QCoro::Task<bool> ClipboardViewModel::openFile(const ClipboardEntry& entry) {
     const auto location = fileURL(entry);
-    return location && m_workspace.openFile(localpath::fromFileURL(*location));
+    if (!location)
+        co_return false;
+    co_return co_await m_workspace.openFile(localpath::fromFileURL(*location));
 }
 
-bool ClipboardViewModel::revealInFinder(const ClipboardEntry& entry) {
+QCoro::Task<bool> ClipboardViewModel::revealInFinder(const ClipboardEntry& entry) {
     const auto location = fileURL(entry);
+    if (!location)
+        co_return false;
     // The file manager's real answer, not a blanket yes.
-    return location && m_workspace.revealInFileManager(localpath::fromFileURL(*location));
+    co_return co_await m_workspace.revealInFileManager(localpath::fromFileURL(*location));
 }
 
 void ClipboardViewModel::applyLanguageChange() {

@@ -228,9 +228,10 @@ public:
     // size (the card and popover sizes have caches of their own).
     std::optional<QImage> imagePreview(const ClipboardEntry& entry, int maxPixelSize);
     std::optional<QUrl> linkURL(const ClipboardEntry& entry) { return m_presentation.linkURL(entry); }
-    bool openLink(const ClipboardEntry& entry);
-    bool openFile(const ClipboardEntry& entry);
-    bool revealInFinder(const ClipboardEntry& entry);
+    // They complete once the desktop answered; the entry is read before anything is waited for.
+    QCoro::Task<bool> openLink(const ClipboardEntry& entry);
+    QCoro::Task<bool> openFile(const ClipboardEntry& entry);
+    QCoro::Task<bool> revealInFinder(const ClipboardEntry& entry);
     // After the interface language changed: previews hold localized words.
     void applyLanguageChange();
 

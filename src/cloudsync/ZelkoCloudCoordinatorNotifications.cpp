@@ -91,7 +91,7 @@ ZelkoCloudCoordinator::handleNotificationAction(ZelkoCloudMacNotificationService
         break;
     case ZelkoCloudMacNotificationService::Action::openFile:
         if (const auto url = m_viewModel.fileURL(*entry))
-            m_workspace.openFile(localpath::fromFileURL(*url));
+            m_workspace.openFile(localpath::fromFileURL(*url)); // not waited for: a refusal is logged
         else
             downloadFile(*entry, false);
         break;

@@ -37,14 +37,16 @@ public:
     // its process. Completes when the desktop reports that window active (true) or after a
     // short bound (false). Main thread; the caller re-checks its own state afterwards.
     virtual QCoro::Task<bool> activate(RunningApplication application) = 0;
+    // The opening and revealing below wait on other programs (the opener, the file manager), so
+    // they complete later; the main thread goes on meanwhile. Callers re-check their own state.
     // Opens an http, https or mailto link with the user's default handler; false for any other
     // scheme or when the desktop refused.
-    virtual bool openLink(const QUrl& url) = 0;
+    virtual QCoro::Task<bool> openLink(QUrl url) = 0;
     // Opens a file with its default handler. Executables, scripts and .desktop files are never
     // run: they are revealed instead. False when nothing could be done.
-    virtual bool openFile(const QString& path) = 0;
+    virtual QCoro::Task<bool> openFile(QString path) = 0;
     // Shows the file selected in the file manager; false when the file manager did not take it.
-    virtual bool revealInFileManager(const QString& path) = 0;
+    virtual QCoro::Task<bool> revealInFileManager(QString path) = 0;
 };
 
 } // namespace zelko

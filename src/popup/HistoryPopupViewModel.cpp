@@ -734,11 +734,20 @@ bool HistoryPopupViewModel::postSyntheticCommandV() {
     return false;
 }
 
-void HistoryPopupViewModel::openEntry(const ClipboardEntry& entry, ClipboardViewModel& viewModel) {
+QCoro::Task<> HistoryPopupViewModel::openEntry(const ClipboardEntry& entry, ClipboardViewModel& viewModel) {
+    const std::weak_ptr<bool> alive = m_alive;
     const bool isFile = entry.isFileEntry();
-    if (isFile ? viewModel.openFile(entry) : viewModel.openLink(entry)) {
-        dismiss();
-        return;
+    bool opened = false;
+    if (isFile)
+        opened = co_await viewModel.openFile(entry);
+    else
+        opened = co_await viewModel.openLink(entry);
+    if (alive.expired())
+        co_return;
+    if (opened) {
+        if (m_isVisible) // it may have been dismissed while the desktop answered
+            dismiss();
+        co_return;
     }
     showFailureAlert(
         appLocalizedString(isFile ? QStringLiteral("Unable to open this file in its default app.")

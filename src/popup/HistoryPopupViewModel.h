@@ -155,7 +155,8 @@ public:
     // `optionsAllowed` offers the multi-paste options for several entries instead of pasting.
     void pasteEntries(const QList<ClipboardEntry>& entries, ClipboardViewModel& viewModel, PasteMode mode,
                       const QString& separator, bool optionsAllowed);
-    void openEntry(const ClipboardEntry& entry, ClipboardViewModel& viewModel);
+    // Dismisses the popup once the entry opened; an alert says when it did not.
+    QCoro::Task<> openEntry(const ClipboardEntry& entry, ClipboardViewModel& viewModel);
     void copySelectedEntries(const QList<ClipboardEntry>& entries, ClipboardViewModel& viewModel);
     // Closes the popup, gives the keyboard back to the target and posts the paste shortcut, at
     // the earliest `delay` seconds from now.

@@ -654,10 +654,15 @@ void HistoryPopupViewState::copyFromRow(const ClipboardEntry& entry) {
         selected.size() >= 2 && inSelection ? selected : QList<ClipboardEntry>{entry}, m_deps.history);
 }
 
-void HistoryPopupViewState::revealFromRow(const ClipboardEntry& entry) {
-    if (m_deps.history.revealInFinder(entry)) {
-        m_deps.popup.dismiss();
-        return;
+QCoro::Task<> HistoryPopupViewState::revealFromRow(ClipboardEntry entry) {
+    const std::weak_ptr<bool> alive = m_alive;
+    const bool shown = co_await m_deps.history.revealInFinder(entry);
+    if (alive.expired())
+        co_return;
+    if (shown) {
+        if (m_deps.popup.isVisible()) // it may have been dismissed while the file manager answered
+            m_deps.popup.dismiss();
+        co_return;
     }
     m_deps.alerts.showWarning(
         appLocalizedString(QStringLiteral("Open failed")),

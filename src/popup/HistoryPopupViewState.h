@@ -324,7 +324,7 @@ private:
     void performGuarded(const QUuid& id, const std::function<void()>& action);
     void pasteFromRow(const ClipboardEntry& entry, bool plainText);
     void copyFromRow(const ClipboardEntry& entry);
-    void revealFromRow(const ClipboardEntry& entry);
+    QCoro::Task<> revealFromRow(ClipboardEntry entry);
     void startPasteAfterDownload(const ClipboardEntry& entry);
     QCoro::Task<> pasteAfterDownload(QUuid entryID, quint64 generation);
     void cancelPasteAfterDownload();

@@ -3,9 +3,13 @@
 #include "platform/memory/MemoryWindowList.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusMessage>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -15,8 +19,8 @@ namespace {
 TEST(X11WorkspaceTest, OpensOnlyWebAndMailLinks) {
     MemoryWindowList windows;
     X11Workspace workspace(windows);
-    EXPECT_FALSE(workspace.openLink(QUrl(QStringLiteral("file:///bin/sh"))));
-    EXPECT_FALSE(workspace.openLink(QUrl(QStringLiteral("javascript:alert(1)"))));
+    EXPECT_FALSE(QCoro::waitFor(workspace.openLink(QUrl(QStringLiteral("file:///bin/sh")))));
+    EXPECT_FALSE(QCoro::waitFor(workspace.openLink(QUrl(QStringLiteral("javascript:alert(1)")))));
 }
 
 // A link that no program takes is reported as not opened (xdg-open exits 3 or 4 at once); one
@@ -44,7 +48,7 @@ TEST(X11WorkspaceTest, ALinkNoProgramTakesIsNotOpened) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script.toStdString());
         opener(c.script);
-        EXPECT_EQ(workspace.openLink(link), c.opened);
+        EXPECT_EQ(QCoro::waitFor(workspace.openLink(link)), c.opened);
     }
     qputenv("PATH", path);
 }
@@ -85,7 +89,7 @@ TEST(X11WorkspaceTest, OpensAFileByTheBytesOfItsName) {
         if (c.executable) {
             ASSERT_EQ(::chmod(localpath::toBytes(file).constData(), 0700), 0);
         }
-        EXPECT_EQ(workspace.openFile(file), c.opened);
+        EXPECT_EQ(QCoro::waitFor(workspace.openFile(file)), c.opened);
         QFile opened(bin.filePath(QStringLiteral("opened")));
         ASSERT_EQ(opened.open(QIODevice::ReadOnly), c.opened);
         if (c.opened) {
@@ -113,9 +117,73 @@ TEST(X11WorkspaceTest, RevealReportsTheFileManagersRealAnswer) {
     // The test session bus has no file manager: the reveal must say it did not happen.
     MemoryWindowList windows;
     X11Workspace workspace(windows);
-    EXPECT_FALSE(workspace.revealInFileManager(QCoreApplication::applicationFilePath()));
-    EXPECT_FALSE(workspace.openFile(QStringLiteral("/nonexistent/file.txt")));
+    EXPECT_FALSE(QCoro::waitFor(workspace.revealInFileManager(QCoreApplication::applicationFilePath())));
+    EXPECT_FALSE(QCoro::waitFor(workspace.openFile(QStringLiteral("/nonexistent/file.txt"))));
+}
+
+// A file manager on the session bus, as another program: it answers ShowItems only from the test's
+// own event loop, so a reveal that held the main thread would never hear its answer.
+class FakeFileManager final : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.FileManager1")
+public:
+    static inline const QString serviceName = QStringLiteral("org.freedesktop.FileManager1");
+    static inline const QString connectionName = QStringLiteral("fake-file-manager");
+
+    bool start() {
+        QDBusConnection bus = connection();
+        return bus.isConnected() &&
+               bus.registerObject(QStringLiteral("/org/freedesktop/FileManager1"), this,
+                                  QDBusConnection::ExportScriptableSlots) &&
+               bus.registerService(serviceName);
+    }
+    ~FakeFileManager() override {
+        QDBusConnection bus = connection();
+        bus.unregisterService(serviceName);
+        bus.unregisterObject(QStringLiteral("/org/freedesktop/FileManager1"));
+        QDBusConnection::disconnectFromBus(connectionName);
+    }
+    static QDBusConnection connection() {
+        return QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName);
+    }
+
+    bool refuses = false;
+    QStringList shown;
+
+public Q_SLOTS:
+    Q_SCRIPTABLE void ShowItems(const QStringList& uris, const QString& /*startupId*/) {
+        shown += uris;
+        setDelayedReply(true);
+        const QDBusMessage reply =
+            refuses ? message().createErrorReply(QDBusError::Failed, QStringLiteral("refused"))
+                    : message().createReply();
+        QTimer::singleShot(50, this, [reply] { connection().send(reply); });
+    }
+};
+
+TEST(X11WorkspaceTest, ARevealWaitsForTheFileManagerWithoutHoldingTheMainThread) {
+    FakeFileManager fileManager;
+    ASSERT_TRUE(fileManager.start());
+    MemoryWindowList windows;
+    X11Workspace workspace(windows);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QByteArray name = QFile::encodeName(folder.path()) + "/bad-\xff.txt";
+    for (const bool refuses : {false, true}) {
+        SCOPED_TRACE(refuses ? "refused" : "shown");
+        fileManager.refuses = refuses;
+        fileManager.shown.clear();
+        auto reveal = workspace.revealInFileManager(localpath::fromBytes(name));
+        EXPECT_FALSE(reveal.isReady()) << "the call returns before the file manager answers";
+        EXPECT_EQ(QCoro::waitFor(std::move(reveal)), !refuses);
+        ASSERT_EQ(fileManager.shown.size(), 1);
+        EXPECT_EQ(
+            localpath::toBytes(localpath::fromFileURL(QUrl::fromEncoded(fileManager.shown[0].toUtf8()))),
+            name);
+    }
 }
 
 } // namespace
 } // namespace zelko
+
+#include "X11WorkspaceTest.moc"

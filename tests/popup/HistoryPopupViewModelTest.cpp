@@ -739,6 +739,20 @@ TEST_F(PopupFixture, OpeningAndCopyingFailuresShowAlertsAndKeepThePopup) {
     EXPECT_EQ(alerts.shown.last().second, QStringLiteral("Unable to copy the selected items."));
 }
 
+// The browser may take its time: the popup stays usable meanwhile, and an answer that comes once
+// the popup has gone neither shows it again nor raises an alert.
+TEST_F(PopupFixture, AnOpenThatAnswersLateLeavesThePopupAsTheUserLeftIt) {
+    copy(QStringLiteral("https://example.org"));
+    showStandard();
+    workspace.holdsAnswers = true;
+    popup->openEntry(history->entries().first(), *history);
+    EXPECT_TRUE(popup->isVisible());
+    popup->dismiss();
+    workspace.releaseAnswers();
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_TRUE(alerts.shown.isEmpty());
+}
+
 // MARK: Resizing
 
 TEST_F(PopupFixture, AResizeSavesTheSizeForItsModeAndConfirmsIt) {

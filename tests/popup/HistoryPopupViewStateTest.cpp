@@ -305,6 +305,38 @@ TEST_F(PopupViewStateTest, AFileThatCannotBeShownRaisesTheOpenFailedAlertAndKeep
     EXPECT_TRUE(popup->isVisible());
 }
 
+// The file manager may answer seconds late: the popup goes on meanwhile, and its answer then
+// dismisses the popup or raises the alert; a view gone by then is left alone.
+TEST_F(PopupViewStateTest, ShowInFolderWaitsForTheFileManagersAnswerWithoutHoldingThePopup) {
+    const QString path = makeFile("doc.txt");
+    setHistory({fileEntry("doc.txt", Date(2), std::nullopt, path), textEntry("beta", Date(1))});
+    for (const bool reveals : {true, false}) {
+        SCOPED_TRACE(reveals ? "shown" : "refused");
+        alerts.shown.clear();
+        show();
+        workspace.reveals = reveals;
+        workspace.holdsAnswers = true;
+        view->rowAction(idOf("doc.txt"), "revealInFinder");
+        EXPECT_TRUE(popup->isVisible());
+        EXPECT_TRUE(alerts.shown.isEmpty());
+        view->rowAction(idOf("beta"), "togglePin");
+        EXPECT_TRUE(entryNamed(*history, "beta").isPinned()) << "the popup still answers";
+        history->togglePin(entryNamed(*history, "beta").id());
+        workspace.releaseAnswers();
+        EXPECT_EQ(popup->isVisible(), !reveals);
+        EXPECT_EQ(alerts.shown.size(), reveals ? 0 : 1);
+        popup->dismiss();
+    }
+    show();
+    workspace.holdsAnswers = true;
+    workspace.reveals = false;
+    alerts.shown.clear();
+    view->rowAction(idOf("doc.txt"), "revealInFinder");
+    view.reset();
+    workspace.releaseAnswers();
+    EXPECT_TRUE(alerts.shown.isEmpty());
+}
+
 TEST_F(PopupViewStateTest, TheContextMenuOffersTheEntrysItemsAndItsChoicesWork) {
     setHistory({textEntry("https://example.com", Date(1))});
     show();

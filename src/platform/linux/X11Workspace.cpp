@@ -8,12 +8,15 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
+#include <qcoro/qcorodbuspendingcall.h>
+#include <qcoro/qcoroprocess.h>
 #include <qcoro/qcorotimer.h>
 
 namespace zelko {
@@ -84,14 +87,16 @@ bool X11Workspace::isZelkoActive() const {
     return QGuiApplication::applicationState() == Qt::ApplicationActive;
 }
 
-bool X11Workspace::openLink(const QUrl& url) {
-    return isOpenableLink(url) && openWithOpener(url);
+QCoro::Task<bool> X11Workspace::openLink(QUrl url) {
+    if (!isOpenableLink(url))
+        co_return false;
+    co_return co_await openWithOpener(std::move(url));
 }
 
-bool X11Workspace::openWithOpener(const QUrl& url) {
+QCoro::Task<bool> X11Workspace::openWithOpener(QUrl url) {
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty())
-        return QDesktopServices::openUrl(url);
+        co_return QDesktopServices::openUrl(url);
     // xdg-open fails at once when no program takes the link (exit 3 or 4), which the desktop
     // services would report as success; a program that takes it may keep xdg-open running for
     // as long as it runs, so only a quick answer is waited for.
@@ -100,42 +105,50 @@ bool X11Workspace::openWithOpener(const QUrl& url) {
     process->setArguments({url.toString(QUrl::FullyEncoded)});
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
-    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
     process->start();
-    if (!process->waitForStarted(openerStartMs)) {
-        delete process;
-        return false;
+    const bool started =
+        process->state() != QProcess::NotRunning && co_await qCoro(process).waitForStarted(openerStartMs);
+    if (!started) {
+        process->kill();
+        process->deleteLater();
+        co_return false;
     }
-    if (!process->waitForFinished(openerAnswerMs))
-        return true; // still opening: it goes on, and deletes itself when done
+    if (!co_await qCoro(process).waitForFinished(openerAnswerMs)) {
+        // Still opening: it goes on, and goes away when done.
+        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        co_return true;
+    }
     const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
     if (!opened)
         qCWarning(lcCapture, "No program opened %s (xdg-open exited with %d)",
                   url.isLocalFile() ? "the file" : "the link", process->exitCode());
-    return opened;
+    process->deleteLater();
+    co_return opened;
 }
 
-bool X11Workspace::openFile(const QString& path) {
+QCoro::Task<bool> X11Workspace::openFile(QString path) {
     if (!localpath::status(path))
-        return false;
+        co_return false;
     // A file from the history is never run, only shown.
     if (fileOpenAction(path) == FileOpenAction::reveal)
-        return revealInFileManager(path);
+        co_return co_await revealInFileManager(std::move(path));
     // The URL carries the name's bytes, UTF-8 or not.
-    return openWithOpener(localpath::toFileURL(path));
+    co_return co_await openWithOpener(localpath::toFileURL(path));
 }
 
-bool X11Workspace::revealInFileManager(const QString& path) {
+QCoro::Task<bool> X11Workspace::revealInFileManager(QString path) {
     QDBusMessage message = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
     message << QStringList{localpath::toFileURL(path).toString(QUrl::FullyEncoded)} << QString();
-    const QDBusMessage reply = QDBusConnection::sessionBus().call(message, QDBus::Block, 5000);
+    // A file manager that starts on demand, or hangs, answers late: the main thread goes on.
+    const QDBusPendingCall call = QDBusConnection::sessionBus().asyncCall(message, fileManagerAnswerMs);
+    const QDBusMessage reply = co_await call;
     if (reply.type() != QDBusMessage::ReplyMessage) {
         qCWarning(lcCapture, "The file manager did not show the file: %s", qPrintable(reply.errorName()));
-        return false;
+        co_return false;
     }
-    return true;
+    co_return true;
 }
 
 } // namespace zelko

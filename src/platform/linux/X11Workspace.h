@@ -28,13 +28,15 @@ public:
     // How long opening a link or a file waits for xdg-open to start, and then for a quick refusal.
     static constexpr int openerStartMs = 1000;
     static constexpr int openerAnswerMs = 400;
-    bool openLink(const QUrl& url) override;
-    bool openFile(const QString& path) override;
-    bool revealInFileManager(const QString& path) override;
+    // How long a reveal waits for the file manager's answer.
+    static constexpr int fileManagerAnswerMs = 5000;
+    QCoro::Task<bool> openLink(QUrl url) override;
+    QCoro::Task<bool> openFile(QString path) override;
+    QCoro::Task<bool> revealInFileManager(QString path) override;
 
 private:
     // Hands `url` to xdg-open (the desktop services without it); false when it refused at once.
-    bool openWithOpener(const QUrl& url);
+    static QCoro::Task<bool> openWithOpener(QUrl url);
 
     struct Impl;
     const WindowList& m_windows;

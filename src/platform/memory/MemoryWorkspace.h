@@ -2,14 +2,19 @@
 
 #include "platform/Workspace.h"
 
+#include <QCoreApplication>
+#include <QCoroSignal>
 #include <QList>
+#include <QObject>
 
 namespace zelko {
 
 // A scriptable desktop for tests: set the frontmost application and the answers of the open,
 // reveal and activation services; every request is logged. A successful activation makes the
-// application frontmost.
-class MemoryWorkspace final : public Workspace {
+// application frontmost. With `holdsAnswers`, opening and revealing wait until `releaseAnswers`,
+// as a slow opener or file manager would.
+class MemoryWorkspace final : public QObject, public Workspace {
+    Q_OBJECT
 public:
     std::optional<RunningApplication> frontmostApplication() const override { return frontmost; }
     bool isZelkoActive() const override { return zelkoActive; }
@@ -21,17 +26,26 @@ public:
         zelkoActive = false;
         co_return true;
     }
-    bool openLink(const QUrl& url) override {
+    QCoro::Task<bool> openLink(QUrl url) override {
         openedLinks.append(url);
-        return opensLinks;
+        co_await heldAnswer();
+        co_return opensLinks;
     }
-    bool openFile(const QString& path) override {
+    QCoro::Task<bool> openFile(QString path) override {
         openedFiles.append(path);
-        return opensFiles;
+        co_await heldAnswer();
+        co_return opensFiles;
     }
-    bool revealInFileManager(const QString& path) override {
+    QCoro::Task<bool> revealInFileManager(QString path) override {
         revealedFiles.append(path);
-        return reveals;
+        co_await heldAnswer();
+        co_return reveals;
+    }
+    // Lets every held open and reveal answer, and their callers hear it.
+    void releaseAnswers() {
+        holdsAnswers = false;
+        Q_EMIT answersReleased();
+        QCoreApplication::processEvents();
     }
 
     std::optional<RunningApplication> frontmost{};
@@ -40,10 +54,20 @@ public:
     bool opensFiles = true;
     bool reveals = true;
     bool activates = true;
+    bool holdsAnswers = false;
     QList<QUrl> openedLinks{};
     QList<QString> openedFiles{};
     QList<QString> revealedFiles{};
     QList<RunningApplication> activatedApplications{};
+
+Q_SIGNALS:
+    void answersReleased();
+
+private:
+    QCoro::Task<> heldAnswer() {
+        if (holdsAnswers)
+            co_await qCoro(this, &MemoryWorkspace::answersReleased);
+    }
 };
 
 } // namespace zelko
