@@ -23,8 +23,8 @@ TEST(X11WorkspaceTest, OpensOnlyWebAndMailLinks) {
     EXPECT_FALSE(QCoro::waitFor(workspace.openLink(QUrl(QStringLiteral("javascript:alert(1)")))));
 }
 
-// A link that no program takes is reported as not opened (xdg-open exits 3 or 4 at once); one
-// that a program takes, quickly or as long as it runs, as opened.
+// A link that no program takes is reported as not opened (xdg-open exits 3 or 4, at once or after
+// trying every browser it knows); one that a program takes, quickly or as long as it runs, as opened.
 TEST(X11WorkspaceTest, ALinkNoProgramTakesIsNotOpened) {
     QTemporaryDir bin;
     ASSERT_TRUE(bin.isValid());
@@ -44,7 +44,11 @@ TEST(X11WorkspaceTest, ALinkNoProgramTakesIsNotOpened) {
         QByteArray script;
         bool opened;
     };
-    const Case cases[] = {{"exit 3", false}, {"exit 4", false}, {"exit 0", true}, {"sleep 3", true}};
+    const Case cases[] = {{"exit 3", false},
+                          {"exit 4", false},
+                          {"sleep 1.5; exit 3", false},
+                          {"exit 0", true},
+                          {"sleep 10", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script.toStdString());
         opener(c.script);

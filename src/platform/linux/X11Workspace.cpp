@@ -97,9 +97,9 @@ QCoro::Task<bool> X11Workspace::openWithOpener(QUrl url) {
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty())
         co_return QDesktopServices::openUrl(url);
-    // xdg-open fails at once when no program takes the link (exit 3 or 4), which the desktop
-    // services would report as success; a program that takes it may keep xdg-open running for
-    // as long as it runs, so only a quick answer is waited for.
+    // xdg-open fails when no program takes the link (exit 3 or 4), which the desktop services
+    // would report as success; a program that takes it may keep xdg-open running for as long as
+    // it runs, so its answer is waited for only a while.
     auto* process = new QProcess;
     process->setProgram(opener);
     process->setArguments({url.toString(QUrl::FullyEncoded)});

@@ -25,9 +25,11 @@ public:
 
     // How long `activate` waits for the desktop to report the window active.
     static constexpr int activationWaitMilliseconds = 300;
-    // How long opening a link or a file waits for xdg-open to start, and then for a quick refusal.
+    // How long opening a link or a file waits for xdg-open to start, and then for its refusal:
+    // without a desktop's own opener it tries some sixteen browsers in turn before it gives up,
+    // which takes over a second on a busy machine. The main thread goes on meanwhile.
     static constexpr int openerStartMs = 1000;
-    static constexpr int openerAnswerMs = 400;
+    static constexpr int openerAnswerMs = 2500;
     // How long a reveal waits for the file manager's answer.
     static constexpr int fileManagerAnswerMs = 5000;
     QCoro::Task<bool> openLink(QUrl url) override;
