@@ -1,14 +1,13 @@
 #pragma once
 
 #include "foundation/Scheduler.h"
+#include "platform/AccessibilityProbe.h"
 
 #include <functional>
 
 namespace zelko {
 
 class WelcomePanelManager;
-
-enum class AccessibilityCheck { silent, prompting };
 
 // Tests at launch and on every activation whether pasting into other programs can work, asks
 // for it at most once per run, polls for it for a while, and starts what needs it the moment it

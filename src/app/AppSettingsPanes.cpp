@@ -42,9 +42,8 @@ void AppServices::addSettingsPanes(
             return nullptr;
         auto* pane = new SmartPasteSettingsView(
             userDefaults(),
-            [this](bool prompt) {
-                return accessibilityCoordinator().isAccessibilityTrusted(
-                    prompt ? AccessibilityCheck::prompting : AccessibilityCheck::silent);
+            [this](AccessibilityCheck check) {
+                return accessibilityCoordinator().isAccessibilityTrusted(check);
             },
             parent);
         pane->makeAppFilterEditor(*platform.installedApplications, toasts);
@@ -55,14 +54,13 @@ void AppServices::addSettingsPanes(
         if (!platform.installedApplications)
             return nullptr;
         // Field Sense also reads the accessibility bus; the explanation covers both.
-        auto isTrusted = [this](bool prompt) {
+        auto isTrusted = [this](AccessibilityCheck check) {
             AccessibilityCoordinator& accessibility = accessibilityCoordinator();
-            if (!accessibility.isAccessibilityTrusted(prompt ? AccessibilityCheck::prompting
-                                                             : AccessibilityCheck::silent))
+            if (!accessibility.isAccessibilityTrusted(check))
                 return false;
             if (accessibleElements().isEnabled())
                 return true;
-            if (prompt)
+            if (check == AccessibilityCheck::prompting)
                 accessibility.explain();
             return false;
         };

@@ -7,7 +7,7 @@ namespace zelko {
 bool promptForAccessibilityOnEnable(bool enabled, const AccessibilityTrustTest& isTrusted) {
     if (!enabled || !isTrusted)
         return true;
-    return isTrusted(false) || isTrusted(true);
+    return isTrusted(AccessibilityCheck::silent) || isTrusted(AccessibilityCheck::prompting);
 }
 
 AppFilterSettingsPane::AppFilterSettingsPane(UserDefaults& defaults, QString enabledKey,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/AccessibilityProbe.h"
 #include "settings/AppRuleFilterEditor.h"
 #include "settings/AppRuleFilterSettings.h"
 
@@ -14,9 +15,9 @@ class InstalledApplications;
 class SettingsToastCenter;
 class UserDefaults;
 
-// The trust test of a paste feature: whether it can work now; with `prompt`, a missing grant
-// also shows the program's explanation of what is missing.
-using AccessibilityTrustTest = std::function<bool(bool prompt)>;
+// The trust test of a paste feature: whether it can work now; a prompting check also shows the
+// program's explanation of what is missing.
+using AccessibilityTrustTest = std::function<bool(AccessibilityCheck check)>;
 
 // A paste feature was switched: on, a silent test first, and the prompting one only when that
 // fails; off, nothing. True when the feature can work (or was switched off).

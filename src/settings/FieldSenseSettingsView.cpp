@@ -81,7 +81,7 @@ AppRuleFilterEditor::Texts FieldSenseSettingsView::appFilterTexts() const {
 void FieldSenseSettingsView::handleAppear() {
     for (const auto* range : {&autoDismiss, &ignoredOpenLimitRange, &learningWindow, &recovery})
         range->writeClamped(m_defaults);
-    setWaitsForAccessibility(fieldSenseEnabled() && m_isTrusted && !m_isTrusted(false));
+    setWaitsForAccessibility(fieldSenseEnabled() && m_isTrusted && !m_isTrusted(AccessibilityCheck::silent));
     appear();
 }
 

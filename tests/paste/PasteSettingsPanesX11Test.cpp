@@ -169,8 +169,8 @@ TEST_F(FieldSensePaneOnTheDesktop, SwitchedOnInItsPaneItOpensThePopupBesideAGtkF
     test::runEventLoopFor(200);
     ASSERT_FALSE(coordinator->isArmed());
 
-    FieldSenseSettingsView pane(defaults,
-                                [this](bool) { return trust.isTrusted() && elements->isEnabled(); });
+    FieldSenseSettingsView pane(
+        defaults, [this](AccessibilityCheck) { return trust.isTrusted() && elements->isEnabled(); });
     pane.makeAppFilterEditor(apps, toasts);
     inPane(QStringLiteral("FieldSenseSettingsView"), pane, [&](QmlViewHarness& harness) {
         harness.click(harness.item(QStringLiteral("enableFieldSenseSwitch")));

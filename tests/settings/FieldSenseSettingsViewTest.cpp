@@ -33,8 +33,8 @@ struct TrustRecorder {
     bool trusted = true;
     QList<bool> calls;
     AccessibilityTrustTest test() {
-        return [this](bool prompt) {
-            calls.append(prompt);
+        return [this](AccessibilityCheck check) {
+            calls.append(check == AccessibilityCheck::prompting);
             return trusted;
         };
     }

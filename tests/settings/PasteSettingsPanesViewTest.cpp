@@ -67,8 +67,8 @@ protected:
         return harness.item(name)->isEnabled();
     }
     template <typename Pane> std::unique_ptr<Pane> makeFilterPane() {
-        auto pane = std::make_unique<Pane>(defaults, [this](bool prompt) {
-            prompts += prompt;
+        auto pane = std::make_unique<Pane>(defaults, [this](AccessibilityCheck check) {
+            prompts += check == AccessibilityCheck::prompting;
             return trusted;
         });
         pane->makeAppFilterEditor(apps, toasts);

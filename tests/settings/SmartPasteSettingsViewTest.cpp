@@ -22,8 +22,8 @@ const QString rulesKey = QStringLiteral("smartPasteAppRules");
 class SmartPasteSettingsViewTest : public SettingsLocaleTest {
 protected:
     AccessibilityTrustTest trustTest() {
-        return [this](bool prompt) {
-            trustCalls.append(prompt);
+        return [this](AccessibilityCheck check) {
+            trustCalls.append(check == AccessibilityCheck::prompting);
             return trusted;
         };
     }
