@@ -361,14 +361,6 @@ QSet<ClipboardContentKind> ClipboardFilter::toggledContentKinds(QSet<ClipboardCo
     return kinds;
 }
 
-QSet<QUuid> ClipboardFilter::entryIDs(const QList<ClipboardEntry>& entries) {
-    QSet<QUuid> ids;
-    ids.reserve(entries.size());
-    for (const auto& entry : entries)
-        ids.insert(entry.id());
-    return ids;
-}
-
 ClipboardFilterResult
 ClipboardFilter::filterWithoutGroups(const QList<ClipboardEntry>& entries, const QString& query,
                                      const QSet<ClipboardContentKind>& selectedContentKinds,

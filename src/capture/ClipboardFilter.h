@@ -103,18 +103,6 @@ public:
     // The set with `kind` removed when present, added otherwise.
     static QSet<ClipboardContentKind> toggledContentKinds(QSet<ClipboardContentKind> kinds,
                                                           ClipboardContentKind kind);
-
-    // The identifiers of all entries, tombstones included: the keys the per-entry caches keep.
-    static QSet<QUuid> entryIDs(const QList<ClipboardEntry>& entries);
-    template <typename Value>
-    static void pruneEntryCache(QHash<QUuid, Value>& cache, const QSet<QUuid>& keep) {
-        for (auto it = cache.begin(); it != cache.end();) {
-            if (keep.contains(it.key()))
-                ++it;
-            else
-                it = cache.erase(it);
-        }
-    }
 };
 
 } // namespace zelko

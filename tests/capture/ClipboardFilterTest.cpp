@@ -135,19 +135,6 @@ TEST_F(ClipboardFilterTest, SimilarRecentCopiesAreGroupedAndShareShortcutOrder) 
     EXPECT_EQ(result.numberShortcutPositions.value(second.id), 1);
 }
 
-TEST_F(ClipboardFilterTest, CachesKeepOnlyEntriesOfTheHistory) {
-    const auto kept = entry(QStringLiteral("kept"));
-    auto tomb = entry(QStringLiteral("tomb"));
-    tomb.setDeletedAt(Date(1.0));
-    const QUuid gone = QUuid::createUuid();
-    QHash<QUuid, ClipboardContentKind> kinds{{kept.id(), ClipboardContentKind::text},
-                                             {tomb.id(), ClipboardContentKind::text},
-                                             {gone, ClipboardContentKind::url}};
-    ClipboardFilter::pruneEntryCache(kinds, ClipboardFilter::entryIDs({kept, tomb}));
-    EXPECT_EQ(kinds.size(), 2);
-    EXPECT_FALSE(kinds.contains(gone));
-}
-
 TEST_F(ClipboardFilterTest, TogglingAKindTwiceRestoresTheSet) {
     const QSet<ClipboardContentKind> start{ClipboardContentKind::url};
     const auto once = ClipboardFilter::toggledContentKinds(start, ClipboardContentKind::code);
