@@ -12,7 +12,6 @@ quint32 pasteKeyCode(const KeyboardLayout& layout) {
 QCoro::Task<> postToTargetAfterActivation(Workspace& workspace, Scheduler& scheduler,
                                           std::optional<RunningApplication> target, double delay,
                                           std::function<void()> post, std::weak_ptr<bool> alive) {
-    const Date startedAt = scheduler.now();
     if (target) {
         const bool activated = co_await workspace.activate(*target);
         if (alive.expired())
@@ -20,9 +19,9 @@ QCoro::Task<> postToTargetAfterActivation(Workspace& workspace, Scheduler& sched
         if (!activated)
             qCInfo(lcPaste, "The paste target did not take the keyboard in time; pasting anyway");
     }
-    const double remaining = delay - (scheduler.now() - startedAt);
-    if (remaining > 0) {
-        co_await scheduler.sleep(remaining);
+    // A window that has just taken the keyboard may not read keys yet: the delay runs from here.
+    if (delay > 0) {
+        co_await scheduler.sleep(delay);
         if (alive.expired())
             co_return;
     }
