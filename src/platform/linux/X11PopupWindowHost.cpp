@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QQuickWindow>
 #include <cmath>
+#include <private/qquickwindow_p.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -140,6 +141,11 @@ void X11PopupWindowHost::orderOut() {
     if (m_window->isVisible() && m_window->isActive())
         m_keyLostOnHide = true;
     m_window->hide();
+    // Qt's software renderer keeps a hidden window's nodes, with a picture of every painted item
+    // and rounded rectangle it showed; the next showing makes those it needs again.
+    if (const auto* renderer = m_window->rendererInterface();
+        renderer && renderer->graphicsApi() == QSGRendererInterface::Software)
+        QQuickWindowPrivate::get(m_window.get())->cleanupNodesOnShutdown();
     m_window->releaseResources();
 }
 
