@@ -4,6 +4,10 @@
 
 #include <QKeyEvent>
 #include <QMetaObject>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QQuickItem>
+#include <algorithm>
 
 namespace zelko {
 
@@ -19,7 +23,34 @@ TextFieldPasteFilter::TextFieldPasteFilter(const Pasteboard& pasteboard, QObject
     : QObject(parent), m_pasteboard(pasteboard) {}
 
 bool TextFieldPasteFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !isTextField(watched))
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+        type == QEvent::MouseButtonDblClick) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::MiddleButton || !isTextField(watched))
+            return false;
+        // Qt's own middle-button paste would read the selection on this thread, on the release
+        // in a TextInput (whose press puts the cursor at the click), on the press in a TextEdit
+        // (which leaves the cursor to us): that event is taken here, and the text goes in at the
+        // click once the selection's owner answered.
+        const bool editor = watched->inherits("QQuickTextEdit");
+        if (type == QEvent::MouseButtonPress && !editor)
+            return false;
+        const bool pastes = editor ? type == QEvent::MouseButtonPress : type == QEvent::MouseButtonRelease;
+        if (pastes && !watched->property("readOnly").toBool()) {
+            int position = -1;
+            if (editor) {
+                QMetaObject::invokeMethod(watched, "positionAt", Q_RETURN_ARG(int, position),
+                                          Q_ARG(qreal, mouse->position().x()),
+                                          Q_ARG(qreal, mouse->position().y()));
+                if (auto* item = qobject_cast<QQuickItem*>(watched))
+                    item->forceActiveFocus(Qt::MouseFocusReason);
+            }
+            pasteSelection(watched, position);
+        }
+        return true;
+    }
+    if (type != QEvent::KeyPress || !isTextField(watched))
         return false;
     if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
         return false;
@@ -28,6 +59,20 @@ bool TextFieldPasteFilter::eventFilter(QObject* watched, QEvent* event) {
     if (!text.isEmpty())
         pasteInto(watched, text);
     return true;
+}
+
+QCoro::Task<> TextFieldPasteFilter::pasteSelection(QObject* field, int position) {
+    const QPointer<QObject> target = field;
+    const std::optional<QString> text = co_await m_pasteboard.primarySelectionText();
+    // The field may have gone, or be read-only now, while the selection's owner answered.
+    if (!target || !text || text->isEmpty())
+        co_return;
+    if (!target->property("readOnly").toBool()) {
+        QMetaObject::invokeMethod(target, "deselect");
+        if (position >= 0)
+            target->setProperty("cursorPosition", std::min(position, target->property("length").toInt()));
+    }
+    pasteInto(target, *text);
 }
 
 bool TextFieldPasteFilter::pasteInto(QObject* field, const QString& text) {

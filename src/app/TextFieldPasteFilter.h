@@ -1,15 +1,17 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QObject>
 
 namespace zelko {
 
 class Pasteboard;
 
-// Ctrl+V (and Shift+Insert) in the program's own text fields. Qt's fields read QClipboard on the
-// main thread, which waits up to 5 s for each answer of a clipboard owner that does not answer;
-// this filter, installed on the application, takes the key and inserts the text that the
-// clipboard reader has already read, as the field's own paste would.
+// Ctrl+V (and Shift+Insert) and the middle button in the program's own text fields. Qt's fields
+// read QClipboard on the main thread, which waits up to 5 s for each answer of a clipboard owner
+// that does not answer; this filter, installed on the application, takes the key and inserts the
+// text that the clipboard reader has already read, as the field's own paste would. The middle
+// button's primary selection is read off the main thread and inserted at the click once it came.
 class TextFieldPasteFilter final : public QObject {
     Q_OBJECT
 public:
@@ -22,6 +24,9 @@ public:
     static bool pasteInto(QObject* field, const QString& text);
 
 private:
+    // Reads the primary selection and pastes it into `field` at `position` (its cursor when -1).
+    QCoro::Task<> pasteSelection(QObject* field, int position);
+
     const Pasteboard& m_pasteboard;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoroTask>
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -64,6 +65,10 @@ public:
     // A form of the current content that was too large to be read (its type and size in bytes,
     // at least); the other forms were read.
     virtual std::optional<std::pair<QString, qint64>> refusedForm() const { return std::nullopt; }
+    // The text of the primary selection, what the middle button pastes, read when asked: it
+    // completes once its owner answered or a deadline passed, never holding up the caller's
+    // thread. Nothing where there is no primary selection or it holds no text.
+    virtual QCoro::Task<std::optional<QString>> primarySelectionText() const { co_return std::nullopt; }
 
     // Starts a new, empty content. Following set* calls add types to it.
     virtual void clearContents() = 0;

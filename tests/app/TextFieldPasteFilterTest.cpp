@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <gtest/gtest.h>
@@ -76,6 +77,55 @@ TEST(TextFieldPasteFilter, PastesWhatTheReaderReadInPlaceOfTheSelection) {
     QObject* input = field("input");
     press(input, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(input->property("selectedText").toString(), QStringLiteral("hello <b>pasted</b>"));
+    qApp->removeEventFilter(&filter);
+}
+
+// The middle button pastes the primary selection where it clicked, read through the pasteboard
+// (off the main thread there) and never through QClipboard, which would wait on the selection's
+// owner; a read-only field, and a selection without text, leave the field as it was.
+TEST(TextFieldPasteFilter, TheMiddleButtonPastesThePrimarySelectionWhereItClicked) {
+    MemoryPasteboard pasteboard;
+    if (QGuiApplication::clipboard()->supportsSelection())
+        QGuiApplication::clipboard()->setText(QStringLiteral("from QClipboard"), QClipboard::Selection);
+    TextFieldPasteFilter filter(pasteboard);
+    qApp->installEventFilter(&filter);
+    const auto click = [](QObject* target, QPointF at) {
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, at, at, Qt::MiddleButton,
+                              type == QEvent::MouseButtonPress ? Qt::MiddleButton : Qt::NoButton,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &event);
+        }
+    };
+    struct Case {
+        const char* field;
+        std::optional<QString> selection;
+        qreal x; // on the first line
+        QString text;
+        int cursor;
+    };
+    const Case cases[] = {
+        {"input", QStringLiteral("picked "), 0, QStringLiteral("picked hello world"), 7},
+        {"editor", QStringLiteral(" picked"), 1000, QStringLiteral("line one picked"), 15},
+        {"locked", QStringLiteral("picked"), 0, QStringLiteral("fixed"), -1},
+        {"input", std::nullopt, 0, QStringLiteral("hello world"), -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(fieldsSource, QUrl());
+        const std::unique_ptr<QObject> root(component.create());
+        ASSERT_TRUE(root);
+        QObject* target = root->findChild<QObject*>(QLatin1String(c.field));
+        ASSERT_NE(target, nullptr);
+        pasteboard.primarySelection = c.selection;
+        click(target, QPointF(c.x, 5));
+        EXPECT_EQ(target->property("text").toString(), c.text);
+        if (c.cursor >= 0) {
+            EXPECT_EQ(target->property("cursorPosition").toInt(), c.cursor);
+        }
+    }
     qApp->removeEventFilter(&filter);
 }
 

@@ -212,6 +212,48 @@ TEST_F(X11ClipboardReaderTest, ACopyReplacedDuringItsTransferIsReadToTheEndWithi
     }
 }
 
+// The middle button's paste: the text of PRIMARY, read when asked and never read as a copy; an
+// owner that does not answer costs one deadline and a log line, and the clipboard is unaffected.
+TEST_F(X11ClipboardReaderTest, ThePrimarySelectionsTextIsReadWhenAsked) {
+    startReader();
+    QList<std::optional<QString>> read;
+    QObject::connect(reader.get(), &X11ClipboardReader::primaryTextRead,
+                     [&](const std::optional<QString>& text) { read.append(text); });
+    struct Case {
+        const char* name;
+        QStringList options;
+        std::optional<QString> text;
+    };
+    const Case cases[] = {
+        {"answers", {}, QStringLiteral("picked")},
+        {"ignores the text", {QStringLiteral("--ignore=UTF8_STRING")}, std::nullopt},
+        {"ignores TARGETS", {QStringLiteral("--ignore=TARGETS")}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::LogCapture log;
+        read.clear();
+        QProcess* owner =
+            copy(c.options +
+                     QStringList{QStringLiteral("--selection=PRIMARY"), QStringLiteral("--class=Selector")},
+                 {{QStringLiteral("UTF8_STRING"), "picked"}, {QStringLiteral("image/png"), "x"}});
+        ASSERT_TRUE(test::waitUntil([&] { return owner->canReadLine(); }));
+        QElapsedTimer waited;
+        waited.start();
+        reader->readPrimaryText();
+        reader->readPrimaryText(); // answered by the read under way
+        ASSERT_TRUE(test::waitUntil([&] { return !read.isEmpty(); }));
+        EXPECT_LT(waited.elapsed(), 300 + 500 + 1000);
+        EXPECT_EQ(read.front(), c.text);
+        test::runEventLoopFor(100);
+        EXPECT_EQ(read.size(), 1);
+        EXPECT_EQ(log.count(QStringLiteral("owns the primary selection did not answer")), c.text ? 0 : 1);
+        const QByteArray said = owner->readAllStandardOutput();
+        EXPECT_FALSE(said.contains("image/png")) << "only its text is read";
+        EXPECT_TRUE(snapshots.isEmpty()) << "a selection is no copy";
+    }
+}
+
 TEST_F(X11ClipboardReaderTest, StopsAtOnceInTheMiddleOfAWait) {
     startReader(X11ClipboardReader::Limits{});
     QProcess* owner = copy({QStringLiteral("--ignore=TARGETS")}, {{QStringLiteral("UTF8_STRING"), "x"}});

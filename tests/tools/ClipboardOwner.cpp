@@ -7,6 +7,7 @@
 //   --chunk-delay=MS   waits this long before each INCR chunk: a slow owner
 //   --class=NAME       names its window like an application's: WM_CLASS and _NET_WM_PID
 //   --seconds=N        exits after N seconds (default 60)
+//   --selection=NAME   owns this selection instead (PRIMARY: a selection made with the mouse)
 // Exits when another client takes the clipboard (once the INCR transfers under way are done, as
 // toolkits finish them), or when its time is up.
 #include <X11/Xatom.h>
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     int chunkDelayMs = 0;
     int seconds = 60;
     std::string className;
+    std::string selectionName = "CLIPBOARD";
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         const auto option = [&](const char* name) -> const char* {
@@ -94,6 +96,10 @@ int main(int argc, char** argv) {
             className = value;
             continue;
         }
+        if (const char* value = option("--selection=")) {
+            selectionName = value;
+            continue;
+        }
         if (const char* value = option("--seconds=")) {
             seconds = std::stoi(value);
             continue;
@@ -106,7 +112,7 @@ int main(int argc, char** argv) {
         forms.push_back(
             {XInternAtom(display, name.c_str(), False), name, readFile(argument.substr(split + 1))});
     }
-    const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
+    const Atom clipboard = XInternAtom(display, selectionName.c_str(), False);
     const Atom targets = XInternAtom(display, "TARGETS", False);
     const Atom incr = XInternAtom(display, "INCR", False);
     const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);

@@ -3,6 +3,7 @@
 #include "foundation/Log.h"
 
 #include <QClipboard>
+#include <QCoroSignal>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QtGui/qguiapplication_platform.h>
@@ -175,6 +176,19 @@ std::optional<PasteboardOwner> QtClipboardPasteboard::owner() const {
 
 std::optional<std::pair<QString, qint64>> QtClipboardPasteboard::refusedForm() const {
     return m_reader ? m_snapshot.refusedForm : std::nullopt;
+}
+
+QCoro::Task<std::optional<QString>> QtClipboardPasteboard::primarySelectionText() const {
+    if (!m_clipboard->supportsSelection())
+        co_return std::nullopt;
+    // Without the reader QClipboard is all there is; the program's own selection Qt holds, and
+    // answers without asking the X server.
+    if (!m_reader || m_clipboard->ownsSelection()) {
+        const QString text = m_clipboard->text(QClipboard::Selection);
+        co_return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+    }
+    m_reader->readPrimaryText();
+    co_return co_await qCoro(m_reader.get(), &X11ClipboardReader::primaryTextRead);
 }
 
 void QtClipboardPasteboard::clearContents() {

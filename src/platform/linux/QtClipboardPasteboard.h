@@ -32,6 +32,7 @@ public:
     std::optional<QImage> image() const override;
     std::optional<PasteboardOwner> owner() const override;
     std::optional<std::pair<QString, qint64>> refusedForm() const override;
+    QCoro::Task<std::optional<QString>> primarySelectionText() const override;
 
     void clearContents() override;
 

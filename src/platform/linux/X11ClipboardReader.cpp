@@ -78,6 +78,18 @@ QStringList wantedTargets(const QStringList& offered) {
     return wanted;
 }
 
+// The best text form of an offer, alone: what a paste of plain text reads.
+QStringList textTarget(const QStringList& offered) {
+    QString text;
+    int rank = 99;
+    for (const QString& target : offered) {
+        const QString lower = target.toLower();
+        if (isWantedText(lower) && textPreference(lower) < rank)
+            text = target, rank = textPreference(lower);
+    }
+    return text.isEmpty() ? QStringList() : QStringList{text};
+}
+
 // Windows vanish between two requests (an owner that quits): those errors are expected on a
 // reader's connection and must not end the program, as Xlib's default handler would.
 std::mutex g_readerDisplaysLock;
@@ -132,12 +144,17 @@ public:
     };
     static Conversion refusal() { return Conversion(); }
 
+    // Reads CLIPBOARD, or only the text of PRIMARY (`primaryText`).
     ReaderThread(Display* display, X11ClipboardReader::Limits limits, int wakeFd,
                  std::shared_ptr<std::atomic<unsigned long>> ownWindow,
-                 std::function<void(ClipboardSnapshot)> deliver)
+                 std::function<void(ClipboardSnapshot)> deliver, bool primaryText = false)
         : m_display(display), m_limits(limits), m_wakeFd(wakeFd), m_ownWindow(std::move(ownWindow)),
-          m_deliver(std::move(deliver)) {
-        m_clipboard = XInternAtom(display, "CLIPBOARD", False);
+          m_deliver([this, deliver = std::move(deliver)](ClipboardSnapshot snapshot) {
+              m_delivered = true;
+              deliver(std::move(snapshot));
+          }),
+          m_primaryText(primaryText) {
+        m_clipboard = XInternAtom(display, primaryText ? "PRIMARY" : "CLIPBOARD", False);
         m_targets = XInternAtom(display, "TARGETS", False);
         m_incr = XInternAtom(display, "INCR", False);
         m_pidAtom = XInternAtom(display, "_NET_WM_PID", False);
@@ -161,6 +178,14 @@ public:
         XDestroyWindow(m_display, m_watchWindow);
         watchErrorsOf(m_display, false);
         XCloseDisplay(m_display);
+    }
+
+    // One read of what the selection holds now; a snapshot is delivered unless the reader stopped.
+    void runOnce() {
+        m_delivered = false;
+        read(XGetSelectionOwner(m_display, m_clipboard), CurrentTime, false);
+        if (!m_delivered && !m_stopped)
+            m_deliver(ClipboardSnapshot());
     }
 
     void run() {
@@ -300,7 +325,8 @@ private:
             if (!snapshot.types.contains(type))
                 snapshot.types.append(type);
         }
-        for (const QString& target : wantedTargets(offered)) {
+        const QStringList wanted = m_primaryText ? textTarget(offered) : wantedTargets(offered);
+        for (const QString& target : wanted) {
             // Once the clipboard has changed, a new request would reach the new owner: what was
             // read of this copy is all there is of it.
             if (m_pending)
@@ -341,10 +367,16 @@ private:
         const QString who = snapshot.ownerClass.isEmpty()
                                 ? QStringLiteral("window 0x%1").arg(snapshot.ownerWindow, 0, 16)
                                 : snapshot.ownerClass.last();
-        qCWarning(lcPlatform,
-                  "The program that owns the clipboard did not answer (%s, asked for %s); this copy is "
-                  "not read",
-                  qPrintable(who), qPrintable(target));
+        if (m_primaryText)
+            qCWarning(lcPlatform,
+                      "The program that owns the primary selection did not answer (%s, asked for %s); "
+                      "nothing is pasted",
+                      qPrintable(who), qPrintable(target));
+        else
+            qCWarning(lcPlatform,
+                      "The program that owns the clipboard did not answer (%s, asked for %s); this copy "
+                      "is not read",
+                      qPrintable(who), qPrintable(target));
     }
 
     std::optional<unsigned long> cardinal(Window window, Atom property) {
@@ -517,6 +549,8 @@ private:
     int m_wakeFd;
     std::shared_ptr<std::atomic<unsigned long>> m_ownWindow;
     std::function<void(ClipboardSnapshot)> m_deliver;
+    bool m_primaryText = false;
+    bool m_delivered = false;
     Window m_watchWindow = None;
     Window m_window = None; // the requestor of conversions
     Atom m_clipboard = None;
@@ -545,7 +579,39 @@ X11ClipboardReader::~X11ClipboardReader() {
         const quint64 one = 1;
         [[maybe_unused]] const auto written = ::write(m_shared->wakeFd, &one, sizeof one);
         m_thread.join();
+        if (m_primaryThread.joinable())
+            m_primaryThread.join();
     }
+}
+
+void X11ClipboardReader::readPrimaryText() {
+    if (!m_thread.joinable() || m_primaryReading)
+        return; // not started, or the read under way answers this one too
+    if (m_primaryThread.joinable())
+        m_primaryThread.join(); // done: it has delivered
+    m_primaryReading = true;
+    auto deliver = [this](ClipboardSnapshot snapshot) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, text = snapshot.forms.text()] {
+                m_primaryReading = false;
+                Q_EMIT primaryTextRead(text);
+            },
+            Qt::QueuedConnection);
+    };
+    m_primaryThread = std::thread(
+        [name = m_displayName, limits = m_limits, shared = m_shared, deliver = std::move(deliver)]() mutable {
+            Display* display = XOpenDisplay(name.isEmpty() ? nullptr : name.constData());
+            if (!display) {
+                deliver(ClipboardSnapshot());
+                return;
+            }
+            watchErrorsOf(display, true);
+            // The program's own selection is read through the X server too: its main thread answers.
+            ReaderThread reader(display, limits, shared->wakeFd,
+                                std::make_shared<std::atomic<unsigned long>>(0), std::move(deliver), true);
+            reader.runOnce();
+        });
 }
 
 bool X11ClipboardReader::start() {

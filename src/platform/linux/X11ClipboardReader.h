@@ -54,9 +54,15 @@ public:
     bool start();
     // Owner windows of this process: their content is known here, so it is never read back.
     void setOwnWindow(unsigned long window) { m_ownWindow->store(window); }
+    // Reads the text of the PRIMARY selection once (what the middle button pastes), on a thread
+    // of its own and with the same deadlines; `primaryTextRead` brings it. While a read is under
+    // way, it answers later requests too. Once started only.
+    void readPrimaryText();
 
 Q_SIGNALS:
     void snapshotRead(const zelko::ClipboardSnapshot& snapshot);
+    // Nothing when the selection is empty, holds no text, or its owner did not answer in time.
+    void primaryTextRead(const std::optional<QString>& text);
 
 private:
     struct Shared;
@@ -65,6 +71,8 @@ private:
     std::shared_ptr<std::atomic<unsigned long>> m_ownWindow = std::make_shared<std::atomic<unsigned long>>(0);
     std::shared_ptr<Shared> m_shared;
     std::thread m_thread;
+    std::thread m_primaryThread;
+    bool m_primaryReading = false; // main thread
 };
 
 } // namespace zelko

@@ -20,6 +20,7 @@ public:
     std::optional<QImage> image() const override { return m_content.image(); }
     std::optional<PasteboardOwner> owner() const override { return m_owner; }
     std::optional<std::pair<QString, qint64>> refusedForm() const override { return m_refusedForm; }
+    QCoro::Task<std::optional<QString>> primarySelectionText() const override { co_return primarySelection; }
 
     void clearContents() override;
 
@@ -36,6 +37,9 @@ public:
     const PasteboardContent& content() const { return m_content; }
     // Every content the program wrote, in order, as it stood after each write.
     const QList<PasteboardContent>& writeLog() const { return m_writeLog; }
+
+    // What another application selected, for the middle button.
+    std::optional<QString> primarySelection;
 
 private:
     bool addContent(const PasteboardContent& added) override;
