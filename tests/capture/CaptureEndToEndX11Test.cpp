@@ -466,5 +466,63 @@ TEST_F(CaptureEndToEnd, OwnersThatMisbehaveNeverHoldItUp) {
         savedTexts({QStringLiteral("kept before the trouble"), QStringLiteral("kept after the trouble")}));
 }
 
+// Quitting while an owner misbehaves, or while a large copy is still coming in, is as prompt as
+// ever and saves what was kept before.
+TEST_F(CaptureEndToEnd, QuittingDuringATroublesomeCopyIsPromptAndSaves) {
+    QDir().mkpath(home.filePath(QStringLiteral("config/zelko")));
+    writeFile(QStringLiteral("config/zelko/settings.json"),
+              R"({"version":1,"values":{"zelko.app.hasLaunchedBefore":{"type":"bool","value":true},)"
+              R"("floatingPasteEnabled":{"type":"bool","value":false}}})");
+    QByteArray uriList;
+    for (int i = 0; i < 10000; ++i)
+        uriList += QUrl::fromLocalFile(home.filePath(QStringLiteral("many/file-%1.txt").arg(i))).toEncoded() +
+                   "\r\n";
+    struct Owner {
+        const char* name;
+        QStringList options;
+        QList<std::pair<QString, QByteArray>> forms;
+        QString awaited;
+    };
+    const Owner owners[] = {
+        {"never sends its text",
+         {QStringLiteral("--ignore=UTF8_STRING")},
+         {{QStringLiteral("UTF8_STRING"), "never read"}},
+         QStringLiteral("UTF8_STRING")},
+        {"is in the middle of a slow large text",
+         {QStringLiteral("--incr=65536"), QStringLiteral("--chunk-delay=50")},
+         {{QStringLiteral("UTF8_STRING"), QByteArray(8 * 1024 * 1024, 's')}},
+         QStringLiteral("UTF8_STRING")},
+        {"offers 10,000 files",
+         {},
+         {{QStringLiteral("text/uri-list"), uriList}},
+         QStringLiteral("text/uri-list")},
+    };
+    int round = 0;
+    for (const Owner& owner : owners) {
+        SCOPED_TRACE(owner.name);
+        const QString kept = QStringLiteral("kept before round %1").arg(++round);
+        startZelko();
+        copy({{QStringLiteral("UTF8_STRING"), kept.toUtf8()}}, QStringLiteral("UTF8_STRING"));
+        ASSERT_TRUE(waitUntil([&] {
+            const auto saved = readHistory();
+            return saved && std::any_of(saved->begin(), saved->end(),
+                                        [&](const ClipboardEntry& e) { return e.content() == kept; });
+        })) << zelkoLog.constData();
+        copy(owner.forms, owner.awaited, owner.options);
+        QElapsedTimer quitting;
+        quitting.start();
+        zelko.terminate();
+        ASSERT_TRUE(zelko.waitForFinished(10000));
+        EXPECT_LT(quitting.elapsed(), 2000);
+        EXPECT_EQ(zelko.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(zelko.exitCode(), 0);
+        const auto saved = readHistory();
+        ASSERT_TRUE(saved.has_value());
+        EXPECT_TRUE(std::any_of(saved->begin(), saved->end(),
+                                [&](const ClipboardEntry& e) { return e.content() == kept; }));
+        zelkoLog.clear();
+    }
+}
+
 } // namespace
 } // namespace zelko
