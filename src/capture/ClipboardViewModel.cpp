@@ -292,7 +292,7 @@ void ClipboardViewModel::enforceHistoryLimits() {
     QList<ClipboardEntry> pruned = HistoryRetention::prunedEntries(m_entries, m_scheduler.now(), limits);
     if (entryListsEqual(pruned, m_entries))
         return;
-    const QList<ClipboardEntry> removed = removedEntries(m_entries, pruned);
+    const QList<ClipboardEntry> removed = HistoryRetention::removedEntries(m_entries, pruned);
     deleteStoredFileCopies(removed);
     setEntries(std::move(pruned));
     syncSelectionWithVisibleEntries();
@@ -429,42 +429,6 @@ void ClipboardViewModel::applyCapturedFiles(const CapturedFilesResult& result) {
 
 void ClipboardViewModel::deleteStoredFileCopies(const QList<ClipboardEntry>& entries) {
     m_files.deleteStoredFileCopies(entries, m_entries);
-}
-
-QList<ClipboardEntry> ClipboardViewModel::removedEntries(const QList<ClipboardEntry>& oldEntries,
-                                                         const QList<ClipboardEntry>& newEntries) {
-    // Entries both lists share at their ends stay; only the ones between can be gone.
-    const auto ends = ClipboardFilter::sharedEnds(oldEntries, newEntries);
-    const qsizetype oldEnd = oldEntries.size() - ends.back;
-    if (ends.front == oldEnd)
-        return {};
-    const qsizetype newEnd = newEntries.size() - ends.back;
-    QSet<QUuid> kept;
-    kept.reserve(newEnd - ends.front);
-    for (qsizetype i = ends.front; i < newEnd; ++i)
-        kept.insert(newEntries[i].id());
-    QList<ClipboardEntry> candidates;
-    for (qsizetype i = ends.front; i < oldEnd; ++i) {
-        if (!kept.contains(oldEntries[i].id()))
-            candidates.append(oldEntries[i]);
-    }
-    if (candidates.isEmpty())
-        return {};
-    // A candidate may still stand among the shared entries.
-    if (candidates.size() > 8) {
-        for (qsizetype i = 0; i < ends.front; ++i)
-            kept.insert(newEntries[i].id());
-        for (qsizetype i = newEnd; i < newEntries.size(); ++i)
-            kept.insert(newEntries[i].id());
-        candidates.removeIf([&](const ClipboardEntry& entry) { return kept.contains(entry.id()); });
-        return candidates;
-    }
-    candidates.removeIf([&](const ClipboardEntry& entry) {
-        const auto sameID = [&](const ClipboardEntry& other) { return other.id() == entry.id(); };
-        return std::any_of(newEntries.cbegin(), newEntries.cbegin() + ends.front, sameID) ||
-               std::any_of(newEntries.cbegin() + newEnd, newEntries.cend(), sameID);
-    });
-    return candidates;
 }
 
 // MARK: Pins

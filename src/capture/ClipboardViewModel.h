@@ -195,8 +195,6 @@ public:
     void applyCapturedFiles(const CapturedFilesResult& result);
     // The file the entry can be served from now: its stored copy, else the file at originalPath.
     std::optional<QUrl> fileURL(const ClipboardEntry& entry) const { return m_files.fileURL(entry); }
-    static QList<ClipboardEntry> removedEntries(const QList<ClipboardEntry>& oldEntries,
-                                                const QList<ClipboardEntry>& newEntries);
 
     // MARK: Pins and edits
 

@@ -1,5 +1,6 @@
 #include "capture/HistoryRetention.h"
 
+#include "capture/ClipboardFilter.h"
 #include "history/RetentionSettings.h"
 #include "platform/UserDefaults.h"
 
@@ -127,6 +128,42 @@ std::optional<Date> HistoryRetention::expiryPassTime(const QList<ClipboardEntry>
     if (!earliest)
         return std::nullopt;
     return now + (std::max(0.0, *earliest - now) + expirySlack);
+}
+
+QList<ClipboardEntry> HistoryRetention::removedEntries(const QList<ClipboardEntry>& oldEntries,
+                                                       const QList<ClipboardEntry>& newEntries) {
+    // Entries both lists share at their ends stay; only the ones between can be gone.
+    const auto ends = ClipboardFilter::sharedEnds(oldEntries, newEntries);
+    const qsizetype oldEnd = oldEntries.size() - ends.back;
+    if (ends.front == oldEnd)
+        return {};
+    const qsizetype newEnd = newEntries.size() - ends.back;
+    QSet<QUuid> kept;
+    kept.reserve(newEnd - ends.front);
+    for (qsizetype i = ends.front; i < newEnd; ++i)
+        kept.insert(newEntries[i].id());
+    QList<ClipboardEntry> candidates;
+    for (qsizetype i = ends.front; i < oldEnd; ++i) {
+        if (!kept.contains(oldEntries[i].id()))
+            candidates.append(oldEntries[i]);
+    }
+    if (candidates.isEmpty())
+        return {};
+    // A candidate may still stand among the shared entries.
+    if (candidates.size() > 8) {
+        for (qsizetype i = 0; i < ends.front; ++i)
+            kept.insert(newEntries[i].id());
+        for (qsizetype i = newEnd; i < newEntries.size(); ++i)
+            kept.insert(newEntries[i].id());
+        candidates.removeIf([&](const ClipboardEntry& entry) { return kept.contains(entry.id()); });
+        return candidates;
+    }
+    candidates.removeIf([&](const ClipboardEntry& entry) {
+        const auto sameID = [&](const ClipboardEntry& other) { return other.id() == entry.id(); };
+        return std::any_of(newEntries.cbegin(), newEntries.cbegin() + ends.front, sameID) ||
+               std::any_of(newEntries.cbegin() + newEnd, newEntries.cend(), sameID);
+    });
+    return candidates;
 }
 
 bool HistoryRetention::isRetentionSettingKey(const QString& key) {

@@ -44,6 +44,9 @@ public:
     // When the expiry pass runs: half a second after the earliest expiry of a live entry, never
     // before now; absent when no live entry expires.
     static std::optional<Date> expiryPassTime(const QList<ClipboardEntry>& entries, Date now);
+    // The entries of `oldEntries` that `newEntries` no longer holds.
+    static QList<ClipboardEntry> removedEntries(const QList<ClipboardEntry>& oldEntries,
+                                                const QList<ClipboardEntry>& newEntries);
     static bool isRetentionSettingKey(const QString& key);
 
     // MARK: Timers
