@@ -1,5 +1,6 @@
 #include "platform/linux/X11WindowList.h"
 #include "common/DesktopRequirement.h"
+#include "platform/linux/X11Connection.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -9,7 +10,6 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 namespace zelko {
@@ -20,37 +20,18 @@ protected:
     void SetUp() override {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             ZELKO_SKIP_WITHOUT_DESKTOP("needs an X11 display");
-        display = XOpenDisplay(nullptr);
-        ASSERT_NE(display, nullptr);
+        ASSERT_TRUE(x.isOpen());
         // The client list comes from the window manager, which may still be starting.
-        if (!waitFor([&] { return hasWindowManager(); }))
+        if (!waitFor([&] { return x.cardinal(x.root(), "_NET_SUPPORTING_WM_CHECK").has_value(); }))
             ZELKO_SKIP_WITHOUT_DESKTOP("needs an EWMH window manager");
     }
 
-    bool hasWindowManager() const {
-        Atom type = 0;
-        int format = 0;
-        unsigned long count = 0;
-        unsigned long remaining = 0;
-        unsigned char* data = nullptr;
-        const int status = XGetWindowProperty(display, DefaultRootWindow(display),
-                                              XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False), 0, 1,
-                                              False, XA_WINDOW, &type, &format, &count, &remaining, &data);
-        if (data)
-            XFree(data);
-        return status == Success && count == 1;
-    }
-    void TearDown() override {
-        if (display)
-            XCloseDisplay(display);
-    }
-
     void setText(QWindow& window, const char* property, const QByteArray& value) {
-        XChangeProperty(display, static_cast<Window>(window.winId()), XInternAtom(display, property, False),
-                        XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
+        XChangeProperty(x.display(), static_cast<Window>(window.winId()), x.atom(property),
+                        x.atom("UTF8_STRING"), 8, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(value.constData()),
                         static_cast<int>(value.size()));
-        XSync(display, False);
+        XSync(x.display(), False);
     }
 
     // Lets the window manager catch up with the window's state.
@@ -72,7 +53,7 @@ protected:
         });
     }
 
-    Display* display = nullptr;
+    X11Connection x;
 };
 
 TEST_F(X11Windows, ListsVisibleWindowsWithTheirProcess) {
