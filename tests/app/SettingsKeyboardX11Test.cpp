@@ -1,16 +1,12 @@
 // The settings window from the keyboard alone, driven by xdotool through the X server as a user
 // would type: Tab reaches every control, Space and Return press it, Esc and Ctrl+W close.
-#include "app/SettingsPanelManager.h"
 #include "common/AccountCoordinatorFixture.h"
 #include "common/DesktopRequirement.h"
+#include "common/SettingsWindowDriver.h"
 #include "settings/SettingsView.h"
 
-#include <QDir>
-#include <QGuiApplication>
-#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace zelko {
@@ -19,45 +15,13 @@ namespace {
 class SettingsKeyboard : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            ZELKO_SKIP_WITHOUT_DESKTOP("needs an X11 display");
-        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-            ZELKO_SKIP_WITHOUT_DESKTOP("needs xdotool");
-    }
-    void TearDown() override {
-        if (auto* window = manager.panel())
-            window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (const QString problem = test::SettingsWindowDriver::unavailableReason(); !problem.isEmpty())
+            ZELKO_SKIP_WITHOUT_DESKTOP(problem.toStdString());
     }
 
-    static bool xdotool(const QStringList& arguments) {
-        QProcess process;
-        process.start(QStringLiteral("xdotool"), arguments);
-        if (!process.waitForStarted(5000))
-            return false;
-        return test::waitUntil([&] { return process.state() == QProcess::NotRunning; }) &&
-               process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    }
-
-    // Shows the window and gives it the keyboard.
-    QQuickWindow* open() {
-        manager.show(SettingsSection::ZelkoAccount);
-        QQuickWindow* window = manager.panel();
-        if (!window || !test::waitUntil([&] { return window->isExposed(); }))
-            return nullptr;
-        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())});
-        if (!test::waitUntil([&] { return window->isActive(); }))
-            return nullptr;
-        return window;
-    }
-
-    static bool press(const QString& key) { return xdotool({QStringLiteral("key"), key}); }
-
-    QString focused() const {
-        QQuickWindow* window = manager.panel();
-        QQuickItem* item = window ? window->activeFocusItem() : nullptr;
-        return item ? item->objectName() : QString();
-    }
+    QQuickWindow* open() { return settings.open(SettingsSection::ZelkoAccount); }
+    static bool press(const QString& key) { return test::SettingsWindowDriver::press(key); }
+    QString focused() const { return settings.focused(); }
 
     // Tab until `name` has the focus; false when the whole chain passes without it.
     bool tabTo(const QString& name) {
@@ -79,15 +43,10 @@ protected:
         return false;
     }
 
-    void screenshot(const QString& name) {
-        const QString folder = QStringLiteral(ZELKO_BINARY_DIR "/screenshots");
-        QDir().mkpath(folder);
-        manager.panel()->grabWindow().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-    }
-
     test::AccountCoordinatorFixture account;
-    SettingsPanelManager manager{{account.coordinator, account.defaults, account.scheduler,
-                                  QStringLiteral("5f0c8a8e-1111-4222-8333-444455556666")}};
+    test::SettingsWindowDriver settings{{account.coordinator, account.defaults, account.scheduler,
+                                         QStringLiteral("5f0c8a8e-1111-4222-8333-444455556666")}};
+    SettingsPanelManager& manager = settings.manager();
 };
 
 TEST_F(SettingsKeyboard, SignedOutEveryControlIsReachedAndPressedFromTheKeyboard) {
@@ -101,7 +60,7 @@ TEST_F(SettingsKeyboard, SignedOutEveryControlIsReachedAndPressedFromTheKeyboard
 
     ASSERT_TRUE(tabTo(QStringLiteral("continueWithAppleButton")));
     EXPECT_TRUE(focusIsVisible());
-    screenshot(QStringLiteral("settings-keyboard-continue"));
+    settings.screenshot(QStringLiteral("settings-keyboard-continue"));
     ASSERT_TRUE(press(QStringLiteral("Return")));
     ASSERT_TRUE(test::waitUntil([&] { return account.web.isRunning(); }));
     EXPECT_EQ(account.web.startedURLs.size(), 1);
@@ -109,7 +68,7 @@ TEST_F(SettingsKeyboard, SignedOutEveryControlIsReachedAndPressedFromTheKeyboard
     // While the browser is open the pane waits, and its Cancel is reached the same way.
     ASSERT_TRUE(tabTo(QStringLiteral("cancelSignInButton")));
     EXPECT_TRUE(focusIsVisible());
-    screenshot(QStringLiteral("settings-keyboard-cancel"));
+    settings.screenshot(QStringLiteral("settings-keyboard-cancel"));
     ASSERT_TRUE(press(QStringLiteral("space")));
     ASSERT_TRUE(test::waitUntil([&] { return !account.web.isRunning(); }));
     EXPECT_FALSE(account.coordinator.isSignInAttemptRunning());
@@ -123,7 +82,7 @@ TEST_F(SettingsKeyboard, SignedInRefreshAndSignOutAreReachedAndPressed) {
     EXPECT_TRUE(focusIsVisible());
     ASSERT_TRUE(tabTo(QStringLiteral("signOutButton")));
     EXPECT_TRUE(focusIsVisible());
-    screenshot(QStringLiteral("settings-keyboard-sign-out"));
+    settings.screenshot(QStringLiteral("settings-keyboard-sign-out"));
     ASSERT_TRUE(press(QStringLiteral("Return")));
     // Sign Out runs as a task on the scheduler.
     EXPECT_TRUE(test::waitUntil([&] {

@@ -1,5 +1,6 @@
 // The capture road for real: the zelko program watches the X11 clipboard while another client
 // copies; after it quits, the sealed history on disk holds what was copied.
+#include "common/ClipboardOwnerProcess.h"
 #include "common/DesktopRequirement.h"
 #include "common/WaitUntil.h"
 #include "foundation/Crypto.h"
@@ -14,7 +15,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -22,7 +22,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -31,20 +30,8 @@
 namespace zelko {
 namespace {
 
-// Runs the event loop until `done` holds or `seconds` pass; waits on events, not on time.
-bool waitUntil(const std::function<bool()>& done, int seconds = 20) {
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    poll.start(20);
-    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
-    if (!done())
-        loop.exec();
-    return done();
-}
+// A program that starts or reads a copy on a loaded machine is given time.
+constexpr int programPatience = 20000;
 
 class CaptureEndToEnd : public ::testing::Test {
 protected:
@@ -65,10 +52,7 @@ protected:
     }
 
     void TearDown() override {
-        for (auto& owner : owners) {
-            owner->kill();
-            owner->waitForFinished(2000);
-        }
+        owners.clear();
         if (zelko.state() != QProcess::NotRunning) {
             zelko.kill();
             zelko.waitForFinished(2000);
@@ -86,10 +70,13 @@ protected:
         zelko.setProcessChannelMode(QProcess::SeparateChannels);
         zelko.start(QStringLiteral(ZELKO_BINARY_DIR "/zelko"), {});
         ASSERT_TRUE(zelko.waitForStarted(10000));
-        ASSERT_TRUE(waitUntil([&] {
-            zelkoLog += zelko.readAllStandardError();
-            return zelkoLog.contains("started");
-        })) << zelkoLog.constData();
+        ASSERT_TRUE(test::waitUntil(
+            [&] {
+                zelkoLog += zelko.readAllStandardError();
+                return zelkoLog.contains("started");
+            },
+            programPatience))
+            << zelkoLog.constData();
     }
 
     QString writeFile(const QString& name, const QByteArray& bytes) {
@@ -102,26 +89,20 @@ protected:
 
     // Another client copies `forms`; returns once the program has read `awaitedTarget` (or, for
     // an owner told to ignore it, asked for it).
-    void copy(const QList<std::pair<QString, QByteArray>>& forms, const QString& awaitedTarget,
+    void copy(const test::ClipboardForms& forms, const QString& awaitedTarget,
               const QStringList& options = {}) {
-        QStringList arguments = options;
-        for (const auto& [type, bytes] : forms)
-            arguments << type + QLatin1Char('=') +
-                             writeFile(QStringLiteral("form-%1-%2").arg(owners.size()).arg(arguments.size()),
-                                       bytes);
-        auto owner = std::make_unique<QProcess>();
-        owner->start(QStringLiteral(ZELKO_BINARY_DIR "/tests/zelko-test-clipboard-owner"), arguments);
-        ASSERT_TRUE(owner->waitForStarted(5000));
-        QByteArray served;
-        const bool read = waitUntil([&] {
-            zelkoLog += zelko.readAllStandardError();
-            served += owner->readAllStandardOutput();
-            return served.contains("served " + awaitedTarget.toUtf8() + "\n") ||
-                   served.contains("ignored " + awaitedTarget.toUtf8() + "\n");
-        });
+        owners.push_back(std::make_unique<test::ClipboardOwnerProcess>(
+            home.filePath(QStringLiteral("copies")), forms, options));
+        test::ClipboardOwnerProcess& owner = *owners.back();
+        ASSERT_TRUE(owner.isStarted());
+        const bool read = test::waitUntil(
+            [&] {
+                zelkoLog += zelko.readAllStandardError();
+                return owner.wasAsked(awaitedTarget);
+            },
+            programPatience);
         ASSERT_TRUE(read) << "the program never read " << awaitedTarget.toStdString() << "; owner said "
-                          << served.constData() << "; zelko said " << zelkoLog.constData();
-        owners.push_back(std::move(owner));
+                          << owner.said().constData() << "; zelko said " << zelkoLog.constData();
     }
 
     // Opens the history file as any reader could: the key from the keychain, then the box.
@@ -157,7 +138,7 @@ protected:
     std::unique_ptr<Keychain> keychain;
     QProcess zelko;
     QByteArray zelkoLog;
-    std::vector<std::unique_ptr<QProcess>> owners;
+    std::vector<std::unique_ptr<test::ClipboardOwnerProcess>> owners;
     QList<QByteArray> rawNames;
 };
 
@@ -176,13 +157,15 @@ TEST_F(CaptureEndToEnd, KeepsWhatOtherApplicationsCopyAndNotTheSecrets) {
     // once, as a person never makes them: each copy here waits until it is in the saved history.
     std::optional<QList<ClipboardEntry>> saved;
     const auto savedAtLeast = [&](qsizetype count) {
-        return waitUntil([&] {
-            zelkoLog += zelko.readAllStandardError();
-            saved = readHistory();
-            return saved && live(*saved).size() >= count;
-        });
+        return test::waitUntil(
+            [&] {
+                zelkoLog += zelko.readAllStandardError();
+                saved = readHistory();
+                return saved && live(*saved).size() >= count;
+            },
+            programPatience);
     };
-    const QList<QList<std::pair<QString, QByteArray>>> copies = {
+    const QList<test::ClipboardForms> copies = {
         {{QStringLiteral("UTF8_STRING"), "plain words from an editor"}},
         {{QStringLiteral("text/html"), "<p>Some <b>bold</b> words</p>"},
          {QStringLiteral("UTF8_STRING"), "Some bold words"}},
@@ -373,7 +356,7 @@ TEST_F(CaptureEndToEnd, OwnersThatMisbehaveNeverHoldItUp) {
     struct Owner {
         const char* name;
         QStringList options;
-        QList<std::pair<QString, QByteArray>> forms;
+        test::ClipboardForms forms;
         QString awaited;
         const char* logged; // what the log says once the copy has been dealt with
     };
@@ -480,7 +463,7 @@ TEST_F(CaptureEndToEnd, QuittingDuringATroublesomeCopyIsPromptAndSaves) {
     struct Owner {
         const char* name;
         QStringList options;
-        QList<std::pair<QString, QByteArray>> forms;
+        test::ClipboardForms forms;
         QString awaited;
     };
     const Owner owners[] = {
@@ -503,11 +486,14 @@ TEST_F(CaptureEndToEnd, QuittingDuringATroublesomeCopyIsPromptAndSaves) {
         const QString kept = QStringLiteral("kept before round %1").arg(++round);
         startZelko();
         copy({{QStringLiteral("UTF8_STRING"), kept.toUtf8()}}, QStringLiteral("UTF8_STRING"));
-        ASSERT_TRUE(waitUntil([&] {
-            const auto saved = readHistory();
-            return saved && std::any_of(saved->begin(), saved->end(),
-                                        [&](const ClipboardEntry& e) { return e.content() == kept; });
-        })) << zelkoLog.constData();
+        ASSERT_TRUE(test::waitUntil(
+            [&] {
+                const auto saved = readHistory();
+                return saved && std::any_of(saved->begin(), saved->end(),
+                                            [&](const ClipboardEntry& e) { return e.content() == kept; });
+            },
+            programPatience))
+            << zelkoLog.constData();
         copy(owner.forms, owner.awaited, owner.options);
         QElapsedTimer quitting;
         quitting.start();

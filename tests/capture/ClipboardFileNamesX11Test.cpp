@@ -1,6 +1,7 @@
 // File names are bytes on the real clipboard: another X client copies files whose names are not
 // all UTF-8, and the history keeps them and puts the same bytes back on the clipboard.
 #include "ClipboardViewModelTestSupport.h"
+#include "common/ClipboardOwnerProcess.h"
 #include "common/DesktopRequirement.h"
 #include "common/WaitUntil.h"
 #include "foundation/LocalPath.h"
@@ -26,8 +27,7 @@ protected:
     }
 
     void TearDown() override {
-        owner.kill();
-        owner.waitForFinished(2000);
+        owner.reset();
         // Qt cannot remove names that are not UTF-8 with the test's folder.
         for (const QByteArray& path : paths)
             ::unlink(path.constData());
@@ -44,7 +44,7 @@ protected:
     }
 
     QTemporaryDir temp;
-    QProcess owner;
+    std::optional<test::ClipboardOwnerProcess> owner;
     QList<QByteArray> paths;
 };
 
@@ -62,12 +62,6 @@ TEST_F(ClipboardFileNames, KeepsNamesThatAreNotUtf8AndPastesTheirBytes) {
         ::close(fd);
         uriList += "file://" + paths.back().toPercentEncoding("/") + "\r\n";
     }
-    const QString listFile = temp.filePath(QStringLiteral("list"));
-    QFile list(listFile);
-    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
-    list.write(uriList);
-    list.close();
-
     QtScheduler scheduler;
     RecordingHistoryStore store(scheduler.clock());
     MapUserDefaults defaults;
@@ -81,9 +75,8 @@ TEST_F(ClipboardFileNames, KeepsNamesThatAreNotUtf8AndPastesTheirBytes) {
                                                               pasteboard, scheduler, defaults, workspace,
                                                               storage, std::nullopt, runner});
 
-    owner.start(QStringLiteral(ZELKO_BINARY_DIR "/tests/zelko-test-clipboard-owner"),
-                {QStringLiteral("text/uri-list=") + listFile});
-    ASSERT_TRUE(owner.waitForStarted(5000));
+    owner.emplace(temp.path(), test::ClipboardForms{{QStringLiteral("text/uri-list"), uriList}});
+    ASSERT_TRUE(owner->isStarted());
     ASSERT_TRUE(test::waitUntil([&] { return model.entries().size() == names.size(); }, 10000))
         << model.entries().size() << " entries";
 

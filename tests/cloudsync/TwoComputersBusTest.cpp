@@ -5,6 +5,7 @@
 #include "cloud/ZelkoCloudKitProvider.h"
 #include "cloud/ZelkoCloudKitTransport.h"
 #include "common/AccessibilityBus.h"
+#include "common/ClipboardOwnerProcess.h"
 #include "common/DesktopRequirement.h"
 #include "common/FakeZelkoServer.h"
 #include "common/KeyringDaemon.h"
@@ -51,7 +52,6 @@ using testing::PrivateSessionBus;
 
 const QString program = QStringLiteral(ZELKO_BINARY_DIR "/zelko");
 const QString historyReader = QStringLiteral(ZELKO_BINARY_DIR "/tests/zelko-test-history-reader");
-const QString clipboardOwner = QStringLiteral(ZELKO_BINARY_DIR "/tests/zelko-test-clipboard-owner");
 
 // Cloud work crosses two programs, the database and the server, each under the sanitizers.
 constexpr int travelMs = 90000;
@@ -229,8 +229,7 @@ public:
             if (!m_program.waitForFinished(30000))
                 m_program.kill();
         }
-        for (auto& owner : m_owners)
-            owner->kill();
+        m_owners.clear();
     }
 
     const QString& label() const { return m_label; }
@@ -421,19 +420,9 @@ public:
     }
 
     // Another program's copy of `forms` on this computer's display; kept until the test ends.
-    void copy(const QList<std::pair<QString, QByteArray>>& forms) {
-        QStringList arguments;
-        for (const auto& [type, bytes] : forms) {
-            const QString path =
-                home() + QStringLiteral("/copies/%1-%2").arg(m_owners.size()).arg(arguments.size());
-            writeFile(path, bytes);
-            arguments << type + QLatin1Char('=') + path;
-        }
-        auto owner = std::make_unique<QProcess>();
-        owner->setProcessEnvironment(m_environment);
-        owner->start(clipboardOwner, arguments);
-        owner->waitForStarted(5000);
-        m_owners.push_back(std::move(owner));
+    void copy(const test::ClipboardForms& forms) {
+        m_owners.push_back(std::make_unique<test::ClipboardOwnerProcess>(
+            home() + QStringLiteral("/copies"), forms, QStringList(), m_environment));
     }
 
     // The history as the program stored it; absent until there is one.
@@ -538,7 +527,7 @@ private:
     QProcess m_program;
     QByteArray m_output;
     QString m_storageRoot;
-    std::vector<std::unique_ptr<QProcess>> m_owners;
+    std::vector<std::unique_ptr<test::ClipboardOwnerProcess>> m_owners;
 };
 
 // The live entry of that text, or of a file of that name.

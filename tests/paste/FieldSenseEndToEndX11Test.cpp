@@ -1,42 +1,22 @@
 // Field Sense for real: a GTK program on a private accessibility bus, the focus moved with real
 // Tab presses, and the popup shown beside the field without taking the keyboard from it.
-#include "common/AccessibilityBus.h"
-#include "common/GtkTextFieldsProcess.h"
-#include "paste/FieldSenseCoordinator.h"
-#include "paste/PopupDesktopFixture.h"
-#include "platform/linux/AtSpiElementTree.h"
+#include "paste/GtkFieldsFixture.h"
 
 namespace zelko {
 namespace {
 
 using namespace zelko::testing;
 
-class FieldSenseEndToEnd : public PopupDesktopFixture {
+class FieldSenseEndToEnd : public GtkFieldsFixture<PopupDesktopFixture> {
 protected:
     void SetUp() override {
-        PopupDesktopFixture::SetUp();
+        GtkFieldsFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        if (const QString problem = test::GtkTextFieldsProcess::unavailableReason(); !problem.isEmpty())
-            ZELKO_SKIP_WITHOUT_DESKTOP(problem.toStdString());
-        if (const QString problem = bus.start(); !problem.isEmpty())
-            ZELKO_SKIP_WITHOUT_DESKTOP(problem.toStdString());
-        elements.emplace();
-        ASSERT_TRUE(elements->isEnabled());
-
-        fields.emplace();
-        ASSERT_TRUE(fields->waitUntilActive()) << "the GTK window never got the keyboard";
         ASSERT_TRUE(test::waitUntil([&] { return isFrontmost(fields->processId()); }));
         ASSERT_TRUE(test::waitUntil([&] { return elements->focusedElement().has_value(); }))
             << "no focus event from the GTK program";
-
-        coordinator = std::make_unique<FieldSenseCoordinator>(FieldSenseCoordinator::Dependencies{
-            *popup, *history, scheduler, defaults, workspace, windowList, monitors, trust, *elements,
-            suppression, QCoreApplication::applicationPid()});
-        history->setEntries({textEntry(QStringLiteral("from the history"), scheduler.now())});
     }
-
-    void resetFeatures() override { coordinator.reset(); }
 
     void enableFieldSense() {
         defaults.setBool(FieldSenseCoordinator::enabledKey, true);
@@ -58,11 +38,6 @@ protected:
         EXPECT_EQ(fields->focus(), widget);
         EXPECT_TRUE(isFrontmost(fields->processId()));
     }
-
-    AccessibilityBus bus;
-    std::optional<AtSpiElementTree> elements;
-    std::optional<test::GtkTextFieldsProcess> fields;
-    std::unique_ptr<FieldSenseCoordinator> coordinator;
 };
 
 TEST_F(FieldSenseEndToEnd, TabIntoAnEntryShowsThePopupBesideItAndTypingClosesIt) {

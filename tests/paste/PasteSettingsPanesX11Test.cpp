@@ -1,11 +1,8 @@
 // The paste helpers' panes against the real desktop: a setting changed in its pane reaches the
 // running feature at once, without a restart.
-#include "common/AccessibilityBus.h"
-#include "common/GtkTextFieldsProcess.h"
+#include "common/ClipboardOwnerProcess.h"
 #include "common/QmlViewHarness.h"
-#include "paste/FieldSenseCoordinator.h"
-#include "paste/PopupDesktopFixture.h"
-#include "platform/linux/AtSpiElementTree.h"
+#include "paste/GtkFieldsFixture.h"
 #include "platform/memory/MemoryInstalledApplications.h"
 #include "settings/FieldSenseSettingsView.h"
 #include "settings/FloatingPasteSettingsView.h"
@@ -14,7 +11,6 @@
 #include "settings/SettingsToastCenter.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QQuickItem>
 
 namespace zelko {
@@ -25,10 +21,7 @@ using namespace zelko::testing;
 class PastePanesOnTheDesktop : public PopupDesktopFixture {
 protected:
     void TearDown() override {
-        if (owner.state() != QProcess::NotRunning) {
-            owner.kill();
-            owner.waitForFinished(2000);
-        }
+        owner.reset();
         PopupDesktopFixture::TearDown();
     }
 
@@ -60,7 +53,7 @@ protected:
                                         QStringLiteral("windowactivate"), QStringLiteral("--sync")});
     }
 
-    QProcess owner;
+    std::optional<test::ClipboardOwnerProcess> owner;
 };
 
 class PasteFieldPanesOnTheDesktop : public PastePanesOnTheDesktop {
@@ -114,14 +107,8 @@ TEST_F(PasteFieldPanesOnTheDesktop, AVisibleTimeOfTwoSecondsSetInItsPaneClosesFl
     ASSERT_TRUE(test::waitUntil([&] { return field->isActive() && isFrontmost(field->processId()); }));
 
     // Another program copies.
-    const QString copied = temp.path() + QStringLiteral("/copied.txt");
-    QFile file(copied);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("copied elsewhere");
-    file.close();
-    owner.start(QStringLiteral(ZELKO_BINARY_DIR "/tests/zelko-test-clipboard-owner"),
-                {QStringLiteral("UTF8_STRING=") + copied});
-    ASSERT_TRUE(owner.waitForStarted(5000));
+    owner.emplace(temp.path(), test::ClipboardForms{{QStringLiteral("UTF8_STRING"), "copied elsewhere"}});
+    ASSERT_TRUE(owner->isStarted());
     ASSERT_TRUE(test::waitUntil([&] { return popup->isVisible(); }, 10000)) << "Floating Paste never showed";
     EXPECT_EQ(popup->presentationMode(), HistoryPopupPresentationMode::floatingPaste);
     QElapsedTimer shown;
@@ -133,32 +120,8 @@ TEST_F(PasteFieldPanesOnTheDesktop, AVisibleTimeOfTwoSecondsSetInItsPaneClosesFl
     EXPECT_LE(shown.elapsed(), 3500);
 }
 
-class FieldSensePaneOnTheDesktop : public PastePanesOnTheDesktop {
+class FieldSensePaneOnTheDesktop : public GtkFieldsFixture<PastePanesOnTheDesktop> {
 protected:
-    void SetUp() override {
-        PastePanesOnTheDesktop::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        if (const QString problem = test::GtkTextFieldsProcess::unavailableReason(); !problem.isEmpty())
-            ZELKO_SKIP_WITHOUT_DESKTOP(problem.toStdString());
-        if (const QString problem = bus.start(); !problem.isEmpty())
-            ZELKO_SKIP_WITHOUT_DESKTOP(problem.toStdString());
-        elements.emplace();
-        ASSERT_TRUE(elements->isEnabled());
-        fields.emplace();
-        ASSERT_TRUE(fields->waitUntilActive()) << "the GTK window never got the keyboard";
-        coordinator = std::make_unique<FieldSenseCoordinator>(FieldSenseCoordinator::Dependencies{
-            *popup, *history, scheduler, defaults, workspace, windowList, monitors, trust, *elements,
-            suppression, QCoreApplication::applicationPid()});
-        history->setEntries({textEntry(QStringLiteral("from the history"), scheduler.now())});
-    }
-
-    void resetFeatures() override { coordinator.reset(); }
-
-    AccessibilityBus bus;
-    std::optional<AtSpiElementTree> elements;
-    std::optional<test::GtkTextFieldsProcess> fields;
-    std::unique_ptr<FieldSenseCoordinator> coordinator;
     MemoryInstalledApplications apps;
     SettingsToastCenter toasts{scheduler};
 };

@@ -1,13 +1,12 @@
 // The clipboard reader against real owners on the X server, well-behaved and not.
+#include "common/ClipboardOwnerProcess.h"
 #include "common/DesktopRequirement.h"
 #include "common/LogCapture.h"
 #include "common/WaitUntil.h"
 #include "platform/linux/X11ClipboardReader.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -20,12 +19,8 @@ protected:
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             ZELKO_SKIP_WITHOUT_DESKTOP("needs an X11 display");
     }
-    void TearDown() override {
-        for (auto& owner : owners) {
-            owner->kill();
-            owner->waitForFinished(2000);
-        }
-    }
+    // Owners that still hang are gone before the reader stops.
+    void TearDown() override { owners.clear(); }
 
     // Short deadlines keep the waits for broken owners short; the program's own are longer.
     static X11ClipboardReader::Limits testLimits() {
@@ -46,20 +41,10 @@ protected:
         snapshots.clear();
     }
 
-    // Another program copies; returns its output channel for "served"/"ignored" lines.
-    QProcess* copy(const QStringList& options, const QList<std::pair<QString, QByteArray>>& forms) {
-        QStringList arguments = options;
-        for (const auto& [type, bytes] : forms) {
-            const QString path = folder.filePath(QStringLiteral("form-%1").arg(++files));
-            QFile file(path);
-            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(bytes);
-            arguments << type + QLatin1Char('=') + path;
-        }
-        auto owner = std::make_unique<QProcess>();
-        owner->start(QStringLiteral(ZELKO_BINARY_DIR "/tests/zelko-test-clipboard-owner"), arguments);
-        EXPECT_TRUE(owner->waitForStarted(5000));
-        owners.push_back(std::move(owner));
+    // Another program copies; returns it, for what it reports.
+    test::ClipboardOwnerProcess* copy(const QStringList& options, const test::ClipboardForms& forms) {
+        owners.push_back(std::make_unique<test::ClipboardOwnerProcess>(folder.path(), forms, options));
+        EXPECT_TRUE(owners.back()->isStarted());
         return owners.back().get();
     }
 
@@ -70,8 +55,7 @@ protected:
     }
 
     QTemporaryDir folder;
-    int files = 0;
-    std::vector<std::unique_ptr<QProcess>> owners;
+    std::vector<std::unique_ptr<test::ClipboardOwnerProcess>> owners;
     std::unique_ptr<X11ClipboardReader> reader;
     QList<ClipboardSnapshot> snapshots;
 };
@@ -105,7 +89,7 @@ TEST_F(X11ClipboardReaderTest, AnOwnerThatDoesNotAnswerCostsOneDeadlineAndOneLog
         SCOPED_TRACE(c.name);
         testing::LogCapture log;
         startReader();
-        QProcess* owner =
+        test::ClipboardOwnerProcess* owner =
             copy({QStringLiteral("--ignore=") + c.ignored, QStringLiteral("--class=Stuck")},
                  {{QStringLiteral("UTF8_STRING"), "text"}, {QStringLiteral("text/html"), "<p>"}});
         QElapsedTimer waited;
@@ -119,7 +103,7 @@ TEST_F(X11ClipboardReaderTest, AnOwnerThatDoesNotAnswerCostsOneDeadlineAndOneLog
         // Not asked again while it holds the clipboard.
         test::runEventLoopFor(1200);
         EXPECT_TRUE(snapshots.isEmpty());
-        const QByteArray said = owner->readAllStandardOutput();
+        const QByteArray said = owner->said();
         EXPECT_EQ(said.count("ignored " + c.ignored.toUtf8()), 1) << said.constData();
         EXPECT_EQ(log.count(QStringLiteral("The program that owns the clipboard did not answer")), 1);
         EXPECT_EQ(log.count(QStringLiteral("Stuck")), 1);
@@ -187,11 +171,10 @@ TEST_F(X11ClipboardReaderTest, ACopyReplacedDuringItsTransferIsReadToTheEndWithi
         SCOPED_TRACE(c.name);
         testing::LogCapture log;
         startReader(limits);
-        QProcess* first =
+        test::ClipboardOwnerProcess* first =
             copy({QStringLiteral("--incr=65536"), QStringLiteral("--chunk-delay=%1").arg(c.chunkDelay)},
                  {{QStringLiteral("UTF8_STRING"), large}});
-        ASSERT_TRUE(
-            test::waitUntil([&] { return first->readAllStandardOutput().contains("served UTF8_STRING"); }));
+        ASSERT_TRUE(first->waitUntilAsked(QStringLiteral("UTF8_STRING")));
         QElapsedTimer replaced;
         replaced.start();
         copy({}, {{QStringLiteral("UTF8_STRING"), "next"}});
@@ -233,11 +216,11 @@ TEST_F(X11ClipboardReaderTest, ThePrimarySelectionsTextIsReadWhenAsked) {
         SCOPED_TRACE(c.name);
         testing::LogCapture log;
         read.clear();
-        QProcess* owner =
+        test::ClipboardOwnerProcess* owner =
             copy(c.options +
                      QStringList{QStringLiteral("--selection=PRIMARY"), QStringLiteral("--class=Selector")},
                  {{QStringLiteral("UTF8_STRING"), "picked"}, {QStringLiteral("image/png"), "x"}});
-        ASSERT_TRUE(test::waitUntil([&] { return owner->canReadLine(); }));
+        ASSERT_TRUE(test::waitUntil([&] { return !owner->said().isEmpty(); }));
         QElapsedTimer waited;
         waited.start();
         reader->readPrimaryText();
@@ -248,7 +231,7 @@ TEST_F(X11ClipboardReaderTest, ThePrimarySelectionsTextIsReadWhenAsked) {
         test::runEventLoopFor(100);
         EXPECT_EQ(read.size(), 1);
         EXPECT_EQ(log.count(QStringLiteral("owns the primary selection did not answer")), c.text ? 0 : 1);
-        const QByteArray said = owner->readAllStandardOutput();
+        const QByteArray said = owner->said();
         EXPECT_FALSE(said.contains("image/png")) << "only its text is read";
         EXPECT_TRUE(snapshots.isEmpty()) << "a selection is no copy";
     }
@@ -256,8 +239,9 @@ TEST_F(X11ClipboardReaderTest, ThePrimarySelectionsTextIsReadWhenAsked) {
 
 TEST_F(X11ClipboardReaderTest, StopsAtOnceInTheMiddleOfAWait) {
     startReader(X11ClipboardReader::Limits{});
-    QProcess* owner = copy({QStringLiteral("--ignore=TARGETS")}, {{QStringLiteral("UTF8_STRING"), "x"}});
-    ASSERT_TRUE(test::waitUntil([&] { return owner->readAllStandardOutput().contains("ignored TARGETS"); }));
+    test::ClipboardOwnerProcess* owner =
+        copy({QStringLiteral("--ignore=TARGETS")}, {{QStringLiteral("UTF8_STRING"), "x"}});
+    ASSERT_TRUE(owner->waitUntilAsked(QStringLiteral("TARGETS")));
     QElapsedTimer stopping;
     stopping.start();
     reader.reset();

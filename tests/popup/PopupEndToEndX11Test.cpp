@@ -2,6 +2,7 @@
 // program has the keyboard, the popup shows the history, a click on an entry closes the popup,
 // gives the keyboard back and the entry arrives through a real Ctrl+V.
 #include "capture/ClipboardViewModelTestSupport.h"
+#include "common/ClipboardOwnerProcess.h"
 #include "common/DesktopRequirement.h"
 #include "common/WaitUntil.h"
 #include "platform/OwnEventLedger.h"
@@ -96,10 +97,7 @@ protected:
 
     void TearDown() override {
         popup.reset();
-        if (owner.state() != QProcess::NotRunning) {
-            owner.kill();
-            owner.waitForFinished(2000);
-        }
+        owner.reset();
     }
 
     void startField() {
@@ -180,7 +178,7 @@ protected:
     std::unique_ptr<HistoryPopupViewModel> popup;
     std::unique_ptr<ClipboardViewModel> history;
     std::optional<test::TextFieldProcess> field;
-    QProcess owner;
+    std::optional<test::ClipboardOwnerProcess> owner;
 };
 
 TEST_F(PopupEndToEnd, ChoosingAnEntryPastesItIntoTheFieldThatHadTheKeyboard) {
@@ -254,14 +252,8 @@ TEST_F(PopupEndToEnd, AClickInAnotherWindowClosesThePopup) {
 }
 
 TEST_F(PopupEndToEnd, FloatingPasteAppearsOnANewCopyWithoutTakingTheKeyboard) {
-    const QString copied = temp.path() + QStringLiteral("/copied.txt");
-    QFile file(copied);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("copied elsewhere");
-    file.close();
-    owner.start(QStringLiteral(ZELKO_BINARY_DIR "/tests/zelko-test-clipboard-owner"),
-                {QStringLiteral("UTF8_STRING=") + copied});
-    ASSERT_TRUE(owner.waitForStarted(5000));
+    owner.emplace(temp.path(), test::ClipboardForms{{QStringLiteral("UTF8_STRING"), "copied elsewhere"}});
+    ASSERT_TRUE(owner->isStarted());
     ASSERT_TRUE(test::waitUntil([&] { return popup->isVisible(); }, 10000)) << "Floating Paste never showed";
     EXPECT_EQ(popup->presentationMode(), Mode::floatingPaste);
     test::runEventLoopFor(300);

@@ -1,11 +1,11 @@
 // The Customization and Flush Data panes on the real desktop beside the real popup, driven with
 // xdotool as a user would: a size copied in the pane is the size the popup opens with next, and
 // a shorter retention time removes the older entries from the popup and from the history file.
-#include "app/SettingsPanelManager.h"
 #include "capture/ClipboardViewModelTestSupport.h"
 #include "capture/HistoryLimits.h"
 #include "common/AccountCoordinatorFixture.h"
 #include "common/DesktopRequirement.h"
+#include "common/SettingsWindowDriver.h"
 #include "common/WaitUntil.h"
 #include "history/HistoryStore.h"
 #include "history/LocalMirrorStore.h"
@@ -30,11 +30,8 @@
 #include "settings/PopupConfigurationSettingsView.h"
 #include "settings/SettingsView.h"
 
-#include <QDir>
-#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -51,26 +48,13 @@ public:
     void showWarning(const QString&, const QString&) override {}
 };
 
-bool xdotool(const QStringList& arguments) {
-    return test::runDesktopCommand(QStringLiteral("xdotool"), arguments);
-}
-
-QQuickItem* findItem(QQuickItem* root, const QString& name) {
-    if (!root || root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    return nullptr;
-}
+using test::SettingsWindowDriver;
 
 class CustomizationPaneX11 : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            ZELKO_SKIP_WITHOUT_DESKTOP("needs an X11 display");
-        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-            ZELKO_SKIP_WITHOUT_DESKTOP("needs xdotool");
+        if (const QString problem = SettingsWindowDriver::unavailableReason(); !problem.isEmpty())
+            ZELKO_SKIP_WITHOUT_DESKTOP(problem.toStdString());
         ASSERT_TRUE(temp.isValid());
         SettingsPanelManager::Dependencies dependencies{
             account.coordinator, defaults(), account.scheduler,
@@ -81,12 +65,10 @@ protected:
         dependencies.panes[SettingsSection::FlushData] = [this](SettingsToastCenter&, QObject* parent) {
             return new FlushDataSettingsView(defaults(), parent);
         };
-        manager = std::make_unique<SettingsPanelManager>(std::move(dependencies));
+        settings.emplace(std::move(dependencies));
     }
     void TearDown() override {
-        if (manager && manager->panel())
-            manager->panel()->close();
-        manager.reset();
+        settings.reset();
         popup.reset();
         history.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -136,58 +118,28 @@ protected:
     }
 
     QQuickWindow* open(SettingsSection section) {
-        manager->show(section);
-        QQuickWindow* settings = manager->panel();
-        if (!settings || !test::waitUntil([&] { return settings->isExposed(); }))
-            return nullptr;
-        xdotool(
-            {QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(settings->winId())});
-        if (!test::waitUntil([&] { return settings->isActive(); }))
-            return nullptr;
-        test::runEventLoopFor(500);
-        return settings;
+        QQuickWindow* window = settings->open(section);
+        if (window)
+            test::runEventLoopFor(500);
+        return window;
     }
     template <typename Pane> Pane* pane() const {
-        return qobject_cast<Pane*>(manager->panelView()->paneObject());
+        return qobject_cast<Pane*>(settings->manager().panelView()->paneObject());
     }
-    // Searches the settings window, popups in its overlay included.
-    QQuickItem* item(const QString& name) const { return findItem(manager->panel()->contentItem(), name); }
-    QQuickItem* waitForItem(const QString& name) const {
-        QQuickItem* found = nullptr;
-        test::waitUntil([&] { return (found = item(name)) && found->isVisible(); });
-        return found;
-    }
-    // Scrolls the detail column so that the item is on screen, then clicks its centre.
-    bool click(QQuickItem* target) {
-        if (!target)
-            return false;
-        auto* scroll = item(QStringLiteral("detailScroll"));
-        const QPointF local(target->width() / 2, target->height() / 2);
-        if (scroll && findItem(scroll, target->objectName()) == target) {
-            const QPointF inContent = target->mapToItem(scroll, local);
-            const double contentY = scroll->property("contentY").toDouble();
-            scroll->setProperty("contentY", std::max(0.0, contentY + inContent.y() - scroll->height() / 2));
-            test::runEventLoopFor(150);
-        }
-        const QPoint point = manager->panel()->mapToGlobal(target->mapToScene(local).toPoint());
-        const bool clicked =
-            xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(point.x()),
-                     QString::number(point.y()), QStringLiteral("click"), QStringLiteral("1")});
-        test::runEventLoopFor(250);
-        return clicked;
-    }
-    void screenshot(const QString& name) {
-        const QString folder = QStringLiteral(ZELKO_BINARY_DIR "/screenshots");
-        QDir().mkpath(folder);
-        manager->panel()->grabWindow().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-    }
+    QQuickItem* item(const QString& name) const { return settings->item(name); }
+    QQuickItem* waitForItem(const QString& name) const { return settings->waitForItem(name); }
+    bool click(QQuickItem* target) { return settings->click(target); }
+    static bool xdotool(const QStringList& arguments) { return SettingsWindowDriver::xdotool(arguments); }
+    void screenshot(const QString& name) { settings->screenshot(name); }
     QQuickItem* row(int index) const {
-        return content ? findItem(content->rootItem(), QStringLiteral("entryRow%1").arg(index)) : nullptr;
+        return content ? SettingsWindowDriver::findItem(content->rootItem(),
+                                                        QStringLiteral("entryRow%1").arg(index))
+                       : nullptr;
     }
 
     QTemporaryDir temp;
     test::AccountCoordinatorFixture account;
-    std::unique_ptr<SettingsPanelManager> manager;
+    std::optional<SettingsWindowDriver> settings;
 
     FolderStoragePaths paths{temp.path()};
     MemoryKeychain keychain;

@@ -1,12 +1,13 @@
 // The General pane on the real desktop, driven with xdotool as a user would: the global
 // shortcut recorded in the card, the autostart entry, the category rows dragged with the mouse
 // and an application picked for the capture filter, whose copies then stay out of the history.
-#include "app/SettingsPanelManager.h"
 #include "capture/ClipboardViewModel.h"
 #include "capture/ClipboardViewModelTestSupport.h"
 #include "capture/HistoryLimits.h"
 #include "common/AccountCoordinatorFixture.h"
+#include "common/ClipboardOwnerProcess.h"
 #include "common/DesktopRequirement.h"
+#include "common/SettingsWindowDriver.h"
 #include "common/WaitUntil.h"
 #include "foundation/Scheduler.h"
 #include "platform/linux/DesktopEntryIndex.h"
@@ -24,7 +25,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -38,28 +38,13 @@ namespace {
 const QString shortcutName = QStringLiteral("toggleClipboard");
 const QString shortcutKey = QStringLiteral("KeyboardShortcuts_toggleClipboard");
 
-bool xdotool(const QStringList& arguments) {
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
-
-QQuickItem* findItem(QQuickItem* root, const QString& name) {
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    return nullptr;
-}
+using test::SettingsWindowDriver;
 
 class GeneralPaneX11 : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            ZELKO_SKIP_WITHOUT_DESKTOP("needs an X11 display");
-        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-            ZELKO_SKIP_WITHOUT_DESKTOP("needs xdotool");
+        if (const QString problem = SettingsWindowDriver::unavailableReason(); !problem.isEmpty())
+            ZELKO_SKIP_WITHOUT_DESKTOP(problem.toStdString());
         ASSERT_TRUE(config.isValid() && applicationsHome.isValid());
         // The shell's part: what is stored is grabbed, and the grab's release opens the popup.
         account.defaults.setString(shortcutKey, QStringLiteral("Super+Shift+V"));
@@ -95,51 +80,27 @@ protected:
                     [] { return QStringLiteral("system"); }, [](const QString&) {}, [] {}},
                 parent);
         };
-        manager = std::make_unique<SettingsPanelManager>(std::move(dependencies));
+        settings.emplace(std::move(dependencies));
     }
-    void TearDown() override {
-        if (manager && manager->panel())
-            manager->panel()->close();
-        manager.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void TearDown() override { settings.reset(); }
 
     std::optional<KeyCombination> stored() const {
         const auto text = account.defaults.stringValue(shortcutKey);
         return text ? KeyCombination::fromText(*text) : std::nullopt;
     }
 
-    QQuickWindow* open() {
-        manager->show(SettingsSection::General);
-        QQuickWindow* window = manager->panel();
-        if (!window || !test::waitUntil([&] { return window->isExposed(); }))
-            return nullptr;
-        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())});
-        if (!test::waitUntil([&] { return window->isActive(); }))
-            return nullptr;
-        return window;
-    }
+    QQuickWindow* open() { return settings->open(SettingsSection::General); }
     GeneralSettingsView* pane() const {
-        return qobject_cast<GeneralSettingsView*>(manager->panelView()->paneObject());
+        return qobject_cast<GeneralSettingsView*>(settings->manager().panelView()->paneObject());
     }
-    QQuickItem* item(const QString& name) const { return findItem(manager->panel()->contentItem(), name); }
-    // Scrolls the detail column so that the item is on screen, then returns its centre on screen.
+    QQuickItem* item(const QString& name) const { return settings->item(name); }
     QPoint onScreen(QQuickItem* target, QPointF at = QPointF(-1, -1)) {
-        auto* scroll = qobject_cast<QQuickItem*>(item(QStringLiteral("detailScroll")));
-        const QPointF local = at.x() < 0 ? QPointF(target->width() / 2, target->height() / 2) : at;
-        if (scroll) {
-            const QPointF inContent = target->mapToItem(scroll, local);
-            const double contentY = scroll->property("contentY").toDouble();
-            const double wanted = std::max(0.0, contentY + inContent.y() - scroll->height() / 2);
-            scroll->setProperty("contentY", wanted);
-            test::runEventLoopFor(100);
-        }
-        return manager->panel()->mapToGlobal(target->mapToScene(local).toPoint());
+        return settings->onScreen(target, at);
     }
-    bool clickAt(QPoint point) {
-        return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(point.x()),
-                        QString::number(point.y()), QStringLiteral("click"), QStringLiteral("1")});
-    }
+    static bool clickAt(QPoint point) { return SettingsWindowDriver::clickAt(point); }
+    static bool xdotool(const QStringList& arguments) { return SettingsWindowDriver::xdotool(arguments); }
+    void screenshot(const QString& name) { settings->screenshot(name); }
+
     // Presses a combination somewhere; true when the popup opened once for it.
     bool opensPopup(const QString& keys) {
         const int before = popupOpenings;
@@ -148,12 +109,6 @@ protected:
         const bool opened = test::waitUntil([&] { return popupOpenings == before + 1; }, 1500);
         return opened;
     }
-    void screenshot(const QString& name) {
-        const QString folder = QStringLiteral(ZELKO_BINARY_DIR "/screenshots");
-        QDir().mkpath(folder);
-        manager->panel()->grabWindow().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-    }
-
     QTemporaryDir config;
     QTemporaryDir applicationsHome;
     test::AccountCoordinatorFixture account;
@@ -165,7 +120,7 @@ protected:
     std::shared_ptr<DesktopEntryIndex> desktopEntries =
         std::make_shared<DesktopEntryIndex>(QStringList{applicationsHome.path()});
     DesktopInstalledApplications applications{desktopEntries};
-    std::unique_ptr<SettingsPanelManager> manager;
+    std::optional<SettingsWindowDriver> settings;
     int popupOpenings = 0;
 };
 
@@ -246,8 +201,8 @@ TEST_F(GeneralPaneX11, TheCategoryRowsReorderByAMouseDrag) {
     ASSERT_NE(links, nullptr);
     ASSERT_NE(numbers, nullptr);
     const QPoint from = onScreen(links, QPointF(60, links->height() / 2));
-    const QPoint to =
-        manager->panel()->mapToGlobal(numbers->mapToScene(QPointF(60, numbers->height() / 2)).toPoint());
+    const QPoint to = settings->manager().panel()->mapToGlobal(
+        numbers->mapToScene(QPointF(60, numbers->height() / 2)).toPoint());
     ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(from.x()),
                          QString::number(from.y()), QStringLiteral("mousedown"), QStringLiteral("1")}));
     for (int step = 1; step <= 8; ++step) {
@@ -320,34 +275,19 @@ TEST_F(GeneralPaneX11, AnApplicationPickedFromTheDesktopEntriesKeepsItsCopiesOut
         .backgroundRunner = runner,
         .windowList = &windows,
     });
-    std::vector<std::unique_ptr<QProcess>> owners;
+    std::vector<std::unique_ptr<test::ClipboardOwnerProcess>> owners;
     const auto copyAs = [&](const QString& windowClass, const QString& text) {
-        const QString path = config.path() + QLatin1Char('/') + windowClass;
-        QFile form(path);
-        if (!form.open(QIODevice::WriteOnly))
-            return false;
-        form.write(text.toUtf8());
-        form.close();
-        auto owner = std::make_unique<QProcess>();
-        owner->start(QStringLiteral(ZELKO_BINARY_DIR "/tests/zelko-test-clipboard-owner"),
-                     {QStringLiteral("--class=") + windowClass, QStringLiteral("UTF8_STRING=") + path});
-        QByteArray said;
-        const bool read = test::waitUntil([&] {
-            said += owner->readAllStandardOutput();
-            return said.contains("served UTF8_STRING\n");
-        });
-        owners.push_back(std::move(owner));
-        return read;
+        owners.push_back(std::make_unique<test::ClipboardOwnerProcess>(
+            config.path(), test::ClipboardForms{{QStringLiteral("UTF8_STRING"), text.toUtf8()}},
+            QStringList{QStringLiteral("--class=") + windowClass}));
+        return owners.back()->waitUntilAsked(QStringLiteral("UTF8_STRING"), 10000);
     };
     ASSERT_TRUE(copyAs(QStringLiteral("org.zelko.TestOwner"), QStringLiteral("from the picked program")));
     ASSERT_TRUE(copyAs(QStringLiteral("org.zelko.Other"), QStringLiteral("from another program")));
     ASSERT_TRUE(test::waitUntil([&] { return !history.entries().isEmpty(); }));
     ASSERT_EQ(history.entries().size(), 1);
     EXPECT_EQ(history.entries().first().content(), QStringLiteral("from another program"));
-    for (auto& owner : owners) {
-        owner->kill();
-        owner->waitForFinished(2000);
-    }
+    owners.clear();
 }
 
 TEST_F(GeneralPaneX11, EveryControlIsReachedWithTabAndPressedFromTheKeyboard) {
