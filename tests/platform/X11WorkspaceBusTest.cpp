@@ -1,11 +1,11 @@
-#include "platform/linux/X11Workspace.h"
 #include "foundation/LocalPath.h"
+#include "platform/linux/X11Workspace.h"
 #include "platform/memory/MemoryWindowList.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDBusContext>
 #include <QDBusMessage>
+#include <QDBusVirtualObject>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -127,42 +127,41 @@ TEST(X11WorkspaceTest, RevealReportsTheFileManagersRealAnswer) {
 
 // A file manager on the session bus, as another program: it answers ShowItems only from the test's
 // own event loop, so a reveal that held the main thread would never hear its answer.
-class FakeFileManager final : public QObject, protected QDBusContext {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.FileManager1")
+class FakeFileManager final : public QDBusVirtualObject {
 public:
     static inline const QString serviceName = QStringLiteral("org.freedesktop.FileManager1");
+    static inline const QString objectPath = QStringLiteral("/org/freedesktop/FileManager1");
     static inline const QString connectionName = QStringLiteral("fake-file-manager");
 
     bool start() {
         QDBusConnection bus = connection();
-        return bus.isConnected() &&
-               bus.registerObject(QStringLiteral("/org/freedesktop/FileManager1"), this,
-                                  QDBusConnection::ExportScriptableSlots) &&
+        return bus.isConnected() && bus.registerVirtualObject(objectPath, this) &&
                bus.registerService(serviceName);
     }
     ~FakeFileManager() override {
         QDBusConnection bus = connection();
         bus.unregisterService(serviceName);
-        bus.unregisterObject(QStringLiteral("/org/freedesktop/FileManager1"));
+        bus.unregisterObject(objectPath);
         QDBusConnection::disconnectFromBus(connectionName);
     }
     static QDBusConnection connection() {
         return QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName);
     }
 
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection&) override {
+        if (message.interface() != serviceName || message.member() != QLatin1String("ShowItems"))
+            return false;
+        shown += message.arguments().value(0).toStringList();
+        const QDBusMessage reply =
+            refuses ? message.createErrorReply(QDBusError::Failed, QStringLiteral("refused"))
+                    : message.createReply();
+        QTimer::singleShot(50, this, [reply] { connection().send(reply); });
+        return true;
+    }
+
     bool refuses = false;
     QStringList shown;
-
-public Q_SLOTS:
-    Q_SCRIPTABLE void ShowItems(const QStringList& uris, const QString& /*startupId*/) {
-        shown += uris;
-        setDelayedReply(true);
-        const QDBusMessage reply =
-            refuses ? message().createErrorReply(QDBusError::Failed, QStringLiteral("refused"))
-                    : message().createReply();
-        QTimer::singleShot(50, this, [reply] { connection().send(reply); });
-    }
 };
 
 TEST(X11WorkspaceTest, ARevealWaitsForTheFileManagerWithoutHoldingTheMainThread) {
@@ -189,5 +188,3 @@ TEST(X11WorkspaceTest, ARevealWaitsForTheFileManagerWithoutHoldingTheMainThread)
 
 } // namespace
 } // namespace zelko
-
-#include "X11WorkspaceTest.moc"
