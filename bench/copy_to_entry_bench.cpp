@@ -125,6 +125,18 @@ private:
     std::thread m_thread;
 };
 
+// Runs the event loop until the newest entry is `text`, or `milliseconds` pass.
+bool waitForEntry(const ClipboardViewModel& history, const QString& text, int milliseconds) {
+    const auto arrived = [&] {
+        return !history.entries().isEmpty() && history.entries().front().content() == text;
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (!arrived() && waited.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    return arrived();
+}
+
 double percentile(QList<double> values, double p) {
     std::sort(values.begin(), values.end());
     if (values.isEmpty())
@@ -153,6 +165,19 @@ void measure(const char* name, QtClipboardPasteboard::Reading reading, int copie
     OtherProgram other;
     QElapsedTimer clock;
     clock.start();
+    // What the clipboard holds when the program starts is no copy, so a copy made before it
+    // watches is lost: unmeasured copies until one arrives show that it watches.
+    bool watching = false;
+    for (int attempt = 0; attempt < 20 && !watching; ++attempt) {
+        const QString text = QStringLiteral("start-up copy %1").arg(attempt);
+        qint64 takenAt = 0;
+        other.copy(text.toUtf8(), &clock, &takenAt);
+        watching = waitForEntry(history, text, 500);
+    }
+    if (!watching) {
+        std::printf("%s: the program never took a copy\n", name);
+        return;
+    }
     QList<double> latencies;
     // The same pauses for both ways of reading, so that they meet the same timings.
     std::mt19937 random(20261217);
@@ -161,13 +186,9 @@ void measure(const char* name, QtClipboardPasteboard::Reading reading, int copie
         const QString text = QStringLiteral("copy number %1 from another program").arg(i);
         qint64 takenAt = 0;
         other.copy(text.toUtf8(), &clock, &takenAt);
-        QElapsedTimer waited;
-        waited.start();
-        while ((history.entries().isEmpty() || history.entries().front().content() != text) &&
-               waited.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        const bool arrived = waitForEntry(history, text, 5000);
         const qint64 seenAt = clock.nsecsElapsed();
-        if (history.entries().isEmpty() || history.entries().front().content() != text) {
+        if (!arrived) {
             std::printf("%s: copy %d never arrived\n", name, i);
             continue;
         }
