@@ -52,16 +52,14 @@ protected:
                 defaults.doubleValue(prefs::sizePreference(mode).heightKey).value_or(-1)};
     }
     PopupConfigurationSettingsView& config() { return pane.popupConfiguration(); }
-    // The prompt takes the keyboard once its opening transition ends, later on a loaded machine;
-    // a key pressed before that goes to the pane.
-    bool promptHoldsTheKeyboard(QmlViewHarness& harness) const {
-        return test::waitUntil([&] {
-            QQuickItem* const content = overlayItem(harness, QStringLiteral("promptContent"));
-            for (QQuickItem* item = harness.window()->activeFocusItem(); item; item = item->parentItem())
-                if (item == content)
-                    return true;
-            return false;
-        });
+    // The sheet whose content is `name` has the keyboard; it takes it as it opens, before its
+    // fade-in ends, so that a key pressed at once never goes to the pane behind it.
+    bool holdsTheKeyboard(QmlViewHarness& harness, const QString& name) const {
+        QQuickItem* const content = overlayItem(harness, name);
+        for (QQuickItem* item = harness.window()->activeFocusItem(); item; item = item->parentItem())
+            if (item == content)
+                return true;
+        return false;
     }
 
     MemoryUserDefaults defaults;
@@ -108,7 +106,7 @@ TEST_F(CustomizationPaneViewTest, ThePromptAndACopyPopoverAreDrawnInBothAppearan
             ASSERT_NE(okButton, nullptr);
             EXPECT_TRUE(okButton->isVisible());
             harness.saveScreenshot(QStringLiteral("customization-size-prompt-") + suffix);
-            ASSERT_TRUE(promptHoldsTheKeyboard(harness));
+            ASSERT_TRUE(holdsTheKeyboard(harness, QStringLiteral("promptContent")));
             harness.key(Qt::Key_Escape);
             settle(harness);
             EXPECT_FALSE(fresh.popupConfiguration().sharedSourcePrompt().has_value());
@@ -125,6 +123,29 @@ TEST_F(CustomizationPaneViewTest, ThePromptAndACopyPopoverAreDrawnInBothAppearan
             settle(harness);
         }
     }
+}
+
+// A sheet takes the keyboard as it opens, not once its fade-in has ended: a key pressed at once
+// acts on the sheet, never on the pane behind it.
+TEST_F(CustomizationPaneViewTest, ThePromptAndACopyPopoverTakeTheKeyboardAsTheyOpen) {
+    QmlViewHarness harness;
+    ASSERT_NE(load(harness), nullptr);
+    harness.click(under(harness, QStringLiteral("resizeAppliesToAllRow"), QStringLiteral("switch")));
+    ASSERT_TRUE(config().sharedSourcePrompt().has_value());
+    EXPECT_TRUE(holdsTheKeyboard(harness, QStringLiteral("promptContent")));
+    harness.key(Qt::Key_Return);
+    EXPECT_FALSE(config().sharedSourcePrompt().has_value());
+    EXPECT_TRUE(config().resizeAppliesToAll());
+    settle(harness);
+
+    harness.click(harness.item(QStringLiteral("sizeCopyButton")));
+    ASSERT_TRUE(config().isShowingSizeCopyPopover());
+    EXPECT_TRUE(holdsTheKeyboard(harness, QStringLiteral("sizeCopyContent")));
+    harness.key(Qt::Key_Tab);
+    EXPECT_TRUE(holdsTheKeyboard(harness, QStringLiteral("sizeCopyContent")));
+    harness.key(Qt::Key_Escape);
+    settle(harness);
+    EXPECT_FALSE(config().isShowingSizeCopyPopover());
 }
 
 TEST_F(CustomizationPaneViewTest, HistoryCardRowsAndLineButtonsWriteTheirSettings) {
@@ -192,7 +213,7 @@ TEST_F(CustomizationPaneViewTest, ThePromptsOkSharesTheChosenSizeAndEscapeWrites
         under(harness, QStringLiteral("resizeAppliesToAllRow"), QStringLiteral("switch"));
     harness.click(resizeSwitch);
     settle(harness);
-    ASSERT_TRUE(promptHoldsTheKeyboard(harness));
+    ASSERT_TRUE(holdsTheKeyboard(harness, QStringLiteral("promptContent")));
     harness.key(Qt::Key_Escape);
     settle(harness);
     EXPECT_FALSE(config().sharedSourcePrompt().has_value());
@@ -301,7 +322,7 @@ TEST_F(CustomizationPaneViewTest, PositionMenusWriteTheChosenPosition) {
     settle(harness);
     ASSERT_TRUE(config().sharedSourcePrompt().has_value());
     harness.click(overlayItem(harness, modeName("promptRow_", Mode::smartPaste)));
-    ASSERT_TRUE(promptHoldsTheKeyboard(harness));
+    ASSERT_TRUE(holdsTheKeyboard(harness, QStringLiteral("promptContent")));
     harness.key(Qt::Key_Return);
     settle(harness);
     EXPECT_TRUE(config().usesSharedPosition());

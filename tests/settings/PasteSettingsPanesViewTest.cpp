@@ -235,6 +235,40 @@ TEST_F(PasteSettingsPanesViewTest, FieldSenseOffDisablesItsRowsButNotTheAppFilte
     }
 }
 
+// The application picker takes the keyboard as it opens: typing searches at once and Return adds
+// the application found; Tab stays in it and Escape closes it.
+TEST_F(PasteSettingsPanesViewTest, TheAppPickerTakesTheKeyboardAsItOpens) {
+    apps.list = {{QStringLiteral("org.gnome.gedit"), QStringLiteral("Text Editor"), QString(),
+                  QStringLiteral("/usr/share/applications/org.gnome.gedit.desktop")},
+                 {QStringLiteral("org.gnome.calculator"), QStringLiteral("Calculator"), QString(),
+                  QStringLiteral("/usr/share/applications/org.gnome.calculator.desktop")}};
+    auto pane = makeFilterPane<FieldSenseSettingsView>();
+    QmlViewHarness harness;
+    QQuickItem* root = load(harness, QStringLiteral("FieldSenseSettingsView"), *pane, 1250);
+    ASSERT_NE(root, nullptr);
+    const auto picker = [&] {
+        return harness.findItemUnder(harness.window()->contentItem(), QStringLiteral("pickerSearch"));
+    };
+
+    harness.click(harness.item(QStringLiteral("addAppButton")));
+    ASSERT_NE(picker(), nullptr);
+    harness.type(QStringLiteral("calc"));
+    EXPECT_EQ(picker()->property("text").toString(), QStringLiteral("calc"));
+    harness.key(Qt::Key_Return);
+    ASSERT_EQ(pane->appFilterEditor()->rules().size(), 1);
+    EXPECT_EQ(pane->appFilterEditor()->rules().front().bundleIdentifier,
+              QStringLiteral("org.gnome.calculator"));
+    test::runEventLoopFor(100);
+
+    harness.click(harness.item(QStringLiteral("addAppButton")));
+    ASSERT_TRUE(picker() && picker()->isVisible());
+    harness.key(Qt::Key_Tab);
+    QQuickItem* focused = harness.window()->activeFocusItem();
+    EXPECT_TRUE(focused && !root->isAncestorOf(focused)) << "Tab left the picker";
+    harness.key(Qt::Key_Escape);
+    EXPECT_TRUE(test::waitUntil([&] { return !picker() || !picker()->isVisible(); }, 2000));
+}
+
 TEST_F(PasteSettingsPanesViewTest, FieldSenseSlidersStoreTheirStepsAndTheTagsFollow) {
     defaults.setBool(QStringLiteral("fieldSenseEnabled"), true);
     auto pane = makeFilterPane<FieldSenseSettingsView>();

@@ -361,6 +361,7 @@ Popup {
 
     contentItem: Column {
         id: content
+        objectName: popover.kind + "CopyContent"
         spacing: 14
         focus: true
         Keys.onReturnPressed: popover.apply()
