@@ -64,6 +64,7 @@ ClipboardViewModel::ClipboardViewModel(Dependencies dependencies, QObject* paren
                 .defaults = dependencies.defaults,
                 .windowList = dependencies.windowList}) {
     assertMainThread();
+    m_toast = new ClipboardToast(m_scheduler, this);
     m_selection = new ClipboardSelectionModel(
         [this]() -> const QList<ClipboardEntry>& { return m_filtered.entries(); },
         [this]() -> std::optional<qsizetype> { return currentLimits().maxMultiSelect; }, this);
@@ -84,7 +85,7 @@ ClipboardViewModel::ClipboardViewModel(Dependencies dependencies, QObject* paren
         [this](const Pasteboard& pasteboard) { return m_intake.skipsUnread(pasteboard); });
     m_monitor->setImageRunner(&m_backgroundRunner, m_files.cancellation());
     m_monitor->setRefusalHandler([this](const ClipboardMonitor::Refusal& refusal) {
-        showToast(CaptureIntake::refusalToast(refusal));
+        m_toast->show(CaptureIntake::refusalToast(refusal));
     });
 
     const QList<ClipboardEntry> loaded = m_store.loadEntries();
@@ -115,10 +116,7 @@ ClipboardViewModel::ClipboardViewModel(Dependencies dependencies, QObject* paren
 ClipboardViewModel::~ClipboardViewModel() {
     *m_alive = false;
     *m_files.cancellation() = true;
-    for (const auto& timer : {m_saveWorkItem, m_toastDismissWorkItem}) {
-        if (timer)
-            m_scheduler.cancel(*timer);
-    }
+    cancelPendingSave();
     m_monitor.reset();
 }
 
@@ -477,7 +475,7 @@ void ClipboardViewModel::showPinLimitToast(qint64 cap) {
         appLocalizedString(
             QStringLiteral("You already reached the limit of %1 pinned items. Remove one to pin another."))
             .arg(cap);
-    showToast(ClipboardToastMessage{QUuid::createUuid(), text, ClipboardToastMessage::Style::warning});
+    m_toast->show(ClipboardToastMessage{QUuid::createUuid(), text, ClipboardToastMessage::Style::warning});
 }
 
 void ClipboardViewModel::setPinned(const QList<QUuid>& ids, bool pinned) {
@@ -614,37 +612,6 @@ void ClipboardViewModel::setContentKind(ClipboardContentKind kind, const QUuid& 
     m_presentation.forgetKind(id);
     setEntries(std::move(updated));
     scheduleSave();
-}
-
-// MARK: Toasts
-
-void ClipboardViewModel::setToast(std::optional<ClipboardToastMessage> message) {
-    m_toastMessage = std::move(message);
-    Q_EMIT toastMessageChanged();
-    Q_EMIT changed();
-}
-
-void ClipboardViewModel::showToast(const ClipboardToastMessage& message) {
-    if (m_toastDismissWorkItem)
-        m_scheduler.cancel(*m_toastDismissWorkItem);
-    setToast(message);
-    std::weak_ptr<bool> alive = m_alive;
-    const QUuid id = message.id;
-    m_toastDismissWorkItem = m_scheduler.schedule(toastDuration, [this, alive, id] {
-        if (alive.expired())
-            return;
-        if (!m_toastMessage || m_toastMessage->id != id)
-            return;
-        setToast(std::nullopt);
-        m_toastDismissWorkItem.reset();
-    });
-}
-
-void ClipboardViewModel::dismissToast() {
-    if (m_toastDismissWorkItem)
-        m_scheduler.cancel(*m_toastDismissWorkItem);
-    m_toastDismissWorkItem.reset();
-    setToast(std::nullopt);
 }
 
 // MARK: Floating Paste

@@ -9,7 +9,7 @@
 #include "capture/ClipboardMonitor.h"
 #include "capture/ClipboardPasteboardWriter.h"
 #include "capture/ClipboardSelectionModel.h"
-#include "capture/ClipboardToastMessage.h"
+#include "capture/ClipboardToast.h"
 #include "capture/CloudPayloadMerge.h"
 #include "capture/EntryPresentationCache.h"
 #include "capture/FileCapture.h"
@@ -92,7 +92,6 @@ public:
 
     // Timing and size constants.
     static constexpr double saveDelay = 1.0;
-    static constexpr double toastDuration = 2.8;
     static constexpr double floatingPasteSuppression = 1.0;
 
     explicit ClipboardViewModel(Dependencies dependencies, QObject* parent = nullptr);
@@ -132,7 +131,6 @@ public:
     const QHash<QUuid, int>& numberShortcutPositions() const { return m_filtered.numberShortcutPositions(); }
     const QSet<QUuid>& selectedEntryIDs() const { return m_selection->selectedEntryIDs(); }
     int interactionResetCount() const { return m_interactionResetCount; }
-    const std::optional<ClipboardToastMessage>& toastMessage() const { return m_toastMessage; }
     const std::optional<ClipboardHistoryClearEvent>& historyClearEvent() const { return m_historyClearEvent; }
     bool isRestoringStoredHistory() const { return m_isRestoringStoredHistory; }
     const QList<QUuid>& selectedEntryOrder() const { return m_selection->selectedEntryOrder(); }
@@ -248,8 +246,8 @@ public:
 
     // MARK: Toasts
 
-    void showToast(const ClipboardToastMessage& message);
-    void dismissToast();
+    ClipboardToast& toast() { return *m_toast; }
+    const ClipboardToast& toast() const { return *m_toast; }
 
     // MARK: Floating Paste
 
@@ -319,7 +317,6 @@ Q_SIGNALS:
     void regularGroupsChanged();
     void selectedEntryIDsChanged();
     void interactionResetCountChanged();
-    void toastMessageChanged();
     void historyClearEventChanged();
     // Live entries that the limits removed; never empty.
     void retentionRemovals(const QList<ClipboardEntry>& removed);
@@ -337,7 +334,6 @@ private:
     void deleteStoredFileCopies(const QList<ClipboardEntry>& entries);
     void observeHistoryRecovery();
     HistoryLimits currentLimits() const;
-    void setToast(std::optional<ClipboardToastMessage> message);
     // Runs a write of the program's own with the watcher paused.
     template <typename Write> auto withWatcherPaused(double pause, Write write);
 
@@ -346,12 +342,11 @@ private:
     EntryPresentationCache m_presentation;
     FilteredHistory m_filtered;
     int m_interactionResetCount = 0;
-    std::optional<ClipboardToastMessage> m_toastMessage;
     std::optional<ClipboardHistoryClearEvent> m_historyClearEvent;
 
     // Plain state
     std::optional<TimerId> m_saveWorkItem;
-    std::optional<TimerId> m_toastDismissWorkItem;
+    ClipboardToast* m_toast = nullptr;
     bool m_isRestoringStoredHistory = false;
     std::unique_ptr<ClipboardMonitor> m_monitor;
     HistoryStoring& m_store;

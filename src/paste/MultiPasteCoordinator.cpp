@@ -272,7 +272,7 @@ void MultiPasteCoordinator::startPasteStack(const QList<ClipboardEntry>& entries
     if (!m_deps.accessibility.isTrusted()) {
         if (m_deps.requestAccessibility)
             m_deps.requestAccessibility();
-        viewModel.showToast(ClipboardToastMessage{
+        viewModel.toast().show(ClipboardToastMessage{
             QUuid::createUuid(),
             appLocalizedString(QStringLiteral("Paste Stack needs an X11 session to watch Ctrl+V.")),
             ClipboardToastMessage::Style::warning});
@@ -348,9 +348,9 @@ bool MultiPasteCoordinator::handlePasteShortcut() {
             viewModel->saveNow();
         });
     } else {
-        viewModel->showToast(ClipboardToastMessage{QUuid::createUuid(),
-                                                   viewModel->copyFailureMessage({*entry}),
-                                                   ClipboardToastMessage::Style::warning});
+        viewModel->toast().show(ClipboardToastMessage{QUuid::createUuid(),
+                                                      viewModel->copyFailureMessage({*entry}),
+                                                      ClipboardToastMessage::Style::warning});
     }
     if (m_controller.entries().isEmpty()) {
         m_pasteStackViewModel = nullptr;

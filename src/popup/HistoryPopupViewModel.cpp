@@ -725,7 +725,7 @@ bool HistoryPopupViewModel::postSyntheticCommandV() {
     ClipboardViewModel* history =
         m_activeClipboardViewModel ? m_activeClipboardViewModel : m_clipboardViewModel;
     if (history) {
-        history->showToast(ClipboardToastMessage{
+        history->toast().show(ClipboardToastMessage{
             QUuid::createUuid(),
             appLocalizedString(QStringLiteral(
                 "Couldn't send Ctrl+V to the app. The item is on the clipboard: paste it with Ctrl+V.")),
@@ -840,7 +840,7 @@ void HistoryPopupViewModel::endResize() {
     const QString text = all ? appLocalizedString(QStringLiteral("Preferred size saved for all popups."))
                              : appLocalizedString(QStringLiteral("Preferred size saved for %1."))
                                    .arg(popup_preferences::title(m_presentationMode));
-    m_activeClipboardViewModel->showToast(
+    m_activeClipboardViewModel->toast().show(
         ClipboardToastMessage{QUuid::createUuid(), text, ClipboardToastMessage::Style::confirmation});
 }
 

@@ -112,7 +112,7 @@ HistoryPopupViewState::HistoryPopupViewState(Dependencies dependencies, QObject*
         m_wantedEntries = rowPageEntries;
         Q_EMIT filterChipsChanged();
     });
-    connect(&history, &ClipboardViewModel::toastMessageChanged, this, &HistoryPopupViewState::toastChanged);
+    connect(&history.toast(), &ClipboardToast::messageChanged, this, &HistoryPopupViewState::toastChanged);
     connect(&history, &ClipboardViewModel::interactionResetCountChanged, this, [this] {
         setRowState([this] {
             m_hoveredEntryID.reset();
@@ -810,7 +810,7 @@ QVariantMap HistoryPopupViewState::cloudBadge() const {
 }
 
 QVariantMap HistoryPopupViewState::toast() const {
-    const auto& message = m_deps.history.toastMessage();
+    const auto& message = m_deps.history.toast().message();
     if (!message)
         return {};
     return {{QStringLiteral("id"), message->id.toString(QUuid::WithoutBraces)},
@@ -819,7 +819,7 @@ QVariantMap HistoryPopupViewState::toast() const {
 }
 
 void HistoryPopupViewState::dismissToast() {
-    m_deps.history.dismissToast();
+    m_deps.history.toast().dismiss();
 }
 
 // MARK: Clear history
@@ -922,7 +922,7 @@ bool HistoryPopupViewState::saveEditedEntryText(const QString& text) {
     const auto after = liveEntry(id);
     if (!after || after->content() != text) {
         // The entry expired or was removed meanwhile: the editor stays open with the text.
-        m_deps.history.showToast(
+        m_deps.history.toast().show(
             {QUuid::createUuid(),
              appLocalizedString(QStringLiteral(
                  "This item is no longer in your history. Copy your text before you close the editor.")),
@@ -1141,7 +1141,7 @@ void HistoryPopupViewState::handleVisibilityChange(bool visible) {
     }
     m_deps.popup.setPresentingTransientModal(false);
     m_deps.history.clearSelection();
-    m_deps.history.dismissToast();
+    m_deps.history.toast().dismiss();
     if (hasMultiPasteRequest())
         multiPaste()->dismissPendingRequest();
     Q_EMIT modalChanged();

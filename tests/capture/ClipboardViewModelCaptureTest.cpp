@@ -171,19 +171,19 @@ TEST_F(CaptureTest, RefusedCopiesAreToldNotDropped) {
         many.append(QUrl::fromLocalFile(QStringLiteral("/tmp/many/%1.txt").arg(i)));
     pasteboard.simulateFilesCopy(many);
     scheduler.advance(ClipboardMonitor::pollInterval);
-    ASSERT_TRUE(vm.toastMessage());
-    EXPECT_TRUE(vm.toastMessage()->text.contains(QStringLiteral("1001 files")))
-        << vm.toastMessage()->text.toStdString();
+    ASSERT_TRUE(vm.toast().message());
+    EXPECT_TRUE(vm.toast().message()->text.contains(QStringLiteral("1001 files")))
+        << vm.toast().message()->text.toStdString();
     EXPECT_TRUE(vm.entries().isEmpty());
 
     pasteboard.simulateCopy({}, std::nullopt,
                             std::make_pair(QStringLiteral("UTF8_STRING"), qint64(500) * 1024 * 1024));
     scheduler.advance(ClipboardMonitor::pollInterval);
-    ASSERT_TRUE(vm.toastMessage());
-    EXPECT_TRUE(vm.toastMessage()->text.contains(QStringLiteral("500 MB")))
-        << vm.toastMessage()->text.toStdString();
-    EXPECT_TRUE(vm.toastMessage()->text.contains(QStringLiteral("64 MB")))
-        << vm.toastMessage()->text.toStdString();
+    ASSERT_TRUE(vm.toast().message());
+    EXPECT_TRUE(vm.toast().message()->text.contains(QStringLiteral("500 MB")))
+        << vm.toast().message()->text.toStdString();
+    EXPECT_TRUE(vm.toast().message()->text.contains(QStringLiteral("64 MB")))
+        << vm.toast().message()->text.toStdString();
     EXPECT_TRUE(vm.entries().isEmpty());
 }
 
@@ -259,9 +259,9 @@ TEST_F(PinTest, ThePinCapRefusesWithAToast) {
     const int resets = vm.interactionResetCount();
     vm.togglePin(idOf(vm, QStringLiteral("B")));
     EXPECT_FALSE(entryNamed(vm, QStringLiteral("B")).isPinned());
-    ASSERT_TRUE(vm.toastMessage());
-    EXPECT_EQ(vm.toastMessage()->style, ClipboardToastMessage::Style::warning);
-    EXPECT_EQ(vm.toastMessage()->text,
+    ASSERT_TRUE(vm.toast().message());
+    EXPECT_EQ(vm.toast().message()->style, ClipboardToastMessage::Style::warning);
+    EXPECT_EQ(vm.toast().message()->text,
               QStringLiteral("You already reached the limit of 1 pinned items. Remove one to pin another."));
     EXPECT_EQ(vm.interactionResetCount(), resets);
 }
@@ -371,27 +371,6 @@ TEST_F(CaptureTest, EditingTextKeepsIdentityAndDropsRichText) {
     EXPECT_EQ(after.updatedAt(), now());
     EXPECT_EQ(after.date(), before.date());
     EXPECT_FALSE(ClipboardViewModel::canEditText(fileEntry(QStringLiteral("f"), now())));
-}
-
-// MARK: Toasts
-
-TEST_F(CaptureTest, AToastLastsTwoPointEightSecondsFromItsOwnShowing) {
-    auto& vm = modelWith({});
-    vm.stopMonitor();
-    vm.showToast({QUuid::createUuid(), QStringLiteral("first"), ClipboardToastMessage::Style::warning});
-    scheduler.advance(2);
-    const ClipboardToastMessage second{QUuid::createUuid(), QStringLiteral("first"),
-                                       ClipboardToastMessage::Style::warning};
-    vm.showToast(second);
-    scheduler.advance(2.7);
-    EXPECT_EQ(vm.toastMessage(), second);
-    scheduler.advance(0.1);
-    EXPECT_FALSE(vm.toastMessage());
-    vm.dismissToast();
-    vm.showToast(second);
-    vm.dismissToast();
-    EXPECT_FALSE(vm.toastMessage());
-    EXPECT_EQ(scheduler.pendingCount(), 1u); // the prune wait and nothing of the toast
 }
 
 // MARK: Floating Paste

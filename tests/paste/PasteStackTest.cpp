@@ -138,8 +138,8 @@ TEST_F(PasteStack, AMissingFileIsConsumedWithAToastAndTheNextPressGoesOn) {
     multiPaste.startPasteStack({gone, entryNamed(*history, QStringLiteral("first"))}, *history,
                                pasteTestEditor);
     EXPECT_EQ(interceptor.press(ctrlV()), Verdict::swallow) << "nothing is pasted";
-    ASSERT_TRUE(history->toastMessage());
-    EXPECT_EQ(history->toastMessage()->text, QStringLiteral("One or more files are no longer available."));
+    ASSERT_TRUE(history->toast().message());
+    EXPECT_EQ(history->toast().message()->text, QStringLiteral("One or more files are no longer available."));
     EXPECT_EQ(progress(), (PasteStackProgress{1, 2}));
     EXPECT_EQ(interceptor.press(ctrlV()), Verdict::pass);
     EXPECT_EQ(pasteboard.string(), QStringLiteral("first"));
@@ -178,8 +178,8 @@ TEST_F(PasteStack, WithoutAnX11SessionNoStackStartsAndTheGuidanceShows) {
     start({QStringLiteral("first"), QStringLiteral("second")});
     EXPECT_EQ(progress(), std::nullopt);
     EXPECT_EQ(accessibilityRequests, 1);
-    ASSERT_TRUE(history->toastMessage());
-    EXPECT_EQ(history->toastMessage()->style, ClipboardToastMessage::Style::warning);
+    ASSERT_TRUE(history->toast().message());
+    EXPECT_EQ(history->toast().message()->style, ClipboardToastMessage::Style::warning);
 }
 
 TEST_F(PasteStack, ALostOrSlowGrabIsTakenBackWhileTheStackRuns) {

@@ -703,9 +703,9 @@ TEST_F(PopupFixture, APasteThatCannotBeTypedIsLoggedAndShown) {
     popup->pasteEntry(entryNamed(*history, QStringLiteral("text")), *history, PasteMode::standard);
     scheduler.advance(0.01);
     EXPECT_EQ(log.count(QStringLiteral("could not be posted")), 1);
-    ASSERT_TRUE(history->toastMessage());
-    EXPECT_EQ(history->toastMessage()->style, ClipboardToastMessage::Style::warning);
-    EXPECT_TRUE(history->toastMessage()->text.contains(QStringLiteral("Ctrl+V")));
+    ASSERT_TRUE(history->toast().message());
+    EXPECT_EQ(history->toast().message()->style, ClipboardToastMessage::Style::warning);
+    EXPECT_TRUE(history->toast().message()->text.contains(QStringLiteral("Ctrl+V")));
 }
 
 TEST_F(PopupFixture, ThePasteKeyFollowsTheLayoutAndTerminals) {
@@ -771,9 +771,9 @@ TEST_F(PopupFixture, AResizeSavesTheSizeForItsModeAndConfirmsIt) {
     EXPECT_EQ(popup->displayedPanelSize(), QSizeF(500, 400));
     EXPECT_EQ(popup_preferences::preferredPanelSize(defaults, Mode::smartPaste, 0), QSizeF(500, 400));
     EXPECT_EQ(popup_preferences::preferredPanelSize(defaults, Mode::standard, 0), QSizeF(420, 468));
-    ASSERT_TRUE(history->toastMessage());
-    EXPECT_EQ(history->toastMessage()->text, QStringLiteral("Preferred size saved for Smart Paste."));
-    EXPECT_EQ(history->toastMessage()->style, ClipboardToastMessage::Style::confirmation);
+    ASSERT_TRUE(history->toast().message());
+    EXPECT_EQ(history->toast().message()->text, QStringLiteral("Preferred size saved for Smart Paste."));
+    EXPECT_EQ(history->toast().message()->style, ClipboardToastMessage::Style::confirmation);
 
     // The resized popup stays through clicks elsewhere and its timer.
     popup->scheduleAutoDismiss(1);
@@ -790,14 +790,14 @@ TEST_F(PopupFixture, AResizeForAllModesAndATinyDragThatSavesNothing) {
     popup->beginResize(HistoryPopupResizeCorner::bottomRight, corner);
     popup->updateResize(corner + QPointF(0.3, -0.4));
     popup->endResize();
-    EXPECT_FALSE(history->toastMessage());
+    EXPECT_FALSE(history->toast().message());
     EXPECT_FALSE(defaults.contains(QStringLiteral("historyPopupStandardWidth")));
 
     showStandard();
     popup->beginResize(HistoryPopupResizeCorner::bottomRight, corner);
     popup->updateResize(corner + QPointF(30, 0));
     popup->endResize();
-    EXPECT_EQ(history->toastMessage()->text, QStringLiteral("Preferred size saved for all popups."));
+    EXPECT_EQ(history->toast().message()->text, QStringLiteral("Preferred size saved for all popups."));
     for (Mode mode : {Mode::standard, Mode::fieldSense, Mode::smartPaste, Mode::floatingPaste})
         EXPECT_EQ(popup_preferences::preferredPanelSize(defaults, mode, 1), QSizeF(450, 468)) << int(mode);
 }

@@ -212,8 +212,8 @@ TEST_F(PopupViewStateTest, ARefusedSaveKeepsTheEditorOpenWithTheText) {
     history->deleteEntry(entryNamed(*history, "draft"));
     EXPECT_FALSE(view->saveEditedEntryText("final text"));
     EXPECT_TRUE(view->isEditing()) << "the typed text is not lost";
-    ASSERT_TRUE(history->toastMessage().has_value());
-    EXPECT_EQ(history->toastMessage()->style, ClipboardToastMessage::Style::warning);
+    ASSERT_TRUE(history->toast().message().has_value());
+    EXPECT_EQ(history->toast().message()->style, ClipboardToastMessage::Style::warning);
     view->endEntryEditing();
     EXPECT_FALSE(popup->isPresentingTransientModal());
 }
