@@ -253,8 +253,12 @@ TEST(ZelkoExecutable, TheShortcutOpensThePopupAndClosesItAgain) {
         if (!first) {
             process.waitForFinished(1500); // past the launch steps that grab the shortcut
             ASSERT_TRUE(visibleWindows(process).isEmpty());
+            int press = 0;
             for (const bool visible : {true, false, true}) {
-                SCOPED_TRACE(visible ? "opens" : "closes");
+                SCOPED_TRACE(QStringLiteral("press %1 %2")
+                                 .arg(++press)
+                                 .arg(visible ? "opens" : "closes")
+                                 .toStdString());
                 ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
                                             {QStringLiteral("key"), QStringLiteral("super+shift+v")}),
                           0);

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -116,6 +117,26 @@ TEST_F(PopupWindowHostX11Test, HidingTakesTheKeyboardAtOnceAndAPressBringsItBack
         xdotool(), {QStringLiteral("mousemove"), QString::number(geometry.center().x()),
                     QString::number(geometry.center().y()), QStringLiteral("click"), QStringLiteral("1")}));
     EXPECT_TRUE(waitUntil([&] { return host.isKey() && x.activeWindow() == host.quickWindow()->winId(); }));
+}
+
+// The shortcut pressed twice in quick succession on a busy computer: Qt announces the keyboard lost
+// by the hiding only after the popup showed again, which must not dismiss the new showing.
+TEST_F(PopupWindowHostX11Test, TheKeyboardLostByHidingIsNotLostByTheNextShowing) {
+    TextFieldProcess field;
+    ASSERT_TRUE(field.waitUntilActive());
+    showAndSettle();
+    host.activate();
+    ASSERT_TRUE(waitUntil([&] { return host.isKey() && x.activeWindow() == host.quickWindow()->winId(); }));
+    int resigned = 0;
+    QObject::connect(&host, &PopupWindowHost::resignedKey, [&] { ++resigned; });
+    host.orderOut();
+    test::runEventLoopFor(100); // Qt reads the focus change and starts its 400 ms delay
+    QThread::msleep(500);       // a busy main thread: the delay ends before the next showing's focus
+    host.activate();
+    EXPECT_TRUE(waitUntil([&] { return host.isKey() && x.activeWindow() == host.quickWindow()->winId(); }));
+    test::runEventLoopFor(500);
+    EXPECT_EQ(resigned, 0);
+    EXPECT_TRUE(host.isKey());
 }
 
 TEST_F(PopupWindowHostX11Test, APressActivatesOnlyWhenTheRuleAllows) {

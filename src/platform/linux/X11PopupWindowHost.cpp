@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 #include <cmath>
 #include <private/qquickwindow_p.h>
+#include <utility>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -38,9 +39,11 @@ X11PopupWindowHost::X11PopupWindowHost(QObject* parent)
     m_window->installEventFilter(this);
     QCoreApplication::instance()->installNativeEventFilter(this);
     connect(m_window.get(), &QWindow::activeChanged, this, [this] {
-        m_keyLostOnHide = false;
+        // Qt tells of the keyboard lost by hiding only 400 ms later, and by then the popup may show
+        // again: that loss belongs to the hiding, and must not dismiss the new showing.
+        const bool lostByHiding = std::exchange(m_keyLostOnHide, false);
         const bool active = m_window->isActive();
-        if (m_wasActive && !active)
+        if (m_wasActive && !active && !lostByHiding)
             Q_EMIT resignedKey();
         m_wasActive = active;
     });

@@ -46,7 +46,7 @@ private:
     X11Connection m_x;
     bool m_movable = true;
     bool m_wasActive = false;
-    // Hidden while it had the keyboard: Qt tells that it lost it only some 100 ms later, and not
+    // Hidden while it had the keyboard: Qt tells that it lost it only some 400 ms later, and not
     // at all when the window gets it back within that time.
     bool m_keyLostOnHide = false;
     // Asked for the keyboard before the window manager had mapped the window: it ignores a request
