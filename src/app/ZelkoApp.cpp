@@ -6,6 +6,7 @@
 #include "app/MenuBarController.h"
 #include "app/MenuBarViewModel.h"
 #include "app/WelcomePanelManager.h"
+#include "capture/ClipboardViewModel.h"
 #include "foundation/Log.h"
 #include "foundation/Scheduler.h"
 #include "platform/StatusIcon.h"
@@ -59,8 +60,8 @@ ZelkoApp::ZelkoApp(AppServices& services, bool withTray, QObject* parent)
         m_services.popupViewModel().preparePanel();
         returnFreedMemoryAfter(startFreedMemoryDelay);
     });
-    // A showing's search results, rows and drawing are freed when it closes; the allocator would
-    // keep their pages all day.
+    // A showing's search results, rows and drawing are freed when it closes, the searches kept for
+    // its typing a moment later; the allocator would keep their pages all day.
     HistoryPopupViewModel& popup = services.popupViewModel();
     connect(&popup, &HistoryPopupViewModel::isVisibleChanged, this, [this, &popup] {
         if (popup.isVisible()) {
@@ -90,6 +91,7 @@ void ZelkoApp::returnFreedMemoryAfter(double delay) {
         m_services.scheduler().cancel(*m_freedMemoryTimer);
     m_freedMemoryTimer = m_services.scheduler().schedule(delay, [this] {
         m_freedMemoryTimer.reset();
+        m_services.clipboardViewModel().forgetKeptSearches();
         m_services.returnFreedMemory();
     });
 }

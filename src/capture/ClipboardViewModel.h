@@ -128,6 +128,10 @@ public:
     // Makes ahead, off the main thread, the canonical texts that a search compares; the popup
     // asks when it is first shown. A search before they are done makes those it reads.
     void prepareSearch() { m_filtered.prepareSearch(); }
+    // The searches kept for taking typed characters back: a long history's lists, worth dropping
+    // once the popup has closed.
+    void forgetKeptSearches() { m_filtered.forgetKeptSearches(); }
+    bool hasKeptSearches() const { return m_filtered.hasKeptSearches(); }
     const QHash<QUuid, int>& numberShortcutPositions() const { return m_filtered.numberShortcutPositions(); }
     const QSet<QUuid>& selectedEntryIDs() const { return m_selection->selectedEntryIDs(); }
     int interactionResetCount() const { return m_interactionResetCount; }

@@ -77,6 +77,10 @@ public:
     // The history was replaced: the next request prepares it again.
     void historyReplaced() { m_searchPrepared = false; }
 
+    // Drops the earlier searches kept for taking typed characters back; the shown result stays.
+    void forgetKeptSearches() { m_queryResults = {}; }
+    bool hasKeptSearches() const { return !m_queryResults.isEmpty(); }
+
 private:
     // `withGroups`: the result holds the groups; otherwise they are formed when first read.
     void publish(ClipboardFilterResult result, bool withGroups);

@@ -6,6 +6,7 @@
 #include "app/MenuBarViewModel.h"
 #include "app/WelcomePanelManager.h"
 #include "app/ZelkoApp.h"
+#include "capture/ClipboardViewModel.h"
 #include "foundation/Scheduler.h"
 #include "platform/PlatformServices.h"
 #include "platform/PopupWindowHost.h"
@@ -30,7 +31,10 @@ protected:
         m_trusted = trusted;
         PlatformServices platform = makeMemoryPlatformServices();
         platform.isAccessibilityTrusted = [this] { return m_trusted; };
-        platform.returnFreedMemory = [this] { ++freedMemoryReturns; };
+        platform.returnFreedMemory = [this] {
+            ++freedMemoryReturns;
+            searchesKeptAtReturn = services->clipboardViewModel().hasKeptSearches();
+        };
         if (launchedBefore)
             platform.userDefaults->setBool(ZelkoApp::hasLaunchedBeforeKey, true);
         AppServices::Views views;
@@ -53,6 +57,7 @@ protected:
     LaunchPanelLog featuredPanels;
     QList<double> prompts;
     int freedMemoryReturns = 0;
+    bool searchesKeptAtReturn = false;
     Date start;
     std::unique_ptr<AppServices> services;
     std::unique_ptr<ZelkoApp> app;
@@ -159,6 +164,31 @@ TEST_F(LaunchSequenceTest, APopupShownEarlyHoldsBackTheStartsFreedMemory) {
     popup.dismiss();
     scheduler().advance(ZelkoApp::popupFreedMemoryDelay);
     EXPECT_EQ(freedMemoryReturns, 1);
+}
+
+// The searches kept for taking typed characters back stay while the popup shows, across a quick
+// reopening, and go before a closed popup's freed memory is given back.
+TEST_F(LaunchSequenceTest, AClosedPopupsKeptSearchesGoBeforeItsMemoryIsGivenBack) {
+    launch(true, true);
+    HistoryPopupViewModel& popup = services->popupViewModel();
+    ClipboardViewModel& history = services->clipboardViewModel();
+    scheduler().advance(ZelkoApp::popupPreparationDelay + ZelkoApp::startFreedMemoryDelay);
+    popup.toggle();
+    history.setQuery(QStringLiteral("m"));
+    history.setQuery(QStringLiteral("me"));
+    ASSERT_TRUE(history.hasKeptSearches());
+    scheduler().advance(60);
+    EXPECT_TRUE(history.hasKeptSearches());
+    popup.dismiss();
+    scheduler().advance(ZelkoApp::popupFreedMemoryDelay - 0.01);
+    popup.toggle();
+    scheduler().advance(1);
+    EXPECT_TRUE(history.hasKeptSearches());
+    popup.dismiss();
+    scheduler().advance(ZelkoApp::popupFreedMemoryDelay);
+    EXPECT_EQ(freedMemoryReturns, 2);
+    EXPECT_FALSE(searchesKeptAtReturn);
+    EXPECT_EQ(history.query(), QStringLiteral("me"));
 }
 
 TEST_F(LaunchSequenceTest, ActivationReTestsAndStartsWhatWasWaitingForThePermission) {

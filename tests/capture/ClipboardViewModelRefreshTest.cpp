@@ -107,7 +107,8 @@ TEST_F(RefreshTest, EveryOperationLeavesWhatAFreshRefreshGives) {
 }
 
 // Typing and taking back characters reuses earlier searches and narrows the shown one; changes
-// of the history and of the kinds in between must never let an old result through.
+// of the history and of the kinds, and the kept searches dropped, in between must never let an
+// old result through.
 TEST_F(RefreshTest, SearchTypedAndTakenBackShowsWhatAFreshRefreshGives) {
     const QStringList texts{
         QStringLiteral("Meeting notes for Monday"),
@@ -128,7 +129,7 @@ TEST_F(RefreshTest, SearchTypedAndTakenBackShowsWhatAFreshRefreshGives) {
     const QString word = QStringLiteral("meeting");
     for (int step = 0; step < 300; ++step) {
         SCOPED_TRACE(::testing::Message() << "step " << step << " query " << vm.query().toStdString());
-        const int action = random.bounded(12);
+        const int action = random.bounded(13);
         if (action < 5) {
             vm.setQuery(word.left(std::min<qsizetype>(vm.query().size() + 1, word.size())));
         } else if (action < 9) {
@@ -138,6 +139,9 @@ TEST_F(RefreshTest, SearchTypedAndTakenBackShowsWhatAFreshRefreshGives) {
         } else if (action == 10) {
             if (const QUuid id = randomLiveID(vm); !id.isNull())
                 vm.togglePin(id);
+        } else if (action == 11) {
+            // As when the popup has closed a moment.
+            vm.forgetKeptSearches();
         } else {
             vm.toggleContentKindFilter(random.bounded(2) == 0 ? ClipboardContentKind::text
                                                               : ClipboardContentKind::url);
