@@ -1,6 +1,8 @@
 // The popup's QML views on the view state: every mode loads without a QML warning, the items
 // show what the state says, clipboard text stays plain text, and screenshots in light and dark.
+#include "app/TextFieldPasteFilter.h"
 #include "cloud/ZelkoCloudStatus.h"
+#include "common/DesktopRequirement.h"
 #include "common/QmlViewHarness.h"
 #include "common/WaitUntil.h"
 #include "foundation/AppLocaleState.h"
@@ -18,11 +20,14 @@
 #include "ui/SettingsSection.h"
 
 #include <QBuffer>
+#include <QClipboard>
 #include <QColor>
 #include <QCursor>
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QJSValue>
+#include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlListReference>
@@ -740,6 +745,29 @@ TEST_F(PopupViewsTest, TheKeptSearchIsSelectedAndNoMatchesIsNoEmptyHistory) {
     view->setQuery(QString());
     harness->render();
     EXPECT_EQ(harness->property(QStringLiteral("emptyTitle"), "text").toString(), QStringLiteral("No items"));
+}
+
+// A middle click in the search pastes the primary selection there, as in any field of the
+// program: read off the main thread by the program's field filter, and searched for.
+TEST_F(PopupViewsTest, AMiddleClickInTheSearchPastesThePrimarySelection) {
+    // Qt's fields take the middle button only where the desktop has a primary selection.
+    if (!QGuiApplication::clipboard()->supportsSelection())
+        ZELKO_SKIP_WITHOUT_DESKTOP("needs a primary selection (X11)");
+    plantRichHistory();
+    show();
+    ASSERT_TRUE(load());
+    TextFieldPasteFilter filter(pasteboard);
+    qApp->installEventFilter(&filter);
+    pasteboard.primarySelection = QStringLiteral("vector");
+    const QPointF at = harness->sceneRect(harness->item(QStringLiteral("searchField"))).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, harness->window()->mapToGlobal(at), Qt::MiddleButton,
+                          type == QEvent::MouseButtonPress ? Qt::MiddleButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(harness->window(), &event);
+    }
+    EXPECT_TRUE(test::waitUntil([&] { return view->query() == QStringLiteral("vector"); }, 2000))
+        << "the search holds " << view->query().toStdString();
+    qApp->removeEventFilter(&filter);
 }
 
 // The editor: Save shows the new text on the card at once and gives the keys back to the search;

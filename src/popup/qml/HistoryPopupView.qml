@@ -145,11 +145,6 @@ Item {
                             search.insert(search.cursorPosition, pasted)
                             viewState.query = search.text
                         }
-                        // The middle button would paste the primary selection the same blocking way.
-                        MouseArea {
-                            anchors.fill: parent
-                            acceptedButtons: Qt.MiddleButton
-                        }
                         // Built while the popup shows (or before its first showing).
                         Component.onCompleted: if (viewState.isSearchFocused) forceActiveFocus()
                         Text {
