@@ -2,7 +2,6 @@
 
 #include "capture/BackgroundRunner.h"
 #include "capture/ClipboardFilter.h"
-#include "capture/FloatingPastePresenter.h"
 #include "capture/HistoryRetention.h"
 #include "capture/PinOrdering.h"
 #include "capture/SmartPasteCandidates.h"
@@ -16,25 +15,10 @@
 #include "platform/UserDefaults.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace zelko {
 
 namespace {
-
-// A whole number; a fraction or any other type counts as absent.
-std::optional<qint64> storedWholeNumber(const UserDefaults& defaults, const QString& key) {
-    const auto value = defaults.value(key);
-    if (!value)
-        return std::nullopt;
-    if (const qint64* i = std::get_if<qint64>(&*value))
-        return *i;
-    if (const double* d = std::get_if<double>(&*value)) {
-        if (std::isfinite(*d) && std::floor(*d) == *d && std::abs(*d) < 9.0e15)
-            return static_cast<qint64>(*d);
-    }
-    return std::nullopt;
-}
 
 bool entryListsEqual(const QList<ClipboardEntry>& a, const QList<ClipboardEntry>& b) {
     return a == b;
@@ -55,7 +39,11 @@ ClipboardViewModel::ClipboardViewModel(Dependencies dependencies, QObject* paren
       m_store(dependencies.store), m_limitsProvider(std::move(dependencies.limitsProvider)),
       m_pasteboard(dependencies.pasteboard), m_scheduler(dependencies.scheduler),
       m_defaults(dependencies.defaults), m_workspace(dependencies.workspace),
-      m_backgroundRunner(dependencies.backgroundRunner), m_floatingPaste(dependencies.floatingPaste),
+      m_backgroundRunner(dependencies.backgroundRunner),
+      m_floatingPaste({.clock = dependencies.scheduler.clock(),
+                       .defaults = dependencies.defaults,
+                       .workspace = dependencies.workspace,
+                       .presenter = dependencies.floatingPaste}),
       m_files({.storagePaths = dependencies.storagePaths,
                .filesDirectory = std::move(dependencies.filesDirectory),
                .backgroundRunner = dependencies.backgroundRunner}),
@@ -384,7 +372,7 @@ void ClipboardViewModel::insertCapturedText(const QString& text,
     } else {
         moveEntryToTop(static_cast<int>(matchIndex), captured);
     }
-    presentFloatingPasteIfNeeded({captured});
+    m_floatingPaste.presentIfNeeded({captured});
     enforceHistoryLimits();
     syncSelectionWithVisibleEntries();
     scheduleSave();
@@ -422,7 +410,7 @@ void ClipboardViewModel::applyCapturedFiles(const CapturedFilesResult& result) {
     enforceHistoryLimits();
     syncSelectionWithVisibleEntries();
     scheduleSave();
-    presentFloatingPasteIfNeeded(captured);
+    m_floatingPaste.presentIfNeeded(captured);
 }
 
 void ClipboardViewModel::deleteStoredFileCopies(const QList<ClipboardEntry>& entries) {
@@ -612,44 +600,6 @@ void ClipboardViewModel::setContentKind(ClipboardContentKind kind, const QUuid& 
     m_presentation.forgetKind(id);
     setEntries(std::move(updated));
     scheduleSave();
-}
-
-// MARK: Floating Paste
-
-int ClipboardViewModel::floatingPasteVisibleSeconds() const {
-    const auto stored = storedWholeNumber(m_defaults, QStringLiteral("floatingPasteVisibleSeconds"));
-    if (!stored)
-        return 5;
-    if (*stored < 2)
-        return 1;
-    if (*stored > 60)
-        return 60;
-    return static_cast<int>(*stored);
-}
-
-void ClipboardViewModel::presentFloatingPasteIfNeeded(const QList<ClipboardEntry>& entries) {
-    if (entries.isEmpty())
-        return;
-    const ClipboardEntry* newest = &entries.first();
-    for (const ClipboardEntry& entry : entries) {
-        if (entry.date() > newest->date())
-            newest = &entry;
-    }
-    if (m_defaults.boolValue(QStringLiteral("floatingPasteEnabled")) == false)
-        return;
-    if (m_workspace.isZelkoActive())
-        return;
-    if (m_suppressFloatingPastePresentationUntil) {
-        if (m_scheduler.now() < *m_suppressFloatingPastePresentationUntil)
-            return;
-        m_suppressFloatingPastePresentationUntil.reset();
-    }
-    if (!m_floatingPaste || m_floatingPaste->isPopupVisibleInOtherMode())
-        return;
-    QList<QUuid> ids;
-    for (const ClipboardEntry& entry : entries)
-        ids.append(entry.id());
-    m_floatingPaste->showFloatingPaste(newest->id(), ids, floatingPasteVisibleSeconds());
 }
 
 // MARK: Filtering and search

@@ -14,6 +14,7 @@
 #include "capture/EntryPresentationCache.h"
 #include "capture/FileCapture.h"
 #include "capture/FilteredHistory.h"
+#include "capture/FloatingPasteTrigger.h"
 #include "capture/HistoryLimits.h"
 #include "capture/PinOrdering.h"
 #include "capture/SmartPasteUsageStore.h"
@@ -42,8 +43,8 @@
 namespace zelko {
 
 class BackgroundRunner;
-struct ZelkoCloudPayload;
 class FloatingPastePresenter;
+struct ZelkoCloudPayload;
 class HistoryRetention;
 class HistoryStoring;
 class Pasteboard;
@@ -92,7 +93,6 @@ public:
 
     // Timing and size constants.
     static constexpr double saveDelay = 1.0;
-    static constexpr double floatingPasteSuppression = 1.0;
 
     explicit ClipboardViewModel(Dependencies dependencies, QObject* parent = nullptr);
     ~ClipboardViewModel() override;
@@ -149,12 +149,6 @@ public:
     const QSet<QString>& suppressedFileCapturePaths() const { return m_intake.suppressedFileCapturePaths(); }
     const QSet<QString>& suppressedFileCaptureFingerprints() const {
         return m_intake.suppressedFileCaptureFingerprints();
-    }
-    const std::optional<Date>& suppressFloatingPastePresentationUntil() const {
-        return m_suppressFloatingPastePresentationUntil;
-    }
-    void setSuppressFloatingPastePresentationUntil(std::optional<Date> until) {
-        m_suppressFloatingPastePresentationUntil = until;
     }
 
     // MARK: Lifecycle and saving
@@ -253,10 +247,9 @@ public:
     ClipboardToast& toast() { return *m_toast; }
     const ClipboardToast& toast() const { return *m_toast; }
 
-    // MARK: Floating Paste
+    // MARK: Floating Paste (opened for new copies)
 
-    void presentFloatingPasteIfNeeded(const QList<ClipboardEntry>& entries);
-    int floatingPasteVisibleSeconds() const;
+    FloatingPasteTrigger& floatingPaste() { return m_floatingPaste; }
 
     // MARK: Filtering and search
 
@@ -357,7 +350,6 @@ private:
     LimitsProvider m_limitsProvider;
     PinOrdering m_pins;
     ClipboardSelectionModel* m_selection = nullptr;
-    std::optional<Date> m_suppressFloatingPastePresentationUntil;
     SmartPasteUsageStore m_smartPasteUsageStore;
 
     Pasteboard& m_pasteboard;
@@ -365,7 +357,7 @@ private:
     UserDefaults& m_defaults;
     Workspace& m_workspace;
     BackgroundRunner& m_backgroundRunner;
-    FloatingPastePresenter* m_floatingPaste;
+    FloatingPasteTrigger m_floatingPaste;
     FileCapture m_files;
     CaptureIntake m_intake;
     std::unique_ptr<ClipboardPasteboardWriter> m_writer;

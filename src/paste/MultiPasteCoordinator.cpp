@@ -333,7 +333,7 @@ bool MultiPasteCoordinator::handlePasteShortcut() {
         cancelPasteStack();
         return true;
     }
-    viewModel->setSuppressFloatingPastePresentationUntil(m_deps.scheduler.now() + floatingPasteSuppression);
+    viewModel->floatingPaste().waitOutOwnPaste();
     // The watcher sees this write only after the target has read it.
     const bool ok = viewModel->copyEntriesToPasteboard({*entry}, {.watcherPause = watcherRestartDelay});
     if (ok) {

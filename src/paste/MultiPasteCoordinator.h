@@ -85,7 +85,6 @@ public:
     static constexpr double automaticPasteShortcutDelay = 0.08;
     static constexpr double watcherRestartDelay = 0.18;
     static constexpr double stepSuppression = 0.25;
-    static constexpr double floatingPasteSuppression = 1.0;
     static inline const QString lastCustomPasteSeparatorKey = QStringLiteral("lastCustomPasteSeparator");
     static inline const QString pastesFirstItemAutomaticallyKey =
         QStringLiteral("pasteStackPastesFirstItemAutomatically");

@@ -688,8 +688,7 @@ void HistoryPopupViewModel::finishPasteWrite(const QList<ClipboardEntry>& entrie
     viewModel.saveNow();
     if (const std::shared_ptr<PopupSession> session = m_session.lock(); session && session->pasteCompleted)
         session->pasteCompleted(entries);
-    viewModel.setSuppressFloatingPastePresentationUntil(m_deps.scheduler.now() +
-                                                        ClipboardViewModel::floatingPasteSuppression);
+    viewModel.floatingPaste().waitOutOwnPaste();
 }
 
 void HistoryPopupViewModel::performPasteShortcut(double delay) {

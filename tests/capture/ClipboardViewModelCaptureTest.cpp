@@ -375,55 +375,14 @@ TEST_F(CaptureTest, EditingTextKeepsIdentityAndDropsRichText) {
 
 // MARK: Floating Paste
 
-TEST_F(CaptureTest, FloatingPasteOpensForNewCopiesOutsideTheProgram) {
+// When it opens is the trigger's; a capture hands it the new entry.
+TEST_F(CaptureTest, ANewCopyOpensFloatingPasteOnIt) {
     auto& vm = modelWith({});
     copyText(QStringLiteral("shown"));
     ASSERT_EQ(floatingPaste.showings.size(), 1);
     EXPECT_EQ(floatingPaste.showings[0].newest, vm.entries()[0].id());
+    EXPECT_EQ(floatingPaste.showings[0].ids, QList<QUuid>{vm.entries()[0].id()});
     EXPECT_EQ(floatingPaste.showings[0].seconds, 5);
-
-    workspace.zelkoActive = true;
-    copyText(QStringLiteral("inside"));
-    workspace.zelkoActive = false;
-    floatingPaste.otherModeVisible = true;
-    copyText(QStringLiteral("while the popup is open"));
-    floatingPaste.otherModeVisible = false;
-    defaults.setBool(QStringLiteral("floatingPasteEnabled"), false);
-    copyText(QStringLiteral("disabled"));
-    EXPECT_EQ(floatingPaste.showings.size(), 1);
-    defaults.setString(QStringLiteral("floatingPasteEnabled"), QStringLiteral("false"));
-    copyText(QStringLiteral("text value counts as on"));
-    EXPECT_EQ(floatingPaste.showings.size(), 2);
-}
-
-TEST_F(CaptureTest, FloatingPasteWaitsOutTheProgramsOwnPaste) {
-    auto& vm = modelWith({});
-    vm.setSuppressFloatingPastePresentationUntil(now() + ClipboardViewModel::floatingPasteSuppression);
-    copyText(QStringLiteral("pasted by us"));
-    EXPECT_TRUE(floatingPaste.showings.isEmpty());
-    EXPECT_EQ(vm.entries().size(), 1);
-    scheduler.advance(1);
-    copyText(QStringLiteral("next"));
-    EXPECT_EQ(floatingPaste.showings.size(), 1);
-    EXPECT_FALSE(vm.suppressFloatingPastePresentationUntil());
-    // An empty list leaves even an expired suppression alone.
-    vm.setSuppressFloatingPastePresentationUntil(now() - 1);
-    vm.presentFloatingPasteIfNeeded({});
-    EXPECT_TRUE(vm.suppressFloatingPastePresentationUntil());
-}
-
-TEST_F(CaptureTest, FloatingPasteVisibleTimeIsClamped) {
-    auto& vm = modelWith({});
-    const std::vector<std::pair<DefaultsValue, int>> cases{
-        {qint64(0), 1},    {qint64(-3), 1},    {qint64(1), 1}, {qint64(45), 45},
-        {qint64(600), 60}, {QString("10"), 5}, {2.5, 5},       {30.0, 30},
-    };
-    for (const auto& [stored, expected] : cases) {
-        defaults.setValue(QStringLiteral("floatingPasteVisibleSeconds"), stored);
-        EXPECT_EQ(vm.floatingPasteVisibleSeconds(), expected);
-    }
-    defaults.remove(QStringLiteral("floatingPasteVisibleSeconds"));
-    EXPECT_EQ(vm.floatingPasteVisibleSeconds(), 5);
 }
 
 } // namespace

@@ -488,7 +488,7 @@ TEST_F(PopupFixture, ATextPasteWritesThenSavesReordersAndReports) {
     EXPECT_EQ(history->entries().first().id(), older.id());
     EXPECT_EQ(store.saves.size(), savesBefore + 1);
     ASSERT_EQ(completed.size(), 1);
-    EXPECT_EQ(history->suppressFloatingPastePresentationUntil(), scheduler.now() + 1.0);
+    EXPECT_EQ(history->floatingPaste().quietUntil(), scheduler.now() + 1.0);
     EXPECT_TRUE(history->monitor().isRunning());
     scheduler.advance(0.01);
     EXPECT_EQ(poster.strokes.size(), 1);
