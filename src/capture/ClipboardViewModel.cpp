@@ -60,18 +60,21 @@ ClipboardViewModel::ClipboardViewModel(Dependencies dependencies, QObject* paren
         Q_EMIT selectedEntryIDsChanged();
         Q_EMIT changed();
     });
-    m_writer = std::make_unique<ClipboardPasteboardWriter>(
-        m_pasteboard, m_intake.suppressionSets(),
-        [this](const ClipboardEntry& entry, QSet<QString>& usedNames) {
-            return m_files.pasteboardFileURL(entry, usedNames);
-        },
-        [this] { return m_files.filesDirectory(); });
     // The watcher remembers the current change count, so what the clipboard holds now is not
     // captured.
     m_monitor = std::make_unique<ClipboardMonitor>(
         m_pasteboard, m_scheduler, dependencies.storagePaths.cacheDirectory(),
         [this](const Pasteboard& pasteboard) { return m_intake.skipsUnread(pasteboard); });
     m_monitor->setImageRunner(&m_backgroundRunner, m_files.cancellation());
+    m_ownWrites = std::make_unique<OwnClipboardWrites>(
+        ClipboardPasteboardWriter(
+            m_pasteboard, m_intake.suppressionSets(),
+            [this](const ClipboardEntry& entry, QSet<QString>& usedNames) {
+                return m_files.pasteboardFileURL(entry, usedNames);
+            },
+            [this] { return m_files.filesDirectory(); }),
+        OwnClipboardWrites::Dependencies{
+            .watcher = *m_monitor, .scheduler = m_scheduler, .restartWatcher = [this] { startMonitor(); }});
     m_monitor->setRefusalHandler([this](const ClipboardMonitor::Refusal& refusal) {
         m_toast->show(CaptureIntake::refusalToast(refusal));
     });
@@ -636,56 +639,6 @@ bool ClipboardViewModel::selectRange(qsizetype anchorPosition, qsizetype targetP
 
 std::optional<QUuid> ClipboardViewModel::focusedEntryID() const {
     return m_selection->focusedEntryID();
-}
-
-// MARK: Writing to the clipboard
-
-template <typename Write> auto ClipboardViewModel::withWatcherPaused(double pause, Write write) {
-    const bool watching = m_monitor->isRunning();
-    m_monitor->stop();
-    const auto result = write();
-    if (!watching)
-        return result;
-    if (pause > 0) {
-        std::weak_ptr<bool> alive = m_alive;
-        m_scheduler.schedule(pause, [this, alive] {
-            if (!alive.expired())
-                startMonitor();
-        });
-    } else {
-        startMonitor();
-    }
-    return result;
-}
-
-bool ClipboardViewModel::copyEntriesToPasteboard(const QList<ClipboardEntry>& entries,
-                                                 OwnClipboardWrite how) {
-    return withWatcherPaused(how.watcherPause, [&] {
-        return how.skipsTextCapture ? m_writer->copyEntriesToPasteboardSuppressingCapture(entries)
-                                    : m_writer->copyEntriesToPasteboard(entries);
-    });
-}
-
-bool ClipboardViewModel::writeText(const QString& text, const QList<std::pair<QString, QByteArray>>& forms,
-                                   OwnClipboardWrite how) {
-    return withWatcherPaused(how.watcherPause,
-                             [&] { return m_writer->writeText(text, forms, how.skipsTextCapture); });
-}
-
-ClipboardViewModel::FileWrite ClipboardViewModel::writeFiles(const QList<ClipboardEntry>& entries,
-                                                             const QString& separator,
-                                                             OwnClipboardWrite how) {
-    return withWatcherPaused(how.watcherPause, [&] { return m_writer->writeFiles(entries, separator); });
-}
-
-std::optional<ClipboardViewModel::MixedPastePayload>
-ClipboardViewModel::prepareMixedPaste(const QList<ClipboardEntry>& entries, PasteMode mode,
-                                      const QString& separator) {
-    return m_writer->makeUnregisteredMixedPastePayload(entries, mode, separator);
-}
-
-QString ClipboardViewModel::copyFailureMessage(const QList<ClipboardEntry>& entries) const {
-    return m_writer->copyFailureMessage(entries);
 }
 
 // MARK: Smart Paste usage and candidates

@@ -16,6 +16,7 @@
 #include "capture/FilteredHistory.h"
 #include "capture/FloatingPasteTrigger.h"
 #include "capture/HistoryLimits.h"
+#include "capture/OwnClipboardWrites.h"
 #include "capture/PinOrdering.h"
 #include "capture/SmartPasteUsageStore.h"
 #include "foundation/Scheduler.h"
@@ -50,14 +51,6 @@ class HistoryStoring;
 class Pasteboard;
 class StoragePaths;
 class UserDefaults;
-
-// How a write of the program's own treats its capture and the watcher.
-struct OwnClipboardWrite {
-    // The text written is kept out of the history (written files always are).
-    bool skipsTextCapture = false;
-    // The watcher looks again only this long after the write: a target may still be reading it.
-    double watcherPause = 0;
-};
 
 // The single owner of the live clipboard history: the entry list with its tombstones, what the
 // popup derives from it, the selection, the suppression sets that keep the program's own
@@ -269,27 +262,9 @@ public:
     bool selectRange(qsizetype anchorPosition, qsizetype targetPosition);
     std::optional<QUuid> focusedEntryID() const;
 
-    // MARK: Writing to the clipboard
+    // MARK: Writing to the clipboard (every write of the program's own goes through these)
 
-    // Every write of the program's own goes through these calls: each pauses the watcher,
-    // registers what a capture of the write will read (files always, the text when asked) so
-    // that it is not taken for a new copy, writes, withdraws the registration when the clipboard
-    // refuses, and lets the watcher look again.
-    using FileWrite = ClipboardPasteboardWriter::FileWrite;
-
-    // Texts as one string joined by line feeds, or only files as a file list.
-    bool copyEntriesToPasteboard(const QList<ClipboardEntry>& entries, OwnClipboardWrite how = {});
-    // `text` after `forms` (an HTML document of it, a password manager's mark).
-    bool writeText(const QString& text, const QList<std::pair<QString, QByteArray>>& forms = {},
-                   OwnClipboardWrite how = {});
-    // Only files, their paths joined by `separator` in the text (one a line when it is empty).
-    FileWrite writeFiles(const QList<ClipboardEntry>& entries, const QString& separator,
-                         OwnClipboardWrite how = {});
-    // Texts and files made ready to be pasted as one document. Nothing is registered: the
-    // document is read back as text. nullopt unless they mix and the files can be prepared.
-    std::optional<MixedPastePayload> prepareMixedPaste(const QList<ClipboardEntry>& entries, PasteMode mode,
-                                                       const QString& separator);
-    QString copyFailureMessage(const QList<ClipboardEntry>& entries) const;
+    OwnClipboardWrites& ownWrites() { return *m_ownWrites; }
 
     // MARK: Smart Paste usage and candidates
 
@@ -331,8 +306,6 @@ private:
     void deleteStoredFileCopies(const QList<ClipboardEntry>& entries);
     void observeHistoryRecovery();
     HistoryLimits currentLimits() const;
-    // Runs a write of the program's own with the watcher paused.
-    template <typename Write> auto withWatcherPaused(double pause, Write write);
 
     // Published
     QList<ClipboardEntry> m_entries;
@@ -360,7 +333,7 @@ private:
     FloatingPasteTrigger m_floatingPaste;
     FileCapture m_files;
     CaptureIntake m_intake;
-    std::unique_ptr<ClipboardPasteboardWriter> m_writer;
+    std::unique_ptr<OwnClipboardWrites> m_ownWrites;
     std::unique_ptr<HistoryRetention> m_retention;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

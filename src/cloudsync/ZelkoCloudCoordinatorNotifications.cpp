@@ -80,7 +80,7 @@ ZelkoCloudCoordinator::handleNotificationAction(ZelkoCloudMacNotificationService
         m_notifications->clearItemNotifications();
     switch (action) {
     case ZelkoCloudMacNotificationService::Action::copy:
-        m_viewModel.copyEntriesToPasteboard({*entry}, {.skipsTextCapture = true});
+        m_viewModel.ownWrites().copyEntriesToPasteboard({*entry}, {.skipsTextCapture = true});
         break;
     case ZelkoCloudMacNotificationService::Action::open:
         m_viewModel.setQuery(QString());

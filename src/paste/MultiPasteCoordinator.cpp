@@ -335,7 +335,8 @@ bool MultiPasteCoordinator::handlePasteShortcut() {
     }
     viewModel->floatingPaste().waitOutOwnPaste();
     // The watcher sees this write only after the target has read it.
-    const bool ok = viewModel->copyEntriesToPasteboard({*entry}, {.watcherPause = watcherRestartDelay});
+    const bool ok =
+        viewModel->ownWrites().copyEntriesToPasteboard({*entry}, {.watcherPause = watcherRestartDelay});
     if (ok) {
         m_deps.suppression.suppressPopupTriggers(stepSuppression);
         // The key waits only for the clipboard: the reorder and the save of a long history run
@@ -349,7 +350,7 @@ bool MultiPasteCoordinator::handlePasteShortcut() {
         });
     } else {
         viewModel->toast().show(ClipboardToastMessage{QUuid::createUuid(),
-                                                      viewModel->copyFailureMessage({*entry}),
+                                                      viewModel->ownWrites().copyFailureMessage({*entry}),
                                                       ClipboardToastMessage::Style::warning});
     }
     if (m_controller.entries().isEmpty()) {

@@ -625,7 +625,7 @@ bool shouldSuppressMultiPasteCapture(const UserDefaults& defaults, const QList<C
 void HistoryPopupViewModel::pasteTexts(const QList<ClipboardEntry>& entries, ClipboardViewModel& viewModel,
                                        PasteMode mode, const QString& separator) {
     const QString joined = ClipboardPasteboardWriter::joinedPasteText(entries, separator, mode);
-    if (!viewModel.writeText(
+    if (!viewModel.ownWrites().writeText(
             joined, {}, {.skipsTextCapture = shouldSuppressMultiPasteCapture(m_deps.defaults, entries)})) {
         showFailureAlert(appLocalizedString(QStringLiteral("Unable to paste the selected text.")));
     } else {
@@ -637,7 +637,7 @@ void HistoryPopupViewModel::pasteTexts(const QList<ClipboardEntry>& entries, Cli
 
 void HistoryPopupViewModel::pasteMixed(const QList<ClipboardEntry>& entries, ClipboardViewModel& viewModel,
                                        PasteMode mode, const QString& separator) {
-    const auto payload = viewModel.prepareMixedPaste(entries, mode, separator);
+    const auto payload = viewModel.ownWrites().prepareMixedPaste(entries, mode, separator);
     if (!payload) {
         showFailureAlert(appLocalizedString(QStringLiteral("Unable to prepare text + files.")));
         return;
@@ -646,7 +646,7 @@ void HistoryPopupViewModel::pasteMixed(const QList<ClipboardEntry>& entries, Cli
     QList<std::pair<QString, QByteArray>> forms;
     if (document.html)
         forms.append({PasteboardType::html, *document.html});
-    if (!viewModel.writeText(
+    if (!viewModel.ownWrites().writeText(
             document.plainText, forms,
             {.skipsTextCapture = shouldSuppressMultiPasteCapture(m_deps.defaults, entries)})) {
         showFailureAlert(appLocalizedString(QStringLiteral("Target app does not support text + files.")));
@@ -665,15 +665,15 @@ void HistoryPopupViewModel::pasteFiles(const QList<ClipboardEntry>& entries, Cli
             return;
         }
     }
-    switch (viewModel.writeFiles(entries, separator)) {
-    case ClipboardViewModel::FileWrite::unprepared:
+    switch (viewModel.ownWrites().writeFiles(entries, separator)) {
+    case OwnClipboardWrites::FileWrite::unprepared:
         showFailureAlert(
             appLocalizedString(QStringLiteral("Unable to prepare the selected files for paste.")));
         return;
-    case ClipboardViewModel::FileWrite::refused:
+    case OwnClipboardWrites::FileWrite::refused:
         showFailureAlert(appLocalizedString(QStringLiteral("Unable to paste the selected files.")));
         break;
-    case ClipboardViewModel::FileWrite::written:
+    case OwnClipboardWrites::FileWrite::written:
         finishPasteWrite(entries, viewModel);
         performPasteShortcut(filePasteDelay);
         break;
@@ -756,10 +756,10 @@ QCoro::Task<> HistoryPopupViewModel::openEntry(const ClipboardEntry& entry, Clip
 
 void HistoryPopupViewModel::copySelectedEntries(const QList<ClipboardEntry>& entries,
                                                 ClipboardViewModel& viewModel) {
-    if (entries.isEmpty() || viewModel.copyEntriesToPasteboard(entries))
+    if (entries.isEmpty() || viewModel.ownWrites().copyEntriesToPasteboard(entries))
         return;
     showFailureAlert(allFiles(entries)
-                         ? viewModel.copyFailureMessage(entries)
+                         ? viewModel.ownWrites().copyFailureMessage(entries)
                          : appLocalizedString(QStringLiteral("Unable to copy the selected items.")));
 }
 

@@ -91,7 +91,7 @@ void ZelkoCloudRecoveryKeySheet::copy() {
     const QList<std::pair<QString, QByteArray>> mark{
         {PasteboardType::passwordManagerHint, QByteArrayLiteral("secret")}};
     if (m_history) {
-        m_history->writeText(key, mark, {.skipsTextCapture = true});
+        m_history->ownWrites().writeText(key, mark, {.skipsTextCapture = true});
     } else {
         m_pasteboard.clearContents();
         m_pasteboard.setData(mark.first().first, mark.first().second);

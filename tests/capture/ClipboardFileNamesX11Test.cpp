@@ -94,7 +94,7 @@ TEST_F(ClipboardFileNames, KeepsNamesThatAreNotUtf8AndPastesTheirBytes) {
     EXPECT_EQ(shown, (QStringList{QStringLiteral("line\nbreak.txt"), QStringLiteral("tab\tand\rcr.txt"),
                                   QStringLiteral("bad-\uFFFD\uFFFD-utf8.txt"), QStringLiteral("ok.txt")}));
 
-    ASSERT_TRUE(model.copyEntriesToPasteboard(pasted));
+    ASSERT_TRUE(model.ownWrites().copyEntriesToPasteboard(pasted));
     EXPECT_EQ(read(QStringLiteral("text/uri-list")), uriList);
     QByteArray gnomeList = uriList;
     gnomeList.replace("\r\n", "\n").chop(1);

@@ -97,7 +97,7 @@ TEST_F(CaptureTest, RichTextOfTheCopyReplacesThatOfTheEntry) {
 
 TEST_F(CaptureTest, TheProgramsOwnTextIsDroppedOnce) {
     auto& vm = modelWith({});
-    ASSERT_TRUE(vm.writeText(QStringLiteral("own write"), {}, {.skipsTextCapture = true}));
+    ASSERT_TRUE(vm.ownWrites().writeText(QStringLiteral("own write"), {}, {.skipsTextCapture = true}));
     scheduler.advance(1);
     EXPECT_TRUE(vm.entries().isEmpty());
     copyText(QStringLiteral("own write"));

@@ -20,8 +20,8 @@ protected:
     // The program writes a file of its own: what it registered for earlier writes and captures
     // no longer holds.
     void writeAnotherFile() {
-        ASSERT_TRUE(vm().copyEntriesToPasteboard({fileEntry(QStringLiteral("other.txt"), now(), std::nullopt,
-                                                            makeFile(QStringLiteral("other.txt"), 1))}));
+        ASSERT_TRUE(vm().ownWrites().copyEntriesToPasteboard({fileEntry(
+            QStringLiteral("other.txt"), now(), std::nullopt, makeFile(QStringLiteral("other.txt"), 1))}));
     }
     void capture(const QStringList& paths) {
         QList<QUrl> urls;
@@ -92,8 +92,9 @@ TEST_F(FilesTest, TheSameFilesCopiedThreeTimesAreCapturedTwice) {
 TEST_F(FilesTest, ASubsetOfTheSuppressedPathsIsCapturedAndEmptiesTheSet) {
     const QString a = makeFile(QStringLiteral("a.txt"), 3);
     const QString b = makeFile(QStringLiteral("b.txt"), 4);
-    ASSERT_TRUE(vm().copyEntriesToPasteboard({fileEntry(QStringLiteral("a.txt"), now(), std::nullopt, a),
-                                              fileEntry(QStringLiteral("b.txt"), now(), std::nullopt, b)}));
+    ASSERT_TRUE(vm().ownWrites().copyEntriesToPasteboard(
+        {fileEntry(QStringLiteral("a.txt"), now(), std::nullopt, a),
+         fileEntry(QStringLiteral("b.txt"), now(), std::nullopt, b)}));
     ASSERT_EQ(vm().suppressedFileCapturePaths(), (QSet<QString>{a, b}));
     capture({a});
     EXPECT_TRUE(vm().suppressedFileCapturePaths().isEmpty());
@@ -108,7 +109,7 @@ TEST_F(FilesTest, ASuppressedImageIsDroppedOnce) {
                                                makeFile(QStringLiteral("written.png"), 4))
                                          .fields();
     written.fileMetadata->contentFingerprint = QStringLiteral("f00d");
-    ASSERT_TRUE(vm().copyEntriesToPasteboard({ClipboardEntry(written)}));
+    ASSERT_TRUE(vm().ownWrites().copyEntriesToPasteboard({ClipboardEntry(written)}));
     ASSERT_EQ(vm().suppressedFileCaptureFingerprints(), QSet<QString>{QStringLiteral("f00d")});
     vm().handleClipboardChange(
         ClipboardImageFileChange{QUrl::fromLocalFile(png), QStringLiteral("f00d"), std::nullopt});
@@ -215,7 +216,7 @@ TEST_F(FilesTest, ANameThatIsNotUtf8IsShownReplacedAndPastedAsItsBytes) {
     EXPECT_TRUE(storedCopyExists(entry));
 
     // The stored copy is staged under the original's own bytes, and offered as them.
-    ASSERT_TRUE(vm().copyEntriesToPasteboard({entry}));
+    ASSERT_TRUE(vm().ownWrites().copyEntriesToPasteboard({entry}));
     const QString stagingFolder = paths.temporaryDirectory() + QStringLiteral("/zelko-pasteboard-staging/") +
                                   uuidUpperString(entry.id());
     const QByteArray staged = QFile::encodeName(stagingFolder) + "/bad-\xff\xfe-utf8.txt";

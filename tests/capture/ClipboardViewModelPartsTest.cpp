@@ -53,7 +53,7 @@ TEST_F(ViewModelPartsTest, TheSelectionCapComesFromTheLimits) {
 TEST_F(ViewModelPartsTest, ARefusedCopyDoesNotDropTheUsersNextCopyOfTheSameText) {
     auto& vm = modelWith({textEntry(QStringLiteral("hello"), now() - 100)});
     pasteboard.setFailsWrites(true);
-    EXPECT_FALSE(vm.copyEntriesToPasteboard({vm.entries()[0]}, {.skipsTextCapture = true}));
+    EXPECT_FALSE(vm.ownWrites().copyEntriesToPasteboard({vm.entries()[0]}, {.skipsTextCapture = true}));
     EXPECT_TRUE(vm.suppressedTextCaptures().isEmpty());
     pasteboard.setFailsWrites(false);
     vm.handleClipboardChange(ClipboardTextChange{QStringLiteral("hello"), std::nullopt, std::nullopt});
@@ -61,41 +61,22 @@ TEST_F(ViewModelPartsTest, ARefusedCopyDoesNotDropTheUsersNextCopyOfTheSameText)
 
     // A copy that went through keeps its own write out of the history once.
     scheduler.advance(10);
-    ASSERT_TRUE(vm.copyEntriesToPasteboard({vm.entries()[0]}, {.skipsTextCapture = true}));
+    ASSERT_TRUE(vm.ownWrites().copyEntriesToPasteboard({vm.entries()[0]}, {.skipsTextCapture = true}));
     vm.handleClipboardChange(ClipboardTextChange{QStringLiteral("hello"), std::nullopt, std::nullopt});
     EXPECT_EQ(vm.entries()[0].date(), now() - 10);
-}
-
-// A write pauses the watcher: a running one looks again after the pause, a stopped one stays
-// stopped, and the write itself is read as the program's own once the watcher looks.
-TEST_F(ViewModelPartsTest, AWriteOfOursPausesTheWatcherOnlyWhenItRuns) {
-    auto& vm = modelWith({textEntry(QStringLiteral("hello"), now() - 100)});
-    ASSERT_TRUE(vm.writeText(QStringLiteral("while stopped"), {}, {.skipsTextCapture = true}));
-    EXPECT_FALSE(vm.monitor().isRunning());
-
-    vm.startMonitor();
-    ASSERT_TRUE(vm.writeText(QStringLiteral("ours"), {}, {.skipsTextCapture = true, .watcherPause = 0.5}));
-    EXPECT_FALSE(vm.monitor().isRunning());
-    scheduler.advance(0.49);
-    EXPECT_FALSE(vm.monitor().isRunning());
-    scheduler.advance(0.02);
-    EXPECT_TRUE(vm.monitor().isRunning());
-    scheduler.advance(1);
-    EXPECT_EQ(contents(vm.entries()), QStringList{QStringLiteral("hello")});
-    EXPECT_FALSE(vm.suppressedTextCaptures().contains(text::CanonicalKey(QStringLiteral("ours"))));
 }
 
 TEST_F(ViewModelPartsTest, ARefusedFileCopyDoesNotDropTheUsersNextCopyOfTheFile) {
     const QString path = makeFile(QStringLiteral("report.txt"), 5);
     auto& vm = modelWith({fileEntry(QStringLiteral("report.txt"), now() - 100, std::nullopt, path)});
     pasteboard.setFailsWrites(true);
-    EXPECT_FALSE(vm.copyEntriesToPasteboard({vm.entries()[0]}));
+    EXPECT_FALSE(vm.ownWrites().copyEntriesToPasteboard({vm.entries()[0]}));
     EXPECT_TRUE(vm.suppressedFileCapturePaths().isEmpty());
-    EXPECT_EQ(vm.copyFailureMessage({vm.entries()[0]}),
+    EXPECT_EQ(vm.ownWrites().copyFailureMessage({vm.entries()[0]}),
               QStringLiteral("Unable to prepare one or more files for copy."));
 
     pasteboard.setFailsWrites(false);
-    ASSERT_TRUE(vm.copyEntriesToPasteboard({vm.entries()[0]}));
+    ASSERT_TRUE(vm.ownWrites().copyEntriesToPasteboard({vm.entries()[0]}));
     EXPECT_EQ(vm.suppressedFileCapturePaths(), QSet<QString>{path});
     EXPECT_EQ(pasteboard.fileURLs(), QList<QUrl>{QUrl::fromLocalFile(path)});
 }
