@@ -250,8 +250,14 @@ TEST_F(PasteSettingsPanesViewTest, TheAppPickerTakesTheKeyboardAsItOpens) {
         return harness.findItemUnder(harness.window()->contentItem(), QStringLiteral("pickerSearch"));
     };
 
+    const auto keyboardIsInThePicker = [&] {
+        QQuickItem* focused = harness.window()->activeFocusItem();
+        return focused && !root->isAncestorOf(focused);
+    };
     harness.click(harness.item(QStringLiteral("addAppButton")));
     ASSERT_NE(picker(), nullptr);
+    // A few frames after the click on a loaded machine.
+    ASSERT_TRUE(test::waitUntil(keyboardIsInThePicker));
     harness.type(QStringLiteral("calc"));
     EXPECT_EQ(picker()->property("text").toString(), QStringLiteral("calc"));
     harness.key(Qt::Key_Return);
@@ -262,9 +268,9 @@ TEST_F(PasteSettingsPanesViewTest, TheAppPickerTakesTheKeyboardAsItOpens) {
 
     harness.click(harness.item(QStringLiteral("addAppButton")));
     ASSERT_TRUE(picker() && picker()->isVisible());
+    ASSERT_TRUE(test::waitUntil(keyboardIsInThePicker));
     harness.key(Qt::Key_Tab);
-    QQuickItem* focused = harness.window()->activeFocusItem();
-    EXPECT_TRUE(focused && !root->isAncestorOf(focused)) << "Tab left the picker";
+    EXPECT_TRUE(keyboardIsInThePicker()) << "Tab left the picker";
     harness.key(Qt::Key_Escape);
     EXPECT_TRUE(test::waitUntil([&] { return !picker() || !picker()->isVisible(); }, 2000));
 }
