@@ -1,3 +1,4 @@
+#include "common/ProgramWindows.h"
 #include "common/WaitUntil.h"
 
 #include <QDeadlineTimer>
@@ -223,29 +224,6 @@ TEST(ZelkoExecutable, FreshHomeWelcomesOnlyOnTheFirstStart) {
     }
 }
 
-// The ids of the program's windows that are on screen.
-QByteArray visibleWindows(const QProcess& program) {
-    QProcess search;
-    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                             QStringLiteral("--pid"), QString::number(program.processId())});
-    search.waitForFinished(10000);
-    return search.readAllStandardOutput().trimmed();
-}
-
-// Presses the shortcut until the popup is shown or hidden as asked. A press sent by xdotool is now
-// and then seen by no client on a loaded Xvfb; an unanswered one goes again, a few times at most.
-bool pressShortcutUntil(const QProcess& program, bool visible) {
-    for (int press = 0; press < 3; ++press) {
-        if (QProcess::execute(QStringLiteral("xdotool"),
-                              {QStringLiteral("key"), QStringLiteral("super+shift+v")}) != 0)
-            return false;
-        if (test::waitUntil([&] { return visibleWindows(program).isEmpty() != visible; }, 7000,
-                            test::WhileWaiting::LeaveEventsAlone))
-            return true;
-    }
-    return false;
-}
-
 TEST(ZelkoExecutable, TheShortcutOpensThePopupAndClosesItAgain) {
     if (QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("version")}) != 0)
         GTEST_SKIP() << "needs xdotool";
@@ -261,14 +239,16 @@ TEST(ZelkoExecutable, TheShortcutOpensThePopupAndClosesItAgain) {
             << output.constData();
         if (!first) {
             process.waitForFinished(1500); // past the launch steps that grab the shortcut
-            ASSERT_TRUE(visibleWindows(process).isEmpty());
+            ASSERT_TRUE(test::visibleWindows(process).isEmpty());
             int press = 0;
-            for (const bool visible : {true, false, true}) {
+            for (const auto wanted : {test::WindowsWanted::someShown, test::WindowsWanted::noneShown,
+                                      test::WindowsWanted::someShown}) {
                 SCOPED_TRACE(QStringLiteral("press %1 %2")
                                  .arg(++press)
-                                 .arg(visible ? "opens" : "closes")
+                                 .arg(wanted == test::WindowsWanted::someShown ? "opens" : "closes")
                                  .toStdString());
-                EXPECT_TRUE(pressShortcutUntil(process, visible)) << (output + process.readAll()).constData();
+                EXPECT_TRUE(test::pressShortcutUntil(process, wanted))
+                    << (output + process.readAll()).constData();
             }
         }
         ::kill(static_cast<pid_t>(process.processId()), SIGTERM);

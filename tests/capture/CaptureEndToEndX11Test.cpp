@@ -2,6 +2,7 @@
 // copies; after it quits, the sealed history on disk holds what was copied.
 #include "common/ClipboardOwnerProcess.h"
 #include "common/DesktopRequirement.h"
+#include "common/ProgramWindows.h"
 #include "common/WaitUntil.h"
 #include "foundation/Crypto.h"
 #include "history/ClipboardEntry.h"
@@ -253,15 +254,6 @@ TEST_F(CaptureEndToEnd, KeepsWhatOtherApplicationsCopyAndNotTheSecrets) {
     EXPECT_EQ(find([](const auto& e) { return e.content().contains(QStringLiteral("horse")); }), nullptr);
 }
 
-// The ids of the program's windows that are on screen.
-QByteArray visibleWindows(const QProcess& program) {
-    QProcess search;
-    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                             QStringLiteral("--pid"), QString::number(program.processId())});
-    search.waitForFinished(10000);
-    return search.readAllStandardOutput().trimmed();
-}
-
 TEST_F(CaptureEndToEnd, OwnersThatMisbehaveNeverHoldItUp) {
     if (QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("version")}) != 0)
         ZELKO_SKIP_WITHOUT_DESKTOP("needs xdotool");
@@ -300,20 +292,13 @@ TEST_F(CaptureEndToEnd, OwnersThatMisbehaveNeverHoldItUp) {
     const auto popupRoundTrip = [&](int patience = 30000) {
         QElapsedTimer shown;
         shown.start();
-        bool opened = false;
-        for (int press = 0; press < 3 && !opened; ++press) {
-            EXPECT_EQ(QProcess::execute(QStringLiteral("xdotool"),
-                                        {QStringLiteral("key"), QStringLiteral("super+shift+v")}),
-                      0);
-            opened = test::waitUntil([&] { return !visibleWindows(zelko).isEmpty(); }, patience / 3,
-                                     test::WhileWaiting::LeaveEventsAlone);
-        }
+        const bool opened = test::pressShortcutUntil(zelko, test::WindowsWanted::someShown, patience);
         const qint64 elapsed = shown.elapsed();
         EXPECT_TRUE(opened) << "the popup did not open";
         EXPECT_EQ(
             QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")}),
             0);
-        EXPECT_TRUE(test::waitUntil([&] { return visibleWindows(zelko).isEmpty(); }, 10000,
+        EXPECT_TRUE(test::waitUntil([&] { return test::visibleWindows(zelko).isEmpty(); }, 10000,
                                     test::WhileWaiting::LeaveEventsAlone))
             << "the popup did not close";
         test::runEventLoopFor(300);

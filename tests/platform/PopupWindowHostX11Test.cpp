@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <X11/Xlib.h>
 #undef Status
@@ -43,22 +44,49 @@ protected:
         return XGetWindowAttributes(x.display(), host.quickWindow()->winId(), &attributes) &&
                attributes.map_state == IsViewable;
     }
-    void showAndSettle() {
+    bool isOnScreen() { return isMappedByTheWindowManager() && host.quickWindow()->isExposed(); }
+    // Qt and the window manager agree that the popup has the keyboard.
+    bool hasTheKeyboard() { return host.isKey() && x.activeWindow() == host.quickWindow()->winId(); }
+    [[nodiscard]] bool showAndSettle() {
         host.setFrame(QRectF(100, 200, 420, 468));
         host.orderFront();
-        ASSERT_TRUE(
-            waitUntil([&] { return isMappedByTheWindowManager() && host.quickWindow()->isExposed(); }));
+        if (!waitUntil([&] { return isOnScreen(); }))
+            return false;
         test::runEventLoopFor(200); // the window manager has no "done" signal for focus decisions
+        return true;
+    }
+    [[nodiscard]] bool activateAndSettle() {
+        host.activate();
+        return waitUntil([&] { return hasTheKeyboard(); });
+    }
+    // A click in the middle of the popup.
+    [[nodiscard]] bool clickInThePopup() {
+        const QPoint centre = host.quickWindow()->geometry().center();
+        return runDesktopCommand(xdotool(),
+                                 {QStringLiteral("mousemove"), QString::number(centre.x()),
+                                  QString::number(centre.y()), QStringLiteral("click"), QStringLiteral("1")});
     }
 
     X11PopupWindowHost host;
     X11Connection x;
 };
 
-TEST_F(PopupWindowHostX11Test, ShownWithoutFocusOnAllDesktopsAndOutOfTheTaskbar) {
-    TextFieldProcess field;
-    ASSERT_TRUE(field.waitUntilActive());
-    showAndSettle();
+// The popup shown, without the keyboard, over another program's text field that has it.
+class PopupBesideAFieldX11Test : public PopupWindowHostX11Test {
+protected:
+    void SetUp() override {
+        PopupWindowHostX11Test::SetUp();
+        if (IsSkipped())
+            return;
+        field.emplace();
+        ASSERT_TRUE(field->waitUntilActive()) << "the field never got the keyboard";
+        ASSERT_TRUE(showAndSettle()) << "the popup never came on screen";
+    }
+
+    std::optional<TextFieldProcess> field;
+};
+
+TEST_F(PopupBesideAFieldX11Test, ShownWithoutFocusOnAllDesktopsAndOutOfTheTaskbar) {
     // As the window manager keeps them (openbox says "all desktops" by the desktop number alone).
     const auto state = netWmState();
     EXPECT_TRUE(state.contains(x.atom("_NET_WM_STATE_SKIP_TASKBAR")));
@@ -68,12 +96,12 @@ TEST_F(PopupWindowHostX11Test, ShownWithoutFocusOnAllDesktopsAndOutOfTheTaskbar)
     EXPECT_TRUE(host.quickWindow()->flags().testFlag(Qt::FramelessWindowHint));
     // The text field keeps the keyboard.
     EXPECT_FALSE(host.isKey());
-    EXPECT_EQ(x.activeWindow(), field.windowId());
-    EXPECT_TRUE(field.isActive());
+    EXPECT_EQ(x.activeWindow(), field->windowId());
+    EXPECT_TRUE(field->isActive());
 }
 
 TEST_F(PopupWindowHostX11Test, TheFrameIsInLayoutSpace) {
-    showAndSettle();
+    ASSERT_TRUE(showAndSettle());
     const QRect primary = QGuiApplication::primaryScreen()->geometry();
     // y up from the primary screen's bottom: the top edge is at bottom - (200 + 468).
     EXPECT_TRUE(waitUntil([&] {
@@ -82,79 +110,55 @@ TEST_F(PopupWindowHostX11Test, TheFrameIsInLayoutSpace) {
     EXPECT_EQ(host.frame(), QRectF(100, 200, 420, 468));
 }
 
-TEST_F(PopupWindowHostX11Test, ActivatingTakesTheKeyboardAndLosingItIsAnnounced) {
-    TextFieldProcess field;
-    ASSERT_TRUE(field.waitUntilActive());
-    showAndSettle();
+TEST_F(PopupBesideAFieldX11Test, ActivatingTakesTheKeyboardAndLosingItIsAnnounced) {
     int resigned = 0;
     QObject::connect(&host, &PopupWindowHost::resignedKey, [&] { ++resigned; });
-    host.activate();
-    ASSERT_TRUE(waitUntil([&] { return host.isKey(); }));
-    EXPECT_TRUE(waitUntil([&] { return x.activeWindow() == host.quickWindow()->winId(); }));
+    ASSERT_TRUE(activateAndSettle());
     // The user clicks into the other window.
     ASSERT_TRUE(
-        runDesktopCommand(xdotool(), {QStringLiteral("windowactivate"), QString::number(field.windowId())}));
+        runDesktopCommand(xdotool(), {QStringLiteral("windowactivate"), QString::number(field->windowId())}));
     EXPECT_TRUE(waitUntil([&] { return resigned == 1; }));
     EXPECT_FALSE(host.isKey());
 }
 
 // Hidden with the keyboard and shown again at once (Floating Paste right after the popup): the
 // window has not had the keyboard since the hide, whatever Qt still says, so a press activates it.
-TEST_F(PopupWindowHostX11Test, HidingTakesTheKeyboardAtOnceAndAPressBringsItBack) {
-    TextFieldProcess field;
-    ASSERT_TRUE(field.waitUntilActive());
-    showAndSettle();
-    host.activate();
-    ASSERT_TRUE(waitUntil([&] { return host.isKey() && x.activeWindow() == host.quickWindow()->winId(); }));
+TEST_F(PopupBesideAFieldX11Test, HidingTakesTheKeyboardAtOnceAndAPressBringsItBack) {
+    ASSERT_TRUE(activateAndSettle());
     host.orderOut();
     EXPECT_FALSE(host.isKey());
     host.orderFront();
     EXPECT_FALSE(host.isKey());
-    ASSERT_TRUE(waitUntil([&] { return isMappedByTheWindowManager() && host.quickWindow()->isExposed(); }));
+    ASSERT_TRUE(waitUntil([&] { return isOnScreen(); }));
     EXPECT_FALSE(host.isKey());
-    const QRect geometry = host.quickWindow()->geometry();
-    ASSERT_TRUE(runDesktopCommand(
-        xdotool(), {QStringLiteral("mousemove"), QString::number(geometry.center().x()),
-                    QString::number(geometry.center().y()), QStringLiteral("click"), QStringLiteral("1")}));
-    EXPECT_TRUE(waitUntil([&] { return host.isKey() && x.activeWindow() == host.quickWindow()->winId(); }));
+    ASSERT_TRUE(clickInThePopup());
+    EXPECT_TRUE(waitUntil([&] { return hasTheKeyboard(); }));
 }
 
 // The shortcut pressed twice in quick succession on a busy computer: Qt announces the keyboard lost
 // by the hiding only after the popup showed again, which must not dismiss the new showing.
-TEST_F(PopupWindowHostX11Test, TheKeyboardLostByHidingIsNotLostByTheNextShowing) {
-    TextFieldProcess field;
-    ASSERT_TRUE(field.waitUntilActive());
-    showAndSettle();
-    host.activate();
-    ASSERT_TRUE(waitUntil([&] { return host.isKey() && x.activeWindow() == host.quickWindow()->winId(); }));
+TEST_F(PopupBesideAFieldX11Test, TheKeyboardLostByHidingIsNotLostByTheNextShowing) {
+    ASSERT_TRUE(activateAndSettle());
     int resigned = 0;
     QObject::connect(&host, &PopupWindowHost::resignedKey, [&] { ++resigned; });
     host.orderOut();
     test::runEventLoopFor(100); // Qt reads the focus change and starts its 400 ms delay
     QThread::msleep(500);       // a busy main thread: the delay ends before the next showing's focus
-    host.activate();
-    EXPECT_TRUE(waitUntil([&] { return host.isKey() && x.activeWindow() == host.quickWindow()->winId(); }));
+    EXPECT_TRUE(activateAndSettle());
     test::runEventLoopFor(500);
     EXPECT_EQ(resigned, 0);
     EXPECT_TRUE(host.isKey());
 }
 
-TEST_F(PopupWindowHostX11Test, APressActivatesOnlyWhenTheRuleAllows) {
-    TextFieldProcess field;
-    ASSERT_TRUE(field.waitUntilActive());
-    showAndSettle();
+TEST_F(PopupBesideAFieldX11Test, APressActivatesOnlyWhenTheRuleAllows) {
     int interactions = 0;
     QObject::connect(&host, &PopupWindowHost::pointerInteraction, [&] { ++interactions; });
-    const QRect geometry = host.quickWindow()->geometry();
-    const QStringList clickInPopup{QStringLiteral("mousemove"), QString::number(geometry.center().x()),
-                                   QString::number(geometry.center().y()), QStringLiteral("click"),
-                                   QStringLiteral("1")};
     host.setShouldActivateOnMouseDown([] { return false; });
-    ASSERT_TRUE(runDesktopCommand(xdotool(), clickInPopup));
+    ASSERT_TRUE(clickInThePopup());
     ASSERT_TRUE(waitUntil([&] { return interactions > 0; }));
     test::runEventLoopFor(200);
     EXPECT_FALSE(host.isKey());
-    EXPECT_EQ(x.activeWindow(), field.windowId());
+    EXPECT_EQ(x.activeWindow(), field->windowId());
 
     host.setShouldActivateOnMouseDown({});
     ASSERT_TRUE(runDesktopCommand(xdotool(), {QStringLiteral("click"), QStringLiteral("1")}));
@@ -194,7 +198,7 @@ TEST_F(PopupWindowHostX11Test, GlobalMonitorsSeeOtherWindowsOnly) {
     EXPECT_TRUE(local.isEmpty());
 
     // Our window has the keyboard: the local monitors see the keys, the global ones do not.
-    showAndSettle();
+    ASSERT_TRUE(showAndSettle());
     host.activate();
     ASSERT_TRUE(waitUntil([&] { return host.isKey() && QGuiApplication::focusWindow(); }));
     global.clear();
