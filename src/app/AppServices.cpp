@@ -619,8 +619,11 @@ void AppServices::makeAccount() {
     if (a.claimUrlHandoff && !a.claimUrlHandoff())
         qCWarning(lcApp, "Another Zelko owns the session-bus name; sign-in callbacks go there");
     ZelkoAccountCoordinator& account = m.account->coordinator();
-    SettingsPanelManager::Dependencies settings{account, *p.userDefaults, *p.scheduler,
-                                                DeviceIdProvider(secureItems, machine).deviceId()};
+    SettingsPanelManager::Dependencies settings{.account = account,
+                                                .defaults = *p.userDefaults,
+                                                .scheduler = *p.scheduler,
+                                                .deviceId =
+                                                    DeviceIdProvider(secureItems, machine).deviceId()};
     addSettingsPanes(settings.panes);
     m.settingsPanel = std::make_unique<SettingsPanelManager>(std::move(settings));
     // Starting Zelko again while it runs opens the settings, on the next turn: the second start

@@ -88,13 +88,19 @@ QObject* AppServices::makeGeneralSettingsPane(SettingsToastCenter& toasts, QObje
     if (!platform.loginItem || !platform.installedApplications)
         return nullptr;
     GlobalShortcutSettingsView::Dependencies shortcut{
-        [this] { return toggleClipboardShortcut(); },
-        [this](const std::optional<KeyCombination>& combination) { setToggleClipboardShortcut(combination); },
-        [this] { suspendToggleClipboardShortcut(); },
-        [this] { resumeToggleClipboardShortcut(); },
-        [this] { return toggleClipboardShortcutStatus() == GlobalShortcuts::Status::TakenByAnotherProgram; },
-        defaultToggleClipboardShortcut(),
-        platform.popup.keyboardLayout.get(),
+        .readShortcut = [this] { return toggleClipboardShortcut(); },
+        .storeShortcut =
+            [this](const std::optional<KeyCombination>& combination) {
+                setToggleClipboardShortcut(combination);
+            },
+        .suspendGrab = [this] { suspendToggleClipboardShortcut(); },
+        .resumeGrab = [this] { resumeToggleClipboardShortcut(); },
+        .isTakenByAnotherProgram =
+            [this] {
+                return toggleClipboardShortcutStatus() == GlobalShortcuts::Status::TakenByAnotherProgram;
+            },
+        .defaultShortcut = defaultToggleClipboardShortcut(),
+        .keyboardLayout = platform.popup.keyboardLayout.get(),
     };
     AppLanguageController& language = languageController();
     auto* pane = new GeneralSettingsView(

@@ -60,7 +60,8 @@ HistoryPopupContent::HistoryPopupContent(QQuickWindow& window,
             texts.append(entry.content().left(1000));
         HistoryPopupViewModel& popup = dependencies.popup;
         m_fallbacks = std::make_unique<FontFallbackWarmup>(
-            FontFallbackWarmup::Dependencies{dependencies.scheduler, [&popup] { return popup.isVisible(); }},
+            FontFallbackWarmup::Dependencies{.scheduler = dependencies.scheduler,
+                                             .isPaused = [&popup] { return popup.isVisible(); }},
             HighlightedTextItem::fontsInUse(), FontFallbackWarmup::scriptSamples(texts));
     }
 }

@@ -67,8 +67,10 @@ QString menuTypeName(HistoryEntryMenuItem::Type type) {
 
 HistoryPopupViewState::HistoryPopupViewState(Dependencies dependencies, QObject* parent)
     : QObject(parent), m_deps(dependencies) {
-    const HistoryPopupRowModel::Dependencies rowDeps{m_deps.history, m_deps.popup, m_deps.scheduler,
-                                                     m_deps.cloud};
+    const HistoryPopupRowModel::Dependencies rowDeps{.history = m_deps.history,
+                                                     .popup = m_deps.popup,
+                                                     .scheduler = m_deps.scheduler,
+                                                     .cloud = m_deps.cloud};
     m_rows = std::make_unique<HistoryPopupRowModel>(rowDeps);
     m_floatingRows = std::make_unique<HistoryPopupRowModel>(rowDeps);
     m_rows->setBodyLineLimit(lineLimit());

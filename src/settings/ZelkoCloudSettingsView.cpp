@@ -459,13 +459,17 @@ void ZelkoCloudSettingsView::syncRecoveryKeySheet() {
     if (presentation) {
         QPointer<ZelkoCloudCoordinator> cloud = m_cloud;
         m_recoveryKeySheet = new ZelkoCloudRecoveryKeySheet(
-            ZelkoCloudRecoveryKeySheet::Dependencies{*presentation, m_pasteboard, m_history, m_toastCenter,
-                                                     m_scheduler,
-                                                     [cloud] {
-                                                         if (cloud)
-                                                             cloud->confirmRecoveryKeySaved();
-                                                     },
-                                                     m_bringSettingsToFront},
+            ZelkoCloudRecoveryKeySheet::Dependencies{.presentation = *presentation,
+                                                     .pasteboard = m_pasteboard,
+                                                     .history = m_history,
+                                                     .toastCenter = m_toastCenter,
+                                                     .scheduler = m_scheduler,
+                                                     .onDone =
+                                                         [cloud] {
+                                                             if (cloud)
+                                                                 cloud->confirmRecoveryKeySaved();
+                                                         },
+                                                     .bringSettingsToFront = m_bringSettingsToFront},
             this);
     }
     Q_EMIT sheetsChanged();

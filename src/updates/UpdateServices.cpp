@@ -11,29 +11,45 @@ namespace zelko {
 
 UpdateServices::UpdateServices(Dependencies dependencies) : m_dependencies(std::move(dependencies)) {
     auto& d = m_dependencies;
-    m_panel = std::make_unique<UpdatePanelManager>(
-        UpdatePanelManager::Dependencies{d.scheduler, d.makePanel, d.hasMainScreen});
+    m_panel = std::make_unique<UpdatePanelManager>(UpdatePanelManager::Dependencies{
+        .scheduler = d.scheduler, .makePanel = d.makePanel, .hasMainScreen = d.hasMainScreen});
     m_bridge = std::make_unique<UpdateCustomUIBridge>(*m_panel);
-    m_checkService = std::make_unique<UpdateCheckService>(UpdateCheckService::Dependencies{
-        d.defaults, d.scheduler, *m_panel, *m_bridge, d.makeUpdater, d.currentVersion, d.network, d.wake,
-        d.clock, d.activateApplication});
+    m_checkService = std::make_unique<UpdateCheckService>(
+        UpdateCheckService::Dependencies{.defaults = d.defaults,
+                                         .scheduler = d.scheduler,
+                                         .panel = *m_panel,
+                                         .bridge = *m_bridge,
+                                         .makeUpdater = d.makeUpdater,
+                                         .currentVersion = d.currentVersion,
+                                         .network = d.network,
+                                         .wake = d.wake,
+                                         .clock = d.clock,
+                                         .activateApplication = d.activateApplication});
 }
 
 UpdateServices::~UpdateServices() = default;
 
 std::unique_ptr<SoftwareUpdateViewModel> UpdateServices::makeSoftwareUpdateViewModel() {
     auto& d = m_dependencies;
-    return std::make_unique<SoftwareUpdateViewModel>(SoftwareUpdateViewModel::Dependencies{
-        d.scheduler, *m_panel, *m_bridge, d.makeUpdater, d.currentVersion, d.activateApplication});
+    return std::make_unique<SoftwareUpdateViewModel>(
+        SoftwareUpdateViewModel::Dependencies{.scheduler = d.scheduler,
+                                              .panel = *m_panel,
+                                              .bridge = *m_bridge,
+                                              .makeUpdater = d.makeUpdater,
+                                              .currentVersion = d.currentVersion,
+                                              .activateApplication = d.activateApplication});
 }
 
 AboutSettingsView* UpdateServices::makeAboutSettingsView(SettingsToastCenter& toasts, UrlOpener& urlOpener,
                                                          Pasteboard& pasteboard, QObject* parent) {
     const auto kind =
         m_dependencies.installation ? m_dependencies.installation().kind : UpdateInstallation::Kind::System;
-    return new AboutSettingsView(
-        AboutSettingsView::Dependencies{makeSoftwareUpdateViewModel(), toasts, urlOpener, pasteboard, kind},
-        parent);
+    return new AboutSettingsView(AboutSettingsView::Dependencies{.updater = makeSoftwareUpdateViewModel(),
+                                                                 .toastCenter = toasts,
+                                                                 .urlOpener = urlOpener,
+                                                                 .pasteboard = pasteboard,
+                                                                 .installation = kind},
+                                 parent);
 }
 
 } // namespace zelko

@@ -109,8 +109,8 @@ PlatformServices makeLinuxPlatformServices() {
     account->urlHandoff = std::move(handoff);
     account->wakeMonitor = std::make_unique<LogindWakeMonitor>();
     account->cloudDatabase = std::make_unique<PostgresCloudDatabase>(
-        PostgresCloudOptions{PostgresCloudOptions().connectionInfo,
-                             p.storagePaths->cacheDirectory() + QStringLiteral("/cloud"), p.scheduler.get()});
+        PostgresCloudOptions{.cacheDirectory = p.storagePaths->cacheDirectory() + QStringLiteral("/cloud"),
+                             .scheduler = p.scheduler.get()});
     account->notificationCenter = std::make_unique<FreedesktopNotificationCenter>(p.scheduler->clock());
     account->networkMonitor = std::make_unique<QtNetworkPathMonitor>();
     account->ownerAuthentication = std::make_unique<PolkitOwnerAuthentication>();
