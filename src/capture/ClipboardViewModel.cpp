@@ -56,10 +56,8 @@ ClipboardViewModel::ClipboardViewModel(Dependencies dependencies, QObject* paren
     m_selection = new ClipboardSelectionModel(
         [this]() -> const QList<ClipboardEntry>& { return m_filtered.entries(); },
         [this]() -> std::optional<qsizetype> { return currentLimits().maxMultiSelect; }, this);
-    connect(m_selection, &ClipboardSelectionModel::selectedEntryIDsAssigned, this, [this] {
-        Q_EMIT selectedEntryIDsChanged();
-        Q_EMIT changed();
-    });
+    connect(m_selection, &ClipboardSelectionModel::selectedEntryIDsAssigned, this,
+            &ClipboardViewModel::changed);
     // The watcher remembers the current change count, so what the clipboard holds now is not
     // captured.
     m_monitor = std::make_unique<ClipboardMonitor>(
@@ -164,7 +162,7 @@ void ClipboardViewModel::setQuery(const QString& query) {
     Q_EMIT changed();
     if (differs) {
         m_filtered.refreshForQuery();
-        syncSelectionWithVisibleEntries();
+        m_selection->syncSelectionWithVisibleEntries();
     }
 }
 
@@ -175,7 +173,7 @@ void ClipboardViewModel::setSelectedContentKinds(const QSet<ClipboardContentKind
     Q_EMIT changed();
     if (differs) {
         refreshFilteredEntries();
-        syncSelectionWithVisibleEntries();
+        m_selection->syncSelectionWithVisibleEntries();
     }
 }
 
@@ -231,7 +229,7 @@ void ClipboardViewModel::clearHistory(bool includingPinned) {
     m_historyClearEvent = ClipboardHistoryClearEvent{QUuid::createUuid(), ids};
     Q_EMIT historyClearEventChanged();
     Q_EMIT changed();
-    clearSelection();
+    m_selection->clearSelection();
     scheduleSave();
 }
 
@@ -253,7 +251,7 @@ void ClipboardViewModel::deleteEntry(const ClipboardEntry& entry) {
     if (entry.isFileEntry())
         deleteStoredFileCopies({entry});
     markEntriesDeleted({entry.id()}, m_scheduler.now());
-    syncSelectionWithVisibleEntries();
+    m_selection->syncSelectionWithVisibleEntries();
     scheduleSave();
 }
 
@@ -262,7 +260,7 @@ void ClipboardViewModel::adoptRestoredHistory(const QList<ClipboardEntry>& entri
     setEntries(HistoryRetention::prunedEntries(entries, m_scheduler.now(), currentLimits()));
     m_isRestoringStoredHistory = false;
     m_filtered.historyReplaced();
-    syncSelectionWithVisibleEntries();
+    m_selection->syncSelectionWithVisibleEntries();
     scheduleSave();
     m_retention->scheduleExpiry(m_entries);
 }
@@ -284,7 +282,7 @@ void ClipboardViewModel::enforceHistoryLimits() {
     const QList<ClipboardEntry> removed = HistoryRetention::removedEntries(m_entries, pruned);
     deleteStoredFileCopies(removed);
     setEntries(std::move(pruned));
-    syncSelectionWithVisibleEntries();
+    m_selection->syncSelectionWithVisibleEntries();
     publishRetentionRemovals(removed);
 }
 
@@ -332,7 +330,7 @@ void ClipboardViewModel::removeExpiredEntries(Date now) {
         }
         deleteStoredFileCopies(files);
         markEntriesDeleted(ids, now);
-        syncSelectionWithVisibleEntries();
+        m_selection->syncSelectionWithVisibleEntries();
         scheduleSave();
     }
     m_retention->scheduleExpiry(m_entries);
@@ -377,7 +375,7 @@ void ClipboardViewModel::insertCapturedText(const QString& text,
     }
     m_floatingPaste.presentIfNeeded({captured});
     enforceHistoryLimits();
-    syncSelectionWithVisibleEntries();
+    m_selection->syncSelectionWithVisibleEntries();
     scheduleSave();
 }
 
@@ -411,7 +409,7 @@ void ClipboardViewModel::applyCapturedFiles(const CapturedFilesResult& result) {
     setEntries(std::move(*updated));
     m_intake.registerCapturedFiles(result);
     enforceHistoryLimits();
-    syncSelectionWithVisibleEntries();
+    m_selection->syncSelectionWithVisibleEntries();
     scheduleSave();
     m_floatingPaste.presentIfNeeded(captured);
 }
@@ -442,7 +440,7 @@ void ClipboardViewModel::togglePin(const QUuid& id) {
 }
 
 void ClipboardViewModel::togglePinForSelection() {
-    const QList<ClipboardEntry> selection = orderedSelectedEntries();
+    const QList<ClipboardEntry> selection = m_selection->orderedSelectedEntries();
     if (selection.isEmpty())
         return;
     const bool anyUnpinned = std::any_of(selection.begin(), selection.end(),
@@ -477,8 +475,8 @@ void ClipboardViewModel::setPinned(const QList<QUuid>& ids, bool pinned) {
 }
 
 void ClipboardViewModel::finishPinChange() {
-    clearSelection();
-    syncSelectionWithVisibleEntries();
+    m_selection->clearSelection();
+    m_selection->syncSelectionWithVisibleEntries();
     ++m_interactionResetCount;
     Q_EMIT interactionResetCountChanged();
     Q_EMIT changed();
@@ -486,8 +484,8 @@ void ClipboardViewModel::finishPinChange() {
     m_scheduler.post([this, alive] {
         if (alive.expired())
             return;
-        clearSelection();
-        syncSelectionWithVisibleEntries();
+        m_selection->clearSelection();
+        m_selection->syncSelectionWithVisibleEntries();
     });
     scheduleSave();
 }
@@ -609,36 +607,6 @@ void ClipboardViewModel::setContentKind(ClipboardContentKind kind, const QUuid& 
 
 void ClipboardViewModel::toggleContentKindFilter(ClipboardContentKind kind) {
     setSelectedContentKinds(ClipboardFilter::toggledContentKinds(selectedContentKinds(), kind));
-}
-
-// MARK: Selection
-
-void ClipboardViewModel::clearSelection() {
-    m_selection->clearSelection();
-}
-
-void ClipboardViewModel::syncSelectionWithVisibleEntries() {
-    m_selection->syncSelectionWithVisibleEntries();
-}
-
-QList<ClipboardEntry> ClipboardViewModel::orderedSelectedEntries() const {
-    return m_selection->orderedSelectedEntries();
-}
-
-void ClipboardViewModel::selectEntry(const QUuid& id, Qt::KeyboardModifiers modifiers) {
-    m_selection->selectEntry(id, modifiers);
-}
-
-void ClipboardViewModel::moveSelection(int offset, bool extending) {
-    m_selection->moveSelection(offset, extending);
-}
-
-bool ClipboardViewModel::selectRange(qsizetype anchorPosition, qsizetype targetPosition) {
-    return m_selection->selectRange(anchorPosition, targetPosition);
-}
-
-std::optional<QUuid> ClipboardViewModel::focusedEntryID() const {
-    return m_selection->focusedEntryID();
 }
 
 // MARK: Smart Paste usage and candidates

@@ -62,7 +62,6 @@ class ClipboardViewModel : public QObject {
     Q_OBJECT
 public:
     using LimitsProvider = std::function<HistoryLimits()>;
-    using MixedPastePayload = zelko::MixedPastePayload;
 
     struct Dependencies {
         HistoryStoring& store;
@@ -126,13 +125,9 @@ public:
     void forgetKeptSearches() { m_filtered.forgetKeptSearches(); }
     bool hasKeptSearches() const { return m_filtered.hasKeptSearches(); }
     const QHash<QUuid, int>& numberShortcutPositions() const { return m_filtered.numberShortcutPositions(); }
-    const QSet<QUuid>& selectedEntryIDs() const { return m_selection->selectedEntryIDs(); }
     int interactionResetCount() const { return m_interactionResetCount; }
     const std::optional<ClipboardHistoryClearEvent>& historyClearEvent() const { return m_historyClearEvent; }
     bool isRestoringStoredHistory() const { return m_isRestoringStoredHistory; }
-    const QList<QUuid>& selectedEntryOrder() const { return m_selection->selectedEntryOrder(); }
-    const std::optional<QUuid>& selectionAnchorID() const { return m_selection->selectionAnchorID(); }
-    const std::optional<QUuid>& selectionFocusID() const { return m_selection->selectionFocusID(); }
 
     // MARK: Suppression of the program's own clipboard writes (held by CaptureIntake)
 
@@ -251,16 +246,10 @@ public:
     QList<ClipboardEntry> pinnedFilteredEntries() const { return m_filtered.pinnedEntries(); }
     void toggleContentKindFilter(ClipboardContentKind kind);
 
-    // MARK: Selection
+    // MARK: Selection (over the filtered entries; its assignments also announce `changed()`)
 
-    void clearSelection();
-    void syncSelectionWithVisibleEntries();
-    QList<ClipboardEntry> orderedSelectedEntries() const;
-    // Only Shift and Control (the Command of other desktops) are read.
-    void selectEntry(const QUuid& id, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    void moveSelection(int offset, bool extending);
-    bool selectRange(qsizetype anchorPosition, qsizetype targetPosition);
-    std::optional<QUuid> focusedEntryID() const;
+    ClipboardSelectionModel& selection() { return *m_selection; }
+    const ClipboardSelectionModel& selection() const { return *m_selection; }
 
     // MARK: Writing to the clipboard (every write of the program's own goes through these)
 
@@ -287,7 +276,6 @@ Q_SIGNALS:
     void filteredEntriesChanged();
     void pinnedGroupsChanged();
     void regularGroupsChanged();
-    void selectedEntryIDsChanged();
     void interactionResetCountChanged();
     void historyClearEventChanged();
     // Live entries that the limits removed; never empty.

@@ -10,7 +10,7 @@ namespace zelko {
 void ClipboardViewModel::finishCloudChange() {
     m_retention->scheduleExpiry(m_entries);
     enforceHistoryLimits();
-    syncSelectionWithVisibleEntries();
+    m_selection->syncSelectionWithVisibleEntries();
     scheduleSave();
 }
 

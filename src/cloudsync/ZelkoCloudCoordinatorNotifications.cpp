@@ -87,7 +87,7 @@ ZelkoCloudCoordinator::handleNotificationAction(ZelkoCloudMacNotificationService
         m_viewModel.setSelectedContentKinds({});
         if (m_showHistoryPopup)
             m_showHistoryPopup();
-        m_viewModel.selectEntry(entry->id());
+        m_viewModel.selection().selectEntry(entry->id());
         break;
     case ZelkoCloudMacNotificationService::Action::openFile:
         if (const auto url = m_viewModel.fileURL(*entry))

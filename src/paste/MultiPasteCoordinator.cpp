@@ -283,7 +283,7 @@ void MultiPasteCoordinator::startPasteStack(const QList<ClipboardEntry>& entries
     m_pasteStackViewModel = &viewModel;
     m_pasteStackTargetApp = target ? std::move(target) : m_deps.workspace.frontmostApplication();
     updatePasteStackProgress();
-    viewModel.clearSelection();
+    viewModel.selection().clearSelection();
     if (pastesFirstItemAutomatically()) {
         std::weak_ptr<bool> alive = m_alive;
         m_deps.scheduler.schedule(automaticFirstPasteDelay, [this, alive] {

@@ -271,11 +271,11 @@ bool SmartPasteCoordinator::presentPopup(const QString& bundleIdentifier, bool d
     ClipboardViewModel& history = m_deps.history;
     history.setQuery(QString());
     history.setSelectedContentKinds({});
-    history.clearSelection();
+    history.selection().clearSelection();
     const std::optional<ClipboardEntry> preselected = history.topFilteredEntry(setting(skipPinnedItemsKey));
     if (!preselected)
         return false;
-    history.selectEntry(preselected->id());
+    history.selection().selectEntry(preselected->id());
 
     m_lastTriggeredAt = now;
     m_activeFrontmostBundleIdentifier = bundleIdentifier;
@@ -404,7 +404,7 @@ std::optional<double> SmartPasteCoordinator::undoOriginalPasteIfNeeded() {
 bool SmartPasteCoordinator::handleReturnOnOriginal() {
     if (!m_didAllowOriginalPasteForSession || m_didRegisterMeaningfulInteraction || !m_originalPasteEntryID)
         return false;
-    const QList<ClipboardEntry> selected = m_deps.history.orderedSelectedEntries();
+    const QList<ClipboardEntry> selected = m_deps.history.selection().orderedSelectedEntries();
     if (selected.size() != 1 || selected.first().id() != *m_originalPasteEntryID)
         return false;
     if (!m_activeFrontmostApplication)

@@ -189,7 +189,7 @@ HistoryPopupRowModel::HistoryPopupRowModel(Dependencies dependencies, QObject* p
 void HistoryPopupRowModel::setRows(QList<ListRow> rows) {
     const qsizetype oldCount = m_rows.size();
     applyChanges(std::move(rows));
-    m_selected = m_deps.history.selectedEntryIDs();
+    m_selected = m_deps.history.selection().selectedEntryIDs();
     if (oldCount != m_rows.size())
         Q_EMIT countChanged();
 }
@@ -488,7 +488,7 @@ HistoryPopupRowModel::CardText HistoryPopupRowModel::entryCardText(const Clipboa
 }
 
 void HistoryPopupRowModel::refreshSelection() {
-    const QSet<QUuid>& now = m_deps.history.selectedEntryIDs();
+    const QSet<QUuid>& now = m_deps.history.selection().selectedEntryIDs();
     QSet<QUuid> flipped = now;
     flipped.unite(m_selected);
     flipped.subtract(QSet<QUuid>(now).intersect(m_selected));
@@ -640,7 +640,7 @@ QVariant HistoryPopupRowModel::entryData(const ClipboardEntry& entry, int role) 
         return m_deps.popup.didAllowOriginalPasteForSmartPaste() &&
                m_deps.popup.smartPasteAlreadyPastedEntryID() == entry.id();
     case IsSelectedRole:
-        return history.selectedEntryIDs().contains(entry.id());
+        return history.selection().selectedEntryIDs().contains(entry.id());
     case ButtonsRole: {
         const HistoryEntryRowInput input{entry.isFileEntry(), !entry.isFileEntry() || history.fileURL(entry),
                                          entry.isPinned(), history.contentKind(entry)};

@@ -124,7 +124,7 @@ void HistoryPopupViewModel::show(Mode mode, ClipboardViewModel& viewModel, Smart
 
     // Smart Paste has already selected the entry it offers.
     if (mode != Mode::smartPaste)
-        viewModel.clearSelection();
+        viewModel.selection().clearSelection();
 
     m_smartPasteAlreadyPastedEntryID = smartPaste.alreadyPastedEntryID;
     m_floatingPasteEntryID = floating.newestEntryID;
@@ -452,7 +452,7 @@ PopupKeyContext HistoryPopupViewModel::keyContext() const {
         m_deps.defaults.boolValue(QString::fromLatin1(popup_keys::floatingPasteDismissesWithEscapeKey))
             .value_or(false);
     if (m_activeClipboardViewModel)
-        context.selectedEntryCount = m_activeClipboardViewModel->selectedEntryIDs().size();
+        context.selectedEntryCount = m_activeClipboardViewModel->selection().selectedEntryIDs().size();
     return context;
 }
 
@@ -494,19 +494,19 @@ void HistoryPopupViewModel::runKeyActions(const PopupKeyRoute& route) {
             break;
         case Kind::pasteSelection:
             if (history)
-                pasteEntries(history->orderedSelectedEntries(), *history, action.pasteMode,
+                pasteEntries(history->selection().orderedSelectedEntries(), *history, action.pasteMode,
                              QStringLiteral("\n"), true);
             break;
         case Kind::moveSelection:
             if (history)
-                history->moveSelection(action.value, action.extending);
+                history->selection().moveSelection(action.value, action.extending);
             bumpNavigationRevision();
             break;
         case Kind::selectDisplayedEntry:
             if (history) {
                 const QList<ClipboardEntry> displayed = history->displayedEntries();
                 if (action.value <= displayed.size()) {
-                    history->selectEntry(displayed[action.value - 1].id());
+                    history->selection().selectEntry(displayed[action.value - 1].id());
                     bumpNavigationRevision();
                 }
             }
@@ -582,7 +582,7 @@ void HistoryPopupViewModel::pasteEntryWithID(const QString& id, bool plainText) 
 
 void HistoryPopupViewModel::pasteEntry(const ClipboardEntry& entry, ClipboardViewModel& viewModel,
                                        PasteMode mode) {
-    const QList<ClipboardEntry> selection = viewModel.orderedSelectedEntries();
+    const QList<ClipboardEntry> selection = viewModel.selection().orderedSelectedEntries();
     const bool inSelection = std::any_of(selection.cbegin(), selection.cend(),
                                          [&](const ClipboardEntry& e) { return e.id() == entry.id(); });
     if (selection.size() > 1 && inSelection)
@@ -632,7 +632,7 @@ void HistoryPopupViewModel::pasteTexts(const QList<ClipboardEntry>& entries, Cli
         finishPasteWrite(entries, viewModel);
         performPasteShortcut(textPasteDelay);
     }
-    viewModel.clearSelection();
+    viewModel.selection().clearSelection();
 }
 
 void HistoryPopupViewModel::pasteMixed(const QList<ClipboardEntry>& entries, ClipboardViewModel& viewModel,
@@ -654,7 +654,7 @@ void HistoryPopupViewModel::pasteMixed(const QList<ClipboardEntry>& entries, Cli
         finishPasteWrite(entries, viewModel);
         performPasteShortcut(filePasteDelay);
     }
-    viewModel.clearSelection();
+    viewModel.selection().clearSelection();
 }
 
 void HistoryPopupViewModel::pasteFiles(const QList<ClipboardEntry>& entries, ClipboardViewModel& viewModel,
@@ -678,7 +678,7 @@ void HistoryPopupViewModel::pasteFiles(const QList<ClipboardEntry>& entries, Cli
         performPasteShortcut(filePasteDelay);
         break;
     }
-    viewModel.clearSelection();
+    viewModel.selection().clearSelection();
 }
 
 void HistoryPopupViewModel::finishPasteWrite(const QList<ClipboardEntry>& entries,

@@ -87,7 +87,7 @@ HistoryPopupViewState::HistoryPopupViewState(Dependencies dependencies, QObject*
         rebuildFloatingRows();
         Q_EMIT itemCountChanged();
     });
-    connect(&history, &ClipboardViewModel::selectedEntryIDsChanged, this, [this] {
+    connect(&history.selection(), &ClipboardSelectionModel::selectedEntryIDsAssigned, this, [this] {
         m_rows->refreshSelection();
         m_floatingRows->refreshSelection();
         if (m_followsKeyboardSelection)
@@ -400,8 +400,8 @@ void HistoryPopupViewState::rowTapped(const QString& entryID, bool extend, bool 
             modifiers |= Qt::ShiftModifier;
         if (toggle)
             modifiers |= Qt::ControlModifier;
-        m_deps.history.selectEntry(*id, modifiers);
-        if (m_deps.history.orderedSelectedEntries().size() >= 2)
+        m_deps.history.selection().selectEntry(*id, modifiers);
+        if (m_deps.history.selection().orderedSelectedEntries().size() >= 2)
             m_deps.popup.focusFloatingPastePanel();
         return;
     }
@@ -453,7 +453,7 @@ void HistoryPopupViewState::performGuarded(const QUuid& id, const std::function<
         m_hoverSuppressedEntryID = id;
         m_hoveredEntryID.reset();
     });
-    m_deps.history.clearSelection();
+    m_deps.history.selection().clearSelection();
     action();
     if (m_rowTapLift)
         m_deps.scheduler.cancel(*m_rowTapLift);
@@ -643,13 +643,13 @@ double HistoryPopupViewState::leadingColumnWidth(bool isPinned, bool isImage) co
 void HistoryPopupViewState::pasteFromRow(const ClipboardEntry& entry, bool plainText) {
     // A paste the user starts now replaces a paste still waiting for its download.
     cancelPasteAfterDownload();
-    if (!m_deps.history.selectedEntryIDs().contains(entry.id()))
-        m_deps.history.selectEntry(entry.id());
+    if (!m_deps.history.selection().selectedEntryIDs().contains(entry.id()))
+        m_deps.history.selection().selectEntry(entry.id());
     m_deps.popup.pasteEntry(entry, m_deps.history, plainText ? PasteMode::plainText : PasteMode::standard);
 }
 
 void HistoryPopupViewState::copyFromRow(const ClipboardEntry& entry) {
-    const QList<ClipboardEntry> selected = m_deps.history.orderedSelectedEntries();
+    const QList<ClipboardEntry> selected = m_deps.history.selection().orderedSelectedEntries();
     const bool inSelection = std::any_of(selected.begin(), selected.end(),
                                          [&entry](const ClipboardEntry& e) { return e.id() == entry.id(); });
     m_deps.popup.copySelectedEntries(
@@ -1142,7 +1142,7 @@ void HistoryPopupViewState::handleVisibilityChange(bool visible) {
         Q_EMIT editingChanged();
     }
     m_deps.popup.setPresentingTransientModal(false);
-    m_deps.history.clearSelection();
+    m_deps.history.selection().clearSelection();
     m_deps.history.toast().dismiss();
     if (hasMultiPasteRequest())
         multiPaste()->dismissPendingRequest();
@@ -1151,7 +1151,7 @@ void HistoryPopupViewState::handleVisibilityChange(bool visible) {
 
 void HistoryPopupViewState::scrollToInitialPosition() {
     if (m_deps.popup.presentationMode() == HistoryPopupPresentationMode::smartPaste &&
-        m_deps.history.focusedEntryID()) {
+        m_deps.history.selection().focusedEntryID()) {
         scrollToFocusedEntry(false);
         return;
     }
@@ -1159,7 +1159,7 @@ void HistoryPopupViewState::scrollToInitialPosition() {
 }
 
 void HistoryPopupViewState::scrollToFocusedEntry(bool animated) {
-    const auto focused = m_deps.history.focusedEntryID();
+    const auto focused = m_deps.history.selection().focusedEntryID();
     if (!focused)
         return;
     int row = m_rows->rowOfEntry(*focused);

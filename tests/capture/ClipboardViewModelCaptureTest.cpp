@@ -279,11 +279,11 @@ TEST_F(PinTest, ACappedSelectionPinsWhatFits) {
 
 TEST_F(PinTest, APinChangeResetsTheSelectionAndSaves) {
     auto& vm = abcd();
-    vm.selectEntry(idOf(vm, QStringLiteral("C")));
+    vm.selection().selectEntry(idOf(vm, QStringLiteral("C")));
     const int resets = vm.interactionResetCount();
     vm.togglePinForSelection();
     EXPECT_TRUE(entryNamed(vm, QStringLiteral("C")).isPinned());
-    EXPECT_TRUE(vm.selectedEntryIDs().isEmpty());
+    EXPECT_TRUE(vm.selection().selectedEntryIDs().isEmpty());
     EXPECT_EQ(vm.interactionResetCount(), resets + 1);
     // With nothing selected the first visible entry is the one.
     vm.togglePinForSelection();

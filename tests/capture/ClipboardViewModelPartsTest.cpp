@@ -19,35 +19,35 @@ TEST_F(ViewModelPartsTest, SearchAndCategoriesKeepTheSelectionOnVisibleEntries) 
     auto& vm = modelWith({textEntry(QStringLiteral("alpha one"), now() - 500),
                           textEntry(QStringLiteral("beta two"), now() - 1000),
                           textEntry(QStringLiteral("https://example.com"), now() - 1500)});
-    vm.selectEntry(idOf(QStringLiteral("alpha one")));
-    vm.selectEntry(idOf(QStringLiteral("beta two")), Qt::ShiftModifier);
-    EXPECT_EQ(vm.selectedEntryIDs().size(), 2);
+    vm.selection().selectEntry(idOf(QStringLiteral("alpha one")));
+    vm.selection().selectEntry(idOf(QStringLiteral("beta two")), Qt::ShiftModifier);
+    EXPECT_EQ(vm.selection().selectedEntryIDs().size(), 2);
 
     vm.setQuery(QStringLiteral(" ALPHA "));
     EXPECT_EQ(contents(vm.filteredEntries()), QStringList{QStringLiteral("alpha one")});
-    EXPECT_EQ(vm.selectionFocusID(), idOf(QStringLiteral("alpha one")));
-    EXPECT_EQ(vm.selectedEntryOrder(), QList<QUuid>{idOf(QStringLiteral("alpha one"))});
+    EXPECT_EQ(vm.selection().selectionFocusID(), idOf(QStringLiteral("alpha one")));
+    EXPECT_EQ(vm.selection().selectedEntryOrder(), QList<QUuid>{idOf(QStringLiteral("alpha one"))});
 
     vm.setQuery(QString());
     vm.toggleContentKindFilter(ClipboardContentKind::url);
     EXPECT_EQ(contents(vm.filteredEntries()), QStringList{QStringLiteral("https://example.com")});
-    EXPECT_TRUE(vm.selectedEntryIDs().isEmpty());
-    EXPECT_FALSE(vm.selectionAnchorID());
+    EXPECT_TRUE(vm.selection().selectedEntryIDs().isEmpty());
+    EXPECT_FALSE(vm.selection().selectionAnchorID());
     vm.toggleContentKindFilter(ClipboardContentKind::url);
     EXPECT_TRUE(vm.selectedContentKinds().isEmpty());
     EXPECT_EQ(vm.filteredEntries().size(), 3);
-    EXPECT_EQ(vm.focusedEntryID(), idOf(QStringLiteral("alpha one")));
+    EXPECT_EQ(vm.selection().focusedEntryID(), idOf(QStringLiteral("alpha one")));
 }
 
 TEST_F(ViewModelPartsTest, TheSelectionCapComesFromTheLimits) {
     limits.maxMultiSelect = 1;
     auto& vm =
         modelWith({textEntry(QStringLiteral("a"), now() - 500), textEntry(QStringLiteral("b"), now() - 900)});
-    vm.selectEntry(idOf(QStringLiteral("a")));
-    vm.selectEntry(idOf(QStringLiteral("b")), Qt::ControlModifier);
-    EXPECT_EQ(vm.selectedEntryIDs(), QSet<QUuid>{idOf(QStringLiteral("a"))});
-    vm.moveSelection(+1, true);
-    EXPECT_EQ(vm.selectedEntryIDs(), QSet<QUuid>{idOf(QStringLiteral("a"))});
+    vm.selection().selectEntry(idOf(QStringLiteral("a")));
+    vm.selection().selectEntry(idOf(QStringLiteral("b")), Qt::ControlModifier);
+    EXPECT_EQ(vm.selection().selectedEntryIDs(), QSet<QUuid>{idOf(QStringLiteral("a"))});
+    vm.selection().moveSelection(+1, true);
+    EXPECT_EQ(vm.selection().selectedEntryIDs(), QSet<QUuid>{idOf(QStringLiteral("a"))});
 }
 
 TEST_F(ViewModelPartsTest, ARefusedCopyDoesNotDropTheUsersNextCopyOfTheSameText) {

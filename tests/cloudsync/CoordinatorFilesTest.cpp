@@ -259,7 +259,7 @@ TEST_F(CoordinatorNotifications, CopyOpenAndOpenFileActions) {
     EXPECT_TRUE(finish(coordinator->handleNotificationAction(Action::open, text.id())));
     EXPECT_EQ(viewModel->query(), QString());
     EXPECT_EQ(popupShows, 1);
-    EXPECT_EQ(viewModel->selectedEntryIDs(), QSet<QUuid>{text.id()});
+    EXPECT_EQ(viewModel->selection().selectedEntryIDs(), QSet<QUuid>{text.id()});
 
     provider.hold(Op::downloadFile);
     EXPECT_TRUE(finish(coordinator->handleNotificationAction(Action::openFile, remoteFileEntry.id())));

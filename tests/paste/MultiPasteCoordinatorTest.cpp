@@ -27,9 +27,9 @@ protected:
                                 QList<ClipboardEntry>{fileEntry(QStringLiteral("a.txt"), scheduler.now())});
         popup->show(Mode::standard, *history);
         const QList<ClipboardEntry> entries = history->entries();
-        history->selectEntry(entries.first().id());
+        history->selection().selectEntry(entries.first().id());
         for (qsizetype i = 1; i < entries.size(); ++i)
-            history->selectEntry(entries[i].id(), Qt::ControlModifier);
+            history->selection().selectEntry(entries[i].id(), Qt::ControlModifier);
         popup->pasteEntry(entries.first(), *history, PasteMode::standard);
         ASSERT_TRUE(multiPaste.hasPendingRequest());
         ASSERT_TRUE(popup->isPresentingTransientModal());

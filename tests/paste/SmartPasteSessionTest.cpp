@@ -51,7 +51,8 @@ TEST_F(SmartPasteSession, LetThroughOpensATenthLaterAndAnotherChoiceUndoesTheOri
     ASSERT_TRUE(popup->isVisible());
     EXPECT_EQ(popup->presentationMode(), Mode::smartPaste);
     EXPECT_EQ(smartPaste->originalPasteEntryID(), entry(QStringLiteral("current")).id());
-    EXPECT_EQ(history->orderedSelectedEntries().first().id(), entry(QStringLiteral("current")).id());
+    EXPECT_EQ(history->selection().orderedSelectedEntries().first().id(),
+              entry(QStringLiteral("current")).id());
     EXPECT_TRUE(window.isVisible());
 
     popup->pasteEntry(entry(QStringLiteral("older")), *history, PasteMode::standard);
@@ -88,7 +89,8 @@ TEST_F(SmartPasteSession, ReturnAfterMovingTheSelectionPastesWithTheUndoFirst) {
     scheduler.advance(0.11);
     keyInPopup(KeyCodes::down);
     keyInPopup(KeyCodes::up);
-    ASSERT_EQ(history->orderedSelectedEntries().first().id(), entry(QStringLiteral("current")).id());
+    ASSERT_EQ(history->selection().orderedSelectedEntries().first().id(),
+              entry(QStringLiteral("current")).id());
     keyInPopup(KeyCodes::returnKey);
     scheduler.advance(0.5);
     EXPECT_EQ(poster.strokes, (QList<Stroke>{undoStroke, pasteStroke}));
@@ -130,7 +132,8 @@ TEST_F(SmartPasteSession, OpeningClearsSearchAndFilterAndPreselectsByThePinnedSe
     ASSERT_TRUE(popup->isVisible());
     EXPECT_TRUE(history->query().isEmpty());
     EXPECT_TRUE(history->selectedContentKinds().isEmpty());
-    EXPECT_EQ(history->orderedSelectedEntries().first().id(), entry(QStringLiteral("older")).id());
+    EXPECT_EQ(history->selection().orderedSelectedEntries().first().id(),
+              entry(QStringLiteral("older")).id());
     popup->dismiss();
 
     defaults.setBool(SmartPasteCoordinator::skipPinnedItemsKey, true);
@@ -138,7 +141,8 @@ TEST_F(SmartPasteSession, OpeningClearsSearchAndFilterAndPreselectsByThePinnedSe
     pressLetThrough();
     scheduler.advance(0.11);
     ASSERT_TRUE(popup->isVisible());
-    EXPECT_EQ(history->orderedSelectedEntries().first().id(), entry(QStringLiteral("current")).id());
+    EXPECT_EQ(history->selection().orderedSelectedEntries().first().id(),
+              entry(QStringLiteral("current")).id());
     popup->dismiss();
 
     history->togglePin(entry(QStringLiteral("current")).id());
@@ -146,7 +150,8 @@ TEST_F(SmartPasteSession, OpeningClearsSearchAndFilterAndPreselectsByThePinnedSe
     pressLetThrough();
     scheduler.advance(0.11);
     ASSERT_TRUE(popup->isVisible());
-    EXPECT_TRUE(history->orderedSelectedEntries().first().isPinned()) << "all pinned: the first one";
+    EXPECT_TRUE(history->selection().orderedSelectedEntries().first().isPinned())
+        << "all pinned: the first one";
 }
 
 // In a terminal Ctrl+V inserts the next key literally and Ctrl+Z suspends the program: Smart

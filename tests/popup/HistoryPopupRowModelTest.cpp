@@ -298,7 +298,8 @@ TEST_F(HistoryPopupRowModelTest, TheCardsThatStayShowWhatTheNewSearchChanges) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.query);
         if (c.selected)
-            history->selectEntry(testing::entryNamed(*history, QString::fromUtf8(c.selected)).id());
+            history->selection().selectEntry(
+                testing::entryNamed(*history, QString::fromUtf8(c.selected)).id());
         QStringList keptKeys;
         for (int row = 0; row < rows.rowCount(); ++row)
             keptKeys.append(rows.data(rows.index(row), HistoryPopupRowModel::RowKeyRole).toString());

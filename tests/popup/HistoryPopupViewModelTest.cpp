@@ -100,7 +100,7 @@ protected:
     // The selection, pasted as Return would.
     void select(const QStringList& contents) {
         for (const QString& content : contents)
-            history->selectEntry(entryNamed(*history, content).id(), Qt::ControlModifier);
+            history->selection().selectEntry(entryNamed(*history, content).id(), Qt::ControlModifier);
     }
 
     RecordingMultiPaste multi;
@@ -371,7 +371,7 @@ TEST_F(PopupFixture, ReturnPastesTheSelectionIntoTheAppThatWasFrontmost) {
     showStandard();
     EXPECT_TRUE(monitors.sendLocal(keyDown(KeyCodes::down)));
     EXPECT_EQ(popup->keyboardNavigationRevision(), 1);
-    const QList<ClipboardEntry> selected = history->orderedSelectedEntries();
+    const QList<ClipboardEntry> selected = history->selection().orderedSelectedEntries();
     ASSERT_EQ(selected.size(), 1);
     EXPECT_TRUE(monitors.sendLocal(keyDown(KeyCodes::returnKey)));
     EXPECT_FALSE(popup->isVisible());
@@ -392,11 +392,12 @@ TEST_F(PopupFixture, CtrlDigitSelectsADisplayedEntryAndBeyondTheListChangesNothi
     copy(QStringLiteral("newer"));
     showStandard();
     EXPECT_TRUE(monitors.sendLocal(keyDown(KeyCodes::digit1 + 2, ctrl, QStringLiteral("3"))));
-    EXPECT_TRUE(history->selectedEntryIDs().isEmpty());
+    EXPECT_TRUE(history->selection().selectedEntryIDs().isEmpty());
     EXPECT_EQ(popup->keyboardNavigationRevision(), 0);
     // On AZERTY the key types "é"; the physical key still counts.
     EXPECT_TRUE(monitors.sendLocal(keyDown(KeyCodes::digit1 + 1, ctrl, QStringLiteral("é"))));
-    EXPECT_EQ(history->selectedEntryIDs(), QSet<QUuid>{entryNamed(*history, QStringLiteral("older")).id()});
+    EXPECT_EQ(history->selection().selectedEntryIDs(),
+              QSet<QUuid>{entryNamed(*history, QStringLiteral("older")).id()});
     EXPECT_FALSE(
         monitors.sendLocal(keyDown(KeyCodes::digit1 + 1, ctrl | Qt::ShiftModifier, QStringLiteral("2"))));
     EXPECT_TRUE(popup->isVisible());
@@ -406,7 +407,7 @@ TEST_F(PopupFixture, TheReturnHookCanTakeTheKey) {
     copy(QStringLiteral("offered"));
     session->returnKeyBeforePaste = [] { return true; };
     showStandard();
-    history->selectEntry(entryNamed(*history, QStringLiteral("offered")).id());
+    history->selection().selectEntry(entryNamed(*history, QStringLiteral("offered")).id());
     EXPECT_TRUE(monitors.sendLocal(keyDown(KeyCodes::returnKey)));
     EXPECT_TRUE(popup->isVisible());
     EXPECT_TRUE(pasteboard.writeLog().isEmpty());

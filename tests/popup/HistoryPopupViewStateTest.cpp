@@ -18,9 +18,10 @@ TEST_F(PopupViewStateTest, AGuardedActionSwallowsTheRowsNextTapForAFifthOfASecon
     const QString path = temp.path() + QStringLiteral("/docs/gone.txt");
     setHistory({fileEntry("gone.txt", Date(2), std::nullopt, path), textEntry("beta", Date(1))});
     show();
-    history->selectEntry(entryNamed(*history, "beta").id());
+    history->selection().selectEntry(entryNamed(*history, "beta").id());
     view->rowAction(idOf("gone.txt"), "revealInFinder");
-    EXPECT_TRUE(history->selectedEntryIDs().isEmpty()) << "the guard clears the selection before the action";
+    EXPECT_TRUE(history->selection().selectedEntryIDs().isEmpty())
+        << "the guard clears the selection before the action";
     EXPECT_EQ(view->suppressedRowTapEntryID(), idOf("gone.txt"));
     EXPECT_EQ(view->hoverSuppressedEntryID(), idOf("gone.txt"));
 
@@ -39,10 +40,10 @@ TEST_F(PopupViewStateTest, AGuardedActionSwallowsTheRowsNextTapForAFifthOfASecon
 TEST_F(PopupViewStateTest, PinningRunsGuardedAndTheListResetLiftsTheTapGuardButNotTheHoverGuard) {
     setHistory({textEntry("alpha", Date(2)), textEntry("beta", Date(1))});
     show();
-    history->selectEntry(entryNamed(*history, "beta").id());
+    history->selection().selectEntry(entryNamed(*history, "beta").id());
     view->rowAction(idOf("alpha"), "togglePin");
     EXPECT_TRUE(entryNamed(*history, "alpha").isPinned());
-    EXPECT_TRUE(history->selectedEntryIDs().isEmpty());
+    EXPECT_TRUE(history->selection().selectedEntryIDs().isEmpty());
     EXPECT_TRUE(view->suppressedRowTapEntryID().isEmpty());
     EXPECT_EQ(view->hoverSuppressedEntryID(), idOf("alpha"));
     EXPECT_EQ(view->listRenderID(), 1) << "the pin rebuilt the list";
@@ -51,11 +52,11 @@ TEST_F(PopupViewStateTest, PinningRunsGuardedAndTheListResetLiftsTheTapGuardButN
 TEST_F(PopupViewStateTest, DeleteRunsAtOnceWithoutTheGuard) {
     setHistory({textEntry("alpha", Date(2)), textEntry("beta", Date(1))});
     show();
-    history->selectEntry(entryNamed(*history, "beta").id());
+    history->selection().selectEntry(entryNamed(*history, "beta").id());
     view->rowAction(idOf("alpha"), "remove");
     EXPECT_TRUE(view->suppressedRowTapEntryID().isEmpty());
     EXPECT_EQ(history->activeEntryCount(), 1);
-    EXPECT_FALSE(history->selectedEntryIDs().isEmpty()) << "the selection stays";
+    EXPECT_FALSE(history->selection().selectedEntryIDs().isEmpty()) << "the selection stays";
 }
 
 TEST_F(PopupViewStateTest, ClicksWithModifiersSelectAndNeverPaste) {
@@ -64,13 +65,13 @@ TEST_F(PopupViewStateTest, ClicksWithModifiersSelectAndNeverPaste) {
     view->rowTapped(idOf("alpha"), false, true);
     view->rowTapped(idOf("gamma"), false, true);
     EXPECT_TRUE(pasted.isEmpty());
-    EXPECT_EQ(history->selectedEntryIDs().size(), 2);
+    EXPECT_EQ(history->selection().selectedEntryIDs().size(), 2);
     // A plain click on a selected row pastes the whole selection; copy from it copies both.
     view->rowAction(idOf("gamma"), "copy");
     EXPECT_EQ(pasteboard.string(), "alpha\ngamma");
     view->rowAction(idOf("beta"), "copy");
     EXPECT_EQ(pasteboard.string(), "beta");
-    EXPECT_EQ(history->selectedEntryIDs().size(), 2) << "copying never changes the selection";
+    EXPECT_EQ(history->selection().selectedEntryIDs().size(), 2) << "copying never changes the selection";
     // Paste from a row outside the selection pastes that row alone.
     view->rowAction(idOf("beta"), "paste");
     EXPECT_EQ(pasted, QList<QStringList>({{"beta"}}));
@@ -394,8 +395,8 @@ TEST_F(PopupViewStateTest, TheListGetsOnlyTheRowsThatChanged) {
     EXPECT_EQ(changed, 0);
     EXPECT_EQ(badgesMoved, 10) << "the new copy takes Ctrl+1, the nine cards that had badges move down";
 
-    history->selectEntry(entries[3].id());
-    history->selectEntry(entries[5].id());
+    history->selection().selectEntry(entries[3].id());
+    history->selection().selectEntry(entries[5].id());
     EXPECT_EQ(changed, 3) << "selected, deselected, selected: one row each";
 
     history->setQuery(QStringLiteral("entry 2"));
@@ -416,11 +417,11 @@ TEST_F(PopupViewStateTest, KeyboardMovesScrollTheListOnlyAfterTheFirstMove) {
     ASSERT_EQ(scrolls, QList<int>({-1})) << "opened at the top";
     view->rowTapped(idOf("entry 3"), false, true);
     EXPECT_EQ(scrolls.size(), 1) << "pointer selection never scrolls before a keyboard move";
-    history->moveSelection(1, false);
+    history->selection().moveSelection(1, false);
     Q_EMIT popup->keyboardNavigationRevisionChanged();
     EXPECT_TRUE(view->followsKeyboardSelection());
     ASSERT_GE(scrolls.size(), 2);
-    EXPECT_EQ(scrolls.last(), view->rows().rowOfEntry(*history->focusedEntryID()));
+    EXPECT_EQ(scrolls.last(), view->rows().rowOfEntry(*history->selection().focusedEntryID()));
 }
 
 // The list's rows are built for its first screens, and on as the view nears their end or the
@@ -487,7 +488,7 @@ TEST_F(PopupViewStateTest, TheListBuildsItsRowsAsFarAsTheViewGoes) {
     // The keyboard goes past the rows built: they are built on to its entry.
     const QUuid far = entries[130].id();
     ASSERT_LT(rows.rowOfEntry(far), 0);
-    history->selectEntry(far);
+    history->selection().selectEntry(far);
     Q_EMIT popup->keyboardNavigationRevisionChanged();
     ASSERT_GE(rows.rowOfEntry(far), 0);
     EXPECT_EQ(scrolls.last(), rows.rowOfEntry(far));
@@ -499,7 +500,7 @@ TEST_F(PopupViewStateTest, TheListBuildsItsRowsAsFarAsTheViewGoes) {
 
     // Another search starts from its first screens again (with nothing selected for the list
     // to follow).
-    history->clearSelection();
+    history->selection().clearSelection();
     count = rows.count();
     history->setQuery(QStringLiteral("o"));
     expectAStart(allKeys());

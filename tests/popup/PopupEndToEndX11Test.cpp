@@ -191,7 +191,7 @@ TEST_F(PopupEndToEnd, TheShortcutsShiftStillHeldDoesNotChangeThePaste) {
     showHistory({textEntry(QStringLiteral("with shift held"), scheduler.now())});
     // A Shift-click on a card extends the selection, so the entry is chosen with Shift+Return.
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Down")}));
-    ASSERT_TRUE(test::waitUntil([&] { return history->focusedEntryID().has_value(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return history->selection().focusedEntryID().has_value(); }));
     ASSERT_TRUE(xdotool({QStringLiteral("keydown"), QStringLiteral("shift")}));
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
     expectPasted(QStringLiteral("with shift held"));
@@ -314,10 +314,10 @@ TEST_F(PopupEndToEnd, TheKeyboardAndPointerDriveTheViews) {
     ASSERT_TRUE(test::waitUntil([&] { return history->filteredEntries().size() == 3; }));
 
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Down")}));
-    ASSERT_TRUE(test::waitUntil([&] { return history->focusedEntryID().has_value(); }));
-    const auto firstFocus = history->focusedEntryID();
+    ASSERT_TRUE(test::waitUntil([&] { return history->selection().focusedEntryID().has_value(); }));
+    const auto firstFocus = history->selection().focusedEntryID();
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Down")}));
-    EXPECT_TRUE(test::waitUntil([&] { return history->focusedEntryID() != firstFocus; }));
+    EXPECT_TRUE(test::waitUntil([&] { return history->selection().focusedEntryID() != firstFocus; }));
 
     // The entry's menu on a right click, with its items in their order.
     QQuickItem* item = row(0);
@@ -353,7 +353,7 @@ TEST_F(PopupEndToEnd, TheKeyboardAndPointerDriveTheViews) {
     ASSERT_TRUE(popup->isVisible());
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+2")}));
     ASSERT_TRUE(test::waitUntil([&] {
-        const auto picked = history->orderedSelectedEntries();
+        const auto picked = history->selection().orderedSelectedEntries();
         return picked.size() == 1 && picked.first().content() == QLatin1String("beta two");
     })) << "Ctrl+2 did not pick the second entry";
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
