@@ -1,30 +1,11 @@
 #include "capture/FloatingPasteTrigger.h"
 
 #include "capture/FloatingPastePresenter.h"
+#include "history/StoredWholeNumber.h"
 #include "platform/UserDefaults.h"
 #include "platform/Workspace.h"
 
-#include <cmath>
-
 namespace zelko {
-
-namespace {
-
-// A whole number; a fraction or any other type counts as absent.
-std::optional<qint64> storedWholeNumber(const UserDefaults& defaults, const QString& key) {
-    const auto value = defaults.value(key);
-    if (!value)
-        return std::nullopt;
-    if (const qint64* i = std::get_if<qint64>(&*value))
-        return *i;
-    if (const double* d = std::get_if<double>(&*value)) {
-        if (std::isfinite(*d) && std::floor(*d) == *d && std::abs(*d) < 9.0e15)
-            return static_cast<qint64>(*d);
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 FloatingPasteTrigger::FloatingPasteTrigger(Dependencies dependencies) : m_deps(dependencies) {}
 

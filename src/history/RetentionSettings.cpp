@@ -1,9 +1,9 @@
 #include "history/RetentionSettings.h"
 
+#include "history/StoredWholeNumber.h"
 #include "platform/UserDefaults.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace zelko {
 
@@ -16,20 +16,6 @@ bool storedBool(const UserDefaults& defaults, const char* key) {
     if (const auto* flag = std::get_if<bool>(&*value))
         return *flag;
     return false;
-}
-
-// A stored whole number: an integer, or a floating-point value without a fraction.
-std::optional<qint64> storedWholeNumber(const UserDefaults& defaults, const char* key) {
-    const auto value = defaults.value(QString::fromLatin1(key));
-    if (!value)
-        return std::nullopt;
-    if (const auto* integer = std::get_if<qint64>(&*value))
-        return *integer;
-    if (const auto* number = std::get_if<double>(&*value)) {
-        if (std::isfinite(*number) && std::trunc(*number) == *number && std::fabs(*number) < 9.0e18)
-            return static_cast<qint64>(*number);
-    }
-    return std::nullopt;
 }
 
 } // namespace
@@ -93,7 +79,8 @@ qint64 clampedMaxAgeValue(qint64 count, FlushAgeUnit unit) {
 }
 
 qint64 effectiveMaxItems(const UserDefaults& defaults) {
-    return clampedMaxItems(storedWholeNumber(defaults, maxItemsKey).value_or(defaultMaxItems));
+    return clampedMaxItems(
+        storedWholeNumber(defaults, QString::fromLatin1(maxItemsKey)).value_or(defaultMaxItems));
 }
 
 FlushAgeUnit effectiveMaxAgeUnit(const UserDefaults& defaults) {
@@ -105,8 +92,9 @@ FlushAgeUnit effectiveMaxAgeUnit(const UserDefaults& defaults) {
 }
 
 qint64 effectiveMaxAgeValue(const UserDefaults& defaults) {
-    return clampedMaxAgeValue(storedWholeNumber(defaults, maxAgeValueKey).value_or(defaultMaxAgeValue),
-                              effectiveMaxAgeUnit(defaults));
+    return clampedMaxAgeValue(
+        storedWholeNumber(defaults, QString::fromLatin1(maxAgeValueKey)).value_or(defaultMaxAgeValue),
+        effectiveMaxAgeUnit(defaults));
 }
 
 } // namespace retention

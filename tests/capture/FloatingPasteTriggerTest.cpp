@@ -65,8 +65,16 @@ TEST_F(FloatingPasteTriggerTest, WaitsOutTheProgramsOwnPaste) {
 
 TEST_F(FloatingPasteTriggerTest, TheVisibleTimeIsClamped) {
     const std::vector<std::pair<DefaultsValue, int>> cases{
-        {qint64(0), 1},    {qint64(-3), 1},    {qint64(1), 1}, {qint64(45), 45},
-        {qint64(600), 60}, {QString("10"), 5}, {2.5, 5},       {30.0, 30},
+        {qint64(0), 1},
+        {qint64(-3), 1},
+        {qint64(1), 1},
+        {qint64(45), 45},
+        {qint64(600), 60},
+        {QString("10"), 5},
+        {2.5, 5},
+        {30.0, 30},
+        // A huge whole double is clamped like the same integer.
+        {1.0e16, 60},
     };
     for (const auto& [stored, expected] : cases) {
         defaults.setValue(QStringLiteral("floatingPasteVisibleSeconds"), stored);
