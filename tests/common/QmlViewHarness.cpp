@@ -1,4 +1,5 @@
 #include "common/QmlViewHarness.h"
+#include "common/WaitUntil.h"
 
 #include "settings/SettingsAppText.h"
 #include "settings/SettingsQmlTypes.h"
@@ -329,6 +330,13 @@ void QmlViewHarness::hover(const QPointF& windowPoint) {
 }
 
 void QmlViewHarness::key(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    // Shortcuts (Escape in a sheet) only act in the window with the keyboard, and test processes
+    // running beside this one take it now and then: the keys are typed into this window.
+    if (QGuiApplication::focusWindow() != window()) {
+        window()->requestActivate();
+        EXPECT_TRUE(test::waitUntil([this] { return QGuiApplication::focusWindow() == window(); }, 3000))
+            << "the test window never got the keyboard";
+    }
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QCoreApplication::sendEvent(window(), &press);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);

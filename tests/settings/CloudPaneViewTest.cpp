@@ -434,6 +434,41 @@ TEST_F(CloudPaneView, TheUnlockSheetReadsInDarkAndShowsItsMessageBelowTheTitle) 
     }
 }
 
+// A sheet takes the keyboard as it opens, with no click first: typing reaches its field, Tab
+// stays in the sheet and Escape closes it.
+TEST_F(CloudPaneView, TheUnlockAndResetSheetsTakeTheKeyboardAsTheyOpen) {
+    provider.initializeServer(2, envelope(2));
+    make();
+    settle();
+    QmlViewHarness harness;
+    load(harness, QSize(582, 550));
+    // The pane is the loaded view; a sheet lives in the window's overlay, outside it.
+    const auto keyboardIsInASheet = [&] {
+        QQuickItem* focused = harness.window()->activeFocusItem();
+        return focused && !harness.rootItem()->isAncestorOf(focused);
+    };
+
+    harness.click(item(harness, "statusButton"));
+    ASSERT_NE(pane().unlockSheet(), nullptr);
+    harness.type(recoveryText(3));
+    EXPECT_EQ(pane().unlockSheet()->recoveryKey(), recoveryText(3));
+    harness.key(Qt::Key_Tab);
+    EXPECT_TRUE(keyboardIsInASheet());
+    harness.key(Qt::Key_Escape);
+    show(harness);
+    EXPECT_EQ(pane().unlockSheet(), nullptr);
+
+    pane().presentEncryptionReset();
+    ASSERT_NE(pane().resetSheet(), nullptr);
+    harness.type(QStringLiteral("RESET"));
+    EXPECT_TRUE(item(harness, "resetButton")->isEnabled());
+    harness.key(Qt::Key_Tab);
+    EXPECT_TRUE(keyboardIsInASheet());
+    harness.key(Qt::Key_Escape);
+    show(harness);
+    EXPECT_EQ(pane().resetSheet(), nullptr);
+}
+
 TEST_F(CloudPaneView, TheRecoveryKeySheetClosesOnlyThroughDone) {
     joinedAt(3);
     ASSERT_TRUE(finish(coordinator->replaceRecoveryKey()));

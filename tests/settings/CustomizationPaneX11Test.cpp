@@ -191,6 +191,18 @@ TEST_F(CustomizationPaneX11, ASizeCopiedInThePaneIsTheSizeThePopupOpensWithNext)
         << "the popup opened at " << shown->width() << " × " << shown->height();
 }
 
+// Esc typed at the window closes the open popover, not the window behind it.
+TEST_F(CustomizationPaneX11, EscClosesThePopoverAndLeavesTheWindowOpen) {
+    QQuickWindow* window = open(SettingsSection::Customization);
+    ASSERT_NE(window, nullptr);
+    auto* view = pane<CustomizationSettingsView>();
+    ASSERT_TRUE(click(item(QStringLiteral("sizeCopyButton"))));
+    ASSERT_TRUE(test::waitUntil([&] { return view->popupConfiguration().isShowingSizeCopyPopover(); }));
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    EXPECT_TRUE(test::waitUntil([&] { return !view->popupConfiguration().isShowingSizeCopyPopover(); }));
+    EXPECT_TRUE(settings->manager().panel() && window->isVisible());
+}
+
 TEST_F(CustomizationPaneX11, AnHourOfRetentionRemovesOlderEntriesFromThePopupAndTheFile) {
     const Date now = scheduler.now();
     {
