@@ -2,6 +2,7 @@
 
 #include "capture/BackgroundRunner.h"
 #include "capture/ClipboardFilter.h"
+#include "capture/EntryEdits.h"
 #include "capture/HistoryRetention.h"
 #include "capture/PinOrdering.h"
 #include "capture/SmartPasteCandidates.h"
@@ -510,30 +511,24 @@ void ClipboardViewModel::moveEntriesToTop(const QList<QUuid>& ids, bool save) {
 
 // MARK: Edits
 
-bool ClipboardViewModel::canEditText(const ClipboardEntry& entry) {
-    return !entry.isDeleted() && !entry.isFileEntry();
-}
-
 void ClipboardViewModel::updateEntryText(const QUuid& id, const QString& newText) {
-    const auto it = std::find_if(m_entries.begin(), m_entries.end(),
-                                 [&id](const ClipboardEntry& e) { return e.id() == id; });
-    if (it == m_entries.end() || !canEditText(*it))
+    auto updated = EntryEdits::withText(m_entries, id, newText, m_scheduler.now());
+    if (!updated)
         return;
-    if (newText == it->content())
-        return;
-    if (text::trimmedWhitespaceAndNewlines(newText).isEmpty())
-        return;
-    const qsizetype index = it - m_entries.begin();
-    ClipboardEntry::Fields fields = it->fields();
-    fields.content = newText;
-    fields.richTextMetadata.reset();
-    fields.updatedAt = m_scheduler.now();
-    QList<ClipboardEntry> updated = m_entries;
-    updated[index] = ClipboardEntry(std::move(fields));
     // Before the new entries are published: their readers must not get the old text's preview.
     m_presentation.forgetText(id);
-    setEntries(std::move(updated));
+    setEntries(std::move(*updated));
     refreshFilteredEntries();
+    scheduleSave();
+}
+
+void ClipboardViewModel::setContentKind(ClipboardContentKind kind, const QUuid& id) {
+    auto updated =
+        EntryEdits::withContentKind(m_entries, id, kind, m_presentation.kindOf(), m_scheduler.now());
+    if (!updated)
+        return;
+    m_presentation.forgetKind(id);
+    setEntries(std::move(*updated));
     scheduleSave();
 }
 
@@ -574,33 +569,6 @@ QCoro::Task<bool> ClipboardViewModel::revealInFinder(const ClipboardEntry& entry
 void ClipboardViewModel::applyLanguageChange() {
     m_presentation.forgetPreviews();
     refreshFilteredEntries();
-}
-
-const QList<ClipboardContentKind>& ClipboardViewModel::categoryChoices() {
-    static const QList<ClipboardContentKind> choices{ClipboardContentKind::text, ClipboardContentKind::url,
-                                                     ClipboardContentKind::code,
-                                                     ClipboardContentKind::number};
-    return choices;
-}
-
-void ClipboardViewModel::setContentKind(ClipboardContentKind kind, const QUuid& id) {
-    if (!categoryChoices().contains(kind))
-        return;
-    const auto it = std::find_if(m_entries.begin(), m_entries.end(),
-                                 [&id](const ClipboardEntry& e) { return e.id() == id; });
-    if (it == m_entries.end() || !canChangeContentKind(*it))
-        return;
-    if (contentKind(*it) == kind)
-        return;
-    const qsizetype index = it - m_entries.begin();
-    QList<ClipboardEntry> updated = m_entries;
-    // The words the declared-kind reader understands.
-    updated[index].setDeclaredContentKind(kind == ClipboardContentKind::url ? QStringLiteral("link")
-                                                                            : content_kind::rawValue(kind));
-    updated[index].setUpdatedAt(m_scheduler.now());
-    m_presentation.forgetKind(id);
-    setEntries(std::move(updated));
-    scheduleSave();
 }
 
 // MARK: Filtering and search

@@ -190,10 +190,7 @@ public:
     void finishPinChange();
     void moveEntryToTop(int index, const ClipboardEntry& entry);
     void moveEntriesToTop(const QList<QUuid>& ids, bool save);
-    static bool canEditText(const ClipboardEntry& entry);
-    static bool canChangeContentKind(const ClipboardEntry& entry) { return canEditText(entry); }
-    // The four kinds the category menu offers, in its order.
-    static const QList<ClipboardContentKind>& categoryChoices();
+    // What an edit makes of the entry is decided by EntryEdits.
     void setContentKind(ClipboardContentKind kind, const QUuid& id);
     // Declared, else cached, else classified (and cached).
     ClipboardContentKind contentKind(const ClipboardEntry& entry) {

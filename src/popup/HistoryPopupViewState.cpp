@@ -1,6 +1,7 @@
 #include "popup/HistoryPopupViewState.h"
 
 #include "capture/ClipboardViewModel.h"
+#include "capture/EntryEdits.h"
 #include "foundation/AppLocaleState.h"
 #include "foundation/Log.h"
 #include "foundation/Scheduler.h"
@@ -541,8 +542,8 @@ QVariantList HistoryPopupViewState::contextMenu(const QString& entryID) {
     input.hasExpiry = entry->expiresAt().has_value();
     input.contentKind = kind;
     input.needsDownload = entry->isFileEntry() && !history.fileURL(*entry);
-    input.canEditText = ClipboardViewModel::canEditText(*entry);
-    input.canChangeCategory = ClipboardViewModel::canChangeContentKind(*entry);
+    input.canEditText = EntryEdits::canEditText(*entry);
+    input.canChangeCategory = EntryEdits::canChangeContentKind(*entry);
     QVariantList menu;
     for (const auto& item : entry_menu::items(input)) {
         QVariantMap line{{QStringLiteral("type"), menuTypeName(item.type)},
@@ -875,7 +876,7 @@ void HistoryPopupViewState::syncTransientModal() {
 void HistoryPopupViewState::beginEntryEditing(const QString& entryID) {
     const auto id = uuid(entryID);
     const auto entry = id ? liveEntry(*id) : std::nullopt;
-    if (!entry || !ClipboardViewModel::canEditText(*entry))
+    if (!entry || !EntryEdits::canEditText(*entry))
         return;
     m_editingEntryID = id;
     m_editingOriginalText = entry->content();

@@ -123,15 +123,14 @@ TEST_F(CaptureTest, ConcealedCopiesAreNotSeenUnlessAllowed) {
     EXPECT_EQ(vm.entries().size(), 1);
 }
 
+// Which categories can be chosen, and how they are written, is EntryEdits'; the history
+// forgets the kind it knew, so the filters follow.
 TEST_F(CaptureTest, TheCategoryOfAnEntryCanBeChosen) {
     auto& vm = modelWith(
         {textEntry(QStringLiteral("plain words"), now() - 10), fileEntry(QStringLiteral("f.txt"), now())});
     const QUuid id = entryNamed(vm, QStringLiteral("plain words")).id();
+    EXPECT_EQ(vm.contentKind(entryNamed(vm, QStringLiteral("plain words"))), ClipboardContentKind::text);
     scheduler.advance(5);
-    vm.setContentKind(ClipboardContentKind::text, id);
-    EXPECT_FALSE(entryNamed(vm, QStringLiteral("plain words")).declaredContentKind());
-    vm.setContentKind(ClipboardContentKind::files, id);
-    EXPECT_FALSE(entryNamed(vm, QStringLiteral("plain words")).declaredContentKind());
     vm.setContentKind(ClipboardContentKind::url, id);
     const ClipboardEntry& changed = entryNamed(vm, QStringLiteral("plain words"));
     EXPECT_EQ(changed.declaredContentKind(), QStringLiteral("link"));
@@ -141,9 +140,6 @@ TEST_F(CaptureTest, TheCategoryOfAnEntryCanBeChosen) {
     EXPECT_EQ(contents(vm.filteredEntries()), QStringList{QStringLiteral("plain words")});
     vm.setSelectedContentKinds({ClipboardContentKind::files});
     EXPECT_EQ(contents(vm.filteredEntries()), QStringList{QStringLiteral("f.txt")});
-    const QUuid fileID = entryNamed(vm, QStringLiteral("f.txt")).id();
-    vm.setContentKind(ClipboardContentKind::code, fileID);
-    EXPECT_FALSE(entryNamed(vm, QStringLiteral("f.txt")).declaredContentKind());
 }
 
 // What is in front when the program's own write is read again does not become the source.
@@ -350,27 +346,6 @@ TEST_F(PinTest, PinningAndUnpinningDateOnlyTheEntriesThatChanged) {
         EXPECT_EQ(dated, c.dated);
         model.reset();
     }
-}
-
-// MARK: Edits
-
-TEST_F(CaptureTest, EditingTextKeepsIdentityAndDropsRichText) {
-    auto& vm = modelWith({});
-    vm.insertCapturedText(QStringLiteral("draft"),
-                          ClipboardRichTextMetadata{QByteArray("{}"), std::nullopt, std::nullopt},
-                          std::nullopt);
-    const ClipboardEntry before = vm.entries()[0];
-    scheduler.advance(3);
-    vm.updateEntryText(before.id(), QStringLiteral("   "));
-    EXPECT_EQ(vm.entries()[0].content(), QStringLiteral("draft"));
-    vm.updateEntryText(before.id(), QStringLiteral(" final "));
-    const ClipboardEntry& after = vm.entries()[0];
-    EXPECT_EQ(after.id(), before.id());
-    EXPECT_EQ(after.content(), QStringLiteral(" final "));
-    EXPECT_FALSE(after.richTextMetadata());
-    EXPECT_EQ(after.updatedAt(), now());
-    EXPECT_EQ(after.date(), before.date());
-    EXPECT_FALSE(ClipboardViewModel::canEditText(fileEntry(QStringLiteral("f"), now())));
 }
 
 // MARK: Floating Paste

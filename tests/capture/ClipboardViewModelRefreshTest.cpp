@@ -3,6 +3,7 @@
 #include "ClipboardViewModelTestSupport.h"
 
 #include "capture/ClipboardFilter.h"
+#include "capture/EntryEdits.h"
 
 #include <QRandomGenerator>
 
@@ -92,8 +93,8 @@ TEST_F(RefreshTest, EveryOperationLeavesWhatAFreshRefreshGives) {
             break;
         }
         case 7:
-            vm.toggleContentKindFilter(ClipboardViewModel::categoryChoices()[random.bounded(
-                ClipboardViewModel::categoryChoices().size())]);
+            vm.toggleContentKindFilter(
+                EntryEdits::categoryChoices()[random.bounded(EntryEdits::categoryChoices().size())]);
             break;
         default:
             scheduler.advance(random.bounded(2) == 0 ? 30.0 : 900.0);
