@@ -7,7 +7,6 @@
 #include "capture/PinOrdering.h"
 #include "capture/SmartPasteCandidates.h"
 #include "foundation/AppLocaleState.h"
-#include "foundation/LocalPath.h"
 #include "foundation/Log.h"
 #include "history/ClipboardExclusionRules.h"
 #include "history/HistoryStoring.h"
@@ -39,8 +38,7 @@ ClipboardViewModel::ClipboardViewModel(Dependencies dependencies, QObject* paren
                                   }),
       m_store(dependencies.store), m_limitsProvider(std::move(dependencies.limitsProvider)),
       m_pasteboard(dependencies.pasteboard), m_scheduler(dependencies.scheduler),
-      m_defaults(dependencies.defaults), m_workspace(dependencies.workspace),
-      m_backgroundRunner(dependencies.backgroundRunner),
+      m_defaults(dependencies.defaults), m_backgroundRunner(dependencies.backgroundRunner),
       m_floatingPaste({.clock = dependencies.scheduler.clock(),
                        .defaults = dependencies.defaults,
                        .workspace = dependencies.workspace,
@@ -48,6 +46,9 @@ ClipboardViewModel::ClipboardViewModel(Dependencies dependencies, QObject* paren
       m_files({.storagePaths = dependencies.storagePaths,
                .filesDirectory = std::move(dependencies.filesDirectory),
                .backgroundRunner = dependencies.backgroundRunner}),
+      m_opener({.workspace = dependencies.workspace,
+                .fileURL = [this](const ClipboardEntry& entry) { return m_files.fileURL(entry); },
+                .linkURL = [this](const ClipboardEntry& entry) { return m_presentation.linkURL(entry); }}),
       m_intake({.pasteboard = dependencies.pasteboard,
                 .workspace = dependencies.workspace,
                 .defaults = dependencies.defaults,
@@ -542,28 +543,6 @@ std::optional<QImage> ClipboardViewModel::imagePreview(const ClipboardEntry& ent
     if (!location)
         return std::nullopt;
     return m_presentation.imagePreview(entry, location->toLocalFile(), maxPixelSize);
-}
-
-QCoro::Task<bool> ClipboardViewModel::openLink(const ClipboardEntry& entry) {
-    const auto target = linkURL(entry);
-    if (!target)
-        co_return false;
-    co_return co_await m_workspace.openLink(*target);
-}
-
-QCoro::Task<bool> ClipboardViewModel::openFile(const ClipboardEntry& entry) {
-    const auto location = fileURL(entry);
-    if (!location)
-        co_return false;
-    co_return co_await m_workspace.openFile(localpath::fromFileURL(*location));
-}
-
-QCoro::Task<bool> ClipboardViewModel::revealInFinder(const ClipboardEntry& entry) {
-    const auto location = fileURL(entry);
-    if (!location)
-        co_return false;
-    // The file manager's real answer, not a blanket yes.
-    co_return co_await m_workspace.revealInFileManager(localpath::fromFileURL(*location));
 }
 
 void ClipboardViewModel::applyLanguageChange() {

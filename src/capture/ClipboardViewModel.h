@@ -11,6 +11,7 @@
 #include "capture/ClipboardSelectionModel.h"
 #include "capture/ClipboardToast.h"
 #include "capture/CloudPayloadMerge.h"
+#include "capture/EntryOpener.h"
 #include "capture/EntryPresentationCache.h"
 #include "capture/FileCapture.h"
 #include "capture/FilteredHistory.h"
@@ -207,10 +208,8 @@ public:
     // size (the card and popover sizes have caches of their own).
     std::optional<QImage> imagePreview(const ClipboardEntry& entry, int maxPixelSize);
     std::optional<QUrl> linkURL(const ClipboardEntry& entry) { return m_presentation.linkURL(entry); }
-    // They complete once the desktop answered; the entry is read before anything is waited for.
-    QCoro::Task<bool> openLink(const ClipboardEntry& entry);
-    QCoro::Task<bool> openFile(const ClipboardEntry& entry);
-    QCoro::Task<bool> revealInFinder(const ClipboardEntry& entry);
+    // Hands an entry's link or file to the desktop.
+    EntryOpener& opener() { return m_opener; }
     // After the interface language changed: previews hold localized words.
     void applyLanguageChange();
 
@@ -313,10 +312,10 @@ private:
     Pasteboard& m_pasteboard;
     Scheduler& m_scheduler;
     UserDefaults& m_defaults;
-    Workspace& m_workspace;
     BackgroundRunner& m_backgroundRunner;
     FloatingPasteTrigger m_floatingPaste;
     FileCapture m_files;
+    EntryOpener m_opener;
     CaptureIntake m_intake;
     std::unique_ptr<OwnClipboardWrites> m_ownWrites;
     std::unique_ptr<HistoryRetention> m_retention;

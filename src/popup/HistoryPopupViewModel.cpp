@@ -738,9 +738,9 @@ QCoro::Task<> HistoryPopupViewModel::openEntry(const ClipboardEntry& entry, Clip
     const bool isFile = entry.isFileEntry();
     bool opened = false;
     if (isFile)
-        opened = co_await viewModel.openFile(entry);
+        opened = co_await viewModel.opener().openFile(entry);
     else
-        opened = co_await viewModel.openLink(entry);
+        opened = co_await viewModel.opener().openLink(entry);
     if (alive.expired())
         co_return;
     if (opened) {

@@ -659,7 +659,7 @@ void HistoryPopupViewState::copyFromRow(const ClipboardEntry& entry) {
 
 QCoro::Task<> HistoryPopupViewState::revealFromRow(ClipboardEntry entry) {
     const std::weak_ptr<bool> alive = m_alive;
-    const bool shown = co_await m_deps.history.revealInFinder(entry);
+    const bool shown = co_await m_deps.history.opener().revealInFileManager(entry);
     if (alive.expired())
         co_return;
     if (shown) {

@@ -16,9 +16,9 @@ TEST_F(PreviewTest, PreviewsAndLinkTargetsAreCachedUntilTheTextChanges) {
     EXPECT_EQ(vm.entryPreview(link).title, QStringLiteral("https://example.com/a"));
     EXPECT_EQ(vm.linkURL(link), QUrl(QStringLiteral("https://example.com/a")));
     EXPECT_FALSE(vm.linkURL(vm.entries()[1]));
-    EXPECT_TRUE(QCoro::waitFor(vm.openLink(link)));
+    EXPECT_TRUE(QCoro::waitFor(vm.opener().openLink(link)));
     EXPECT_EQ(workspace.openedLinks, QList<QUrl>{QUrl(QStringLiteral("https://example.com/a"))});
-    EXPECT_FALSE(QCoro::waitFor(vm.openLink(vm.entries()[1])));
+    EXPECT_FALSE(QCoro::waitFor(vm.opener().openLink(vm.entries()[1])));
 
     vm.updateEntryText(link.id(), QStringLiteral("mailto:someone@example.com"));
     const ClipboardEntry edited = vm.entries()[0];
@@ -39,16 +39,16 @@ TEST_F(PreviewTest, FilesAreOpenedAndRevealedThroughTheWorkspaceWithItsRealAnswe
                     fileEntry(QStringLiteral("bad-\uFFFD\uFFFD.txt"), now(), std::nullopt, raw),
                     textEntry(QStringLiteral("t"), now())};
     auto& vm = makeModel();
-    EXPECT_TRUE(QCoro::waitFor(vm.openFile(vm.entries()[0])));
-    EXPECT_TRUE(QCoro::waitFor(vm.openFile(vm.entries()[1])));
+    EXPECT_TRUE(QCoro::waitFor(vm.opener().openFile(vm.entries()[0])));
+    EXPECT_TRUE(QCoro::waitFor(vm.opener().openFile(vm.entries()[1])));
     EXPECT_EQ(workspace.openedFiles, (QStringList{path, raw}));
     workspace.reveals = false;
-    EXPECT_FALSE(QCoro::waitFor(vm.revealInFinder(vm.entries()[0])));
-    EXPECT_FALSE(QCoro::waitFor(vm.revealInFinder(vm.entries()[1])));
+    EXPECT_FALSE(QCoro::waitFor(vm.opener().revealInFileManager(vm.entries()[0])));
+    EXPECT_FALSE(QCoro::waitFor(vm.opener().revealInFileManager(vm.entries()[1])));
     EXPECT_EQ(workspace.revealedFiles, (QStringList{path, raw}));
-    EXPECT_FALSE(QCoro::waitFor(vm.revealInFinder(vm.entries()[2])));
+    EXPECT_FALSE(QCoro::waitFor(vm.opener().revealInFileManager(vm.entries()[2])));
     QFile::remove(path);
-    EXPECT_FALSE(QCoro::waitFor(vm.openFile(vm.entries()[0])));
+    EXPECT_FALSE(QCoro::waitFor(vm.opener().openFile(vm.entries()[0])));
 }
 
 TEST_F(PreviewTest, ThumbnailsNeedTheFileAndAreRetriedAfterAFailure) {
