@@ -83,7 +83,6 @@ ClipboardViewModel::ClipboardViewModel(Dependencies dependencies, QObject* paren
     // Silent: nothing is reported and no stored copy is deleted.
     const QList<ClipboardEntry> pruned =
         HistoryRetention::prunedEntries(loaded, m_scheduler.now(), currentLimits());
-    m_smartPasteUsageStore = SmartPasteUsageStore::loadSmartPasteUsage(m_defaults);
     // A list that is not empty refreshes as it is set; an empty one is published here.
     setEntries(pruned);
     if (pruned.isEmpty())
@@ -556,7 +555,7 @@ void ClipboardViewModel::toggleContentKindFilter(ClipboardContentKind kind) {
     setSelectedContentKinds(ClipboardFilter::toggledContentKinds(selectedContentKinds(), kind));
 }
 
-// MARK: Smart Paste usage and candidates
+// MARK: What the clipboard holds now
 
 std::optional<QString> ClipboardViewModel::clipboardText() const {
     return m_pasteboard.string();
@@ -565,19 +564,6 @@ std::optional<QString> ClipboardViewModel::clipboardText() const {
 std::optional<ClipboardEntry> ClipboardViewModel::entryMatchingPasteboard() const {
     return smart_paste::entryMatchingPasteboard(
         m_pasteboard, m_entries, [this](const ClipboardEntry& entry) { return fileURL(entry); });
-}
-
-std::optional<ClipboardEntry> ClipboardViewModel::topFilteredEntry(bool preferUnpinned) const {
-    return smart_paste::topFilteredEntry(m_filtered.entries(), preferUnpinned);
-}
-
-void ClipboardViewModel::recordSmartPasteUsage(const QList<ClipboardEntry>& entries,
-                                               const std::optional<QString>& bundleIdentifier) {
-    m_smartPasteUsageStore.recordSmartPasteUsage(entries, bundleIdentifier, m_defaults);
-}
-
-void ClipboardViewModel::saveSmartPasteUsage() {
-    m_smartPasteUsageStore.saveSmartPasteUsage(m_defaults);
 }
 
 } // namespace zelko

@@ -19,7 +19,6 @@
 #include "capture/HistoryLimits.h"
 #include "capture/OwnClipboardWrites.h"
 #include "capture/PinOrdering.h"
-#include "capture/SmartPasteUsageStore.h"
 #include "foundation/Scheduler.h"
 #include "foundation/Text.h"
 #include "history/ClipboardContentKind.h"
@@ -251,19 +250,12 @@ public:
 
     OwnClipboardWrites& ownWrites() { return *m_ownWrites; }
 
-    // MARK: Smart Paste usage and candidates
+    // MARK: What the clipboard holds now
 
+    // The history entry that is on the clipboard now, for Smart Paste to paste back.
     std::optional<ClipboardEntry> entryMatchingPasteboard() const;
     // The text on the clipboard as last read; never waits for its owner.
     std::optional<QString> clipboardText() const;
-    std::optional<ClipboardEntry> topFilteredEntry(bool preferUnpinned) const;
-    void recordSmartPasteUsage(const QList<ClipboardEntry>& entries,
-                               const std::optional<QString>& bundleIdentifier);
-    void saveSmartPasteUsage();
-    const SmartPasteUsageStore& smartPasteUsageStore() const { return m_smartPasteUsageStore; }
-    static QString smartPasteFingerprint(const ClipboardEntry& entry) {
-        return SmartPasteUsageStore::smartPasteFingerprint(entry);
-    }
 
 Q_SIGNALS:
     void entriesChanged();
@@ -307,7 +299,6 @@ private:
     LimitsProvider m_limitsProvider;
     PinOrdering m_pins;
     ClipboardSelectionModel* m_selection = nullptr;
-    SmartPasteUsageStore m_smartPasteUsageStore;
 
     Pasteboard& m_pasteboard;
     Scheduler& m_scheduler;

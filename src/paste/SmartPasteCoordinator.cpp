@@ -1,6 +1,7 @@
 #include "paste/SmartPasteCoordinator.h"
 
 #include "capture/ClipboardViewModel.h"
+#include "capture/SmartPasteCandidates.h"
 #include "foundation/Log.h"
 #include "paste/AutoDismissDelay.h"
 #include "paste/MarkedKeyStrokes.h"
@@ -29,7 +30,8 @@ bool isPasteModifiers(Qt::KeyboardModifiers modifiers) {
 
 } // namespace
 
-SmartPasteCoordinator::SmartPasteCoordinator(Dependencies dependencies) : m_deps(dependencies) {}
+SmartPasteCoordinator::SmartPasteCoordinator(Dependencies dependencies)
+    : m_deps(dependencies), m_usage(SmartPasteUsageStore::loadSmartPasteUsage(dependencies.defaults)) {}
 
 SmartPasteCoordinator::~SmartPasteCoordinator() {
     *m_alive = false;
@@ -272,7 +274,8 @@ bool SmartPasteCoordinator::presentPopup(const QString& bundleIdentifier, bool d
     history.setQuery(QString());
     history.setSelectedContentKinds({});
     history.selection().clearSelection();
-    const std::optional<ClipboardEntry> preselected = history.topFilteredEntry(setting(skipPinnedItemsKey));
+    const std::optional<ClipboardEntry> preselected =
+        smart_paste::topFilteredEntry(history.filteredEntries(), setting(skipPinnedItemsKey));
     if (!preselected)
         return false;
     history.selection().selectEntry(preselected->id());
@@ -421,7 +424,7 @@ bool SmartPasteCoordinator::handleReturnOnOriginal() {
 
 void SmartPasteCoordinator::recordCompletedPaste(const QList<ClipboardEntry>& entries) {
     m_didCompletePaste = true;
-    m_deps.history.recordSmartPasteUsage(entries, m_activeFrontmostBundleIdentifier);
+    m_usage.recordSmartPasteUsage(entries, m_activeFrontmostBundleIdentifier, m_deps.defaults);
 }
 
 void SmartPasteCoordinator::endPopupSession() {

@@ -3,6 +3,7 @@
 #include "foundation/Scheduler.h"
 #include "history/AppTargetIdentity.h"
 #include "history/FieldSenseAppRule.h"
+#include "paste/SmartPasteUsageStore.h"
 #include "platform/EventMonitors.h"
 #include "platform/PasteKeyInterceptor.h"
 #include "platform/Workspace.h"
@@ -141,6 +142,8 @@ private:
     template <typename Function> void later(Function function);
 
     Dependencies m_deps;
+    // How often each entry was pasted into each application, kept in the settings.
+    SmartPasteUsageStore m_usage;
     bool m_started = false;
     QList<QMetaObject::Connection> m_connections;
     // This feature's showing of the popup, while it lasts.

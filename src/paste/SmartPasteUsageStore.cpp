@@ -1,4 +1,4 @@
-#include "capture/SmartPasteUsageStore.h"
+#include "paste/SmartPasteUsageStore.h"
 
 #include "foundation/Hashing.h"
 #include "foundation/Json.h"

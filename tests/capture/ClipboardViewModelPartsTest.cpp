@@ -81,20 +81,10 @@ TEST_F(ViewModelPartsTest, ARefusedFileCopyDoesNotDropTheUsersNextCopyOfTheFile)
     EXPECT_EQ(pasteboard.fileURLs(), QList<QUrl>{QUrl::fromLocalFile(path)});
 }
 
-TEST_F(ViewModelPartsTest, SmartPasteUsageIsStoredAndReadBackAtCreation) {
+TEST_F(ViewModelPartsTest, TheEntryOnTheClipboardIsFoundInTheHistory) {
     auto& vm = modelWith({textEntry(QStringLiteral("hello"), now() - 100)});
-    vm.recordSmartPasteUsage({vm.entries()[0]}, QStringLiteral("org.gnome.TextEditor"));
-    ASSERT_TRUE(defaults.contains(SmartPasteUsageStore::defaultsKey));
-    model.reset();
-    auto& again = modelWith(store.stored);
-    EXPECT_EQ(again.smartPasteUsageStore()
-                  .appProfiles.value(QStringLiteral("org.gnome.TextEditor"))
-                  .usageCounts.value(ClipboardViewModel::smartPasteFingerprint(again.entries()[0])),
-              1);
-
     pasteboard.simulateTextCopy(QStringLiteral("hello"));
-    EXPECT_EQ(again.entryMatchingPasteboard()->id(), again.entries()[0].id());
-    EXPECT_EQ(again.topFilteredEntry(true)->id(), again.entries()[0].id());
+    EXPECT_EQ(vm.entryMatchingPasteboard()->id(), vm.entries()[0].id());
 }
 
 TEST_F(ViewModelPartsTest, SimilarCopiesAreGroupedAndTextEditsRebuildTheirProfiles) {

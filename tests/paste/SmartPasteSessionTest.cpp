@@ -74,6 +74,23 @@ TEST_F(SmartPasteSession, LetThroughOpensATenthLaterAndAnotherChoiceUndoesTheOri
     EXPECT_FALSE(smartPaste->didAllowOriginalPasteForSession());
 }
 
+// The counts live in the settings: a coordinator made again, as at the next start, adds to them.
+TEST_F(SmartPasteSession, PastesAreCountedOnFromTheStoredUsage) {
+    const QString older = SmartPasteUsageStore::smartPasteFingerprint(entry(QStringLiteral("older")));
+    for (int start = 1; start <= 2; ++start) {
+        if (start == 2)
+            makeSmartPaste().start();
+        pressLetThrough();
+        scheduler.advance(0.11);
+        ASSERT_TRUE(popup->isVisible()) << start;
+        popup->pasteEntry(entry(QStringLiteral("older")), *history, PasteMode::standard);
+        scheduler.advance(2);
+        const SmartPasteUsageStore usage = SmartPasteUsageStore::loadSmartPasteUsage(defaults);
+        ASSERT_EQ(usage.appProfiles.size(), 1) << start;
+        EXPECT_EQ(usage.appProfiles.first().usageCounts.value(older), start);
+    }
+}
+
 TEST_F(SmartPasteSession, ReturnOnTheUntouchedOriginalSendsReturnInstead) {
     pressLetThrough();
     scheduler.advance(0.11);

@@ -1,4 +1,4 @@
-#include "capture/SmartPasteUsageStore.h"
+#include "paste/SmartPasteUsageStore.h"
 #include "platform/UserDefaults.h"
 
 #include <QJsonDocument>
