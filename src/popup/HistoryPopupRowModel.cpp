@@ -560,9 +560,9 @@ QVariant HistoryPopupRowModel::data(const QModelIndex& index, int role) const {
     const ListRow& row = rowAt(index.row());
     switch (role) {
     case RowTypeRole:
-        return row.type == ListRow::Type::sectionHeader ? QStringLiteral("section")
-               : row.type == ListRow::Type::groupHeader ? QStringLiteral("group")
-                                                        : QStringLiteral("entry");
+        return int(row.type == ListRow::Type::sectionHeader ? Section
+                   : row.type == ListRow::Type::groupHeader ? Group
+                                                            : Entry);
     case RowKeyRole:
         return row.key();
     case HeaderTitleRole:

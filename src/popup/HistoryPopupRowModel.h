@@ -7,6 +7,7 @@
 #include <QAbstractListModel>
 #include <QHash>
 #include <QPointer>
+#include <QQmlEngine>
 #include <QSet>
 #include <functional>
 #include <vector>
@@ -23,10 +24,16 @@ class Scheduler;
 // were removed, inserted and changed, so a view keeps the rest. Main thread only.
 class HistoryPopupRowModel final : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Rows come from the popup's view state.")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
+    // What a row shows; the value of RowTypeRole.
+    enum RowType { Section, Group, Entry };
+    Q_ENUM(RowType)
+
     enum Role {
-        RowTypeRole = Qt::UserRole + 1, // "section", "group", "entry"
+        RowTypeRole = Qt::UserRole + 1, // a RowType
         RowKeyRole,
         HeaderTitleRole,
         HeaderSubtitleRole,

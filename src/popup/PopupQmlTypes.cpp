@@ -8,6 +8,9 @@
 
 #include <QQmlEngine>
 
+// The types of the popup's own views, which they name without an import.
+void qml_register_types_Zelko_Popup();
+
 namespace zelko {
 
 void registerPopupQmlTypes() {
@@ -16,6 +19,7 @@ void registerPopupQmlTypes() {
         return;
     registered = true;
     registerUiQmlTypes();
+    qml_register_types_Zelko_Popup();
     qmlRegisterType<HighlightedTextItem>("Zelko.Native", 1, 0, "HighlightedText");
     qmlRegisterType<EntryCardColors>("Zelko.Native", 1, 0, "EntryCardColors");
     qmlRegisterType<HorizontalCarouselScroller>("Zelko.Native", 1, 0, "HorizontalCarouselScroller");

@@ -2,6 +2,7 @@
 
 #include "foundation/AppLocaleState.h"
 #include "foundation/Log.h"
+#include "popup/PopupQmlTypes.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -18,8 +19,10 @@ QuickPopupAlertPresenter::~QuickPopupAlertPresenter() {
 void QuickPopupAlertPresenter::showWarning(const QString& title, const QString& message) {
     // One alert at a time: a new failure replaces the one on screen.
     delete m_window.data();
-    if (!m_engine)
+    if (!m_engine) {
+        registerPopupQmlTypes();
         m_engine = std::make_unique<QQmlEngine>();
+    }
     QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Zelko/Popup/PopupAlert.qml")));
     QObject* created = component.createWithInitialProperties(
         {{QStringLiteral("title"), title},

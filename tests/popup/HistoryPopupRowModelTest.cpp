@@ -314,8 +314,8 @@ TEST_F(HistoryPopupRowModelTest, TheCardsThatStayShowWhatTheNewSearchChanges) {
         // The badges are the first nine cards' of the list shown.
         int position = 0;
         for (int row = 0; row < rows.rowCount(); ++row) {
-            if (rows.data(rows.index(row), HistoryPopupRowModel::RowTypeRole).toString() !=
-                QStringLiteral("entry"))
+            if (rows.data(rows.index(row), HistoryPopupRowModel::RowTypeRole).toInt() !=
+                HistoryPopupRowModel::Entry)
                 continue;
             const int expected = position < 9 ? position : -1;
             EXPECT_EQ(rows.data(rows.index(row), HistoryPopupRowModel::NumberPositionRole).toInt(), expected)

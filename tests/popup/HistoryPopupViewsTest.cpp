@@ -187,7 +187,7 @@ TEST_F(PopupViewsTest, SearchMarksReachTheCards) {
             QQuickItem* row = nullptr;
             QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, i));
             const QModelIndex index = rows.index(i);
-            if (!row || index.data(HistoryPopupRowModel::RowTypeRole).toString() != QStringLiteral("entry"))
+            if (!row || index.data(HistoryPopupRowModel::RowTypeRole).toInt() != HistoryPopupRowModel::Entry)
                 continue;
             ++cards;
             SCOPED_TRACE(index.data(HistoryPopupRowModel::TitleRole).toString().toStdString());
@@ -541,19 +541,19 @@ TEST_F(PopupViewsTest, RowsHandedToOtherRowsShowOnlyTheirOwnPartsAndButtons) {
         return items;
     };
     auto checkRow = [&](QQuickItem* row) {
-        const QString type = row->property("rowType").toString();
-        SCOPED_TRACE(row->objectName().toStdString() + " " + type.toStdString());
+        const int type = row->property("rowType").toInt();
+        SCOPED_TRACE(row->objectName().toStdString() + " " + std::to_string(type));
         QQuickItem* card = nullptr;
         for (QQuickItem* child : row->childItems())
             if (child->objectName().startsWith(QStringLiteral("entryCard_")))
                 card = child;
         ASSERT_NE(card, nullptr);
         EXPECT_EQ(QmlViewHarness::findItemUnder(row, QStringLiteral("sectionHeader"))->isVisible(),
-                  type == QStringLiteral("section"));
+                  type == HistoryPopupRowModel::Section);
         EXPECT_EQ(QmlViewHarness::findItemUnder(row, QStringLiteral("groupHeader"))->isVisible(),
-                  type == QStringLiteral("group"));
-        EXPECT_EQ(card->isVisible(), type == QStringLiteral("entry"));
-        if (type != QStringLiteral("entry"))
+                  type == HistoryPopupRowModel::Group);
+        EXPECT_EQ(card->isVisible(), type == HistoryPopupRowModel::Entry);
+        if (type != HistoryPopupRowModel::Entry)
             return;
         // A card handed from row to row shows its row's texts.
         const QModelIndex index = view->rows().index(row->property("index").toInt());

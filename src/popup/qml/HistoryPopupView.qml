@@ -332,7 +332,7 @@ Item {
                 // Each role is read once into a typed property, set by the list itself when the row
                 // is handed over, rather than looked up through the model object by every binding.
                 required property int index
-                required property string rowType
+                required property int rowType
                 required property string headerTitle
                 required property string headerSubtitle
                 required property int groupSize
@@ -360,12 +360,12 @@ Item {
                 // The hovered card's tooltips lie over the rows below it.
                 z: isEntry && card.hovered ? 2 : 1
                 width: ListView.view.width - 12
-                readonly property real gap: rowType === "section" ? 0
-                    : rowType === "group" ? 10
+                readonly property real gap: rowType === HistoryPopupRowModel.Section ? 0
+                    : rowType === HistoryPopupRowModel.Group ? 10
                     : isLastInGroup ? (groupSize >= 2 ? 10 : 4) + 12
                     : (groupSize >= 2 ? 10 : 3)
-                readonly property bool isEntry: rowType === "entry"
-                height: (isEntry ? card.height : rowType === "section" ? sectionHeader.height : groupHeader.height) + gap
+                readonly property bool isEntry: rowType === HistoryPopupRowModel.Entry
+                height: (isEntry ? card.height : rowType === HistoryPopupRowModel.Section ? sectionHeader.height : groupHeader.height) + gap
                 // Every row item keeps its card and both headers, hidden on the other kinds of row:
                 // the list hands items from row to row, and building is the costly part.
                 // A row put in the pool is hidden here: the list leaves some of them drawn where
@@ -384,7 +384,7 @@ Item {
                 Text {
                     id: sectionHeader
                     objectName: "sectionHeader"
-                    visible: row.rowType === "section"
+                    visible: row.rowType === HistoryPopupRowModel.Section
                     topPadding: 4
                     leftPadding: 4
                     bottomPadding: 12
@@ -398,7 +398,7 @@ Item {
                 Row {
                     id: groupHeader
                     objectName: "groupHeader"
-                    visible: row.rowType === "group"
+                    visible: row.rowType === HistoryPopupRowModel.Group
                     topPadding: 4
                     leftPadding: 6
                     spacing: 8
