@@ -622,6 +622,35 @@ TEST_F(PopupViewsTest, RowsHandedToOtherRowsShowOnlyTheirOwnPartsAndButtons) {
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
 }
 
+// A file that is being downloaded turns a spinner on its card, only while the download runs.
+TEST_F(PopupViewsTest, ADownloadingFileTurnsASpinnerOnlyWhileItRuns) {
+    setHistory({fileEntry(QStringLiteral("remote.pdf"), scheduler.now() - 10)});
+    const QUuid id = entryNamed(*history, QStringLiteral("remote.pdf")).id();
+    show();
+    ASSERT_TRUE(load());
+    QQuickItem* card = harness->item(QStringLiteral("entryCard_") + idOf(QStringLiteral("remote.pdf")));
+    ASSERT_NE(card, nullptr);
+    const auto spinner = [&] {
+        return QmlViewHarness::findItemUnder(card, QStringLiteral("downloadSpinner"));
+    };
+    EXPECT_EQ(spinner(), nullptr);
+
+    cloud.downloading.insert(id);
+    Q_EMIT cloud.downloadsChanged();
+    harness->render();
+    ASSERT_TRUE(test::waitUntil([&] { return spinner() != nullptr; }));
+    EXPECT_TRUE(spinner()->isVisible());
+    EXPECT_TRUE(spinner()->property("running").toBool());
+    EXPECT_NE(QmlViewHarness::findItemUnder(card, QStringLiteral("fileStatus_downloading")), nullptr);
+
+    cloud.downloading.clear();
+    Q_EMIT cloud.downloadsChanged();
+    harness->render();
+    EXPECT_TRUE(test::waitUntil([&] { return spinner() == nullptr; }));
+    const QStringList warnings = harness->takeWarnings();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+}
+
 // The list is given rows for its first screens; scrolled down page by page as far as it goes, it
 // builds them on to the end of a much longer history.
 TEST_F(PopupViewsTest, ScrollingDownBuildsTheRowsOnToTheEnd) {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 
 // The inline editor of an entry's text: Ctrl+S saves (only a changed, non-blank text), Esc cancels,
 // wherever in the editor the focus is.

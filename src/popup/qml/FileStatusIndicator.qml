@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 
 // Where the file of a file entry is: downloading, here, or waiting to be downloaded.
 Rectangle {
@@ -14,12 +13,13 @@ Rectangle {
     radius: 6
     color: theme.alpha(theme.primary, 0.05)
 
-    // Built only while a download runs: every card carries a hidden indicator.
+    // Built only while a download runs: every card carries a hidden indicator, and the module of
+    // controls it comes from is loaded only then.
     Loader {
         anchors.fill: parent
         anchors.margins: 3
         active: indicator.visible && indicator.info.status === "downloading"
-        sourceComponent: BusyIndicator { running: true }
+        source: "DownloadSpinner.qml"
     }
     PopupSymbol {
         anchors.centerIn: parent

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 
 // One capsule of the filter bar: a click toggles the kind's filter, its menu the favourite.
 Rectangle {
@@ -66,43 +65,14 @@ Rectangle {
     TapHandler {
         acceptedButtons: Qt.RightButton
         onTapped: {
-            menuLoader.active = true
+            if (!menuLoader.item)
+                menuLoader.setSource("FilterChipMenu.qml", { chip: chip })
             menuLoader.item.popup()
         }
     }
-    // Made at the first right click: a menu for each chip made every popup's first showing slow.
-    Loader {
-        id: menuLoader
-        active: false
-        sourceComponent: Menu {
-            objectName: "chipMenu"
-            onOpened: chip.menuOpenChanged(true)
-            onClosed: chip.menuOpenChanged(false)
-            MenuItem {
-                id: favoriteItem
-                objectName: "favoriteItem"
-                text: chip.info.favoriteTitle || ""
-                onTriggered: chip.favoriteToggled()
-                contentItem: Row {
-                    leftPadding: favoriteItem.leftPadding
-                    spacing: 8
-                    PopupSymbol {
-                        objectName: "favoriteItemSymbol"
-                        anchors.verticalCenter: parent.verticalCenter
-                        name: chip.info.favoriteSymbol || ""
-                        pointSize: 10
-                        color: favoriteItem.palette.windowText
-                    }
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: favoriteItem.text
-                        font: favoriteItem.font
-                        color: favoriteItem.palette.windowText
-                    }
-                }
-            }
-        }
-    }
+    // Made at the first right click: a menu for each chip made every popup's first showing slow,
+    // and the module of controls it takes is loaded only then.
+    Loader { id: menuLoader }
     PopupTooltip {
         theme: chip.theme
         text: chip.info.tooltip || ""

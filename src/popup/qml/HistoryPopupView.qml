@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Window
 
@@ -890,49 +889,13 @@ Item {
         }
     }
 
-    Popup {
-        id: imagePreview
-        objectName: "imagePreview"
-        readonly property string entryId: viewState.expandedImagePreviewEntryID
-        visible: entryId.length > 0
-        anchors.centerIn: parent
-        width: 304
-        padding: 12
-        onClosed: if (entryId.length > 0) viewState.setImagePreviewOpen(entryId, false)
-        contentItem: Column {
-            spacing: 10
-            Image {
-                width: 280
-                height: 220
-                fillMode: Image.PreserveAspectFit
-                objectName: "imagePreviewPicture"
-                asynchronous: true
-                source: viewState.expandedImagePreviewSource
-            }
-            Text {
-                objectName: "imagePreviewTitle"
-                width: 280
-                text: viewState.expandedImagePreviewTexts.title || ""
-                textFormat: Text.PlainText
-                font.pixelSize: 12
-                font.weight: Font.DemiBold
-                color: popupTheme.label
-                elide: Text.ElideRight
-                maximumLineCount: 1
-            }
-            Text {
-                objectName: "imagePreviewBody"
-                width: 280
-                visible: text.length > 0
-                text: viewState.expandedImagePreviewTexts.body || ""
-                textFormat: Text.PlainText
-                font.pixelSize: 11
-                color: popupTheme.secondary
-                wrapMode: Text.Wrap
-                elide: Text.ElideRight
-                maximumLineCount: 2
-            }
-        }
+    // An image entry's picture at a larger size: built, with the module of controls it takes, only
+    // while it shows.
+    Loader {
+        objectName: "imagePreviewLoader"
+        anchors.fill: parent
+        active: viewState.expandedImagePreviewEntryID.length > 0
+        Component.onCompleted: setSource("ImagePreview.qml", { viewState: root.popupState, theme: popupTheme })
     }
 
     // An entry's menu, in windows of its own: whole on the screen whatever the popup's size.

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 
 // One banner of the popup's header: a warning strip that says why something does not work, with
@@ -80,22 +79,22 @@ Rectangle {
             }
         }
 
-        Button {
+        PopupButton {
             objectName: "bannerAction"
             visible: strip.banner.actionTitle.length > 0
             Layout.alignment: Qt.AlignVCenter
+            theme: strip.theme
             text: visible ? strip.viewState.text(strip.banner.actionTitle, strip.viewState.textRevision) : ""
             highlighted: true
-            focusPolicy: Qt.NoFocus
             onClicked: strip.bannerList.runAction(strip.banner.id)
         }
-        Button {
+        PopupButton {
             id: refresh
             objectName: "bannerRefresh"
             visible: strip.banner.hasRefresh
             Layout.alignment: Qt.AlignVCenter
             implicitWidth: 30
-            focusPolicy: Qt.NoFocus
+            theme: strip.theme
             Accessible.name: strip.viewState.text(strip.banner.refreshHelp, strip.viewState.textRevision)
             onClicked: strip.bannerList.runRefresh(strip.banner.id)
             PopupSymbol {

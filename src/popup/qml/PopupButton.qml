@@ -8,6 +8,8 @@ Rectangle {
     property string text
     property bool highlighted: false
     property bool warns: false
+    readonly property bool hovered: area.containsMouse
+    readonly property bool pressed: area.pressed
     signal clicked()
 
     implicitWidth: Math.max(72, label.implicitWidth + 24)
