@@ -216,22 +216,25 @@ QList<ClipboardEntry> ClipboardViewModel::entriesToClear(bool includingPinned) c
 }
 
 void ClipboardViewModel::clearHistory(bool includingPinned) {
-    const Date now = m_scheduler.now();
     QSet<QUuid> ids;
     for (const ClipboardEntry& entry : entriesToClear(includingPinned))
         ids.insert(entry.id());
-    QList<ClipboardEntry> files;
-    for (const ClipboardEntry& entry : m_entries) {
-        if (ids.contains(entry.id()) && entry.isFileEntry())
-            files.append(entry);
-    }
-    deleteStoredFileCopies(files);
-    markEntriesDeleted(ids, now);
+    deleteEntries(ids, m_scheduler.now());
     m_historyClearEvent = ClipboardHistoryClearEvent{QUuid::createUuid(), ids};
     Q_EMIT historyClearEventChanged();
     Q_EMIT changed();
     m_selection->clearSelection();
     scheduleSave();
+}
+
+void ClipboardViewModel::deleteEntries(const QSet<QUuid>& ids, Date date) {
+    QList<ClipboardEntry> files;
+    for (const ClipboardEntry& entry : m_entries) {
+        if (ids.contains(entry.id()) && entry.isFileEntry() && !entry.isDeleted())
+            files.append(entry);
+    }
+    deleteStoredFileCopies(files);
+    markEntriesDeleted(ids, date);
 }
 
 void ClipboardViewModel::markEntriesDeleted(const QSet<QUuid>& ids, Date date) {
@@ -322,15 +325,10 @@ bool ClipboardViewModel::hasPendingExpirationTask() const {
 void ClipboardViewModel::removeExpiredEntries(Date now) {
     const QList<ClipboardEntry> expired = HistoryRetention::expiredEntries(m_entries, now);
     if (!expired.isEmpty()) {
-        QList<ClipboardEntry> files;
         QSet<QUuid> ids;
-        for (const ClipboardEntry& entry : expired) {
+        for (const ClipboardEntry& entry : expired)
             ids.insert(entry.id());
-            if (entry.isFileEntry())
-                files.append(entry);
-        }
-        deleteStoredFileCopies(files);
-        markEntriesDeleted(ids, now);
+        deleteEntries(ids, now);
         m_selection->syncSelectionWithVisibleEntries();
         scheduleSave();
     }
@@ -428,35 +426,27 @@ int ClipboardViewModel::pinnedEntryCount() const {
 void ClipboardViewModel::togglePin(const QUuid& id) {
     const auto it = std::find_if(m_entries.begin(), m_entries.end(),
                                  [&id](const ClipboardEntry& e) { return e.id() == id; });
-    if (it == m_entries.end())
-        return;
-    const HistoryLimits limits = currentLimits();
-    if (!it->isPinned() && limits.maxPinned && pinnedEntryCount() >= *limits.maxPinned) {
-        showPinLimitToast(*limits.maxPinned);
-        return;
-    }
-    const bool pin = !it->isPinned();
-    setPinned({id}, pin);
-    finishPinChange();
+    if (it != m_entries.end())
+        togglePins({*it});
 }
 
 void ClipboardViewModel::togglePinForSelection() {
-    const QList<ClipboardEntry> selection = m_selection->orderedSelectedEntries();
-    if (selection.isEmpty())
+    togglePins(m_selection->orderedSelectedEntries());
+}
+
+void ClipboardViewModel::togglePins(const QList<ClipboardEntry>& targets) {
+    if (targets.isEmpty())
         return;
-    const bool anyUnpinned = std::any_of(selection.begin(), selection.end(),
-                                         [](const ClipboardEntry& e) { return !e.isPinned(); });
-    if (anyUnpinned) {
-        const HistoryLimits limits = currentLimits();
-        if (limits.maxPinned && pinnedEntryCount() >= *limits.maxPinned) {
-            showPinLimitToast(*limits.maxPinned);
-            return;
-        }
+    const std::optional<qint64> cap = currentLimits().maxPinned;
+    const std::optional<bool> pin = PinOrdering::toggledPin(targets, pinnedEntryCount(), cap);
+    if (!pin) {
+        showPinLimitToast(*cap);
+        return;
     }
     QList<QUuid> ids;
-    for (const ClipboardEntry& entry : selection)
+    for (const ClipboardEntry& entry : targets)
         ids.append(entry.id());
-    setPinned(ids, anyUnpinned);
+    setPinned(ids, *pin);
     finishPinChange();
 }
 

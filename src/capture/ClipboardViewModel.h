@@ -151,7 +151,6 @@ public:
     void cancelPendingSave();
     // Enforces the limits and saves at once (quitting).
     void saveNow();
-    QList<ClipboardEntry> entriesToClear(bool includingPinned) const;
     void clearHistory(bool includingPinned);
     void markEntriesDeleted(const QSet<QUuid>& ids, Date date);
     void deleteEntry(const ClipboardEntry& entry);
@@ -173,10 +172,6 @@ public:
 
     // MARK: Files and images (made and stored by FileCapture)
 
-    // Captures the files in the background; the latest capture's entries join the history.
-    void processCapturedFiles(const QList<QUrl>& urls, const std::optional<ClipboardSourceApp>& source,
-                              const QHash<QString, QString>& fingerprints);
-    void applyCapturedFiles(const CapturedFilesResult& result);
     // The file the entry can be served from now: its stored copy, else the file at originalPath.
     std::optional<QUrl> fileURL(const ClipboardEntry& entry) const { return m_files.fileURL(entry); }
 
@@ -185,10 +180,7 @@ public:
     void togglePin(const QUuid& id);
     void togglePinForSelection();
     int pinnedEntryCount() const;
-    void showPinLimitToast(qint64 cap);
     void setPinned(const QList<QUuid>& ids, bool pinned);
-    void finishPinChange();
-    void moveEntryToTop(int index, const ClipboardEntry& entry);
     void moveEntriesToTop(const QList<QUuid>& ids, bool save);
     // What an edit makes of the entry is decided by EntryEdits.
     void setContentKind(ClipboardContentKind kind, const QUuid& id);
@@ -273,6 +265,18 @@ Q_SIGNALS:
 
 private:
     void publishEntries(QList<ClipboardEntry> entries);
+    QList<ClipboardEntry> entriesToClear(bool includingPinned) const;
+    // Tombstones the live entries `ids` and deletes their stored file copies.
+    void deleteEntries(const QSet<QUuid>& ids, Date date);
+    // Captures the files in the background; the latest capture's entries join the history.
+    void processCapturedFiles(const QList<QUrl>& urls, const std::optional<ClipboardSourceApp>& source,
+                              const QHash<QString, QString>& fingerprints);
+    void applyCapturedFiles(const CapturedFilesResult& result);
+    // Pins all of them when one is unpinned, else unpins them; refused with a toast at the cap.
+    void togglePins(const QList<ClipboardEntry>& targets);
+    void showPinLimitToast(qint64 cap);
+    void finishPinChange();
+    void moveEntryToTop(int index, const ClipboardEntry& entry);
     void finishCloudChange();
     void publishRetentionRemovals(const QList<ClipboardEntry>& removed);
     void removeExpiredEntries(Date now);

@@ -18,6 +18,15 @@ qsizetype PinOrdering::pinnedCount(const QList<ClipboardEntry>& entries) {
                          [](const ClipboardEntry& e) { return e.isPinned() && !e.isDeleted(); });
 }
 
+std::optional<bool> PinOrdering::toggledPin(const QList<ClipboardEntry>& targets, qsizetype pinnedCount,
+                                            std::optional<qint64> maxPinned) {
+    const bool pin =
+        std::any_of(targets.begin(), targets.end(), [](const ClipboardEntry& e) { return !e.isPinned(); });
+    if (pin && maxPinned && pinnedCount >= *maxPinned)
+        return std::nullopt;
+    return pin;
+}
+
 std::optional<QList<ClipboardEntry>> PinOrdering::withPins(const QList<ClipboardEntry>& entries,
                                                            const QSet<QUuid>& ids, bool pin,
                                                            std::optional<qint64> maxPinned, Date now) {

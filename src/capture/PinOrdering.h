@@ -20,6 +20,10 @@ public:
     // unpinned ones.
     static qsizetype insertionIndex(const ClipboardEntry& entry, const QList<ClipboardEntry>& list);
     static qsizetype pinnedCount(const QList<ClipboardEntry>& entries);
+    // Whether toggling the pins of `targets` pins them (one of them is unpinned) or unpins
+    // them; absent when it would pin while `pinnedCount` has reached `maxPinned`.
+    static std::optional<bool> toggledPin(const QList<ClipboardEntry>& targets, qsizetype pinnedCount,
+                                          std::optional<qint64> maxPinned);
     // The list with the live entries `ids` pinned or unpinned, each changed one dated `now`.
     // Pinned ones lead in list order; under a pin cap, only as many as it leaves room for (the
     // already pinned first) and the others stay unpinned at the top of the unpinned ones.
