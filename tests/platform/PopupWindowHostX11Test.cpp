@@ -45,6 +45,13 @@ protected:
                attributes.map_state == IsViewable;
     }
     bool isOnScreen() { return isMappedByTheWindowManager() && host.quickWindow()->isExposed(); }
+    // What the X server says, whatever Qt has read of it yet.
+    bool hasTheInputFocus() {
+        Window focus = None;
+        int revertTo = 0;
+        XGetInputFocus(x.display(), &focus, &revertTo);
+        return focus == host.quickWindow()->winId();
+    }
     // Qt and the window manager agree that the popup has the keyboard.
     bool hasTheKeyboard() { return host.isKey() && x.activeWindow() == host.quickWindow()->winId(); }
     [[nodiscard]] bool showAndSettle() {
@@ -136,18 +143,31 @@ TEST_F(PopupBesideAFieldX11Test, HidingTakesTheKeyboardAtOnceAndAPressBringsItBa
 }
 
 // The shortcut pressed twice in quick succession on a busy computer: Qt announces the keyboard lost
-// by the hiding only after the popup showed again, which must not dismiss the new showing.
+// by the hiding only after the popup showed again, which must not dismiss the new showing. When the
+// main thread is still busy as the keyboard comes back, Qt reads the new focus and the end of its
+// delay in one go, and hands on the stale loss after the focus.
 TEST_F(PopupBesideAFieldX11Test, TheKeyboardLostByHidingIsNotLostByTheNextShowing) {
-    ASSERT_TRUE(activateAndSettle());
-    int resigned = 0;
-    QObject::connect(&host, &PopupWindowHost::resignedKey, [&] { ++resigned; });
-    host.orderOut();
-    test::runEventLoopFor(100); // Qt reads the focus change and starts its 400 ms delay
-    QThread::msleep(500);       // a busy main thread: the delay ends before the next showing's focus
-    EXPECT_TRUE(activateAndSettle());
-    test::runEventLoopFor(500);
-    EXPECT_EQ(resigned, 0);
-    EXPECT_TRUE(host.isKey());
+    enum class MainThread { freeAsTheKeyboardComesBack, busyUntilTheKeyboardIsBack };
+    for (const auto mainThread :
+         {MainThread::freeAsTheKeyboardComesBack, MainThread::busyUntilTheKeyboardIsBack}) {
+        SCOPED_TRACE(mainThread == MainThread::freeAsTheKeyboardComesBack ? "free" : "busy");
+        ASSERT_TRUE(activateAndSettle());
+        int resigned = 0;
+        const auto counting = QObject::connect(&host, &PopupWindowHost::resignedKey, [&] { ++resigned; });
+        host.orderOut();
+        test::runEventLoopFor(100); // Qt reads the focus change and starts its 400 ms delay
+        QThread::msleep(500);       // a busy main thread: the delay ends before the next showing's focus
+        host.activate();
+        if (mainThread == MainThread::busyUntilTheKeyboardIsBack) {
+            // Not asserted: the window manager may want the showing's expose before it hands over.
+            waitUntil([&] { return hasTheInputFocus(); }, 3000, test::WhileWaiting::LeaveEventsAlone);
+        }
+        EXPECT_TRUE(waitUntil([&] { return hasTheKeyboard(); }));
+        test::runEventLoopFor(500);
+        EXPECT_EQ(resigned, 0);
+        EXPECT_TRUE(host.isKey());
+        QObject::disconnect(counting);
+    }
 }
 
 TEST_F(PopupBesideAFieldX11Test, APressActivatesOnlyWhenTheRuleAllows) {

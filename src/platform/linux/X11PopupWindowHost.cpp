@@ -40,10 +40,12 @@ X11PopupWindowHost::X11PopupWindowHost(QObject* parent)
     QCoreApplication::instance()->installNativeEventFilter(this);
     connect(m_window.get(), &QWindow::activeChanged, this, [this] {
         // Qt tells of the keyboard lost by hiding only 400 ms later, and by then the popup may show
-        // again: that loss belongs to the hiding, and must not dismiss the new showing.
+        // again: that loss belongs to the hiding, and must not dismiss the new showing. On a busy
+        // main thread Qt may read the new showing's focus first and hand on the old loss after it:
+        // the X server then says that the window has the keyboard.
         const bool lostByHiding = std::exchange(m_keyLostOnHide, false);
         const bool active = m_window->isActive();
-        if (m_wasActive && !active && !lostByHiding)
+        if (m_wasActive && !active && !lostByHiding && !hasInputFocus())
             Q_EMIT resignedKey();
         m_wasActive = active;
     });
@@ -95,6 +97,15 @@ void X11PopupWindowHost::setAlpha(double alpha) {
 void X11PopupWindowHost::startMove() {
     if (m_movable && m_window->isVisible())
         m_window->startSystemMove();
+}
+
+bool X11PopupWindowHost::hasInputFocus() const {
+    if (!m_x.isOpen() || !m_window->isVisible())
+        return false;
+    Window focus = None;
+    int revertTo = 0;
+    XGetInputFocus(m_x.display(), &focus, &revertTo);
+    return focus == static_cast<Window>(m_window->winId());
 }
 
 // The window manager reads these when it manages the window, which happens at every map.

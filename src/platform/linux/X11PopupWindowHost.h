@@ -41,6 +41,8 @@ protected:
 
 private:
     void prepareToMap();
+    // Whether the X server gives the window the keyboard now, whatever Qt has read of it yet.
+    bool hasInputFocus() const;
 
     std::unique_ptr<QQuickWindow> m_window;
     X11Connection m_x;
