@@ -81,8 +81,9 @@ QQmlEngine& AppViews::engine() {
     if (!m_engine) {
         registerSettingsQmlTypes();
         m_engine = std::make_unique<QQmlEngine>();
-        m_palette = new ZelkoBrandPalette(ZelkoSettingsSurfaceTokens::systemPrefersDark(), m_engine.get());
-        auto* tokens = new ZelkoSettingsSurfaceTokens(false, m_engine.get());
+        const bool dark = ZelkoSettingsSurfaceTokens::systemPrefersDark();
+        m_palette = new ZelkoBrandPalette(dark, m_engine.get());
+        auto* tokens = new ZelkoSettingsSurfaceTokens(dark, m_engine.get());
         tokens->followSystemAppearance();
         QObject::connect(tokens, &ZelkoSettingsSurfaceTokens::appearanceChanged, m_palette,
                          [this, tokens] { m_palette->setDark(tokens->isDark()); });

@@ -36,10 +36,9 @@ void FeaturedUpdatePanelManager::show(const FeaturedUpdate& update, std::functio
         m_panel->present();
 }
 
-void FeaturedUpdatePanelManager::dismiss(bool markSeen, std::function<void()> action) {
+void FeaturedUpdatePanelManager::dismiss(std::function<void()> action) {
     if (!m_panel) {
-        if (markSeen)
-            markActiveUpdateSeen();
+        markActiveUpdateSeen();
         auto onClose = std::exchange(m_onClose, nullptr);
         if (action)
             action();
@@ -51,8 +50,7 @@ void FeaturedUpdatePanelManager::dismiss(bool markSeen, std::function<void()> ac
         return;
     m_isClosing = true;
     auto onClose = std::exchange(m_onClose, nullptr);
-    if (markSeen)
-        markActiveUpdateSeen();
+    markActiveUpdateSeen();
     LaunchPanelWindow* closing = m_panel.get();
     closing->fadeOut();
     m_dependencies.scheduler.schedule(LaunchPanelWindow::fadeOutSeconds,

@@ -40,12 +40,13 @@ public:
 
     void show(const FeaturedUpdate& update, std::function<void()> primaryAction,
               std::function<void()> onClose);
-    void dismiss(bool markSeen, std::function<void()> action);
+    // Marks the update seen, fades the panel out, then runs `action`.
+    void dismiss(std::function<void()> action);
     void markActiveUpdateSeen();
 
     // The view's two ways out.
-    Q_INVOKABLE void takePrimaryAction() { dismiss(true, m_primaryAction); }
-    Q_INVOKABLE void close() { dismiss(true, nullptr); }
+    Q_INVOKABLE void takePrimaryAction() { dismiss(m_primaryAction); }
+    Q_INVOKABLE void close() { dismiss(nullptr); }
 
     const std::optional<FeaturedUpdate>& activeUpdate() const { return m_activeUpdate; }
     QString title() const;

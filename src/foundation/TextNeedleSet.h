@@ -44,11 +44,10 @@ public:
     // one to "i" and a combining dot, which no ASCII needle can go on past.
     quint64 findIgnoringCase(QStringView text) const { return findWith(text, LowerAscii{}); }
 
-    // The needles, other than those in `known`, that start at `at`; as `findIgnoringCase` with
-    // `ignoringCase`. For a search that does more in the same pass.
-    quint64 foundAt(QStringView text, qsizetype at, quint64 known, bool ignoringCase) const {
-        return ignoringCase ? foundAtWith(text, at, known, LowerAscii{})
-                            : foundAtWith(text, at, known, Same{});
+    // The needles, other than those in `known`, that start at `at`, case folded as
+    // `findIgnoringCase` does. For a search that does more in the same pass.
+    quint64 foundAtIgnoringCase(QStringView text, qsizetype at, quint64 known) const {
+        return foundAtWith(text, at, known, LowerAscii{});
     }
 
     static constexpr char16_t kelvinSign = 0x212A;

@@ -209,7 +209,7 @@ int scoreCode(const QString& trimmed, std::optional<int> decideAt) {
         } else if (!lineHasContent && !text::isWhitespaceNotNewline(c)) {
             lineHasContent = true;
         }
-        if (const quint64 more = needles.set.foundAt(text, at, found, true)) {
+        if (const quint64 more = needles.set.foundAtIgnoringCase(text, at, found)) {
             found |= more;
             changed = true;
         }
@@ -414,7 +414,7 @@ bool looksLikeCode(const QString& text) {
     return scoreCode(trimmed, codeThreshold) > codeThreshold;
 }
 
-QList<ClipboardContentKind> parseList(const std::optional<QString>& text, bool appendMissing) {
+QList<ClipboardContentKind> parseList(const std::optional<QString>& text, MissingKinds missing) {
     QList<ClipboardContentKind> kinds;
     if (!text)
         return kinds;
@@ -423,7 +423,7 @@ QList<ClipboardContentKind> parseList(const std::optional<QString>& text, bool a
         if (kind && !kinds.contains(*kind))
             kinds.append(*kind);
     }
-    if (appendMissing) {
+    if (missing == MissingKinds::appended) {
         for (const auto kind : allCases())
             if (!kinds.contains(kind))
                 kinds.append(kind);
@@ -433,8 +433,9 @@ QList<ClipboardContentKind> parseList(const std::optional<QString>& text, bool a
 
 QList<ClipboardContentKind> storedFilterKinds(const UserDefaults& defaults) {
     // An absent order reads as the empty text, so every kind is appended.
-    const auto order = parseList(storedString(defaults, filterOrderKey).value_or(QString()), true);
-    const auto visible = parseList(storedString(defaults, filterVisibleKindsKey), false);
+    const auto order =
+        parseList(storedString(defaults, filterOrderKey).value_or(QString()), MissingKinds::appended);
+    const auto visible = parseList(storedString(defaults, filterVisibleKindsKey), MissingKinds::left);
     if (visible.isEmpty())
         return order;
     QList<ClipboardContentKind> result;

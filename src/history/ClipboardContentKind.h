@@ -44,9 +44,10 @@ bool looksLikeCode(const QString& text);
 // nor numbers. Exposed so the weights can be checked.
 int codeScore(const QString& trimmedText);
 
+enum class MissingKinds { left, appended };
 // Comma-separated raw values: unknown pieces and repeats dropped, pieces not trimmed; with
-// appendMissing, every kind not listed is appended in canonical order.
-QList<ClipboardContentKind> parseList(const std::optional<QString>& text, bool appendMissing);
+// `appended`, every kind not listed is appended in canonical order.
+QList<ClipboardContentKind> parseList(const std::optional<QString>& text, MissingKinds missing);
 // The visible kinds in the stored order.
 QList<ClipboardContentKind> storedFilterKinds(const UserDefaults& defaults);
 // What the filter bar shows: the stored filter kinds, favourites first.

@@ -48,8 +48,10 @@ ContentKindFilterSettingsCard::ContentKindFilterSettingsCard(UserDefaults& defau
 
 void ContentKindFilterSettingsCard::loadFilters() {
     // An absent key reads as the empty text.
-    m_order = content_kind::parseList(m_defaults.stringValue(orderKey).value_or(QString()), true);
-    auto visible = content_kind::parseList(m_defaults.stringValue(visibleKey).value_or(QString()), false);
+    m_order = content_kind::parseList(m_defaults.stringValue(orderKey).value_or(QString()),
+                                      content_kind::MissingKinds::appended);
+    auto visible = content_kind::parseList(m_defaults.stringValue(visibleKey).value_or(QString()),
+                                           content_kind::MissingKinds::left);
     if (visible.isEmpty())
         visible = content_kind::allCases();
     m_visible = QSet<ClipboardContentKind>(visible.begin(), visible.end());

@@ -142,14 +142,14 @@ TEST(ContentKindClassify, TrimsThenTestsInOrder) {
 }
 
 TEST(ContentKindLists, ParseList) {
-    EXPECT_TRUE(ck::parseList(std::nullopt, true).isEmpty());
-    EXPECT_EQ(ck::parseList(QStringLiteral("files,, code,code,url,bogus"), false),
+    EXPECT_TRUE(ck::parseList(std::nullopt, ck::MissingKinds::appended).isEmpty());
+    EXPECT_EQ(ck::parseList(QStringLiteral("files,, code,code,url,bogus"), ck::MissingKinds::left),
               (QList<Kind>{Kind::files, Kind::code, Kind::url}));
-    EXPECT_EQ(ck::parseList(QString(), true), ck::allCases());
-    EXPECT_EQ(ck::parseList(QStringLiteral("files,text"), true),
+    EXPECT_EQ(ck::parseList(QString(), ck::MissingKinds::appended), ck::allCases());
+    EXPECT_EQ(ck::parseList(QStringLiteral("files,text"), ck::MissingKinds::appended),
               (QList<Kind>{Kind::files, Kind::text, Kind::url, Kind::code, Kind::number}));
     EXPECT_EQ(ck::joinedRawValues({Kind::text, Kind::url}), QStringLiteral("text,url"));
-    EXPECT_EQ(ck::parseList(ck::joinedRawValues(ck::allCases()), false), ck::allCases());
+    EXPECT_EQ(ck::parseList(ck::joinedRawValues(ck::allCases()), ck::MissingKinds::left), ck::allCases());
 }
 
 TEST(ContentKindLists, StoredFilterKinds) {

@@ -14,9 +14,11 @@ namespace zelko {
 
 namespace {
 
-HttpTransportError transportError(QNetworkReply::NetworkError error, bool timedOut) {
+enum class Timing { inTime, tooLong };
+
+HttpTransportError transportError(QNetworkReply::NetworkError error, Timing timing) {
     using Kind = HttpTransportError::Kind;
-    if (timedOut || error == QNetworkReply::TimeoutError)
+    if (timing == Timing::tooLong || error == QNetworkReply::TimeoutError)
         return {Kind::TimedOut,
                 appLocalizedString(QStringLiteral("The server took too long to answer. Please try again."))};
     const auto unreachable =
@@ -67,7 +69,7 @@ QCoro::Task<HttpResponse> NetworkHttpClient::send(HttpRequest request) {
 
     co_await reply.get();
     if (!reply)
-        throw transportError(QNetworkReply::OperationCanceledError, false);
+        throw transportError(QNetworkReply::OperationCanceledError, Timing::inTime);
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owner(
         reply.get(), [](QNetworkReply* r) { r->deleteLater(); });
 
@@ -80,7 +82,7 @@ QCoro::Task<HttpResponse> NetworkHttpClient::send(HttpRequest request) {
                               std::chrono::steady_clock::now() - started >= timeoutMs;
         qCWarning(lcPlatform, "HTTP %s request failed: network error %d", request.method.constData(),
                   int(reply->error()));
-        throw transportError(reply->error(), timedOut);
+        throw transportError(reply->error(), timedOut ? Timing::tooLong : Timing::inTime);
     }
 
     HttpResponse response;

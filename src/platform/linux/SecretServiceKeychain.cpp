@@ -105,6 +105,9 @@ private:
     std::thread m_watchdog;
 };
 
+// What a search reads of each item: only the copy asks the Secret Service for the secret.
+enum class Read { attributes, secrets };
+
 struct ItemList {
     GList* items = nullptr;
     ~ItemList() { g_list_free_full(items, g_object_unref); }
@@ -236,12 +239,12 @@ struct SecretServiceKeychain::Impl {
     // Matching items, locked ones included; never unlocks. False on a bus failure. Searched by
     // the items' own attributes only: a schema would add its name to the search, and GNOME
     // Keyring cannot match that on a locked collection, so a locked item would pass for absent.
-    bool search(SecretService* connection, const KeychainQuery& query, bool loadSecrets, ItemList& result,
+    bool search(SecretService* connection, const KeychainQuery& query, Read read, ItemList& result,
                 GCancellable* cancellable) {
         Attributes attributes(query);
         ErrorHolder error;
         const auto flags =
-            SecretSearchFlags(SECRET_SEARCH_ALL | (loadSecrets ? SECRET_SEARCH_LOAD_SECRETS : 0));
+            SecretSearchFlags(SECRET_SEARCH_ALL | (read == Read::secrets ? SECRET_SEARCH_LOAD_SECRETS : 0));
         result.items = secret_service_search_sync(connection, nullptr, attributes.table, flags, cancellable,
                                                   error.out());
         if (error.error) {
@@ -282,7 +285,7 @@ KeychainCopyResult SecretServiceKeychain::copyMatching(const KeychainQuery& quer
     if (!connection)
         return {keychain_status::notAvailable, std::nullopt};
     ItemList found;
-    if (!m_impl->search(connection, query, true, found, deadline.cancellable()))
+    if (!m_impl->search(connection, query, Read::secrets, found, deadline.cancellable()))
         return {keychain_status::notAvailable, std::nullopt};
     if (!found.items)
         return {keychain_status::itemNotFound, std::nullopt};
@@ -312,7 +315,7 @@ KeychainStatus SecretServiceKeychain::update(const KeychainQuery& query, const Q
     if (!connection)
         return keychain_status::notAvailable;
     ItemList found;
-    if (!m_impl->search(connection, query, false, found, deadline.cancellable()))
+    if (!m_impl->search(connection, query, Read::attributes, found, deadline.cancellable()))
         return keychain_status::notAvailable;
     if (!found.items)
         return keychain_status::itemNotFound;
@@ -343,7 +346,7 @@ KeychainStatus SecretServiceKeychain::add(const KeychainQuery& query, const QByt
         return keychain_status::notAvailable;
     // Creating an item never replaces one: the service would happily keep two.
     ItemList found;
-    if (!m_impl->search(connection, query, false, found, deadline.cancellable()))
+    if (!m_impl->search(connection, query, Read::attributes, found, deadline.cancellable()))
         return keychain_status::notAvailable;
     if (found.items)
         return keychain_status::duplicateItem;
@@ -389,7 +392,7 @@ KeychainStatus SecretServiceKeychain::remove(const KeychainQuery& query) {
     if (!connection)
         return keychain_status::notAvailable;
     ItemList found;
-    if (!m_impl->search(connection, query, false, found, deadline.cancellable()))
+    if (!m_impl->search(connection, query, Read::attributes, found, deadline.cancellable()))
         return keychain_status::notAvailable;
     if (!found.items)
         return keychain_status::itemNotFound;

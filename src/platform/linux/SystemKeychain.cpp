@@ -35,12 +35,12 @@ bool SystemKeychain::fileItemExists(const KeychainQuery& query) const {
     return QFile::exists(m_files.itemPath(query));
 }
 
-void SystemKeychain::setNote(const KeychainQuery& query, bool held) {
+void SystemKeychain::removeNote(const KeychainQuery& query) {
+    QFile::remove(notePath(query));
+}
+
+void SystemKeychain::writeNote(const KeychainQuery& query) {
     const QString path = notePath(query);
-    if (!held) {
-        QFile::remove(path);
-        return;
-    }
     if (QFile::exists(path))
         return;
     const QString& folder = m_files.folder();
@@ -61,7 +61,7 @@ void SystemKeychain::moveIntoSecretService(const KeychainQuery& query, const QBy
         qCDebug(lcPlatform, "A secure item stays in the private files for now (status %d)", int(added));
         return;
     }
-    setNote(query, true);
+    writeNote(query);
     m_files.remove(query);
     qCInfo(lcPlatform, "Moved a secure item from the private files into the Secret Service");
 }
@@ -86,7 +86,7 @@ KeychainCopyResult SystemKeychain::copyMatching(const KeychainQuery& query) {
     const KeychainCopyResult held = m_secretService->copyMatching(query);
     // Found, or found locked: the Secret Service holds the item.
     if (held.status == keychain_status::success || held.status == keychain_status::interactionNotAllowed)
-        setNote(query, true);
+        writeNote(query);
     // A file that cannot be read now may hold the item: never missing then.
     if (held.status == keychain_status::itemNotFound && file.status != keychain_status::itemNotFound)
         return file;
@@ -106,7 +106,7 @@ KeychainStatus SystemKeychain::update(const KeychainQuery& query, const QByteArr
     if (status == keychain_status::itemNotFound && fileItemExists(query))
         status = m_secretService->add(query, data, accessibility);
     if (status == keychain_status::success) {
-        setNote(query, true);
+        writeNote(query);
         if (fileItemExists(query))
             m_files.remove(query);
     }
@@ -125,7 +125,7 @@ KeychainStatus SystemKeychain::add(const KeychainQuery& query, const QByteArray&
         return keychain_status::duplicateItem;
     const KeychainStatus status = m_secretService->add(query, data, itemAccessibility);
     if (status == keychain_status::success)
-        setNote(query, true);
+        writeNote(query);
     return status;
 }
 
@@ -140,7 +140,7 @@ KeychainStatus SystemKeychain::remove(const KeychainQuery& query) {
     }
     const KeychainStatus held = m_secretService->remove(query);
     if (held == keychain_status::success || held == keychain_status::itemNotFound)
-        setNote(query, false);
+        removeNote(query);
     if (held == keychain_status::itemNotFound && file != keychain_status::itemNotFound)
         return file;
     return held;

@@ -37,7 +37,9 @@ public:
     QString notePath(const KeychainQuery& query) const;
 
 private:
-    void setNote(const KeychainQuery& query, bool held);
+    // Notes that the Secret Service holds the item, so that a later start without it knows.
+    void writeNote(const KeychainQuery& query);
+    void removeNote(const KeychainQuery& query);
     bool fileItemExists(const KeychainQuery& query) const;
     // Moves an item that only the files hold into the Secret Service, if it takes it.
     void moveIntoSecretService(const KeychainQuery& query, const QByteArray& data);

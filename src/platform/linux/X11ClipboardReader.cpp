@@ -105,20 +105,26 @@ int ignoreReaderErrors(Display* display, XErrorEvent* error) {
     return g_previousErrorHandler ? g_previousErrorHandler(display, error) : 0;
 }
 
-void watchErrorsOf(Display* display, bool watched) {
+void watchErrorsOf(Display* display) {
     const std::lock_guard lock(g_readerDisplaysLock);
-    if (watched) {
-        if (g_readerDisplays.empty()) {
-            XErrorHandler previous = XSetErrorHandler(ignoreReaderErrors);
-            if (previous != ignoreReaderErrors)
-                g_previousErrorHandler = previous;
-        }
-        g_readerDisplays.push_back(display);
-    } else {
-        g_readerDisplays.erase(std::remove(g_readerDisplays.begin(), g_readerDisplays.end(), display),
-                               g_readerDisplays.end());
+    if (g_readerDisplays.empty()) {
+        XErrorHandler previous = XSetErrorHandler(ignoreReaderErrors);
+        if (previous != ignoreReaderErrors)
+            g_previousErrorHandler = previous;
     }
+    g_readerDisplays.push_back(display);
 }
+
+void stopWatchingErrorsOf(Display* display) {
+    const std::lock_guard lock(g_readerDisplaysLock);
+    g_readerDisplays.erase(std::remove(g_readerDisplays.begin(), g_readerDisplays.end(), display),
+                           g_readerDisplays.end());
+}
+
+enum class Selection { clipboard, primaryText };
+// Whether a read is of what the selection held when the reader started: that is no change.
+enum class HeldAtStart { no, yes };
+enum class PropertyAfterRead { kept, deleted };
 
 } // namespace
 
@@ -144,17 +150,17 @@ public:
     };
     static Conversion refusal() { return Conversion(); }
 
-    // Reads CLIPBOARD, or only the text of PRIMARY (`primaryText`).
+    // Reads CLIPBOARD, or only the text of PRIMARY.
     ReaderThread(Display* display, X11ClipboardReader::Limits limits, int wakeFd,
                  std::shared_ptr<std::atomic<unsigned long>> ownWindow,
-                 std::function<void(ClipboardSnapshot)> deliver, bool primaryText = false)
+                 std::function<void(ClipboardSnapshot)> deliver, Selection selection = Selection::clipboard)
         : m_display(display), m_limits(limits), m_wakeFd(wakeFd), m_ownWindow(std::move(ownWindow)),
           m_deliver([this, deliver = std::move(deliver)](ClipboardSnapshot snapshot) {
               m_delivered = true;
               deliver(std::move(snapshot));
           }),
-          m_primaryText(primaryText) {
-        m_clipboard = XInternAtom(display, primaryText ? "PRIMARY" : "CLIPBOARD", False);
+          m_primaryText(selection == Selection::primaryText) {
+        m_clipboard = XInternAtom(display, m_primaryText ? "PRIMARY" : "CLIPBOARD", False);
         m_targets = XInternAtom(display, "TARGETS", False);
         m_incr = XInternAtom(display, "INCR", False);
         m_pidAtom = XInternAtom(display, "_NET_WM_PID", False);
@@ -176,21 +182,21 @@ public:
     ~ReaderThread() {
         XDestroyWindow(m_display, m_window);
         XDestroyWindow(m_display, m_watchWindow);
-        watchErrorsOf(m_display, false);
+        stopWatchingErrorsOf(m_display);
         XCloseDisplay(m_display);
     }
 
     // One read of what the selection holds now; a snapshot is delivered unless the reader stopped.
     void runOnce() {
         m_delivered = false;
-        read(XGetSelectionOwner(m_display, m_clipboard), CurrentTime, false);
+        read(XGetSelectionOwner(m_display, m_clipboard), CurrentTime, HeldAtStart::no);
         if (!m_delivered && !m_stopped)
             m_deliver(ClipboardSnapshot());
     }
 
     void run() {
         // What the clipboard holds already is read too, so that readers see it; it is no change.
-        if (!read(XGetSelectionOwner(m_display, m_clipboard), CurrentTime, true) && m_stopped)
+        if (!read(XGetSelectionOwner(m_display, m_clipboard), CurrentTime, HeldAtStart::yes) && m_stopped)
             return;
         while (!m_stopped) {
             if (!m_pending) {
@@ -199,7 +205,7 @@ public:
             }
             const auto [owner, stamp] = *m_pending;
             m_pending.reset();
-            read(owner, stamp, false);
+            read(owner, stamp, HeldAtStart::no);
         }
     }
 
@@ -286,9 +292,9 @@ private:
     }
 
     // Reads the selection that `owner` took at `stamp`; false when it was not delivered.
-    bool read(Window owner, Time stamp, bool initial) {
+    bool read(Window owner, Time stamp, HeldAtStart atStart) {
         ClipboardSnapshot snapshot;
-        snapshot.initial = initial;
+        snapshot.initial = atStart == HeldAtStart::yes;
         snapshot.ownerWindow = owner;
         if (owner == None || owner == m_ownWindow->load()) {
             m_deliver(std::move(snapshot));
@@ -476,22 +482,24 @@ private:
     }
 
     // Appends the whole property, in pieces; 32-bit items stay as Xlib hands them (longs).
-    bool appendProperty(Atom property, QByteArray& bytes, int& format, bool remove = false) {
+    bool appendProperty(Atom property, QByteArray& bytes, int& format,
+                        PropertyAfterRead after = PropertyAfterRead::kept) {
         constexpr long pieceLongs = 1024 * 1024 / 4;
         for (long offset = 0;;) {
             Atom type = None;
             unsigned long items = 0;
-            unsigned long after = 0;
+            unsigned long left = 0;
             unsigned char* data = nullptr;
-            if (XGetWindowProperty(m_display, m_window, property, offset, pieceLongs, remove ? True : False,
-                                   AnyPropertyType, &type, &format, &items, &after, &data) != Success)
+            if (XGetWindowProperty(m_display, m_window, property, offset, pieceLongs,
+                                   after == PropertyAfterRead::deleted ? True : False, AnyPropertyType, &type,
+                                   &format, &items, &left, &data) != Success)
                 return false;
             const qsizetype itemSize = format == 32 ? qsizetype(sizeof(long)) : format / 8;
             if (data) {
                 bytes.append(reinterpret_cast<const char*>(data), qsizetype(items) * itemSize);
                 XFree(data);
             }
-            if (after == 0)
+            if (left == 0)
                 return true;
             offset += long(items) * (format / 8) / 4;
         }
@@ -523,7 +531,7 @@ private:
             }
             QByteArray chunk;
             int format = 8;
-            if (!appendProperty(property, chunk, format, true)) {
+            if (!appendProperty(property, chunk, format, PropertyAfterRead::deleted)) {
                 result.outcome = Outcome::refused;
                 return result;
             }
@@ -599,19 +607,19 @@ void X11ClipboardReader::readPrimaryText() {
             },
             Qt::QueuedConnection);
     };
-    m_primaryThread = std::thread(
-        [name = m_displayName, limits = m_limits, shared = m_shared, deliver = std::move(deliver)]() mutable {
-            Display* display = XOpenDisplay(name.isEmpty() ? nullptr : name.constData());
-            if (!display) {
-                deliver(ClipboardSnapshot());
-                return;
-            }
-            watchErrorsOf(display, true);
-            // The program's own selection is read through the X server too: its main thread answers.
-            ReaderThread reader(display, limits, shared->wakeFd,
-                                std::make_shared<std::atomic<unsigned long>>(0), std::move(deliver), true);
-            reader.runOnce();
-        });
+    m_primaryThread = std::thread([name = m_displayName, limits = m_limits, shared = m_shared,
+                                   deliver = std::move(deliver)]() mutable {
+        Display* display = XOpenDisplay(name.isEmpty() ? nullptr : name.constData());
+        if (!display) {
+            deliver(ClipboardSnapshot());
+            return;
+        }
+        watchErrorsOf(display);
+        // The program's own selection is read through the X server too: its main thread answers.
+        ReaderThread reader(display, limits, shared->wakeFd, std::make_shared<std::atomic<unsigned long>>(0),
+                            std::move(deliver), Selection::primaryText);
+        reader.runOnce();
+    });
 }
 
 bool X11ClipboardReader::start() {
@@ -627,11 +635,11 @@ bool X11ClipboardReader::start() {
         XCloseDisplay(display);
         return false;
     }
-    watchErrorsOf(display, true);
+    watchErrorsOf(display);
     m_shared = std::make_shared<Shared>();
     m_shared->wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (m_shared->wakeFd < 0) {
-        watchErrorsOf(display, false);
+        stopWatchingErrorsOf(display);
         XCloseDisplay(display);
         return false;
     }

@@ -41,6 +41,8 @@ Qt::KeyboardModifier modifierOfQtKey(int key) {
     }
 }
 
+enum class Motion { unwatched, watched };
+
 } // namespace
 
 struct X11EventMonitors::Raw {
@@ -72,25 +74,25 @@ struct X11EventMonitors::Raw {
         readModifierMap();
         readHeldKeys();
 
-        selectEvents(false);
+        selectEvents(Motion::unwatched);
         XSelectInput(display, x.root(), NoEventMask);
         XFlush(display);
         return true;
     }
 
     // Pointer motion is many events a second: read only while someone watches it.
-    void selectEvents(bool motion) {
+    void selectEvents(Motion motion) {
         unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
         XIEventMask mask{XIAllMasterDevices, sizeof(bits), bits};
         XISetMask(bits, XI_RawKeyPress);
         XISetMask(bits, XI_RawKeyRelease);
         XISetMask(bits, XI_RawButtonPress);
         XISetMask(bits, XI_RawButtonRelease);
-        if (motion)
+        if (motion == Motion::watched)
             XISetMask(bits, XI_RawMotion);
         XISelectEvents(x.display(), x.root(), &mask, 1);
         XFlush(x.display());
-        watchesMotion = motion;
+        watchesMotion = motion == Motion::watched;
     }
 
     // Synthetic input of any client arrives from the XTEST slave devices.
@@ -180,7 +182,7 @@ void X11EventMonitors::removeMonitor(Token token) {
 void X11EventMonitors::updateMotion() {
     const bool wanted = m_monitors.globalTypes().testFlag(InputEvent::Type::mouseMoved);
     if (m_raw && m_raw->notifier && wanted != m_raw->watchesMotion)
-        m_raw->selectEvents(wanted);
+        m_raw->selectEvents(wanted ? Motion::watched : Motion::unwatched);
 }
 
 bool X11EventMonitors::hasGlobalEvents() const {

@@ -254,7 +254,8 @@ QCoro::Task<void> MemoryCloudDatabase::saveZone(CloudZoneID zoneID) {
     const CloudRequest request{CloudOperation::saveZone, zoneID, {}, {}, 0, {}};
     co_await m_server->begin(request);
     if (!m_server->m_zones.contains(zoneID))
-        m_server->m_zones.insert(zoneID, MemoryCloudServer::Zone{QUuid::createUuid(), 0, false, {}});
+        m_server->m_zones.insert(zoneID,
+                                 MemoryCloudServer::Zone{.incarnation = QUuid::createUuid(), .records = {}});
 }
 
 QCoro::Task<void> MemoryCloudDatabase::deleteZone(CloudZoneID zoneID) {

@@ -89,6 +89,9 @@ QByteArray derivedValueKey(const QByteArray& password, const QByteArray& salt) {
     return key;
 }
 
+// A record's field is kept in the clear or sealed under the value key.
+enum class Sealing { plain, encrypted };
+
 struct ZoneRow {
     qint64 id = 0;
     QUuid incarnation;
@@ -571,8 +574,9 @@ private:
 
     // The nine columns of a field row after its zone and record: encrypted, key, kind, and the
     // value in the column of its kind.
-    void addFieldParams(PgParams& params, const CloudRecordID& id, bool encrypted, const QString& key,
+    void addFieldParams(PgParams& params, const CloudRecordID& id, Sealing sealing, const QString& key,
                         const CloudFieldValue& value) {
+        const bool encrypted = sealing == Sealing::encrypted;
         params.boolean(encrypted).text(key);
         if (encrypted) {
             if (std::holds_alternative<CloudAsset>(value))
@@ -718,7 +722,7 @@ private:
             values.clear();
             rows = 0;
         };
-        const auto addRow = [&](const CloudRecord& record, bool encrypted, const QString& key,
+        const auto addRow = [&](const CloudRecord& record, Sealing sealing, const QString& key,
                                 const CloudFieldValue& value) {
             if (rows == 0)
                 params.integer(row.id);
@@ -728,7 +732,7 @@ private:
                 values += ",$" + QByteArray::number(base + i);
             values += ')';
             params.text(record.recordID().recordName);
-            addFieldParams(params, record.recordID(), encrypted, key, value);
+            addFieldParams(params, record.recordID(), sealing, key, value);
             if (rows >= rowsPerInsert)
                 flush();
         };
@@ -736,10 +740,10 @@ private:
             const auto& [record, plainKeys] = plainRows[n];
             for (const QString& key : plainKeys)
                 if (const auto value = record->fields().value(key))
-                    addRow(*record, false, key, *value);
+                    addRow(*record, Sealing::plain, key, *value);
             for (const QString& key : encryptedRows[n].second)
                 if (const auto value = record->encryptedValues().value(key))
-                    addRow(*record, true, key, *value);
+                    addRow(*record, Sealing::encrypted, key, *value);
         }
         flush();
         return errors;
@@ -763,23 +767,23 @@ private:
         PgParams params;
         QByteArray values;
         int rows = 0;
-        const auto addRow = [&](bool encrypted, const QString& key, const CloudFieldValue& value) {
+        const auto addRow = [&](Sealing sealing, const QString& key, const CloudFieldValue& value) {
             const int base = params.count();
             values += (rows++ ? ",(" : "(") + QByteArray("$1,$2");
             for (int i = 1; i <= 9; ++i)
                 values += ",$" + QByteArray::number(base + i);
             values += ')';
-            addFieldParams(params, id, encrypted, key, value);
+            addFieldParams(params, id, sealing, key, value);
         };
         PgParams head;
         head.integer(row.id).text(id.recordName);
         params = head;
         for (const QString& key : plainKeys)
             if (const auto value = record.fields().value(key))
-                addRow(false, key, *value);
+                addRow(Sealing::plain, key, *value);
         for (const QString& key : encryptedKeys)
             if (const auto value = record.encryptedValues().value(key))
-                addRow(true, key, *value);
+                addRow(Sealing::encrypted, key, *value);
 
         const qint64 sequence =
             db().exec("update zelko_zones set last_sequence = last_sequence + 1 where id = $1 "

@@ -28,6 +28,9 @@ using Choice = UpdateUserDriver::Choice;
 // Receives the callbacks of an owner that went away during its session.
 class NullDelegate final : public UpdaterDelegate {};
 
+// A cancelled session ends without an error panel: the user asked for it.
+enum class ErrorPanel { shown, skipped };
+
 NullDelegate& nullDelegate() {
     static NullDelegate delegate;
     return delegate;
@@ -245,7 +248,8 @@ private:
     void install() {
         m_delegate->willInstallUpdate(m_item);
         // The swap needs no quit first, so there is nothing to retry.
-        m_driver.showInstallingUpdate(true, {});
+        constexpr bool applicationTerminated = true;
+        m_driver.showInstallingUpdate(applicationTerminated, {});
         // The tree may have changed since the download began; look again.
         const auto& configuration = m_engine.m_configuration;
         const UpdateInstallation now =
@@ -275,7 +279,7 @@ private:
 
     void cancel() {
         abortTransfer();
-        fail(error(cancelled, QStringLiteral("cancelled")), false);
+        fail(error(cancelled, QStringLiteral("cancelled")), ErrorPanel::skipped);
     }
 
     void dismiss() {
@@ -296,10 +300,10 @@ private:
 
     // Every session that does not reach the installation ends with the driver dismissing it, so
     // that no panel stays behind in a progress state.
-    void fail(const UpdateError& failure, bool showError = true) {
+    void fail(const UpdateError& failure, ErrorPanel panel = ErrorPanel::shown) {
         qCWarning(lcUpdates, "Update session ended: %s", qPrintable(failure.description));
         if (userDriven()) {
-            if (showError)
+            if (panel == ErrorPanel::shown)
                 m_driver.showUpdaterError(failure, guarded([this] { m_driver.dismissUpdateInstallation(); }));
             else
                 m_driver.dismissUpdateInstallation();
