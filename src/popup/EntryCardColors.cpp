@@ -1,5 +1,7 @@
 #include "popup/EntryCardColors.h"
 
+#include "history/ClipboardContentKind.h"
+
 #include <algorithm>
 
 namespace zelko {
@@ -22,6 +24,14 @@ QColor EntryCardColors::over(const QColor& top, const QColor& base) {
     const double a = top.alphaF();
     return rgba(top.redF() * a + base.redF() * (1 - a), top.greenF() * a + base.greenF() * (1 - a),
                 top.blueF() * a + base.blueF() * (1 - a), 1);
+}
+
+void EntryCardColors::setKind(const QString& kind) {
+    if (m_kind == kind)
+        return;
+    m_kind = kind;
+    m_codeKind = content_kind::fromRawValue(kind) == ClipboardContentKind::code;
+    Q_EMIT changed();
 }
 
 QColor EntryCardColors::fill() const {

@@ -15,8 +15,8 @@ class EntryCardColors : public QObject {
     Q_PROPERTY(double strokeOpacity READ strokeOpacity WRITE setStrokeOpacity NOTIFY changed)
     Q_PROPERTY(bool selected READ selected WRITE setSelected NOTIFY changed)
     Q_PROPERTY(bool hovered READ hovered WRITE setHovered NOTIFY changed)
-    // The kind is code, whose label pill is a little stronger.
-    Q_PROPERTY(bool codeKind READ codeKind WRITE setCodeKind NOTIFY changed)
+    // The card's kind by raw value: code's label pill is a little stronger.
+    Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY changed)
     Q_PROPERTY(QColor accent READ accent WRITE setAccent NOTIFY changed)
     // The opaque card fill that the tints are laid over.
     Q_PROPERTY(QColor base READ base WRITE setBase NOTIFY changed)
@@ -43,8 +43,8 @@ public:
     void setSelected(bool selected) { set(m_selected, selected); }
     bool hovered() const { return m_hovered; }
     void setHovered(bool hovered) { set(m_hovered, hovered); }
-    bool codeKind() const { return m_codeKind; }
-    void setCodeKind(bool code) { set(m_codeKind, code); }
+    QString kind() const { return m_kind; }
+    void setKind(const QString& kind);
     QColor accent() const { return m_accent; }
     void setAccent(const QColor& color) { set(m_accent, color); }
     QColor base() const { return m_base; }
@@ -71,6 +71,7 @@ private:
     double m_strokeOpacity = 0;
     bool m_selected = false;
     bool m_hovered = false;
+    QString m_kind;
     bool m_codeKind = false;
     QColor m_accent;
     QColor m_base;

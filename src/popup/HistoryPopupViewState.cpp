@@ -22,6 +22,7 @@
 #include "popup/PopupBannerList.h"
 #include "popup/PopupCloudState.h"
 #include "popup/PopupCommandKeyHints.h"
+#include "popup/PopupMenuLine.h"
 
 #include <algorithm>
 
@@ -34,34 +35,34 @@ std::optional<QUuid> uuid(const QString& text) {
     return id.isNull() ? std::nullopt : std::optional<QUuid>(id);
 }
 
-QString toneName(HistoryPopupCloudBadge::Tone tone) {
+HistoryPopupViewState::BadgeTone viewTone(HistoryPopupCloudBadge::Tone tone) {
     switch (tone) {
     case HistoryPopupCloudBadge::Tone::accent:
-        return QStringLiteral("accent");
+        return HistoryPopupViewState::AccentTone;
     case HistoryPopupCloudBadge::Tone::secondary:
-        return QStringLiteral("secondary");
+        break;
     case HistoryPopupCloudBadge::Tone::orange:
-        return QStringLiteral("orange");
+        return HistoryPopupViewState::OrangeTone;
     case HistoryPopupCloudBadge::Tone::primary:
-        return QStringLiteral("primary");
+        return HistoryPopupViewState::PrimaryTone;
     case HistoryPopupCloudBadge::Tone::red:
-        return QStringLiteral("red");
+        return HistoryPopupViewState::RedTone;
     }
-    return {};
+    return HistoryPopupViewState::SecondaryTone;
 }
 
-QString menuTypeName(HistoryEntryMenuItem::Type type) {
-    switch (type) {
-    case HistoryEntryMenuItem::Type::action:
-        return QStringLiteral("action");
-    case HistoryEntryMenuItem::Type::separator:
-        return QStringLiteral("separator");
-    case HistoryEntryMenuItem::Type::categoryMenu:
-        return QStringLiteral("category");
-    case HistoryEntryMenuItem::Type::lifetimeMenu:
-        return QStringLiteral("lifetime");
+HistoryPopupViewState::Mode viewMode(HistoryPopupPresentationMode mode) {
+    switch (mode) {
+    case HistoryPopupPresentationMode::standard:
+        break;
+    case HistoryPopupPresentationMode::fieldSense:
+        return HistoryPopupViewState::FieldSenseMode;
+    case HistoryPopupPresentationMode::smartPaste:
+        return HistoryPopupViewState::SmartPasteMode;
+    case HistoryPopupPresentationMode::floatingPaste:
+        return HistoryPopupViewState::FloatingPasteMode;
     }
-    return {};
+    return HistoryPopupViewState::StandardMode;
 }
 
 } // namespace
@@ -544,29 +545,53 @@ QVariantList HistoryPopupViewState::contextMenu(const QString& entryID) {
     input.needsDownload = entry->isFileEntry() && !history.fileURL(*entry);
     input.canEditText = EntryEdits::canEditText(*entry);
     input.canChangeCategory = EntryEdits::canChangeContentKind(*entry);
+    const QVariantMap separator{{QStringLiteral("type"), PopupMenuLine::Separator}};
     QVariantList menu;
     for (const auto& item : entry_menu::items(input)) {
-        QVariantMap line{{QStringLiteral("type"), menuTypeName(item.type)},
-                         {QStringLiteral("action"), entry_menu::actionName(item.action)},
-                         {QStringLiteral("title"), item.title},
-                         {QStringLiteral("destructive"), item.isDestructive}};
-        QVariantList choices;
-        if (item.type == HistoryEntryMenuItem::Type::categoryMenu) {
+        switch (item.type) {
+        case HistoryEntryMenuItem::Type::action:
+            menu.append(QVariantMap{{QStringLiteral("type"), PopupMenuLine::Action},
+                                    {QStringLiteral("action"), entry_menu::actionName(item.action)},
+                                    {QStringLiteral("title"), item.title},
+                                    {QStringLiteral("destructive"), item.isDestructive}});
+            break;
+        case HistoryEntryMenuItem::Type::separator:
+            menu.append(separator);
+            break;
+        case HistoryEntryMenuItem::Type::categoryMenu: {
+            QVariantList lines;
             for (const auto& choice : entry_menu::categoryChoices(kind))
-                choices.append(QVariantMap{{QStringLiteral("value"), content_kind::rawValue(choice.kind)},
-                                           {QStringLiteral("title"), choice.title},
-                                           {QStringLiteral("symbol"), choice.symbol},
-                                           {QStringLiteral("current"), choice.isCurrent}});
-        } else if (item.type == HistoryEntryMenuItem::Type::lifetimeMenu) {
-            const auto& lifetimes = item_lifetime::allCases();
-            for (const auto& choice : item_lifetime::menuItems(input.hasExpiry))
-                choices.append(QVariantMap{{QStringLiteral("separator"), choice.isSeparator},
-                                           {QStringLiteral("value"),
-                                            choice.lifetime ? int(lifetimes.indexOf(*choice.lifetime)) : -1},
-                                           {QStringLiteral("title"), choice.title}});
+                lines.append(QVariantMap{{QStringLiteral("type"), PopupMenuLine::Choice},
+                                         {QStringLiteral("kindMenu"), true},
+                                         {QStringLiteral("value"), content_kind::rawValue(choice.kind)},
+                                         {QStringLiteral("title"), choice.title},
+                                         {QStringLiteral("symbol"), choice.symbol},
+                                         {QStringLiteral("checked"), choice.isCurrent}});
+            menu.append(QVariantMap{{QStringLiteral("type"), PopupMenuLine::Submenu},
+                                    {QStringLiteral("submenu"), QStringLiteral("category")},
+                                    {QStringLiteral("title"), item.title},
+                                    {QStringLiteral("lines"), lines}});
+            break;
         }
-        line.insert(QStringLiteral("choices"), choices);
-        menu.append(line);
+        case HistoryEntryMenuItem::Type::lifetimeMenu: {
+            const auto& lifetimes = item_lifetime::allCases();
+            QVariantList lines;
+            for (const auto& choice : item_lifetime::menuItems(input.hasExpiry))
+                lines.append(
+                    choice.isSeparator
+                        ? separator
+                        : QVariantMap{{QStringLiteral("type"), PopupMenuLine::Choice},
+                                      {QStringLiteral("kindMenu"), false},
+                                      {QStringLiteral("value"),
+                                       choice.lifetime ? int(lifetimes.indexOf(*choice.lifetime)) : -1},
+                                      {QStringLiteral("title"), choice.title}});
+            menu.append(QVariantMap{{QStringLiteral("type"), PopupMenuLine::Submenu},
+                                    {QStringLiteral("submenu"), QStringLiteral("lifetime")},
+                                    {QStringLiteral("title"), item.title},
+                                    {QStringLiteral("lines"), lines}});
+            break;
+        }
+        }
     }
     return menu;
 }
@@ -808,7 +833,7 @@ QVariantMap HistoryPopupViewState::cloudBadge() const {
         synchronizing ? ZelkoCloudStatus(ZelkoCloudStatus::Case::syncing).detail() : status.detail();
     return {{QStringLiteral("label"), badge.label},
             {QStringLiteral("symbol"), badge.symbol},
-            {QStringLiteral("tone"), toneName(badge.tone)},
+            {QStringLiteral("tone"), viewTone(badge.tone)},
             {QStringLiteral("help"), help}};
 }
 
@@ -987,8 +1012,8 @@ void HistoryPopupViewState::endResize() {
 
 // MARK: Showing and hiding
 
-int HistoryPopupViewState::presentationMode() const {
-    return int(m_deps.popup.presentationMode());
+HistoryPopupViewState::Mode HistoryPopupViewState::presentationMode() const {
+    return viewMode(m_deps.popup.presentationMode());
 }
 
 bool HistoryPopupViewState::isVisible() const {

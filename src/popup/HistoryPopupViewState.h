@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPointF>
+#include <QQmlEngine>
 #include <QUuid>
 #include <QVariantList>
 #include <QVariantMap>
@@ -31,13 +32,15 @@ class UserDefaults;
 // views only lay this out. Main thread only.
 class HistoryPopupViewState final : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The popup hands its views their state.")
     Q_PROPERTY(QObject* rows READ rowsObject CONSTANT)
     Q_PROPERTY(QObject* floatingRows READ floatingRowsObject CONSTANT)
     // The header's banners (a PopupBannerList).
     Q_PROPERTY(QObject* banners READ bannersObject CONSTANT)
     // The failure alert shown over the popup (a PopupAlertOverlay); null when alerts show elsewhere.
     Q_PROPERTY(QObject* alertOverlay READ alertOverlayObject CONSTANT)
-    Q_PROPERTY(int presentationMode READ presentationMode NOTIFY presentationModeChanged)
+    Q_PROPERTY(Mode presentationMode READ presentationMode NOTIFY presentationModeChanged)
     Q_PROPERTY(bool isVisible READ isVisible NOTIFY visibilityChanged)
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
     Q_PROPERTY(bool isSearchFocused READ isSearchFocused WRITE setSearchFocused NOTIFY searchFocusChanged)
@@ -90,6 +93,13 @@ class HistoryPopupViewState final : public QObject {
     // The Ctrl+digit badges on the numbered cards.
     Q_PROPERTY(bool showsNumberHints READ showsNumberHints NOTIFY numberHintsChanged)
 public:
+    // The popup's presentation, as its views lay it out.
+    enum Mode { StandardMode, FieldSenseMode, SmartPasteMode, FloatingPasteMode };
+    Q_ENUM(Mode)
+    // The colour of the footer's cloud badge.
+    enum BadgeTone { SecondaryTone, AccentTone, OrangeTone, PrimaryTone, RedTone };
+    Q_ENUM(BadgeTone)
+
     struct Dependencies {
         HistoryPopupViewModel& popup;
         ClipboardViewModel& history;
@@ -136,7 +146,8 @@ public:
     Q_INVOKABLE void setEntryCategory(const QString& entryID, const QString& kindRawValue);
     // `lifetimeIndex` in the order of the lifetimes; -1 keeps the entry permanently.
     Q_INVOKABLE void setEntryLifetime(const QString& entryID, int lifetimeIndex);
-    // The right-click menu: [{type, action, title, destructive, choices: [...]}].
+    // The right-click menu as a menu window's lines (see PopupMenuWindow.qml); a submenu's `submenu`
+    // names it ("category", "lifetime"), and its choices tell with `kindMenu` which one they set.
     Q_INVOKABLE QVariantList contextMenu(const QString& entryID);
     // A menu of the view opened or closed (it takes the keys while open).
     Q_INVOKABLE void setMenuOpen(bool open);
@@ -208,7 +219,7 @@ public:
 
     // MARK: State
 
-    int presentationMode() const;
+    Mode presentationMode() const;
     bool isVisible() const;
     bool buildsAhead() const { return m_buildsAhead; }
     QString query() const;

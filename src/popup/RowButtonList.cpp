@@ -6,32 +6,32 @@ namespace zelko {
 
 namespace {
 
-QString styleName(HistoryEntryRowButton::Style style) {
+RowButtonInfo::Style viewStyle(HistoryEntryRowButton::Style style) {
     switch (style) {
     case HistoryEntryRowButton::Style::paste:
-        return QStringLiteral("paste");
+        return RowButtonInfo::Paste;
     case HistoryEntryRowButton::Style::standard:
-        return QStringLiteral("standard");
+        return RowButtonInfo::Standard;
     case HistoryEntryRowButton::Style::open:
-        return QStringLiteral("open");
+        return RowButtonInfo::Open;
     case HistoryEntryRowButton::Style::reveal:
-        return QStringLiteral("reveal");
+        return RowButtonInfo::Reveal;
     case HistoryEntryRowButton::Style::fileStatus:
-        return QStringLiteral("fileStatus");
+        return RowButtonInfo::FileStatus;
     }
-    return {};
+    return RowButtonInfo::NoButton;
 }
 
-QString statusName(HistoryEntryFileStatus status) {
+FileIndicatorInfo::Status viewStatus(HistoryEntryFileStatus status) {
     switch (status) {
     case HistoryEntryFileStatus::downloading:
-        return QStringLiteral("downloading");
+        return FileIndicatorInfo::Downloading;
     case HistoryEntryFileStatus::available:
-        return QStringLiteral("available");
+        return FileIndicatorInfo::Available;
     case HistoryEntryFileStatus::needsDownload:
-        return QStringLiteral("needsDownload");
+        return FileIndicatorInfo::NeedsDownload;
     }
-    return {};
+    return FileIndicatorInfo::NoFile;
 }
 
 bool sameIndicator(const HistoryEntryFileIndicator& a, const HistoryEntryFileIndicator& b) {
@@ -54,7 +54,7 @@ RowButtonInfo::RowButtonInfo(const std::optional<HistoryEntryRowButton>& button,
     m_action = entry_menu::actionName(button->action);
     m_title = button->title;
     m_symbol = button->symbol;
-    m_style = styleName(button->style);
+    m_style = viewStyle(button->style);
     m_guarded = button->isGuarded;
     m_destructive = button->isDestructive;
 }
@@ -75,11 +75,25 @@ FileIndicatorInfo::FileIndicatorInfo(const std::optional<HistoryEntryFileIndicat
     : QObject(parent) {
     if (!indicator)
         return;
-    m_status = statusName(indicator->status);
+    m_status = viewStatus(indicator->status);
     m_tooltip = indicator->tooltip;
     m_symbol = indicator->symbol;
     m_clickable = indicator->isClickable;
     m_error = indicator->showsError;
+}
+
+QString FileIndicatorInfo::statusName() const {
+    switch (m_status) {
+    case Downloading:
+        return QStringLiteral("downloading");
+    case Available:
+        return QStringLiteral("available");
+    case NeedsDownload:
+        return QStringLiteral("needsDownload");
+    case NoFile:
+        break;
+    }
+    return {};
 }
 
 RowButtonLists::RowButtonLists(QObject* parent)

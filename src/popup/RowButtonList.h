@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QQmlEngine>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -13,20 +14,25 @@ namespace zelko {
 // One button of a card's action row as the view reads it.
 class RowButtonInfo final : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A card's buttons come from its row.")
     Q_PROPERTY(QString action READ action CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString symbol READ symbol CONSTANT)
-    // "paste", "standard", "open", "reveal", "fileStatus"; empty for no button.
-    Q_PROPERTY(QString style READ style CONSTANT)
+    Q_PROPERTY(Style style READ style CONSTANT)
     Q_PROPERTY(bool guarded READ guarded CONSTANT)
     Q_PROPERTY(bool destructive READ destructive CONSTANT)
 public:
+    // NoButton past the end of a card's buttons.
+    enum Style { NoButton, Paste, Standard, Open, Reveal, FileStatus };
+    Q_ENUM(Style)
+
     RowButtonInfo(const std::optional<HistoryEntryRowButton>& button, QObject* parent);
 
     QString action() const { return m_action; }
     QString title() const { return m_title; }
     QString symbol() const { return m_symbol; }
-    QString style() const { return m_style; }
+    Style style() const { return m_style; }
     bool guarded() const { return m_guarded; }
     bool destructive() const { return m_destructive; }
 
@@ -34,7 +40,7 @@ private:
     QString m_action;
     QString m_title;
     QString m_symbol;
-    QString m_style;
+    Style m_style = NoButton;
     bool m_guarded = false;
     bool m_destructive = false;
 };
@@ -61,23 +67,31 @@ private:
 // Where a file entry's file is, as the view reads it.
 class FileIndicatorInfo final : public QObject {
     Q_OBJECT
-    // "downloading", "available", "needsDownload"; empty for entries without a file.
-    Q_PROPERTY(QString status READ status CONSTANT)
+    QML_ELEMENT
+    QML_UNCREATABLE("A card's file indicator comes from its row.")
+    Q_PROPERTY(Status status READ status CONSTANT)
+    // The state's name ("downloading", "available", "needsDownload"), which names the indicator.
+    Q_PROPERTY(QString statusName READ statusName CONSTANT)
     Q_PROPERTY(QString tooltip READ tooltip CONSTANT)
     Q_PROPERTY(QString symbol READ symbol CONSTANT)
     Q_PROPERTY(bool clickable READ clickable CONSTANT)
     Q_PROPERTY(bool error READ error CONSTANT)
 public:
+    // NoFile for entries without a file.
+    enum Status { NoFile, Downloading, Available, NeedsDownload };
+    Q_ENUM(Status)
+
     FileIndicatorInfo(const std::optional<HistoryEntryFileIndicator>& indicator, QObject* parent);
 
-    QString status() const { return m_status; }
+    Status status() const { return m_status; }
+    QString statusName() const;
     QString tooltip() const { return m_tooltip; }
     QString symbol() const { return m_symbol; }
     bool clickable() const { return m_clickable; }
     bool error() const { return m_error; }
 
 private:
-    QString m_status;
+    Status m_status = NoFile;
     QString m_tooltip;
     QString m_symbol;
     bool m_clickable = false;

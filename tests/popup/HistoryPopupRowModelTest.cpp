@@ -446,7 +446,7 @@ TEST_F(HistoryPopupRowModelTest, CardsWithTheSameButtonsShareOneListOfThem) {
     const auto* noFile =
         qobject_cast<FileIndicatorInfo*>(object("first", HistoryPopupRowModel::FileIndicatorRole));
     ASSERT_NE(noFile, nullptr);
-    EXPECT_EQ(noFile->status(), QString());
+    EXPECT_EQ(noFile->status(), FileIndicatorInfo::NoFile);
     // A header row's hidden card reads an empty list.
     const auto* header = qobject_cast<RowButtonList*>(
         rows.data(rows.index(0), HistoryPopupRowModel::ButtonsRole).value<QObject*>());

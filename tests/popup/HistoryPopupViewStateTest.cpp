@@ -351,7 +351,7 @@ TEST_F(PopupViewStateTest, TheContextMenuOffersTheEntrysItemsAndItsChoicesWork) 
     ASSERT_TRUE(history->entries().first().expiresAt().has_value());
     EXPECT_DOUBLE_EQ(*history->entries().first().expiresAt() - scheduler.now(), 3600);
     const QVariantList lifetimeChoices =
-        view->contextMenu(idOf("https://example.com"))[7].toMap()["choices"].toList();
+        view->contextMenu(idOf("https://example.com"))[7].toMap()["lines"].toList();
     EXPECT_EQ(lifetimeChoices.size(), 6);
     view->setEntryLifetime(idOf("https://example.com"), -1);
     EXPECT_FALSE(history->entries().first().expiresAt().has_value());

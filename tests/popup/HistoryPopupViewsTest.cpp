@@ -253,7 +253,7 @@ TEST_F(PopupViewsTest, CardColoursAreTheThemesTintsOfTheirKind) {
                     colors.setStrokeOpacity(strokeOpacity);
                     colors.setSelected(selected);
                     colors.setHovered(hovered);
-                    colors.setCodeKind(kind == ClipboardContentKind::code);
+                    colors.setKind(content_kind::rawValue(kind));
                     colors.setAccent(accent);
                     colors.setBase(pillFill);
                     EXPECT_EQ(colors.fill(),
@@ -568,7 +568,7 @@ TEST_F(PopupViewsTest, RowsHandedToOtherRowsShowOnlyTheirOwnPartsAndButtons) {
         QStringList expected;
         bool file = false;
         for (int i = 0; i < buttons->count(); ++i) {
-            if (buttons->at(i)->style() == QStringLiteral("fileStatus"))
+            if (buttons->at(i)->style() == RowButtonInfo::FileStatus)
                 file = true;
             else
                 expected.append(QStringLiteral("rowButton_") + buttons->at(i)->action());

@@ -1,4 +1,5 @@
 import QtQuick
+import Zelko.Popup
 import QtQuick.Layouts
 import Zelko.Native 1.0
 
@@ -89,7 +90,7 @@ Item {
         strokeOpacity: card.kindStrokeOpacity
         selected: card.selected
         hovered: card.hovered
-        codeKind: card.kind === "code"
+        kind: card.kind
         accent: card.theme.accent
         base: card.theme.pillFill
     }
@@ -199,7 +200,7 @@ Item {
                     theme: card.theme
                     text: card.viewState.text("Open image preview", card.viewState.textRevision)
                     shown: thumbnailArea.enabled && thumbnailArea.containsMouse
-                    alignment: "leading"
+                    alignment: PopupTooltip.Leading
                 }
             }
             Rectangle {
@@ -331,7 +332,7 @@ Item {
                         objectName: "actionRow"
                         // A file entry's row starts with where its file is.
                         readonly property int firstButton: card.buttons.count > 0
-                                                           && card.buttons.at(0).style === "fileStatus" ? 1 : 0
+                                                           && card.buttons.at(0).style === RowButtonInfo.FileStatus ? 1 : 0
                         spacing: 5
                         leftPadding: 4
                         // Every card keeps the same items whatever entry it shows (the file status

@@ -1,4 +1,5 @@
 import QtQuick
+import Zelko.Popup
 
 // Where the file of a file entry is: downloading, here, or waiting to be downloaded.
 Rectangle {
@@ -7,7 +8,7 @@ Rectangle {
     property PopupTheme theme
     signal downloadRequested()
 
-    objectName: "fileStatus_" + (info.status || "")
+    objectName: "fileStatus_" + (info.statusName || "")
     width: 24
     height: 24
     radius: 6
@@ -18,15 +19,15 @@ Rectangle {
     Loader {
         anchors.fill: parent
         anchors.margins: 3
-        active: indicator.visible && indicator.info.status === "downloading"
+        active: indicator.visible && indicator.info.status === FileIndicatorInfo.Downloading
         source: "DownloadSpinner.qml"
     }
     PopupSymbol {
         anchors.centerIn: parent
-        visible: indicator.info.status !== "downloading"
+        visible: indicator.info.status !== FileIndicatorInfo.Downloading
         name: indicator.info.symbol || ""
         pointSize: 11
-        color: indicator.info.status === "available" ? indicator.theme.green
+        color: indicator.info.status === FileIndicatorInfo.Available ? indicator.theme.green
                : indicator.info.error ? indicator.theme.red : indicator.theme.accent
     }
     HoverHandler { id: hover }

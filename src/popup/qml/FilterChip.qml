@@ -78,6 +78,6 @@ Rectangle {
         text: chip.info.tooltip || ""
         shown: hover.hovered
         above: false
-        alignment: "center"
+        alignment: PopupTooltip.Center
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Zelko.Popup
 import QtQuick.Layouts
 import QtQuick.Window
 
@@ -11,7 +12,7 @@ Item {
 
     property bool dark: systemPalette.window.hslLightness < 0.5
     readonly property int mode: viewState.presentationMode
-    readonly property bool floating: mode === 3
+    readonly property bool floating: mode === HistoryPopupViewState.FloatingPasteMode
     readonly property bool showsNumberHints: viewState.showsNumberHints
     // The view state under a name that the children's own `viewState` properties do not hide.
     readonly property var popupState: viewState
@@ -86,7 +87,7 @@ Item {
 
             Rectangle {
                 objectName: "smartPasteNotice"
-                visible: root.mode === 2
+                visible: root.mode === HistoryPopupViewState.SmartPasteMode
                 Layout.fillWidth: true
                 implicitHeight: noticeText.implicitHeight + 18
                 radius: 10
@@ -176,7 +177,7 @@ Item {
                         theme: popupTheme
                         text: viewState.text("Settings", viewState.textRevision)
                         shown: settingsHover.hovered
-                        alignment: "trailing"
+                        alignment: PopupTooltip.Trailing
                     }
                 }
             }
@@ -661,7 +662,7 @@ Item {
                     text: viewState.text("Resize popup", viewState.textRevision)
                     shown: handleArea.containsMouse && !handleArea.pressed
                     above: true
-                    alignment: handle.modelData === 0 ? "leading" : "trailing"
+                    alignment: handle.modelData === 0 ? PopupTooltip.Leading : PopupTooltip.Trailing
                 }
             }
         }
@@ -911,25 +912,11 @@ Item {
         // Set with show(): the window's own visible signal can come a frame later.
         property bool isOpen: false
 
-        // The view's menu lines as the menu's lines.
-        function linesOf(items) {
-            return items.map(item => {
-                if (item.type === "separator" || item.type === "action")
-                    return item
-                const kindMenu = item.type === "category"
-                return {
-                    type: "submenu", title: item.title, submenuType: item.type,
-                    lines: item.choices.map(choice => choice.separator ? { type: "separator" } : {
-                        type: "choice", title: choice.title, value: choice.value, kindMenu: kindMenu,
-                        checked: choice.current === true, symbol: choice.symbol || "" })
-                }
-            })
-        }
         // `at` in the popup's coordinates.
         function openFor(id, at) {
             dismiss()
             entryId = id
-            lines = linesOf(viewState.contextMenu(id))
+            lines = viewState.contextMenu(id)
             if (lines.length === 0)
                 return
             if (!menuKeys.activeFocus)
@@ -950,7 +937,7 @@ Item {
             keysReturnTo = null
         }
         onChosen: line => {
-            if (line.type === "action")
+            if (line.type === PopupMenuLine.Action)
                 viewState.rowAction(entryId, line.action)
             else if (line.kindMenu)
                 viewState.setEntryCategory(entryId, line.value)

@@ -323,7 +323,7 @@ Rectangle {
                                 shown: customPasteArea.containsMouse
                                 // The button sits at the panel's trailing edge: centred, the
                                 // bubble would leave the window.
-                                alignment: "trailing"
+                                alignment: PopupTooltip.Trailing
                             }
                         }
                     }

@@ -107,7 +107,7 @@ Rectangle {
                 theme: strip.theme
                 text: refresh.Accessible.name
                 shown: refresh.hovered && !refresh.pressed
-                alignment: "trailing"
+                alignment: PopupTooltip.Trailing
             }
         }
     }

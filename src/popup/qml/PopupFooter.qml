@@ -1,4 +1,5 @@
 import QtQuick
+import Zelko.Popup
 
 // The bottom bar: the Cloud badge, the item count and the clear-history button.
 Item {
@@ -37,7 +38,7 @@ Item {
                 text: cloudBadge.badge.help || ""
                 shown: cloudHover.hovered
                 above: true
-                alignment: "leading"
+                alignment: PopupTooltip.Leading
             }
             Row {
                 id: badgeRow
@@ -50,10 +51,10 @@ Item {
                     pointSize: 11
                     color: {
                         const t = cloudBadge.badge.tone
-                        if (t === "accent") return footer.theme.accent
-                        if (t === "orange") return footer.theme.orange
-                        if (t === "red") return footer.theme.alpha(footer.theme.red, 0.75)
-                        if (t === "primary") return footer.theme.alpha(footer.theme.primary, 0.72)
+                        if (t === HistoryPopupViewState.AccentTone) return footer.theme.accent
+                        if (t === HistoryPopupViewState.OrangeTone) return footer.theme.orange
+                        if (t === HistoryPopupViewState.RedTone) return footer.theme.alpha(footer.theme.red, 0.75)
+                        if (t === HistoryPopupViewState.PrimaryTone) return footer.theme.alpha(footer.theme.primary, 0.72)
                         return footer.theme.secondary
                     }
                 }

@@ -1,11 +1,12 @@
 import QtQuick
+import Zelko.Popup
 import QtQuick.Window
 
 // One level of a menu, in a window of its own: it lies whole on the screen, also where the popup
 // is smaller than the menu or near the screen's edge. It never takes the keyboard: the popup keeps
-// it and hands the menu's keys on (`handleKey`). Each line is {type: "action", title, action,
-// destructive}, {type: "separator"}, {type: "choice", title, value, checked} or {type: "submenu",
-// title, lines}; a submenu opens in `submenu`, a second window beside its line.
+// it and hands the menu's keys on (`handleKey`). Each line's `type` is a PopupMenuLine: Action
+// {title, action, destructive}, Separator, Choice {title, value, checked, symbol} or Submenu
+// {title, submenu (its name), lines}; a submenu opens in `submenu`, a second window beside its line.
 Window {
     id: menu
     property PopupTheme theme
@@ -31,7 +32,7 @@ Window {
     readonly property real lineWidth: {
         let widest = 150
         for (let i = 0; i < lines.length; ++i) {
-            if (lines[i].type !== "separator")
+            if (lines[i].type !== PopupMenuLine.Separator)
                 widest = Math.max(widest, Math.ceil(metrics.advanceWidth(lines[i].title)) + (lines[i].symbol ? 72 : 52))
         }
         return widest
@@ -69,12 +70,12 @@ Window {
             dismiss()
     }
 
-    function isSelectable(index) { return index >= 0 && index < lines.length && lines[index].type !== "separator" }
+    function isSelectable(index) { return index >= 0 && index < lines.length && lines[index].type !== PopupMenuLine.Separator }
     function highlight(index, bySubmenu) {
         highlighted = index
         if (!submenu)
             return
-        if (isSelectable(index) && lines[index].type === "submenu")
+        if (isSelectable(index) && lines[index].type === PopupMenuLine.Submenu)
             openSubmenu(index, bySubmenu)
         else
             submenu.dismiss()
@@ -115,7 +116,7 @@ Window {
         if (!isSelectable(index))
             return
         const line = lines[index]
-        if (line.type === "submenu") {
+        if (line.type === PopupMenuLine.Submenu) {
             highlighted = index
             openSubmenu(index, true)
             return
@@ -131,7 +132,7 @@ Window {
         case Qt.Key_Up: move(-1); break
         case Qt.Key_Down: move(1); break
         case Qt.Key_Right:
-            if (isSelectable(highlighted) && lines[highlighted].type === "submenu")
+            if (isSelectable(highlighted) && lines[highlighted].type === PopupMenuLine.Submenu)
                 openSubmenu(highlighted, true)
             break
         case Qt.Key_Left:
@@ -171,16 +172,16 @@ Window {
                 id: line
                 required property var modelData
                 required property int index
-                readonly property bool isSeparator: modelData.type === "separator"
-                readonly property bool opensSubmenu: modelData.type === "submenu"
+                readonly property bool isSeparator: modelData.type === PopupMenuLine.Separator
+                readonly property bool opensSubmenu: modelData.type === PopupMenuLine.Submenu
                 readonly property string text: isSeparator ? "" : modelData.title
                 readonly property bool lit: menu.highlighted === index
-                objectName: modelData.type === "action" ? "menuItem_" + modelData.action
-                          : opensSubmenu ? "subMenu_" + modelData.submenuType
+                objectName: modelData.type === PopupMenuLine.Action ? "menuItem_" + modelData.action
+                          : opensSubmenu ? "subMenu_" + modelData.submenu
                           : isSeparator ? "menuSeparator" : "menuChoice"
                 Accessible.role: isSeparator ? Accessible.Separator : Accessible.MenuItem
                 Accessible.name: text
-                Accessible.checkable: modelData.type === "choice"
+                Accessible.checkable: modelData.type === PopupMenuLine.Choice
                 Accessible.checked: modelData.checked === true
                 width: column.width
                 height: isSeparator ? 9 : 24

@@ -6,11 +6,12 @@ import QtQuick
 Item {
     id: tip
     property Item target: parent
+    enum Alignment { Leading, Center, Trailing }
+
     property string text
     property bool shown: false
     property bool above: false
-    // "leading", "center", "trailing"
-    property string alignment: "center"
+    property int alignment: PopupTooltip.Center
     property PopupTheme theme
     // A click on the control hides the bubble until the pointer leaves it.
     property bool hiddenByClick: false
@@ -53,8 +54,8 @@ Item {
             color: tip.theme && tip.theme.dark ? Qt.rgba(0.17, 0.17, 0.19, 0.96) : Qt.rgba(0.97, 0.97, 0.98, 0.96)
             // An edge that shows on the light popup too.
             border.color: tip.theme && tip.theme.dark ? Qt.rgba(1, 1, 1, 0.28) : Qt.rgba(0, 0, 0, 0.14)
-            x: tip.alignment === "leading" ? 0
-               : tip.alignment === "trailing" ? tip.width - width
+            x: tip.alignment === PopupTooltip.Leading ? 0
+               : tip.alignment === PopupTooltip.Trailing ? tip.width - width
                : (tip.width - width) / 2
             // Its far edge 30 points from the control; a bubble of several lines keeps 6 points
             // of room instead, rather than covering its control.

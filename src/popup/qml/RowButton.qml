@@ -1,4 +1,5 @@
 import QtQuick
+import Zelko.Popup
 
 // One button of a card's action row; its row shows its title as a tooltip while it is hovered.
 Rectangle {
@@ -10,7 +11,7 @@ Rectangle {
     readonly property bool hovered: hover.hovered
     signal activated()
 
-    readonly property bool isPaste: info.style === "paste"
+    readonly property bool isPaste: info.style === RowButtonInfo.Paste
     objectName: "rowButton_" + (info.action || "")
     width: isPaste ? 26 : 24
     height: width
@@ -22,8 +23,8 @@ Rectangle {
         name: button.info.symbol || ""
         pointSize: 11
         color: button.isPaste ? button.theme.accent
-               : button.info.style === "open" ? button.kindColor
-               : button.info.style === "reveal" || button.info.action === "togglePin"
+               : button.info.style === RowButtonInfo.Open ? button.kindColor
+               : button.info.style === RowButtonInfo.Reveal || button.info.action === "togglePin"
                  ? button.theme.alpha(button.theme.primary, 0.82)
                : button.theme.primary
     }
