@@ -546,6 +546,12 @@ QVariantList HistoryPopupViewState::contextMenu(const QString& entryID) {
     input.canEditText = EntryEdits::canEditText(*entry);
     input.canChangeCategory = EntryEdits::canChangeContentKind(*entry);
     const QVariantMap separator{{QStringLiteral("type"), PopupMenuLine::Separator}};
+    const auto submenu = [](const QString& name, const QString& title, const QVariantList& lines) {
+        return QVariantMap{{QStringLiteral("type"), PopupMenuLine::Submenu},
+                           {QStringLiteral("submenu"), name},
+                           {QStringLiteral("title"), title},
+                           {QStringLiteral("lines"), lines}};
+    };
     QVariantList menu;
     for (const auto& item : entry_menu::items(input)) {
         switch (item.type) {
@@ -567,10 +573,7 @@ QVariantList HistoryPopupViewState::contextMenu(const QString& entryID) {
                                          {QStringLiteral("title"), choice.title},
                                          {QStringLiteral("symbol"), choice.symbol},
                                          {QStringLiteral("checked"), choice.isCurrent}});
-            menu.append(QVariantMap{{QStringLiteral("type"), PopupMenuLine::Submenu},
-                                    {QStringLiteral("submenu"), QStringLiteral("category")},
-                                    {QStringLiteral("title"), item.title},
-                                    {QStringLiteral("lines"), lines}});
+            menu.append(submenu(QStringLiteral("category"), item.title, lines));
             break;
         }
         case HistoryEntryMenuItem::Type::lifetimeMenu: {
@@ -585,10 +588,7 @@ QVariantList HistoryPopupViewState::contextMenu(const QString& entryID) {
                                       {QStringLiteral("value"),
                                        choice.lifetime ? int(lifetimes.indexOf(*choice.lifetime)) : -1},
                                       {QStringLiteral("title"), choice.title}});
-            menu.append(QVariantMap{{QStringLiteral("type"), PopupMenuLine::Submenu},
-                                    {QStringLiteral("submenu"), QStringLiteral("lifetime")},
-                                    {QStringLiteral("title"), item.title},
-                                    {QStringLiteral("lines"), lines}});
+            menu.append(submenu(QStringLiteral("lifetime"), item.title, lines));
             break;
         }
         }
